@@ -1,0 +1,12 @@
+#include "app/app.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plendra"));
+    plendra::App app(plendra::makeRealServices());
+    app.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+// The system layer's seams, handed to App: real implementations in the program, fakes in tests.
+#pragma once
+
+#include "system/classesregistry.h"
+#include "system/commondialogs.h"
+#include "system/prompts.h"
+#include "system/settingsstore.h"
+#include "system/shell.h"
+#include "system/sound.h"
+
+#include <QString>
+#include <memory>
+
+namespace plendra {
+
+struct Services
+{
+    std::unique_ptr<Prompts> prompts;
+    std::unique_ptr<CommonDialogs> dialogs;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<ClassesRegistry> registry;
+    std::unique_ptr<Sound> sound;
+    QString programFolder; // the install folder, no trailing separator
+};
+
+// The real desktop services; the program folder is found beside the executable unless the
+// environment variable PLENDRA_PROGRAM_DIR points elsewhere.
+Services makeRealServices();
+
+} // namespace plendra

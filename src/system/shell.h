@@ -1,0 +1,24 @@
+// Opening files and addresses, starting programs and copying folders, as the desktop does it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plendra {
+
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+
+    // Opens a file, folder or address with the default program. False when nothing could open it.
+    virtual bool open(const QString &target) = 0;
+    // Starts a program with a normal, focused window.
+    virtual bool start(const QString &program, const QStringList &arguments = {},
+                       const QString &workingDir = {}) = 0;
+    // Copies the folder `from` into `to` (created when missing) with a progress window; asks before
+    // replacing files. False when the copy failed or the user cancelled it.
+    virtual bool copyFolder(const QString &from, const QString &to) = 0;
+};
+
+} // namespace plendra

@@ -1,0 +1,52 @@
+#include "support/appfixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace plendra::test {
+
+static void copyTree(const QString &from, const QString &to)
+{
+    if (from.isEmpty() || !QFileInfo(from).isDir())
+        return;
+    const QDir src(from);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString target = to + '/' + src.relativeFilePath(path);
+        if (info.isDir())
+            QDir().mkpath(target);
+        else if (info.fileName() != QStringLiteral("plendra")) // the program itself is not content
+            QFile::copy(path, target);
+    }
+}
+
+AppFixture::AppFixture()
+{
+    copyTree(qEnvironmentVariable("PLENDRA_PROGRAM_DIR"), m_programDir.path());
+    QDir(m_projectDir.path()).mkpath(QStringLiteral("Data"));
+    m_app = std::make_unique<App>(makeFakeServices(fakes, m_programDir.path()));
+}
+
+AppFixture::~AppFixture() = default;
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace plendra::test

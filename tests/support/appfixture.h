@@ -1,0 +1,38 @@
+// A test fixture with an App on fake services, a temporary program folder and a temporary project folder.
+#pragma once
+
+#include "app/app.h"
+#include "support/fakeservices.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace plendra::test {
+
+class AppFixture : public ::testing::Test
+{
+protected:
+    AppFixture();
+    ~AppFixture() override;
+
+    // The program folder starts as a copy of the built one (player files, sounds, templates).
+    QString programFolder() const { return m_programDir.path(); }
+    // An empty project folder with its "Data" subfolder.
+    QString projectFolder() const { return m_projectDir.path(); }
+    QString dataFolder() const { return m_projectDir.path() + QStringLiteral("/Data"); }
+
+    App &app() { return *m_app; }
+    FakeServices fakes{};
+
+private:
+    QTemporaryDir m_programDir;
+    QTemporaryDir m_projectDir;
+    std::unique_ptr<App> m_app;
+};
+
+// Writes bytes to a file, creating its folder; for fixtures.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+} // namespace plendra::test

@@ -1,0 +1,104 @@
+// Fake services for tests: prompts and dialogs answer from a script, the rest record what they are asked.
+#pragma once
+
+#include "system/services.h"
+
+#include <QMap>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace plendra::test {
+
+struct PromptRecord
+{
+    QString text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    QString title; // as shown: "Plendra" when the caller gave none
+};
+
+class FakePrompts final : public Prompts
+{
+public:
+    MsgResult message(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title) override;
+    QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
+
+    std::deque<MsgResult> answers;   // taken in order; when empty: OK, or Yes where offered
+    std::deque<QString> inputs;      // answers to input boxes; "" (cancel) when empty
+    std::vector<PromptRecord> shown; // every message and input box, in order
+};
+
+class FakeDialogs final : public CommonDialogs
+{
+public:
+    std::optional<QString> openFile(const QString &title, const QString &filter, const QString &dir) override;
+    std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &dir,
+                                    const QString &defaultName) override;
+    std::optional<quint32> chooseColor(quint32 initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<QString> chooseFolder(const QString &title, const QString &dir) override;
+
+    std::deque<std::optional<QString>> files;   // open and save answers
+    std::deque<std::optional<quint32>> colors;
+    std::deque<std::optional<FontChoice>> fonts;
+    std::deque<std::optional<QString>> folders;
+    QStringList asked; // "open:<title>|<filter>", "save:...", "color", "font", "folder:<title>"
+};
+
+class FakeShell final : public Shell
+{
+public:
+    bool open(const QString &target) override;
+    bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
+    bool copyFolder(const QString &from, const QString &to) override;
+
+    QStringList opened;
+    QStringList started;
+    QStringList copied;       // "from -> to"
+    bool copyForReal = true;  // copy folders on disk so later steps find the files
+    bool result = true;
+};
+
+class FakeSettings final : public SettingsStore
+{
+public:
+    QString value(const QString &app, const QString &section, const QString &key,
+                  const QString &defaultValue) const override;
+    void setValue(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    void remove(const QString &app, const QString &section, const QString &key) override;
+
+    QMap<QString, QString> values; // "app/section/key" -> value
+};
+
+class FakeRegistry final : public ClassesRegistry
+{
+public:
+    bool setValue(const QString &keyPath, const QString &name, const QString &value) override;
+    std::optional<QString> value(const QString &keyPath, const QString &name) const override;
+    bool removeKey(const QString &keyPath) override;
+
+    QMap<QString, QString> values; // lower-cased "key\path|name" -> value
+};
+
+class FakeSound final : public Sound
+{
+public:
+    bool play(const QString &waveFile) override;
+    QStringList played;
+};
+
+// Fake services plus raw pointers to them, so a test can script and inspect them after App owns them.
+struct FakeServices
+{
+    FakePrompts *prompts;
+    FakeDialogs *dialogs;
+    FakeShell *shell;
+    FakeSettings *settings;
+    FakeRegistry *registry;
+    FakeSound *sound;
+};
+
+Services makeFakeServices(FakeServices &out, const QString &programFolder);
+
+} // namespace plendra::test
