@@ -1,0 +1,37 @@
+// A named text value with a change handler: the program's windows use these as state and as mailboxes.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace plendra {
+
+class HiddenBox
+{
+public:
+    using Handler = std::function<void()>;
+
+    explicit HiddenBox(QString name = {}, QString initial = {});
+
+    const QString &text() const { return m_text; }
+    const QString &name() const { return m_name; }
+
+    // Stores the text; when it differs from the old one the handler runs at once, inside this call,
+    // so the writer sees the handler's work done when setText returns (a nested write completes first).
+    void setText(const QString &text);
+
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+
+    // A command mailbox: after its handler ran, the box goes back to this value without running the
+    // handler again, so every command write is a change, even when the handler failed.
+    void setResetValue(const QString &value);
+
+private:
+    QString m_name;
+    QString m_text;
+    Handler m_handler;
+    QString m_resetValue;
+    bool m_resets = false;
+};
+
+} // namespace plendra
