@@ -198,3 +198,23 @@ TEST(ControlEvents, LeftPressAndReleaseClickRightPressDoesNot)
 
 } // namespace
 } // namespace plendra::test
+
+#include "toolkit/propertybag.h"
+
+namespace plendra::test {
+namespace {
+
+TEST(PropertyBag, DefaultsAreLeftOutAndAbsentKeysReadTheirDefault)
+{
+    PropertyBag bag;
+    bag.write(QStringLiteral("Caption"), QStringLiteral("Go"));
+    bag.write(QStringLiteral("Style"), 0, 0);
+    bag.write(QStringLiteral("BackColor"), 0xFFu, 0u);
+    EXPECT_EQ(bag.keys(), (QStringList{"Caption", "BackColor"}));
+    EXPECT_EQ(bag.read(QStringLiteral("Style"), 7).toInt(), 7);
+    bag.write(QStringLiteral("BackColor"), 0u, 0u);
+    EXPECT_FALSE(bag.contains(QStringLiteral("BackColor")));
+}
+
+} // namespace
+} // namespace plendra::test
