@@ -17,17 +17,50 @@ struct Error
 
 // Common errors with their classic numbers and texts, which message boxes show as they are.
 namespace errors {
-inline Error invalidCall() { return {5, QStringLiteral("Invalid procedure call or argument"), {}}; }
-inline Error overflow() { return {6, QStringLiteral("Overflow"), {}}; }
-inline Error typeMismatch() { return {13, QStringLiteral("Type mismatch"), {}}; }
-inline Error badFileName() { return {52, QStringLiteral("Bad file name or number"), {}}; }
-inline Error fileNotFound() { return {53, QStringLiteral("File not found"), {}}; }
-inline Error fileAlreadyExists() { return {58, QStringLiteral("File already exists"), {}}; }
-inline Error diskFull() { return {61, QStringLiteral("Disk full"), {}}; }
-inline Error inputPastEnd() { return {62, QStringLiteral("Input past end of file"), {}}; }
-inline Error permissionDenied() { return {70, QStringLiteral("Permission denied"), {}}; }
-inline Error pathFileAccess() { return {75, QStringLiteral("Path/File access error"), {}}; }
-inline Error pathNotFound() { return {76, QStringLiteral("Path not found"), {}}; }
+inline Error invalidCall()
+{
+    return {5, QStringLiteral("Invalid procedure call or argument"), {}};
+}
+inline Error overflow()
+{
+    return {6, QStringLiteral("Overflow"), {}};
+}
+inline Error typeMismatch()
+{
+    return {13, QStringLiteral("Type mismatch"), {}};
+}
+inline Error badFileName()
+{
+    return {52, QStringLiteral("Bad file name or number"), {}};
+}
+inline Error fileNotFound()
+{
+    return {53, QStringLiteral("File not found"), {}};
+}
+inline Error fileAlreadyExists()
+{
+    return {58, QStringLiteral("File already exists"), {}};
+}
+inline Error diskFull()
+{
+    return {61, QStringLiteral("Disk full"), {}};
+}
+inline Error inputPastEnd()
+{
+    return {62, QStringLiteral("Input past end of file"), {}};
+}
+inline Error permissionDenied()
+{
+    return {70, QStringLiteral("Permission denied"), {}};
+}
+inline Error pathFileAccess()
+{
+    return {75, QStringLiteral("Path/File access error"), {}};
+}
+inline Error pathNotFound()
+{
+    return {76, QStringLiteral("Path not found"), {}};
+}
 inline Error invalidProperty(const QString &source = {})
 {
     return {380, QStringLiteral("Invalid property value"), source};
@@ -36,7 +69,10 @@ inline Error illegalProperty(const QString &source = {})
 {
     return {380, QStringLiteral("Illegal Property Value"), source};
 }
-inline Error invalidPicture() { return {481, QStringLiteral("Invalid picture"), {}}; }
+inline Error invalidPicture()
+{
+    return {481, QStringLiteral("Invalid picture"), {}};
+}
 } // namespace errors
 
 // A value or the error that kept it from being made. Built implicitly from either, so a function

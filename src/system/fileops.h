@@ -1,0 +1,38 @@
+// File operations with the program's semantics. Every path goes through resolveChosenPath first,
+// so names are matched without regard to letter case ("DATA/A.PIC" is "data/a.pic" when that
+// exists), as on the program's home platform.
+#pragma once
+
+#include "system/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace plendra {
+
+// True when both paths name one existing file or folder (also through different spelling, case,
+// links).
+bool isSameFile(const QString &a, const QString &b);
+
+// Copies a file over `target`, replacing it. The new content is written to a temporary file and
+// renamed over the target, so a failed copy leaves the old target as it was. Copying a file onto
+// itself succeeds and leaves it untouched. Errors: 53 no such source file (or it is a folder),
+// 76 the target's folder is missing, 75 any other failure (the target is a folder, no access).
+Status copyFile(const QString &source, const QString &target);
+
+// Makes the last level of `path` only. Errors: 75 it exists already (as a folder or a file),
+// 76 its parent folder is missing, 75 any other failure.
+Status makeFolder(const QString &path);
+
+// Deletes one file. Errors: 53 no such file (or it is a folder), 75 it cannot be deleted.
+Status removeFile(const QString &path);
+
+// Replaces a file's whole content through a temporary file renamed over it, so a crash or a full
+// disk never leaves it half written. Errors: 76 the folder is missing, 61 the disk is full, 75 any
+// other failure (the path is a folder, no access).
+Status replaceFileContent(const QString &path, const QByteArray &bytes);
+
+// A file's whole content. Errors: 53 no such file (or it is a folder), 75 it cannot be read.
+Result<QByteArray> readFileContent(const QString &path);
+
+} // namespace plendra

@@ -1,0 +1,154 @@
+#include "system/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace plendra {
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+QString joinWith(const QString &folder, const QString &name, QChar separator)
+{
+    if (folder.isEmpty())
+        return name;
+    if (name.isEmpty())
+        return folder;
+    qsizetype end = folder.size();
+    while (end > 0 && isSeparator(folder[end - 1]))
+        --end;
+    qsizetype begin = 0;
+    while (begin < name.size() && isSeparator(name[begin]))
+        ++begin;
+    return folder.left(end) + separator + name.mid(begin);
+}
+
+bool hasDriveLetter(const QString &path)
+{
+    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].unicode() < 128 && path[0].isLetter();
+}
+
+// The entry of `folder` named `name` without regard to case; an exact match wins, otherwise the
+// first in name order, so the choice is stable when several differ only in case.
+std::optional<QString> matchEntry(const QString &folder, const QString &name)
+{
+    if (QFileInfo::exists(joinPath(folder, name)))
+        return name;
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return std::nullopt;
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+// Walks `components` down from `root`, matching existing ones without regard to case. ".." climbs
+// back; climbing above the root gives nothing unless `stayAtRoot` (then it stays at the root).
+std::optional<QString> walk(const QString &root, const QStringList &components, bool stayAtRoot)
+{
+    QStringList taken;
+    int matched = 0; // how many of `taken` exist on disk; the rest are kept as given
+    for (const QString &component : components) {
+        if (component == QLatin1String("..")) {
+            if (taken.isEmpty()) {
+                if (stayAtRoot)
+                    continue;
+                return std::nullopt;
+            }
+            taken.removeLast();
+            matched = std::min<int>(matched, taken.size());
+            continue;
+        }
+        if (matched == taken.size()) {
+            const QString folder = joinPath(root, taken.join(QLatin1Char('/')));
+            if (const auto entry = matchEntry(folder, component)) {
+                taken.append(*entry);
+                ++matched;
+                continue;
+            }
+        }
+        taken.append(component);
+    }
+    return joinPath(root, taken.join(QLatin1Char('/')));
+}
+
+} // namespace
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    return joinWith(folder, name, QLatin1Char('/'));
+}
+
+QString joinStoredPath(const QString &folder, const QString &name)
+{
+    return joinWith(folder, name, QLatin1Char('\\'));
+}
+
+QStringList splitStoredPath(const QString &path)
+{
+    QStringList components;
+    for (const QString &part : path.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
+        if (!part.isEmpty() && part != QLatin1String("."))
+            components.append(part);
+    }
+    return components;
+}
+
+std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored)
+{
+    if (projectFolder.isEmpty() || hasDriveLetter(stored) || (!stored.isEmpty() && isSeparator(stored[0])))
+        return std::nullopt;
+    return walk(QDir::cleanPath(toDiskSeparators(projectFolder)), splitStoredPath(stored), false);
+}
+
+std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder)
+{
+    if (path.isEmpty() || hasDriveLetter(path))
+        return std::nullopt;
+    QString absolute = toDiskSeparators(path);
+    if (!absolute.startsWith(QLatin1Char('/'))) {
+        const QString base = baseFolder.isEmpty() ? QDir::currentPath() : toDiskSeparators(baseFolder);
+        if (hasDriveLetter(base))
+            return std::nullopt;
+        absolute = joinPath(QDir(base).absolutePath(), absolute);
+    }
+    return walk(QStringLiteral("/"), splitStoredPath(absolute), true);
+}
+
+std::optional<QString> relativeToProject(const QString &projectFolder, const QString &path)
+{
+    if (projectFolder.isEmpty() || path.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir::cleanPath(toDiskSeparators(projectFolder));
+    const QString full = QDir::cleanPath(toDiskSeparators(path));
+    if (!full.startsWith(folder, Qt::CaseInsensitive))
+        return std::nullopt;
+    if (full.size() == folder.size())
+        return QString();
+    if (folder.endsWith(QLatin1Char('/')))
+        return toStoredSeparators(full.mid(folder.size()));
+    if (full[folder.size()] != QLatin1Char('/'))
+        return std::nullopt;
+    return toStoredSeparators(full.mid(folder.size() + 1));
+}
+
+QString toStoredSeparators(QString path)
+{
+    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QString toDiskSeparators(QString path)
+{
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace plendra

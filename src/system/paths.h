@@ -1,0 +1,41 @@
+// Paths as the program stores them (backslashes, relative to the project folder, any letter case)
+// turned into real paths on disk, and back.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace plendra {
+
+// Joins a folder and a name with "/" (joinStoredPath: with "\"), never doubling the separator at
+// the seam; either separator is taken at the seam. An empty side gives the other side.
+QString joinPath(const QString &folder, const QString &name);
+QString joinStoredPath(const QString &folder, const QString &name);
+
+// "\" and "/" both separate; empty and "." components drop out.
+QStringList splitStoredPath(const QString &path);
+
+// The disk path of a path stored in a page or action (relative to the project folder, separators
+// "\" or "/"), each existing component matched without regard to case ("DATA\SYS1 .ESR" finds
+// "Data/sys1 .esr"). From the first component that does not exist on, the rest is kept as given,
+// so the result also serves for a file about to be written. Nothing for a path that leaves the
+// project folder: an absolute path, a drive letter ("C:\x", "C:x"), or ".." climbing above it.
+// An empty stored path is the project folder itself.
+std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored);
+
+// The disk path of a path the user picked or typed: absolute paths are allowed, relative ones
+// are taken from `baseFolder` (the current folder when empty); components are matched without
+// regard to case as above, and ".." is applied. Nothing for an empty path or a drive letter.
+std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder = {});
+
+// The stored form (with "\") of a disk path inside the project folder: "Data/x.pic" under the
+// project gives "Data\x.pic". The folder is a prefix only on a separator boundary and is compared
+// without regard to case; the folder itself gives "". Nothing for a path outside it.
+std::optional<QString> relativeToProject(const QString &projectFolder, const QString &path);
+
+// Separators turned into the stored "\" form or the disk "/" form.
+QString toStoredSeparators(QString path);
+QString toDiskSeparators(QString path);
+
+} // namespace plendra

@@ -1,0 +1,40 @@
+#include "system/codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+TEST(Codepage, EveryByteDecodesAndEncodesBack)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decodeCp1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encodeCp1252(text), all);
+    EXPECT_TRUE(fitsCp1252(text));
+
+    EXPECT_EQ(text[0x80], QChar(0x20AC)); // euro sign
+    EXPECT_EQ(text[0x92], QChar(0x2019)); // right single quote
+    EXPECT_EQ(text[0x9F], QChar(0x0178)); // Y with diaeresis
+    EXPECT_EQ(text[0xE9], QChar(0x00E9)); // e acute, as in Latin-1
+    for (int undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(text[undefined], QChar(undefined)) << undefined;
+}
+
+TEST(Codepage, CharactersTheCodePageLacksBecomeQuestionMarks)
+{
+    EXPECT_EQ(encodeCp1252(u"Caf\u00e9 \u20ac5"), QByteArray("Caf\xe9 \x80"
+                                                             "5"));
+    EXPECT_EQ(encodeCp1252(u"\u0416x"), QByteArray("?x"));            // Cyrillic
+    EXPECT_EQ(encodeCp1252(u"a\U0001F600b"), QByteArray("a?b"));      // one ? for a surrogate pair
+    EXPECT_EQ(encodeCp1252(u"\u0080\u009F"), QByteArray("??"));       // C1 controls the page maps elsewhere
+    EXPECT_EQ(encodeCp1252(QString(QChar(0xD800))), QByteArray("?")); // lone surrogate
+    EXPECT_FALSE(fitsCp1252(u"\u0416"));
+    EXPECT_TRUE(fitsCp1252(u"\u2122\u0153"));
+    EXPECT_EQ(decodeCp1252(QByteArray()), QString());
+}
+
+} // namespace
+} // namespace plendra::test

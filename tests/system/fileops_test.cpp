@@ -1,0 +1,129 @@
+#include "system/fileops.h"
+#include "system/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+class FileOpsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        ASSERT_TRUE(QDir().mkpath(path("proj/Data")));
+        write("proj/Data/Pic.pic", "picture bytes");
+    }
+
+    QString path(const char *relative) const { return m_temp.filePath(QString::fromUtf8(relative)); }
+    void write(const char *relative, const QByteArray &bytes)
+    {
+        QFile file(path(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray read(const char *relative) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QStringList entries(const char *relative) const
+    {
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QTemporaryDir m_temp;
+};
+
+TEST_F(FileOpsTest, CopyOntoItselfKeepsTheFileHoweverItIsSpelled)
+{
+    const char *spellings[] = {"proj/Data/Pic.pic", "proj/DATA/pic.PIC", "proj/./Data/../Data/Pic.pic",
+                               "proj\\data\\pic.pic"};
+    for (const char *spelling : spellings) {
+        const Status s = copyFile(path("proj/Data/Pic.pic"), path(spelling));
+        EXPECT_TRUE(s.ok()) << spelling << ": " << (s.ok() ? "" : s.error().description.toStdString());
+        EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("picture bytes")) << spelling;
+    }
+    EXPECT_EQ(entries("proj/Data"), QStringList{"Pic.pic"});
+    EXPECT_TRUE(isSameFile(path("proj/Data/Pic.pic"), path("proj/data/PIC.pic")));
+    EXPECT_FALSE(isSameFile(path("proj/Data/Pic.pic"), path("proj/Data/other.pic")));
+}
+
+TEST_F(FileOpsTest, CopyReplacesTheTargetAndMatchesItsCase)
+{
+    write("new.pic", "new bytes");
+    ASSERT_TRUE(copyFile(path("new.pic"), path("proj/DATA/PIC.PIC")).ok());
+    EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("new bytes"));
+    EXPECT_EQ(entries("proj/Data"),
+              QStringList{"Pic.pic"}); // no second file in another case, no temporary left
+
+    ASSERT_TRUE(copyFile(path("new.pic"), path("proj/Data/copy.pic")).ok());
+    EXPECT_EQ(read("proj/Data/copy.pic"), QByteArray("new bytes"));
+}
+
+TEST_F(FileOpsTest, CopyFailuresLeaveTheTargetAlone)
+{
+    const Status missing = copyFile(path("nothing.pic"), path("proj/Data/Pic.pic"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().number, 53);
+    EXPECT_EQ(missing.error().description, QStringLiteral("File not found"));
+    EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("picture bytes"));
+
+    EXPECT_EQ(copyFile(path("proj/Data"), path("x.pic")).error().number, 53);
+    EXPECT_EQ(copyFile(path("proj/Data/Pic.pic"), path("nofolder/x.pic")).error().number, 76);
+    EXPECT_EQ(copyFile(path("proj/Data/Pic.pic"), path("proj")).error().number, 75);
+}
+
+TEST_F(FileOpsTest, MakeFolderMakesTheLastLevelOnly)
+{
+    ASSERT_TRUE(makeFolder(path("proj/Trip")).ok());
+    EXPECT_TRUE(QFileInfo(path("proj/Trip")).isDir());
+
+    const Status again = makeFolder(path("proj/Trip"));
+    ASSERT_FALSE(again.ok());
+    EXPECT_EQ(again.error().number, 75);
+    EXPECT_EQ(again.error().description, QStringLiteral("Path/File access error"));
+    EXPECT_EQ(makeFolder(path("proj/TRIP")).error().number, 75);         // exists in another case
+    EXPECT_EQ(makeFolder(path("proj/Data/Pic.pic")).error().number, 75); // a file of that name
+
+    const Status deep = makeFolder(path("proj/a/b"));
+    ASSERT_FALSE(deep.ok());
+    EXPECT_EQ(deep.error().number, 76);
+    EXPECT_FALSE(QFileInfo::exists(path("proj/a")));
+}
+
+TEST_F(FileOpsTest, RemoveFileDeletesFilesOnly)
+{
+    EXPECT_TRUE(removeFile(path("proj/data/PIC.PIC")).ok());
+    EXPECT_FALSE(QFileInfo::exists(path("proj/Data/Pic.pic")));
+    EXPECT_EQ(removeFile(path("proj/Data/Pic.pic")).error().number, 53);
+    EXPECT_EQ(removeFile(path("proj/Data")).error().number, 53);
+    EXPECT_TRUE(QFileInfo(path("proj/Data")).isDir());
+}
+
+TEST_F(FileOpsTest, ReplaceContentWritesWholeFilesThroughATemporary)
+{
+    ASSERT_TRUE(replaceFileContent(path("proj/DATA/sys1 .esr"), QByteArray("first")).ok());
+    EXPECT_EQ(read("proj/Data/sys1 .esr"), QByteArray("first"));
+    ASSERT_TRUE(replaceFileContent(path("proj/Data/SYS1 .ESR"), QByteArray("second")).ok());
+    EXPECT_EQ(read("proj/Data/sys1 .esr"), QByteArray("second"));
+    EXPECT_EQ(entries("proj/Data"), (QStringList{"Pic.pic", "sys1 .esr"}));
+
+    const Result<QByteArray> back = readFileContent(path("proj/data/sys1 .ESR"));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.value(), QByteArray("second"));
+
+    EXPECT_EQ(replaceFileContent(path("proj/none/x"), "x").error().number, 76);
+    EXPECT_EQ(replaceFileContent(path("proj/Data"), "x").error().number, 75);
+    EXPECT_TRUE(QFileInfo(path("proj/Data")).isDir());
+    EXPECT_EQ(readFileContent(path("proj/none.txt")).error().number, 53);
+    EXPECT_EQ(readFileContent(path("proj/Data")).error().number, 53);
+}
+
+} // namespace
+} // namespace plendra::test

@@ -1,0 +1,158 @@
+#include "system/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+class PathsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_temp.isValid());
+        m_project = m_temp.filePath(QStringLiteral("My Project"));
+        ASSERT_TRUE(QDir().mkpath(m_project + QStringLiteral("/Data/Sub")));
+        touch(m_project + QStringLiteral("/Data/sys1 .esr"));
+        touch(m_project + QStringLiteral("/Data/Sub/Pic.pic"));
+        touch(m_temp.filePath(QStringLiteral("outside.txt")));
+    }
+
+    QTemporaryDir m_temp;
+    QString m_project;
+};
+
+TEST_F(PathsTest, StoredPathsResolveInsideTheProjectWithoutRegardToCase)
+{
+    struct Case
+    {
+        const char *stored;
+        const char *resolved; // under the project folder; nullptr: resolves to nothing
+    };
+    const Case cases[] = {
+        {"DATA\\SYS1 .ESR", "Data/sys1 .esr"},
+        {"data\\sys1 .esr", "Data/sys1 .esr"},
+        {"data/SUB/pic.PIC", "Data/Sub/Pic.pic"},
+        {"data\\\\sub\\\\pic.pic", "Data/Sub/Pic.pic"},
+        {".\\data\\.\\sys1 .esr", "Data/sys1 .esr"},
+        {"data\\sub\\..\\SYS1 .ESR", "Data/sys1 .esr"},
+        {"DATA\\new file.txt", "Data/new file.txt"}, // not there yet: the rest as given
+        {"DATA\\New\\X.TXT", "Data/New/X.TXT"},
+        {"data\\sys1 .esr\\x", "Data/sys1 .esr/x"}, // under a file: kept as given
+        {"data\\", "Data"},
+        {"", ""},
+        {"..\\outside.txt", nullptr},
+        {"data\\..\\..\\outside.txt", nullptr},
+        {"new\\..\\..\\outside.txt", nullptr},
+        {"..", nullptr},
+        {"C:\\x.txt", nullptr},
+        {"c:x.txt", nullptr},
+        {"\\outside.txt", nullptr},
+        {"/etc/passwd", nullptr},
+        {"\\\\server\\share\\x", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
+        if (!c.resolved) {
+            EXPECT_FALSE(r.has_value()) << c.stored << " -> " << r.value_or(QString()).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << c.stored;
+        EXPECT_EQ(*r, joinPath(m_project, QString::fromUtf8(c.resolved))) << c.stored;
+    }
+    EXPECT_TRUE(QFile::exists(*resolveStoredPath(m_project, QStringLiteral("DATA\\SYS1 .ESR"))));
+}
+
+TEST_F(PathsTest, AnExactMatchWinsOverOneInAnotherCase)
+{
+    ASSERT_TRUE(QDir().mkpath(m_project + QStringLiteral("/Data/sub")));
+    touch(m_project + QStringLiteral("/Data/sub/pic.pic"));
+    EXPECT_EQ(resolveStoredPath(m_project, QStringLiteral("Data\\sub\\pic.pic")),
+              m_project + QStringLiteral("/Data/sub/pic.pic"));
+    EXPECT_EQ(resolveStoredPath(m_project, QStringLiteral("Data\\Sub\\Pic.pic")),
+              m_project + QStringLiteral("/Data/Sub/Pic.pic"));
+    // Neither spelled exactly: the first in name order, so the choice never changes between runs.
+    EXPECT_EQ(resolveStoredPath(m_project, QStringLiteral("DATA\\SUB\\PIC.PIC")),
+              m_project + QStringLiteral("/Data/Sub/Pic.pic"));
+}
+
+TEST_F(PathsTest, ChosenPathsMayBeAbsoluteAndAreMatchedToo)
+{
+    // The temporary folder's own name may hold letters of any case, so only the project part is
+    // checked against a differently spelled absolute path.
+    const std::optional<QString> r =
+        resolveChosenPath(joinPath(m_temp.path(), QStringLiteral("MY PROJECT/data/SYS1 .ESR")));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(*r, m_project + QStringLiteral("/Data/sys1 .esr"));
+
+    EXPECT_EQ(resolveChosenPath(QStringLiteral("..\\outside.txt"), m_project + QStringLiteral("/data")),
+              m_project + QStringLiteral("/outside.txt"));
+    EXPECT_EQ(resolveChosenPath(QStringLiteral("..\\..\\OUTSIDE.TXT"), m_project + QStringLiteral("/data")),
+              m_temp.filePath(QStringLiteral("outside.txt")));
+    EXPECT_EQ(resolveChosenPath(QStringLiteral("/..")), QStringLiteral("/"));
+    EXPECT_FALSE(resolveChosenPath(QString()).has_value());
+    EXPECT_FALSE(resolveChosenPath(QStringLiteral("C:\\x")).has_value());
+}
+
+TEST(Paths, JoinNeverDoublesTheSeparator)
+{
+    EXPECT_EQ(joinPath(QStringLiteral("/p/proj"), QStringLiteral("data")), QStringLiteral("/p/proj/data"));
+    EXPECT_EQ(joinPath(QStringLiteral("/p/proj/"), QStringLiteral("/data")), QStringLiteral("/p/proj/data"));
+    EXPECT_EQ(joinPath(QStringLiteral("/p/proj\\"), QStringLiteral("\\data")),
+              QStringLiteral("/p/proj/data"));
+    EXPECT_EQ(joinPath(QStringLiteral("/"), QStringLiteral("data")), QStringLiteral("/data"));
+    EXPECT_EQ(joinPath(QString(), QStringLiteral("data")), QStringLiteral("data"));
+    EXPECT_EQ(joinPath(QStringLiteral("/p"), QString()), QStringLiteral("/p"));
+    EXPECT_EQ(joinStoredPath(QStringLiteral("data\\"), QStringLiteral("sys1 .esr")),
+              QStringLiteral("data\\sys1 .esr"));
+    EXPECT_EQ(joinStoredPath(QStringLiteral("data"), QStringLiteral("x.pic")), QStringLiteral("data\\x.pic"));
+}
+
+TEST(Paths, RelativeToProjectOnlyOnASeparatorBoundary)
+{
+    struct Case
+    {
+        const char *folder;
+        const char *path;
+        const char *relative; // nullptr: not inside
+    };
+    const Case cases[] = {
+        {"/p/Proj", "/p/proj/Data/x.pic", "Data\\x.pic"},
+        {"/p/proj/", "/p/proj/a", "a"},
+        {"/p/proj", "/p/proj", ""},
+        {"\\p\\proj", "/P/PROJ/data/Movie.swf", "data\\Movie.swf"},
+        {"/p/proj", "/p/proj/data/../x", "x"},
+        {"/p/proj", "/p/project/x", nullptr},
+        {"/p/proj", "/p/proj/../other/x", nullptr},
+        {"/p/proj", "/q/x", nullptr},
+        {"/p/proj", "", nullptr},
+        {"/", "/x/y", "x\\y"},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> r =
+            relativeToProject(QString::fromUtf8(c.folder), QString::fromUtf8(c.path));
+        if (!c.relative)
+            EXPECT_FALSE(r.has_value()) << c.folder << " " << c.path;
+        else
+            EXPECT_EQ(r, QString::fromUtf8(c.relative)) << c.folder << " " << c.path;
+    }
+}
+
+TEST(Paths, SplittingDropsEmptyAndDotComponents)
+{
+    EXPECT_EQ(splitStoredPath(QStringLiteral("\\a\\\\b/./c/")), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(toStoredSeparators(QStringLiteral("a/b")), QStringLiteral("a\\b"));
+    EXPECT_EQ(toDiskSeparators(QStringLiteral("a\\b")), QStringLiteral("a/b"));
+}
+
+} // namespace
+} // namespace plendra::test
