@@ -2,6 +2,8 @@
 
 #include "system/codepage.h"
 
+#include <algorithm>
+
 namespace plendra {
 
 namespace {
