@@ -7,6 +7,11 @@
 
 namespace plendra {
 
+class Form1;
+class Form2;
+class Form8;
+class Form10;
+class Form16;
 class MDIForm1;
 
 class App
@@ -26,6 +31,11 @@ public:
     const QString &programFolder() const { return m_services.programFolder; }
 
     MDIForm1 &mdiForm1();
+    Form1 &form1();   // the page canvas, a child of the main window
+    Form2 &form2();   // the properties panel
+    Form8 &form8();   // project settings
+    Form10 &form10(); // information screen
+    Form16 &form16(); // objects window
 
     // Shows the first window of a normal start.
     void start();
@@ -33,6 +43,11 @@ public:
 private:
     Services m_services;
     std::unique_ptr<MDIForm1> m_mdiForm1;
+    std::unique_ptr<Form2> m_form2;
+    std::unique_ptr<Form8> m_form8;
+    std::unique_ptr<Form10> m_form10;
+    std::unique_ptr<Form16> m_form16;
+    Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
 };
 
 } // namespace plendra

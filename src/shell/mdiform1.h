@@ -1,9 +1,13 @@
 // MDIForm1: the main window, a frame for the designer, the properties panel and the tool windows.
 #pragma once
 
+#include "toolkit/combobox.h"
+#include "toolkit/statusbar.h"
+
 #include <QMainWindow>
 
 class QMdiArea;
+class QToolButton;
 
 namespace plendra {
 
@@ -16,6 +20,12 @@ public:
     explicit MDIForm1(App &app, QWidget *parent = nullptr);
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
+
+    ComboBox *page;              // page numbers, "1", "2", ...
+    StatusBar *st;               // panels from 1: 2 the hint, 5 the pointer position
+    QToolButton *ActiveButton21; // duplicate
+    QToolButton *ActiveButton22; // delete
+    QToolButton *ActiveButton7;  // "Change Control Cursor"
 
 private:
     App &m_app;

@@ -1,0 +1,182 @@
+#include "designer/form1.h"
+
+#include "app/app.h"
+#include "designer/dragoverlay.h"
+#include "designer/usercontrol1.h"
+#include "panel/form2.h"
+#include "shell/form16.h"
+#include "shell/form8.h"
+#include "shell/mdiform1.h"
+#include "system/numbers.h"
+#include "toolkit/controlevents.h"
+#include "toolkit/twips.h"
+
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace plendra {
+
+namespace {
+
+template <typename T> T *single(QWidget *parent, const char *name)
+{
+    auto *w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The boxes hold numbers as text; the handlers compare them as numbers.
+std::optional<double> numberIn(const HiddenBox &box)
+{
+    const auto r = parseDouble(box.text());
+    return r.ok() ? std::optional(r.value()) : std::nullopt;
+}
+
+} // namespace
+
+Form1::Form1(App &app, QWidget *parent)
+    : QWidget(parent), Control(this), Label1(this, QStringLiteral("Label1")), txt(this, QStringLiteral("txt")),
+      pic(this, QStringLiteral("pic")), gif(this, QStringLiteral("gif")), Picture2(this, QStringLiteral("Picture2")),
+      web(this, QStringLiteral("web")), Picture3(this, QStringLiteral("Picture3")), rt(this, QStringLiteral("rt")),
+      File(this, QStringLiteral("File")), o(this, QStringLiteral("o")), Label3(single<Label>(this, "Label3")),
+      mb(single<MediaPlayer>(this, "mb")), Label2(single<Label>(this, "Label2")), gr(single<Image>(this, "gr")),
+      f(single<Label>(this, "f")), Shape1(single<Shape>(this, "Shape1")), Check1(single<QCheckBox>(this, "Check1")),
+      Resizer(single<UserControl1>(this, "Resizer")), picHandle(this, QStringLiteral("picHandle")),
+      File1(single<FileListBox>(this, "File1")), m_app(app), m_overlay(nullptr)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    buildPage();
+    wireBoxes();
+    m_overlay = new DragOverlay(this);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildPage()
+{
+    Label3->setCaption(QStringLiteral("Comment Text Tool"));
+    Label3->hide();
+    Label2->hide();
+    f->hide();
+    (void)f->Move(0, 0, 17055, 13455);
+    Shape1->hide();
+    Check1->hide();
+    Check1->setChecked(true);
+    File1->hide();
+    File1->setPattern(QStringLiteral("*.esr"));
+    // The page's own resizer keeps its stored move mode.
+    Resizer->setMoveMode(true);
+    Resizer->hide();
+
+    // Eight sizing handles, clockwise from the top-left corner, each 90 x 90 twips of navy blue.
+    static constexpr Qt::CursorShape kCursors[8] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                                    Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
+                                                    Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+    PictureBox &h0 = picHandle.base();
+    (void)h0.Move(0, 0, 90, 90);
+    h0.setBorderStyle(0);
+    h0.setBackColor(0x00800000u);
+    for (int i = 0; i < 8; ++i) {
+        PictureBox *h = i == 0 ? &h0 : picHandle.load(i).value();
+        h->setCursor(kCursors[i]);
+        h->hide();
+        connect(h->events(), &ControlEvents::MouseDown, this,
+                [this, i](int button, int, float, float) { picHandle_MouseDown(i, button); });
+    }
+    connect(Resizer, &UserControl1::MouseDown, this, &Form1::Resizer_MouseDown);
+}
+
+void Form1::wireBoxes()
+{
+    t.setResetValue(QStringLiteral("0"));
+    t.setHandler([this] { t_Change(); });
+    copy_id.setHandler([this] { copy_id_Change(); });
+    img.setHandler([this] { img_Change(); });
+    Text2.setHandler([this] { Text2_Change(); });
+    Text8.setHandler([this] { Text8_Change(); });
+    Text4.setHandler([this] { Text4_Change(); });
+}
+
+void Form1::copy_id_Change()
+{
+    const bool on = !copy_id.text().isEmpty();
+    MDIForm1 &main = m_app.mdiForm1();
+    main.ActiveButton21->setEnabled(on);
+    main.ActiveButton22->setEnabled(on);
+    Form16 &objects = m_app.form16();
+    objects.cop->setEnabled(on);
+    objects.del->setEnabled(on);
+}
+
+void Form1::img_Change()
+{
+    const auto kind = numberIn(img);
+    if (!kind || (*kind != 0 && *kind != 1))
+        return;
+    const bool show = *kind == 0;
+    Form2 &panel = m_app.form2();
+    for (QWidget *w : std::initializer_list<QWidget *>{panel.Label52, panel.Combo4, panel.Label53, panel.Text12,
+                                                      panel.Command3, panel.Combo3})
+        w->setVisible(show);
+}
+
+void Form1::Text2_Change()
+{
+    // Each step stands alone: a text that is no number changes nothing.
+    const auto mode = numberIn(Text2);
+    if (!mode)
+        return;
+    Form8 &settings = m_app.form8();
+    if (*mode != 0 && *mode != 3)
+        (void)settings.Check2->setValue(1);
+    if (*mode == 0)
+        (void)settings.Check2->setValue(0);
+    (void)m_app.form2().Check3->setValue(*mode == 3 ? 1 : 0);
+}
+
+void Form1::Text8_Change()
+{
+    const auto value = numberIn(Text8);
+    if (value && *value == 1)
+        runCommand(QStringLiteral("Command21_Click"), &Form1::Command21_Click);
+}
+
+void Form1::runCommand(const QString &name, void (Form1::*command)())
+{
+    if (commandObserver)
+        commandObserver(name);
+    (this->*command)();
+}
+
+void Form1::Text4_Change()
+{
+    // Nothing writes the input box, so the substitution's result stays empty.
+    Text5.setText(QString());
+}
+
+void Form1::setStatusPanel(int panel, const QString &text)
+{
+    if (StatusPanel *p = m_app.mdiForm1().st->Panels(panel))
+        p->setText(text);
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void Form1::twipsGeometryChanged()
+{
+    // Inside the main window the page's size is its window's client size.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        const QMargins frame = sub->contentsMargins();
+        sub->resize(twipsToPixelSize(Width()) + frame.left() + frame.right(),
+                    twipsToPixelSize(Height()) + frame.top() + frame.bottom());
+    }
+}
+
+} // namespace plendra

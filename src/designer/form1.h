@@ -1,0 +1,167 @@
+// Form1: the page canvas. It is the page being edited, the page objects' control arrays, and the
+// designer's shared state in hidden boxes that other windows write (the command mailbox `t` above all).
+#pragma once
+
+#include "designer/crect.h"
+#include "toolkit/control.h"
+#include "toolkit/controlarray.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/hiddenbox.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/mediaplayer.h"
+#include "toolkit/optionbutton.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/richtextbox.h"
+#include "toolkit/shape.h"
+#include "toolkit/textbox.h"
+
+#include <QPointer>
+#include <functional>
+#include <QWidget>
+
+class QCheckBox;
+
+namespace plendra {
+
+class App;
+class DragOverlay;
+class UserControl1;
+
+class Form1 : public QWidget, public Control
+{
+    Q_OBJECT
+public:
+    explicit Form1(App &app, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The designer's state boxes.
+    HiddenBox t{QStringLiteral("t"), QStringLiteral("0")};
+    HiddenBox Pat{QStringLiteral("Pat")};
+    HiddenBox page{QStringLiteral("page"), QStringLiteral("1")};
+    HiddenBox maxp{QStringLiteral("maxp"), QStringLiteral("0")};
+    HiddenBox copy_id{QStringLiteral("copy_id")};
+    HiddenBox tagg{QStringLiteral("tagg")}, lb{QStringLiteral("lb")}, txtt{QStringLiteral("txtt")},
+        picc{QStringLiteral("picc")}, gaf{QStringLiteral("gaf")}, tnk{QStringLiteral("tnk")},
+        fle{QStringLiteral("fle")}, opt{QStringLiteral("opt")}, rtf{QStringLiteral("rtf")},
+        fas{QStringLiteral("fas")}, webt{QStringLiteral("webt")}, tme{QStringLiteral("tme")},
+        sc_rol{QStringLiteral("sc_rol")}, shpe{QStringLiteral("shpe")}, Text7{QStringLiteral("Text7")},
+        gin{QStringLiteral("gin")};
+    HiddenBox img{QStringLiteral("img"), QStringLiteral("2")};
+    HiddenBox Text1{QStringLiteral("Text1"), QStringLiteral("0")};
+    HiddenBox Text2{QStringLiteral("Text2"), QStringLiteral("1")};
+    HiddenBox Text6{QStringLiteral("Text6"), QStringLiteral("&H00E18C2F&")};
+    HiddenBox Text8{QStringLiteral("Text8"), QStringLiteral("0")};
+    HiddenBox v{QStringLiteral("v"), QStringLiteral("0")};
+    HiddenBox pas{QStringLiteral("pas")};
+    HiddenBox chb{QStringLiteral("chb"), QStringLiteral("0")};
+    HiddenBox Text4{QStringLiteral("Text4")};
+    HiddenBox Text5{QStringLiteral("Text5")};
+
+    // Page objects; element 0 of each array is the hidden template.
+    ControlArray<Label> Label1;
+    ControlArray<TextBox> txt;
+    ControlArray<Image> pic;
+    ControlArray<PictureBox> gif;
+    ControlArray<PictureBox> Picture2;
+    ControlArray<PictureBox> web;
+    ControlArray<PictureBox> Picture3;
+    ControlArray<RichTextBox> rt;
+    ControlArray<FileListBox> File;
+    ControlArray<OptionButton> o;
+
+    // Single controls of the page.
+    Label *Label3;
+    MediaPlayer *mb;
+    Label *Label2;
+    Image *gr;
+    Label *f;
+    Shape *Shape1;
+    QCheckBox *Check1;
+    UserControl1 *Resizer;
+    ControlArray<PictureBox> picHandle;
+    FileListBox *File1;
+
+    // The command mailbox's dispatcher and the small handlers of the other state boxes.
+    void t_Change();
+    void copy_id_Change();
+    void img_Change();
+    void Text2_Change();
+    void Text8_Change();
+    void Text4_Change();
+
+    // Told the name of each command the dispatcher runs, before it runs (for tests and tracing).
+    std::function<void(const QString &)> commandObserver;
+
+    // Commands run by the dispatcher; each belongs to its own part of the program.
+    void Save();
+    void DuplicateObject();
+    void Command8_Click();
+    void Command2_Click();
+    void Command7_Click();
+    void Command10_Click();
+    void Command5_Click();
+    void Command20_Click();
+    void ActiveButton1_Click();
+    void ActiveButton15_Click();
+    void ActiveButton13_Click();
+    void ActiveButton14_Click();
+    void Command6_Click();
+    void Command9_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command21_Click();
+    void Command15_Click();
+    void Command18_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command19_Click();
+    void Command22_Click();
+    void Command23_Click();
+
+    // Drag and size. BeginDrag starts a move drag of a control on this window from a press of `button`
+    // at the screen position `screenPos`.
+    void BeginDrag(Control *ctl, int button, QPoint screenPos);
+    void ShowHandles(bool bShowHandles);
+    void picHandle_MouseDown(int index, int button);
+    void Form_MouseMove(int button, int shift, float x, float y, QPoint screenPos);
+    void Form_MouseUp(int button, int shift, float x, float y, QPoint screenPos);
+    void Form_KeyDown(int keyCode, int shift);
+    void Resizer_MouseDown(int button, int shift, float x, float y);
+
+    int dragState() const { return m_dragState; }
+    Control *dragControl() const;
+    const CRect &dragRect() const { return m_dragRect; }
+    // The outlines now shown on the page, in screen pixels (for the overlay and tests).
+    const QList<QRect> &outlines() const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void twipsGeometryChanged() override;
+
+private:
+    void buildPage();
+    void runCommand(const QString &name, void (Form1::*command)());
+    void wireBoxes();
+    void DrawDragRect();
+    void endDrag();
+    QRect pointerBounds() const;
+    void setStatusPanel(int panel, const QString &text);
+
+    App &m_app;
+    DragOverlay *m_overlay;
+    QPointer<QWidget> m_dragWidget;
+    Control *m_dragControl = nullptr;
+    int m_dragState = 0;
+    int m_dragHandle = 0;
+    int m_dragButton = 0;
+    CRect m_dragRect;
+    QPoint m_dragGrabOffset;
+};
+
+} // namespace plendra

@@ -1,0 +1,40 @@
+// Form2: the properties panel. It shows and edits the selected object's or the page's settings; other
+// windows reach it through its boxes, such as the nudge mailbox `mov`.
+#pragma once
+
+#include "toolkit/checkbox.h"
+#include "toolkit/combobox.h"
+#include "toolkit/hiddenbox.h"
+#include "toolkit/label.h"
+#include "toolkit/textbox.h"
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace plendra {
+
+class App;
+
+class Form2 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form2(App &app, QWidget *parent = nullptr);
+
+    // Nudge mailbox: a MoveCode moves or sizes the selected object by 15 twips; back to "0" after each.
+    HiddenBox mov{QStringLiteral("mov")};
+
+    CheckBox *Check3;  // "Transparency"
+    Label *Label52;    // "Auto Size"
+    ComboBox *Combo4;  // picture sizing
+    Label *Label53;    // "Gr. Comment"
+    TextBox *Text12;   // graphic-comment file
+    QPushButton *Command3;
+    ComboBox *Combo3;
+
+private:
+    App &m_app;
+};
+
+} // namespace plendra
