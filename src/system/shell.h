@@ -16,8 +16,11 @@ public:
     // Starts a program with a normal, focused window.
     virtual bool start(const QString &program, const QStringList &arguments = {},
                        const QString &workingDir = {}) = 0;
-    // Copies the folder `from` into `to` (created when missing) with a progress window; asks before
-    // replacing files. False when the copy failed or the user cancelled it.
+    // Copies the folder (or file) `from` into the folder `to`, created when missing: the folder itself
+    // lands under `to` with all it holds, as `to`/<name of from>. Shows a progress window and asks once
+    // before replacing files that exist (Yes replaces them, No keeps them and copies the rest, Cancel
+    // copies nothing). False when the copy failed or the user cancelled it; failures are reported to the
+    // user.
     virtual bool copyFolder(const QString &from, const QString &to) = 0;
 };
 

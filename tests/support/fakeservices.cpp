@@ -30,7 +30,8 @@ MsgResult FakePrompts::message(const QString &text, MsgButtons buttons, MsgIcon 
 
 QString FakePrompts::input(const QString &prompt, const QString &title, const QString &)
 {
-    shown.push_back({prompt, MsgButtons::OKCancel, MsgIcon::None, title.isEmpty() ? QStringLiteral("Plendra") : title});
+    shown.push_back(
+        {prompt, MsgButtons::OKCancel, MsgIcon::None, title.isEmpty() ? QStringLiteral("Plendra") : title});
     if (inputs.empty())
         return {};
     const QString r = inputs.front();
@@ -98,14 +99,23 @@ bool FakeShell::copyFolder(const QString &from, const QString &to)
         return false;
     if (!copyForReal)
         return true;
-    const QDir src(from);
-    if (!src.exists())
+    const QFileInfo source(QDir::cleanPath(from));
+    if (!source.exists())
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    // Like the real shell: the folder (or file) itself goes under the target folder.
+    const QString root = to + '/' + source.fileName();
     QDir().mkpath(to);
+    if (!source.isDir()) {
+        QFile::remove(root);
+        return QFile::copy(from, root);
+    }
+    const QDir src(from);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    QDir().mkpath(root);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString target = to + '/' + src.relativeFilePath(path);
+        const QString target = root + '/' + src.relativeFilePath(path);
         if (QFileInfo(path).isDir()) {
             QDir().mkpath(target);
         } else {
@@ -123,14 +133,21 @@ QString FakeSettings::value(const QString &app, const QString &section, const QS
     return values.value(app + '/' + section + '/' + key, defaultValue);
 }
 
-void FakeSettings::setValue(const QString &app, const QString &section, const QString &key, const QString &value)
+void FakeSettings::setValue(const QString &app, const QString &section, const QString &key,
+                            const QString &value)
 {
     values.insert(app + '/' + section + '/' + key, value);
 }
 
 void FakeSettings::remove(const QString &app, const QString &section, const QString &key)
 {
-    values.remove(app + '/' + section + '/' + key);
+    if (!key.isEmpty() && !section.isEmpty()) {
+        values.remove(app + '/' + section + '/' + key);
+        return;
+    }
+    const QString prefix = section.isEmpty() ? app + '/' : app + '/' + section + '/';
+    for (auto it = values.begin(); it != values.end();)
+        it = it.key().startsWith(prefix) ? values.erase(it) : std::next(it);
 }
 
 bool FakeRegistry::setValue(const QString &keyPath, const QString &name, const QString &value)
@@ -156,6 +173,12 @@ bool FakeRegistry::removeKey(const QString &keyPath)
         else
             ++it;
     }
+    return true;
+}
+
+bool FakeRegistry::projectFileType(const DesktopFileType &type)
+{
+    projected.push_back(type);
     return true;
 }
 

@@ -39,7 +39,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &dir) override;
 
-    std::deque<std::optional<QString>> files;   // open and save answers
+    std::deque<std::optional<QString>> files; // open and save answers
     std::deque<std::optional<quint32>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<QString>> folders;
@@ -55,8 +55,8 @@ public:
 
     QStringList opened;
     QStringList started;
-    QStringList copied;       // "from -> to"
-    bool copyForReal = true;  // copy folders on disk so later steps find the files
+    QStringList copied;      // "from -> to"
+    bool copyForReal = true; // copy on disk so later steps find the files: `from` lands in `to`/<its name>
     bool result = true;
 };
 
@@ -65,7 +65,8 @@ class FakeSettings final : public SettingsStore
 public:
     QString value(const QString &app, const QString &section, const QString &key,
                   const QString &defaultValue) const override;
-    void setValue(const QString &app, const QString &section, const QString &key, const QString &value) override;
+    void setValue(const QString &app, const QString &section, const QString &key,
+                  const QString &value) override;
     void remove(const QString &app, const QString &section, const QString &key) override;
 
     QMap<QString, QString> values; // "app/section/key" -> value
@@ -77,8 +78,10 @@ public:
     bool setValue(const QString &keyPath, const QString &name, const QString &value) override;
     std::optional<QString> value(const QString &keyPath, const QString &name) const override;
     bool removeKey(const QString &keyPath) override;
+    bool projectFileType(const DesktopFileType &type) override;
 
     QMap<QString, QString> values; // lower-cased "key\path|name" -> value
+    std::vector<DesktopFileType> projected;
 };
 
 class FakeSound final : public Sound

@@ -1,0 +1,124 @@
+#include "system/desktopdialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QRegularExpression>
+
+namespace plendra {
+
+namespace {
+
+std::optional<QString> chosen(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+QString toQtFileFilter(const QString &filter)
+{
+    static const QRegularExpression ownPatterns(QStringLiteral("\\s*\\([^()]*[*?][^()]*\\)\\s*$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(ownPatterns);
+        description = description.trimmed();
+        QStringList patterns;
+        for (const QString &p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = p.trimmed();
+            if (pattern.isEmpty())
+                continue;
+            patterns << (pattern == QStringLiteral("*.*") ? QStringLiteral("*") : pattern);
+        }
+        patterns.removeDuplicates();
+        if (patterns.isEmpty())
+            continue;
+        if (description.isEmpty())
+            description = patterns.join(QLatin1Char(' '));
+        result << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return result.join(QStringLiteral(";;"));
+}
+
+QColor colorFromValue(quint32 value)
+{
+    if (value & 0x80000000u)
+        return QColor(Qt::white);
+    return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
+}
+
+quint32 colorToValue(const QColor &color)
+{
+    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+}
+
+QFont fontFromChoice(const FontChoice &choice)
+{
+    QFont font(choice.name);
+    if (choice.size > 0)
+        font.setPointSizeF(choice.size);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    font.setUnderline(choice.underline);
+    font.setStrikeOut(choice.strikethrough);
+    return font;
+}
+
+FontChoice choiceFromFont(const QFont &font, const FontChoice &previous)
+{
+    FontChoice c = previous;
+    c.name = font.family();
+    if (font.pointSizeF() > 0)
+        c.size = font.pointSizeF();
+    c.bold = font.bold();
+    c.italic = font.italic();
+    c.underline = font.underline();
+    c.strikethrough = font.strikeOut();
+    return c;
+}
+
+std::optional<QString> DesktopDialogs::openFile(const QString &title, const QString &filter,
+                                                const QString &initialDir)
+{
+    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialDir,
+                                               toQtFileFilter(filter)));
+}
+
+std::optional<QString> DesktopDialogs::saveFile(const QString &title, const QString &filter,
+                                                const QString &initialDir, const QString &defaultName)
+{
+    QString start = initialDir;
+    if (!defaultName.isEmpty())
+        start = initialDir.isEmpty() ? defaultName : initialDir + QLatin1Char('/') + defaultName;
+    return chosen(
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, toQtFileFilter(filter)));
+}
+
+std::optional<quint32> DesktopDialogs::chooseColor(quint32 initial)
+{
+    const QColor c = QColorDialog::getColor(colorFromValue(initial), QApplication::activeWindow());
+    if (!c.isValid())
+        return std::nullopt;
+    return colorToValue(c);
+}
+
+std::optional<FontChoice> DesktopDialogs::chooseFont(const FontChoice &initial)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, fontFromChoice(initial), QApplication::activeWindow());
+    if (!ok)
+        return std::nullopt;
+    return choiceFromFont(f, initial);
+}
+
+std::optional<QString> DesktopDialogs::chooseFolder(const QString &title, const QString &initialDir)
+{
+    return chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialDir));
+}
+
+} // namespace plendra

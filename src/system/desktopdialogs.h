@@ -1,0 +1,36 @@
+// Open/save file, colour, font and folder pickers shown with Qt's standard dialogs.
+#pragma once
+
+#include "system/commondialogs.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace plendra {
+
+class DesktopDialogs final : public CommonDialogs
+{
+public:
+    std::optional<QString> openFile(const QString &title, const QString &filter,
+                                    const QString &initialDir) override;
+    std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &initialDir,
+                                    const QString &defaultName) override;
+    std::optional<quint32> chooseColor(quint32 initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<QString> chooseFolder(const QString &title, const QString &initialDir) override;
+};
+
+// "Pictures|*.bmp;*.gif|All Files (*.*)|*.*" becomes "Pictures (*.bmp *.gif);;All Files (*)": a
+// description's own pattern list in parentheses is replaced by the real one, and "*.*" matches
+// every file as it does on the original platform. A trailing description without patterns is dropped.
+QString toQtFileFilter(const QString &filter);
+
+// Colours are &H00BBGGRR. A system colour (top bit set) has no fixed value here and shows as white.
+QColor colorFromValue(quint32 value);
+quint32 colorToValue(const QColor &color);
+
+QFont fontFromChoice(const FontChoice &choice);
+// Keeps the choice's colour, which the font dialog does not offer.
+FontChoice choiceFromFont(const QFont &font, const FontChoice &previous);
+
+} // namespace plendra

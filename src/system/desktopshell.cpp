@@ -1,0 +1,232 @@
+#include "system/desktopshell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+namespace plendra {
+
+namespace {
+
+const QString replaceTitle = QStringLiteral("Confirm File Replace");
+const QString errorTitle = QStringLiteral("Error Copying File or Folder");
+
+// A plain copy that replaces the target only once the new file is complete.
+bool copyFile(const QString &from, const QString &to, QString *error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            *error = in.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            *error = out.errorString();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    QFile::setPermissions(to, in.permissions());
+    return true;
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    return path == folder ||
+           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+struct CopyPlan
+{
+    QStringList folders; // relative to the copy's root, parents first
+    QStringList files;
+    QSet<QString> existing; // files of `files` already present in the target
+};
+
+CopyPlan planCopy(const QString &source, const QString &target)
+{
+    CopyPlan plan;
+    const QDir root(source);
+    QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = root.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            plan.folders << relative;
+        } else {
+            plan.files << relative;
+            if (QFileInfo::exists(target + QLatin1Char('/') + relative))
+                plan.existing << relative;
+        }
+    }
+    std::sort(plan.folders.begin(), plan.folders.end());
+    std::sort(plan.files.begin(), plan.files.end());
+    return plan;
+}
+
+} // namespace
+
+std::optional<QUrl> urlForTarget(const QString &target, const QString &currentDir)
+{
+    const QString t = target.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QDir base(currentDir.isEmpty() ? QDir::currentPath() : currentDir);
+    const QFileInfo local(base, t);
+    if (local.exists())
+        return QUrl::fromLocalFile(local.absoluteFilePath());
+    // A scheme of two letters or more: one letter is a drive, never an address.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (scheme.match(t).hasMatch()) {
+        const QUrl url(t, QUrl::TolerantMode);
+        if (url.isValid())
+            return url;
+        return std::nullopt;
+    }
+    if (t.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) && !t.contains(QLatin1Char(' '))) {
+        const QUrl url(QStringLiteral("http://") + t, QUrl::TolerantMode);
+        if (url.isValid() && !url.host().isEmpty())
+            return url;
+    }
+    return std::nullopt;
+}
+
+bool DesktopShell::open(const QString &target)
+{
+    const std::optional<QUrl> url = urlForTarget(target);
+    return url && QDesktopServices::openUrl(*url);
+}
+
+bool DesktopShell::start(const QString &program, const QStringList &arguments, const QString &workingDir)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments, workingDir);
+}
+
+bool DesktopShell::copyFolder(const QString &from, const QString &to)
+{
+    const QFileInfo source(QDir::cleanPath(from));
+    if (from.isEmpty() || to.isEmpty() || !source.exists()) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    const QString sourcePath = source.canonicalFilePath();
+    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
+    const QString target = targetFolder + QLatin1Char('/') + source.fileName();
+    // The copy of a folder into itself would never end; the copy onto itself replaces nothing.
+    const QString resolvedTarget =
+        QFileInfo(targetFolder).exists()
+            ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + source.fileName()
+            : target;
+    if (source.isDir() && isInside(resolvedTarget, sourcePath)) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
+                                         "lies inside it.")
+                              .arg(source.fileName()),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    if (!source.isDir() && resolvedTarget == sourcePath)
+        return true;
+
+    CopyPlan plan;
+    if (source.isDir()) {
+        plan = planCopy(sourcePath, target);
+    } else {
+        plan.files << QString();
+        if (QFileInfo::exists(target))
+            plan.existing << QString();
+    }
+    const auto sourceOf = [&](const QString &relative) {
+        return relative.isEmpty() ? sourcePath : sourcePath + QLatin1Char('/') + relative;
+    };
+    const auto targetOf = [&](const QString &relative) {
+        return relative.isEmpty() ? target : target + QLatin1Char('/') + relative;
+    };
+
+    bool replace = true;
+    if (!plan.existing.isEmpty()) {
+        const QString firstExisting =
+            *std::find_if(plan.files.cbegin(), plan.files.cend(),
+                          [&](const QString &f) { return plan.existing.contains(f); });
+        const QString first = QFileInfo(targetOf(firstExisting)).fileName();
+        const QString text =
+            plan.existing.size() == 1
+                ? QStringLiteral("The file \"%1\" already exists in \"%2\".\n\nDo you want to replace it?")
+                      .arg(first, QDir::toNativeSeparators(QFileInfo(targetOf(firstExisting)).absolutePath()))
+                : QStringLiteral(
+                      "%1 files already exist in \"%2\", such as \"%3\".\n\nDo you want to replace them?")
+                      .arg(plan.existing.size())
+                      .arg(QDir::toNativeSeparators(target), first);
+        switch (m_prompts.message(text, MsgButtons::YesNoCancel, MsgIcon::Question, replaceTitle)) {
+        case MsgResult::Yes:
+            break;
+        case MsgResult::No:
+            replace = false;
+            break;
+        default:
+            return false;
+        }
+    }
+
+    if (!QDir().mkpath(source.isDir() ? target : targetFolder)) {
+        m_prompts.message(
+            QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)),
+            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    for (const QString &folder : std::as_const(plan.folders))
+        QDir().mkpath(targetOf(folder));
+
+    QProgressDialog progress(QStringLiteral("Copying..."), QStringLiteral("Cancel"), 0,
+                             int(plan.files.size()), QApplication::activeWindow());
+    progress.setWindowTitle(QStringLiteral("Copying..."));
+    progress.setWindowModality(Qt::ApplicationModal);
+    int done = 0;
+    for (const QString &file : std::as_const(plan.files)) {
+        progress.setLabelText(QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
+        progress.setValue(done++);
+        if (progress.wasCanceled())
+            return false;
+        if (!replace && plan.existing.contains(file))
+            continue;
+        QString error;
+        if (!copyFile(sourceOf(file), targetOf(file), &error)) {
+            progress.cancel();
+            m_prompts.message(
+                QStringLiteral("Cannot copy \"%1\": %2").arg(QDir::toNativeSeparators(sourceOf(file)), error),
+                MsgButtons::OK, MsgIcon::Critical, errorTitle);
+            return false;
+        }
+    }
+    progress.setValue(int(plan.files.size()));
+    return true;
+}
+
+} // namespace plendra

@@ -1,0 +1,31 @@
+// Opening files and addresses with the desktop's default programs, starting programs, copying folders.
+#pragma once
+
+#include "system/prompts.h"
+#include "system/shell.h"
+
+#include <QUrl>
+#include <optional>
+
+namespace plendra {
+
+class DesktopShell final : public Shell
+{
+public:
+    // Replace questions and copy failures are asked and reported through `prompts`.
+    explicit DesktopShell(Prompts &prompts) : m_prompts(prompts) {}
+
+    bool open(const QString &target) override;
+    bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
+    bool copyFolder(const QString &from, const QString &to) override;
+
+private:
+    Prompts &m_prompts;
+};
+
+// What open() hands to the desktop: an existing file or folder as a local file, an address with a
+// scheme ("http:", "mailto:") as it is, "www.x.com" as a web address. Nothing for a missing file,
+// so a missing program never turns into a web search.
+std::optional<QUrl> urlForTarget(const QString &target, const QString &currentDir = {});
+
+} // namespace plendra

@@ -1,0 +1,31 @@
+// The freedesktop side of a file type: a shared-mime-info package and a desktop entry that starts the
+// program in the opened file's folder (the program takes no file argument; it looks at its working folder).
+#pragma once
+
+#include "system/classesregistry.h"
+
+#include <QString>
+
+namespace plendra {
+
+// The Exec line: a small shell command that changes to the file's folder and then runs `program`.
+QString desktopExecLine(const QString &program);
+// One argument quoted as desktop entries want it, before the string escaping of the whole value.
+QString desktopExecArgument(const QString &argument);
+// Escapes a value of a desktop entry ("\\", "\n", ...).
+QString desktopStringValue(const QString &value);
+
+QByteArray mimePackageXml(const DesktopFileType &type, const QString &iconName);
+QByteArray desktopEntryText(const DesktopFileType &type, const QString &iconPath);
+
+// The icon name that shared-mime-info derives from a MIME type: "application/x-plendra" gives
+// "application-x-plendra".
+QString mimeIconName(const QString &mimeType);
+
+// Writes the MIME package under <dataHome>/mime/packages/, the desktop entry under
+// <dataHome>/applications/ and the icon as PNG under <dataHome>/icons/hicolor/48x48/, then refreshes the
+// desktop's caches with update-mime-database and update-desktop-database when they are installed and
+// something changed. False for an unusable description or a file that cannot be written.
+bool writeFreedesktopFileType(const DesktopFileType &type, const QString &dataHome);
+
+} // namespace plendra

@@ -1,0 +1,173 @@
+#include "system/picture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+namespace plendra {
+
+namespace {
+
+quint16 le16(const QByteArray &b, qsizetype at)
+{
+    return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
+}
+
+quint32 le32(const QByteArray &b, qsizetype at)
+{
+    return quint32(le16(b, at)) | (quint32(le16(b, at + 2)) << 16);
+}
+
+struct IconEntry
+{
+    int index = -1;
+    QPoint hotSpot;
+};
+
+// Picks the directory entry shown by default: 32 by 32 pixels when there is one (the usual icon size),
+// otherwise the largest. The directory must fit in the data, or the file is no icon at all.
+std::optional<IconEntry> chooseIconEntry(const QByteArray &bytes)
+{
+    constexpr qsizetype headerSize = 6, entrySize = 16;
+    const int count = le16(bytes, 4);
+    if (count == 0 || bytes.size() < headerSize + count * entrySize)
+        return std::nullopt;
+    IconEntry best;
+    int bestScore = -1;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = headerSize + i * entrySize;
+        const int w = quint8(bytes[at]) == 0 ? 256 : quint8(bytes[at]);
+        const int h = quint8(bytes[at + 1]) == 0 ? 256 : quint8(bytes[at + 1]);
+        const quint32 size = le32(bytes, at + 8);
+        const quint32 offset = le32(bytes, at + 12);
+        if (offset >= quint32(bytes.size()) || size > quint32(bytes.size()) - offset)
+            continue;
+        const int score = (w == 32 && h == 32) ? 1 << 20 : w * h;
+        if (score > bestScore) {
+            bestScore = score;
+            best.index = i;
+            best.hotSpot = QPoint(le16(bytes, at + 4), le16(bytes, at + 6));
+        }
+    }
+    if (best.index < 0)
+        return std::nullopt;
+    return best;
+}
+
+QByteArray readerFormat(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bitmap:
+        return "bmp";
+    case PictureFormat::Gif:
+        return "gif";
+    case PictureFormat::Jpeg:
+        return "jpeg";
+    case PictureFormat::Png:
+        return "png";
+    case PictureFormat::Icon:
+    case PictureFormat::Cursor:
+        return "ico";
+    case PictureFormat::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+PictureFormat sniffPictureFormat(const QByteArray &b)
+{
+    if (b.size() >= 14 && b.startsWith("BM"))
+        return PictureFormat::Bitmap;
+    if (b.size() >= 13 && (b.startsWith("GIF87a") || b.startsWith("GIF89a")))
+        return PictureFormat::Gif;
+    if (b.size() >= 4 && quint8(b[0]) == 0xFF && quint8(b[1]) == 0xD8 && quint8(b[2]) == 0xFF)
+        return PictureFormat::Jpeg;
+    if (b.startsWith("\x89PNG\r\n\x1a\n"))
+        return PictureFormat::Png;
+    if (b.size() >= 6 && b[0] == 0 && b[1] == 0 && b[3] == 0 && (b[2] == 1 || b[2] == 2))
+        return b[2] == 1 ? PictureFormat::Icon : PictureFormat::Cursor;
+    return PictureFormat::None;
+}
+
+Result<Picture> Picture::load(const QString &path)
+{
+    if (path.isEmpty())
+        return Picture();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return errors::fileNotFound();
+    if (info.isDir())
+        return errors::pathFileAccess();
+    // Far larger than any picture the image readers would decode; not worth reading into memory.
+    constexpr qint64 largestPictureFile = qint64(512) << 20;
+    if (info.size() > largestPictureFile)
+        return errors::invalidPicture();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return errors::pathFileAccess();
+    return fromData(file.readAll());
+}
+
+Result<Picture> Picture::fromData(const QByteArray &bytes)
+{
+    const PictureFormat format = sniffPictureFormat(bytes);
+    if (format == PictureFormat::None)
+        return errors::invalidPicture();
+
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, readerFormat(format));
+    reader.setDecideFormatFromContent(false);
+
+    auto d = QSharedPointer<Data>::create();
+    d->format = format;
+    if (format == PictureFormat::Icon || format == PictureFormat::Cursor) {
+        const std::optional<IconEntry> entry = chooseIconEntry(bytes);
+        if (!entry)
+            return errors::invalidPicture();
+        if (entry->index > 0 && !reader.jumpToImage(entry->index))
+            return errors::invalidPicture();
+        if (format == PictureFormat::Cursor)
+            d->hotSpot = entry->hotSpot;
+        d->original = bytes;
+    }
+    d->image = reader.read();
+    if (d->image.isNull())
+        return errors::invalidPicture();
+    return Picture(d);
+}
+
+Picture Picture::fromImage(const QImage &image)
+{
+    if (image.isNull())
+        return Picture();
+    auto d = QSharedPointer<Data>::create();
+    d->image = image;
+    d->format = PictureFormat::Bitmap;
+    return Picture(d);
+}
+
+Status Picture::save(const QString &path) const
+{
+    if (isNull())
+        return errors::invalidProperty();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? errors::pathFileAccess()
+                                                                 : errors::pathNotFound();
+    bool written = false;
+    if (!m_d->original.isEmpty())
+        written = file.write(m_d->original) == m_d->original.size();
+    else
+        written = m_d->image.save(&file, "BMP");
+    if (!written || !file.commit())
+        return errors::pathFileAccess();
+    return {};
+}
+
+} // namespace plendra

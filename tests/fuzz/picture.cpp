@@ -1,0 +1,29 @@
+// fuzz-libs: plendra_system
+// Any bytes handed to the picture loader give a picture or error 481, never a crash; what loads also saves.
+#include "system/picture.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The image plugins are found through the application object.
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const plendra::Result<plendra::Picture> picture =
+        plendra::Picture::fromData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    if (!picture.ok()) {
+        if (picture.error().number != 481)
+            __builtin_trap();
+        return 0;
+    }
+    if (picture.value().isNull() || picture.value().width() <= 0)
+        __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,336 @@
+#include "support/appfixture.h"
+#include "system/freedesktop.h"
+#include "system/iniclassesregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+class Registry : public ::testing::Test
+{
+protected:
+    QString file() const { return m_dir.filePath(QStringLiteral("config/plendra/classes.ini")); }
+    QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Registry, KeysAndValueNamesMatchWithoutRegardToCase)
+{
+    IniClassesRegistry reg(file(), dataHome());
+    ASSERT_TRUE(reg.setValue(QStringLiteral(".esr"), QString(), QStringLiteral("plendra")));
+    ASSERT_TRUE(
+        reg.setValue(QStringLiteral(".ESR"), QStringLiteral("Content Type"), QStringLiteral("plendra")));
+    ASSERT_TRUE(reg.setValue(QStringLiteral("Plendra\\Shell\\plendra\\Command"), QString(),
+                             QStringLiteral("C:\\Tools\\plendra")));
+
+    EXPECT_EQ(reg.value(QStringLiteral(".Esr"), QString()), QStringLiteral("plendra"));
+    EXPECT_EQ(reg.value(QStringLiteral(".esr"), QStringLiteral("content type")), QStringLiteral("plendra"));
+    EXPECT_EQ(reg.value(QStringLiteral("plendra\\shell\\PLENDRA\\command"), QString()),
+              QStringLiteral("C:\\Tools\\plendra"));
+    EXPECT_EQ(reg.value(QStringLiteral("\\plendra\\\\shell\\plendra\\command\\"), QString()),
+              QStringLiteral("C:\\Tools\\plendra"));
+    // Parents exist without values; a missing key or name reads as nothing.
+    EXPECT_EQ(reg.value(QStringLiteral("plendra\\shell"), QString()), std::nullopt);
+    EXPECT_EQ(reg.value(QStringLiteral(".esr"), QStringLiteral("Other")), std::nullopt);
+    EXPECT_EQ(reg.value(QStringLiteral(".txt"), QString()), std::nullopt);
+
+    ASSERT_TRUE(
+        reg.setValue(QStringLiteral(".esr"), QStringLiteral("CONTENT TYPE"), QStringLiteral("again")));
+    EXPECT_EQ(reg.value(QStringLiteral(".esr"), QStringLiteral("Content Type")), QStringLiteral("again"));
+
+    EXPECT_FALSE(reg.setValue(QString(), QString(), QStringLiteral("root")));
+    EXPECT_FALSE(reg.setValue(QStringLiteral("\\\\"), QString(), QStringLiteral("root")));
+    EXPECT_FALSE(reg.setValue(QStringLiteral("a\nb"), QString(), QStringLiteral("x")));
+}
+
+TEST_F(Registry, RemoveKeyTakesTheWholeSubtreeAndNothingElse)
+{
+    IniClassesRegistry reg(file(), dataHome());
+    reg.setValue(QStringLiteral("plendra"), QString(), QStringLiteral("description"));
+    reg.setValue(QStringLiteral("plendra\\DefaultIcon"), QString(), QStringLiteral("ico.ico"));
+    reg.setValue(QStringLiteral("plendra\\Shell\\open\\Command"), QString(), QStringLiteral("cmd"));
+    reg.setValue(QStringLiteral("plendra2"), QString(), QStringLiteral("sibling"));
+    reg.setValue(QStringLiteral("plendra x"), QString(), QStringLiteral("sibling with blank"));
+
+    EXPECT_TRUE(reg.removeKey(QStringLiteral("PLENDRA\\shell")));
+    EXPECT_EQ(reg.value(QStringLiteral("plendra\\Shell\\open\\Command"), QString()), std::nullopt);
+    EXPECT_EQ(reg.value(QStringLiteral("plendra\\DefaultIcon"), QString()), QStringLiteral("ico.ico"));
+    EXPECT_FALSE(reg.removeKey(QStringLiteral("plendra\\Shell")));
+
+    EXPECT_TRUE(reg.removeKey(QStringLiteral("plendra")));
+    EXPECT_EQ(reg.value(QStringLiteral("plendra"), QString()), std::nullopt);
+    EXPECT_EQ(reg.value(QStringLiteral("plendra\\DefaultIcon"), QString()), std::nullopt);
+    EXPECT_EQ(reg.value(QStringLiteral("plendra2"), QString()), QStringLiteral("sibling"));
+    EXPECT_EQ(reg.value(QStringLiteral("plendra x"), QString()), QStringLiteral("sibling with blank"));
+
+    EXPECT_EQ(IniClassesRegistry(file(), dataHome()).value(QStringLiteral("plendra\\DefaultIcon"), QString()),
+              std::nullopt);
+}
+
+TEST_F(Registry, ValuesPersistAcrossInstancesWhateverTheyHold)
+{
+    const QString tricky[] = {"plain",
+                              "C:\\Tools\\\\ico.ico",
+                              "say \"hi\"",
+                              "line\r\nbreak",
+                              "  blanks  ",
+                              "=[x]=",
+                              "caf\u00e9 \u20ac",
+                              ""};
+    {
+        IniClassesRegistry reg(file(), dataHome());
+        for (int i = 0; i < int(std::size(tricky)); ++i)
+            ASSERT_TRUE(reg.setValue(QStringLiteral("Key [%1]\\Sub").arg(i),
+                                     QStringLiteral("Name \"%1\"").arg(i), tricky[i]));
+        reg.setValue(QStringLiteral("Mixed\\Case"), QStringLiteral("@"), QStringLiteral("at sign"));
+        reg.setValue(QStringLiteral("Mixed\\Case"), QString(), QStringLiteral("default"));
+    }
+    IniClassesRegistry reg(file(), dataHome());
+    for (int i = 0; i < int(std::size(tricky)); ++i)
+        EXPECT_EQ(reg.value(QStringLiteral("key [%1]\\sub").arg(i), QStringLiteral("name \"%1\"").arg(i)),
+                  tricky[i])
+            << i;
+    EXPECT_EQ(reg.value(QStringLiteral("mixed\\case"), QStringLiteral("@")), QStringLiteral("at sign"));
+    EXPECT_EQ(reg.value(QStringLiteral("mixed\\case"), QString()), QStringLiteral("default"));
+    // The key keeps the spelling it was created with.
+    EXPECT_TRUE(readFile(file()).contains("[Mixed\\Case]"));
+}
+
+TEST_F(Registry, ADamagedFileReadsAsFarAsItMakesSense)
+{
+    writeFile(file(),
+              QByteArray("garbage without section\n[.esr]\n@=\"plendra\"\n\"Content Type\"=unquoted\n"
+                         "\"open=\"x\n[]\n@=\"root\"\n[\\\\]\n\xff\xfe\x01\x02\n[a\\b]\r\n\"n\"=\"v\"\r\n"
+                         "[unterminated\n@=\"no\""));
+    IniClassesRegistry reg(file(), dataHome());
+    EXPECT_EQ(reg.value(QStringLiteral(".esr"), QString()), QStringLiteral("plendra"));
+    EXPECT_EQ(reg.value(QStringLiteral(".esr"), QStringLiteral("Content Type")), std::nullopt);
+    EXPECT_EQ(reg.value(QStringLiteral("a\\b"), QStringLiteral("n")), QStringLiteral("v"));
+    EXPECT_TRUE(reg.setValue(QStringLiteral(".esr"), QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_EQ(IniClassesRegistry(file(), dataHome()).value(QStringLiteral(".esr"), QString()),
+              QStringLiteral("plendra"));
+}
+
+TEST_F(Registry, RegisteringTwiceLeavesTheSameFile)
+{
+    const auto registerType = [&] {
+        IniClassesRegistry reg(file(), dataHome());
+        reg.setValue(QStringLiteral(".esr"), QString(), QStringLiteral("designer"));
+        reg.setValue(QStringLiteral(".esr"), QStringLiteral("Content Type"), QStringLiteral("designer"));
+        reg.setValue(QStringLiteral("designer\\DefaultIcon"), QString(),
+                     QStringLiteral("C:\\Tools\\ico.ico"));
+        reg.setValue(QStringLiteral("designer"), QString(), QStringLiteral("C:\\Tools\\designer"));
+        reg.setValue(QStringLiteral("designer\\Shell\\designer\\Command"), QString(),
+                     QStringLiteral("C:\\Tools\\designer"));
+    };
+    registerType();
+    const QByteArray once = readFile(file());
+    registerType();
+    EXPECT_EQ(readFile(file()), once);
+    EXPECT_TRUE(once.contains("[designer\\Shell\\designer\\Command]\n@=\"C:\\\\Tools\\\\designer\"\n"));
+}
+
+TEST(DesktopExec, ArgumentsAreQuotedAsDesktopEntriesWant)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"/opt/plendra/plendra", "/opt/plendra/plendra"},
+        {"/home/a b/plendra", "\"/home/a b/plendra\""},
+        {"/x/it's", "\"/x/it's\""},
+        {"/x/$HOME`id`\"q\"\\", "\"/x/\\$HOME\\`id\\`\\\"q\\\"\\\\\""},
+        {"/x/100%", "/x/100%%"},
+        {"", "\"\""},
+    };
+    for (const auto &[argument, quoted] : cases)
+        EXPECT_EQ(desktopExecArgument(argument), quoted) << argument.toStdString();
+    EXPECT_EQ(desktopStringValue(QStringLiteral("a\\b\nc")), QStringLiteral("a\\\\b\\nc"));
+}
+
+// Reads an Exec value as a desktop launcher does: string escapes, then quoting, then field codes.
+QStringList launcherArguments(const QString &execValue, const QString &file)
+{
+    QString exec;
+    for (qsizetype i = 0; i < execValue.size(); ++i) {
+        if (execValue[i] == QLatin1Char('\\') && i + 1 < execValue.size()) {
+            const QChar e = execValue[++i];
+            exec += e == QLatin1Char('s')   ? QChar(u' ')
+                    : e == QLatin1Char('n') ? QChar(u'\n')
+                    : e == QLatin1Char('t') ? QChar(u'\t')
+                    : e == QLatin1Char('r') ? QChar(u'\r')
+                                            : e;
+        } else {
+            exec += execValue[i];
+        }
+    }
+    QStringList args;
+    QString current;
+    bool inArgument = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (c == QLatin1Char('"')) {
+            inArgument = true;
+            for (++i; i < exec.size() && exec[i] != QLatin1Char('"'); ++i) {
+                if (exec[i] == QLatin1Char('\\') && i + 1 < exec.size())
+                    ++i;
+                current += exec[i];
+            }
+        } else if (c == QLatin1Char(' ')) {
+            if (inArgument)
+                args << current;
+            current.clear();
+            inArgument = false;
+        } else {
+            inArgument = true;
+            current += c;
+        }
+    }
+    if (inArgument)
+        args << current;
+    for (QString &a : args) {
+        if (a == QStringLiteral("%f"))
+            a = file;
+        else
+            a.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    }
+    return args;
+}
+
+TEST_F(Registry, TheDesktopEntryStartsTheProgramInThePageFilesFolder)
+{
+    // A stand-in program that notes its working folder, in a folder whose name needs every kind of quoting.
+    const QString programFolder = path(QStringLiteral("it's a $HOME `x` \"folder\" 100%"));
+    const QString program = programFolder + QStringLiteral("/plendra");
+    const QString note = path(QStringLiteral("pwd.txt"));
+    writeFile(program, QStringLiteral("#!/bin/sh\npwd > '%1'\n").arg(note).toUtf8());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString pageFile = path(QStringLiteral("Disc One/Data/sys1 .esr"));
+    writeFile(pageFile, "page\r\n");
+
+    const QStringList args = launcherArguments(desktopStringValue(desktopExecLine(program)), pageFile);
+    ASSERT_GE(args.size(), 2);
+    QProcess process;
+    process.setWorkingDirectory(path(QString()));
+    process.start(args.first(), args.mid(1));
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile(note)).trimmed(), QFileInfo(pageFile).absolutePath());
+}
+
+TEST_F(Registry, ProjectionWritesTheMimeTypeTheDesktopEntryAndTheIcon)
+{
+    const QString iconFile = path(QStringLiteral("ico.ico"));
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(qRgb(200, 20, 20));
+    ASSERT_TRUE(icon.save(iconFile, "ICO"));
+    const DesktopFileType type{QStringLiteral("plendra"),
+                               QStringLiteral(".esr"),
+                               QStringLiteral("application/x-plendra"),
+                               QStringLiteral("Plendra page & <menu>"),
+                               QStringLiteral("Plendra"),
+                               path(QStringLiteral("install dir/plendra")),
+                               iconFile};
+
+    // The default data home is $XDG_DATA_HOME.
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome().toUtf8());
+    IniClassesRegistry reg(file());
+    const bool projected = reg.projectFileType(type);
+    qputenv("XDG_DATA_HOME", oldDataHome);
+    ASSERT_TRUE(projected);
+
+    const QString mimeXml =
+        QString::fromUtf8(readFile(dataHome() + QStringLiteral("/mime/packages/plendra.xml")));
+    EXPECT_TRUE(mimeXml.contains(QStringLiteral("<mime-type type=\"application/x-plendra\">")));
+    EXPECT_TRUE(mimeXml.contains(QStringLiteral("<glob pattern=\"*.esr\"/>")));
+    EXPECT_TRUE(mimeXml.contains(QStringLiteral("<comment>Plendra page &amp; &lt;menu&gt;</comment>")));
+    EXPECT_TRUE(mimeXml.contains(QStringLiteral("<icon name=\"application-x-plendra\"/>")));
+
+    const QString entryFile = dataHome() + QStringLiteral("/applications/plendra.desktop");
+    const QStringList entry = QString::fromUtf8(readFile(entryFile)).split(QLatin1Char('\n'));
+    const QString pngPath = dataHome() + QStringLiteral("/icons/hicolor/48x48/apps/plendra.png");
+    EXPECT_EQ(entry.first(), QStringLiteral("[Desktop Entry]"));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Type=Application")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Name=Plendra")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-plendra;")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Icon=") + pngPath));
+    EXPECT_TRUE(entry.contains(QStringLiteral("TryExec=") + type.program));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(type.program))));
+
+    const QImage png(pngPath);
+    EXPECT_EQ(png.size(), QSize(48, 48));
+    EXPECT_EQ(png.pixel(24, 24), qRgb(200, 20, 20));
+    EXPECT_TRUE(QFileInfo::exists(
+        dataHome() + QStringLiteral("/icons/hicolor/48x48/mimetypes/application-x-plendra.png")));
+
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (!validate.isEmpty()) {
+        QProcess p;
+        p.start(validate, {entryFile});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    }
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
+        EXPECT_TRUE(
+            readFile(dataHome() + QStringLiteral("/mime/globs2")).contains("application/x-plendra:*.esr"));
+    }
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
+        EXPECT_TRUE(readFile(dataHome() + QStringLiteral("/applications/mimeinfo.cache"))
+                        .contains("application/x-plendra=plendra.desktop"));
+    }
+
+    // Projecting the same type again rewrites nothing.
+    const QDateTime written = QFileInfo(entryFile).lastModified();
+    const QByteArray before = readFile(entryFile);
+    ASSERT_TRUE(IniClassesRegistry(file(), dataHome()).projectFileType(type));
+    EXPECT_EQ(readFile(entryFile), before);
+    EXPECT_EQ(QFileInfo(entryFile).lastModified(), written);
+}
+
+TEST_F(Registry, AnUnusableFileTypeIsRefusedAndAMissingIconLeftOut)
+{
+    IniClassesRegistry reg(file(), dataHome());
+    DesktopFileType good{QStringLiteral("plendra"),
+                         QStringLiteral("esr"),
+                         QStringLiteral("application/x-plendra"),
+                         {},
+                         QStringLiteral("Plendra"),
+                         QStringLiteral("/opt/plendra/plendra"),
+                         path(QStringLiteral("none.ico"))};
+    for (const auto &bad : {[](DesktopFileType t) {
+                                t.id = QStringLiteral("../evil");
+                                return t;
+                            }(good),
+                            [](DesktopFileType t) {
+                                t.mimeType = QStringLiteral("plendra");
+                                return t;
+                            }(good),
+                            [](DesktopFileType t) {
+                                t.extension = QStringLiteral(".");
+                                return t;
+                            }(good),
+                            [](DesktopFileType t) {
+                                t.program = QStringLiteral("plendra");
+                                return t;
+                            }(good)}) {
+        EXPECT_FALSE(reg.projectFileType(bad));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dataHome()));
+
+    ASSERT_TRUE(reg.projectFileType(good));
+    const QByteArray entry = readFile(dataHome() + QStringLiteral("/applications/plendra.desktop"));
+    EXPECT_FALSE(entry.contains("Icon="));
+    EXPECT_TRUE(readFile(dataHome() + QStringLiteral("/mime/packages/plendra.xml"))
+                    .contains("<glob pattern=\"*.esr\"/>"));
+}
+
+} // namespace
+} // namespace plendra::test

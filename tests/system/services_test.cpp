@@ -1,0 +1,271 @@
+#include "support/appfixture.h"
+#include "system/desktopdialogs.h"
+#include "system/desktopprompts.h"
+#include "system/desktopshell.h"
+#include "system/inisettingsstore.h"
+#include "system/wavesound.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+TEST(FileDialogFilter, ClassicFiltersBecomeQtFilters)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Wav Files|*.Wav", "Wav Files (*.Wav)"},
+        {"All Picture Files Files|*.bmp;*.gif;*.jpg;*.ico;*.cur|All Files (*.*)|*.*",
+         "All Picture Files Files (*.bmp *.gif *.jpg *.ico *.cur);;All Files (*)"},
+        {"Icon Files (*.ico)|*.ico", "Icon Files (*.ico)"},
+        {"Icon File|*.ico", "Icon File (*.ico)"},
+        {"Pages|*.esr|Text|*.txt; *.inf|", "Pages (*.esr);;Text (*.txt *.inf)"},
+        {"Mixed|*.a;*.a;;*.b", "Mixed (*.a *.b)"},
+        {"|*.mp3", "*.mp3 (*.mp3)"},
+        {"No patterns|", ""},
+        {"Lonely description", ""},
+        {"", ""},
+    };
+    for (const auto &[classic, qt] : cases)
+        EXPECT_EQ(toQtFileFilter(classic), qt) << classic.toStdString();
+}
+
+TEST(MessageBoxes, ButtonSetsAndAnswersKeepTheClassicCodes)
+{
+    using B = QMessageBox::StandardButton;
+    EXPECT_EQ(messageButtons(MsgButtons::YesNoCancel), (QList<B>{B::Yes, B::No, B::Cancel}));
+    EXPECT_EQ(messageButtons(MsgButtons::AbortRetryIgnore), (QList<B>{B::Abort, B::Retry, B::Ignore}));
+    EXPECT_EQ(messageButtons(MsgButtons::RetryCancel), (QList<B>{B::Retry, B::Cancel}));
+    EXPECT_EQ(int(messageResult(MsgButtons::YesNo, B::No)), 7);
+    EXPECT_EQ(int(messageResult(MsgButtons::AbortRetryIgnore, B::Retry)), 4);
+    // Closing a box without a button.
+    EXPECT_EQ(messageResult(MsgButtons::YesNoCancel, B::NoButton), MsgResult::Cancel);
+    EXPECT_EQ(messageResult(MsgButtons::YesNo, B::NoButton), MsgResult::No);
+    EXPECT_EQ(messageResult(MsgButtons::OK, B::NoButton), MsgResult::OK);
+    EXPECT_EQ(messageIcon(MsgIcon::Critical), QMessageBox::Critical);
+    EXPECT_EQ(messageIcon(MsgIcon::Exclamation), QMessageBox::Warning);
+}
+
+TEST(ColorAndFontDialogs, ValuesConvertBothWays)
+{
+    EXPECT_EQ(colorFromValue(0x00336699), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(colorToValue(QColor(0x99, 0x66, 0x33)), 0x00336699u);
+    EXPECT_EQ(colorFromValue(0x8000000F), QColor(Qt::white));
+
+    FontChoice choice{QStringLiteral("DejaVu Sans"), 9.75, true, false, true, true, 0x0000ff};
+    const FontChoice back = choiceFromFont(fontFromChoice(choice), choice);
+    EXPECT_EQ(back.size, 9.75);
+    EXPECT_TRUE(back.bold);
+    EXPECT_FALSE(back.italic);
+    EXPECT_TRUE(back.underline);
+    EXPECT_TRUE(back.strikethrough);
+    EXPECT_EQ(back.color, 0x0000ffu);
+}
+
+TEST(IniSettings, ValuesRoundTripAcrossInstancesInTheirOwnFile)
+{
+    QTemporaryDir dir;
+    const QString tricky[] = {
+        "plain",      "a, b, c",     "key=value; more",      "  padded  ",       "@Variant(x)",
+        "\"quoted\"", "back\\slash", "C:\\Program Files\\x", "caf\u00e9 \u20ac", ""};
+    {
+        IniSettingsStore store(dir.path());
+        for (int i = 0; i < int(std::size(tricky)); ++i)
+            store.setValue(QStringLiteral("exe"), QStringLiteral("vantor"), QStringLiteral("k%1").arg(i),
+                           tricky[i]);
+        store.setValue(QStringLiteral("exe"), QStringLiteral("a/b"), QStringLiteral("c\\d"),
+                       QStringLiteral("slashes"));
+        store.setValue(QStringLiteral("pass"), QStringLiteral("vantor"), QStringLiteral("auto"),
+                       QStringLiteral("secret"));
+    }
+    IniSettingsStore store(dir.path());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("plendra/exe.ini"))));
+    EXPECT_EQ(store.fileFor(QStringLiteral("pass")), dir.filePath(QStringLiteral("plendra/pass.ini")));
+    for (int i = 0; i < int(std::size(tricky)); ++i)
+        EXPECT_EQ(store.value(QStringLiteral("exe"), QStringLiteral("vantor"), QStringLiteral("k%1").arg(i),
+                              QStringLiteral("default")),
+                  tricky[i])
+            << i;
+    EXPECT_EQ(store.value(QStringLiteral("exe"), QStringLiteral("a/b"), QStringLiteral("c\\d")),
+              QStringLiteral("slashes"));
+    EXPECT_EQ(store.value(QStringLiteral("exe"), QStringLiteral("a"), QStringLiteral("b/c\\d"),
+                          QStringLiteral("none")),
+              QStringLiteral("none"));
+    EXPECT_EQ(store.value(QStringLiteral("pass"), QStringLiteral("vantor"), QStringLiteral("auto")),
+              QStringLiteral("secret"));
+    EXPECT_EQ(store.value(QStringLiteral("other"), QStringLiteral("vantor"), QStringLiteral("auto"),
+                          QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("plendra/other.ini"))));
+}
+
+TEST(IniSettings, RemoveTakesAKeyASectionOrAnApplication)
+{
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const auto set = [&](const char *section, const char *key) {
+        store.setValue(QStringLiteral("app"), QString::fromLatin1(section), QString::fromLatin1(key),
+                       QStringLiteral("v"));
+    };
+    const auto has = [&](const char *section, const char *key) {
+        return !IniSettingsStore(dir.path())
+                    .value(QStringLiteral("app"), QString::fromLatin1(section), QString::fromLatin1(key))
+                    .isEmpty();
+    };
+    set("s1", "a");
+    set("s1", "b");
+    set("s2", "a");
+    store.remove(QStringLiteral("app"), QStringLiteral("s1"), QStringLiteral("a"));
+    EXPECT_FALSE(has("s1", "a"));
+    EXPECT_TRUE(has("s1", "b"));
+    store.remove(QStringLiteral("app"), QStringLiteral("s1"), QString());
+    EXPECT_FALSE(has("s1", "b"));
+    EXPECT_TRUE(has("s2", "a"));
+    store.remove(QStringLiteral("app"), QStringLiteral("missing"), QStringLiteral("missing"));
+    EXPECT_TRUE(has("s2", "a"));
+    store.remove(QStringLiteral("app"), QString(), QString());
+    EXPECT_FALSE(has("s2", "a"));
+}
+
+class ShellCopy : public ::testing::Test
+{
+protected:
+    ShellCopy()
+    {
+        writeFile(source(QStringLiteral("Data/sys1 .esr")), "page one\r\n");
+        writeFile(source(QStringLiteral("Data/sound/bg.mp3")), "sound");
+        writeFile(source(QStringLiteral("setup.exe")), "player");
+        QDir(m_from.path()).mkpath(QStringLiteral("good/empty"));
+    }
+    QString source(const QString &relative = {}) const
+    {
+        return relative.isEmpty() ? m_from.filePath(QStringLiteral("good"))
+                                  : m_from.filePath(QStringLiteral("good/") + relative);
+    }
+    QString target(const QString &relative) const
+    {
+        return m_to.filePath(QStringLiteral("good/") + relative);
+    }
+    QString targetFolder() const { return m_to.path(); }
+
+    FakePrompts prompts;
+    DesktopShell shell{prompts};
+
+private:
+    QTemporaryDir m_from;
+    QTemporaryDir m_to;
+};
+
+TEST_F(ShellCopy, TheFolderArrivesUnderTheTargetWithAllItHolds)
+{
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/sys1 .esr"))), QByteArray("page one\r\n"));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/sound/bg.mp3"))), QByteArray("sound"));
+    EXPECT_EQ(readFile(target(QStringLiteral("setup.exe"))), QByteArray("player"));
+    EXPECT_TRUE(QFileInfo(target(QStringLiteral("empty"))).isDir());
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // A trailing separator names the same folder; a missing target folder is made.
+    const QString deeper = targetFolder() + QStringLiteral("/new/place");
+    ASSERT_TRUE(shell.copyFolder(source() + QLatin1Char('/'), deeper));
+    EXPECT_EQ(readFile(deeper + QStringLiteral("/good/setup.exe")), QByteArray("player"));
+}
+
+TEST_F(ShellCopy, ExistingFilesAreReplacedOnlyWhenTheUserSaysYes)
+{
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    writeFile(target(QStringLiteral("setup.exe")), "edited");
+    writeFile(target(QStringLiteral("Data/sys1 .esr")), "edited page");
+    QFile::remove(target(QStringLiteral("Data/sound/bg.mp3")));
+
+    prompts.answers = {MsgResult::No};
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("2 files already exist")));
+    EXPECT_EQ(readFile(target(QStringLiteral("setup.exe"))), QByteArray("edited"));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/sys1 .esr"))), QByteArray("edited page"));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/sound/bg.mp3"))),
+              QByteArray("sound")); // new files still come
+
+    writeFile(target(QStringLiteral("Data/sound/bg.mp3")), "edited sound");
+    prompts.answers = {MsgResult::Cancel};
+    EXPECT_FALSE(shell.copyFolder(source(), targetFolder()));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/sound/bg.mp3"))), QByteArray("edited sound"));
+
+    prompts.answers = {MsgResult::Yes};
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    EXPECT_EQ(readFile(target(QStringLiteral("setup.exe"))), QByteArray("player"));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/sound/bg.mp3"))), QByteArray("sound"));
+}
+
+TEST_F(ShellCopy, OneExistingFileIsNamedInTheQuestion)
+{
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    QFile::remove(target(QStringLiteral("setup.exe")));
+    QFile::remove(target(QStringLiteral("Data/sound/bg.mp3")));
+    prompts.answers = {MsgResult::No};
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("\"sys1 .esr\"")));
+}
+
+TEST_F(ShellCopy, ACopyIntoItselfOrFromNowhereIsRefusedWithAMessage)
+{
+    EXPECT_FALSE(shell.copyFolder(source(), source(QStringLiteral("Data"))));
+    EXPECT_FALSE(QFileInfo::exists(source(QStringLiteral("Data/good"))));
+    EXPECT_FALSE(shell.copyFolder(source(QStringLiteral("missing")), targetFolder()));
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompts.shown[1].icon, MsgIcon::Critical);
+}
+
+TEST_F(ShellCopy, AFileIsCopiedIntoTheTargetFolder)
+{
+    ASSERT_TRUE(shell.copyFolder(source(QStringLiteral("setup.exe")), targetFolder()));
+    EXPECT_EQ(readFile(targetFolder() + QStringLiteral("/setup.exe")), QByteArray("player"));
+}
+
+TEST(ShellOpen, TargetsBecomeLocalFilesOrAddresses)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("setup.exe")), "x");
+    const auto url = [&](const QString &target) {
+        const std::optional<QUrl> u = urlForTarget(target, dir.path());
+        return u ? u->toString() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(url(QStringLiteral("setup.exe")),
+              QUrl::fromLocalFile(dir.filePath(QStringLiteral("setup.exe"))).toString());
+    EXPECT_EQ(url(dir.path()), QUrl::fromLocalFile(dir.path()).toString());
+    EXPECT_EQ(url(QStringLiteral("www.example.com")), QStringLiteral("http://www.example.com"));
+    EXPECT_EQ(url(QStringLiteral("WWW.example.com/a b")), QStringLiteral("<none>"));
+    EXPECT_EQ(url(QStringLiteral("https://example.com/x?y=1")), QStringLiteral("https://example.com/x?y=1"));
+    EXPECT_EQ(url(QStringLiteral("mailto:someone@example.com")),
+              QStringLiteral("mailto:someone@example.com"));
+    EXPECT_EQ(url(QStringLiteral("missing.exe")), QStringLiteral("<none>"));
+    EXPECT_EQ(url(QStringLiteral("C:\\Disc\\setup.exe")), QStringLiteral("<none>"));
+    EXPECT_EQ(url(QString()), QStringLiteral("<none>"));
+}
+
+TEST(WaveSoundPlayer, OnlyWaveFilesThatExistArePlayed)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("text.wav")), "not a wave file at all");
+    WaveSound sound;
+    EXPECT_FALSE(sound.play(dir.filePath(QStringLiteral("missing.wav"))));
+    EXPECT_FALSE(sound.play(dir.filePath(QStringLiteral("text.wav"))));
+    EXPECT_FALSE(sound.play(dir.path()));
+
+    // The stock sounds play, or are silently not heard where there is no audio device.
+    const QString stock = qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + QStringLiteral("/Sound/enter.wav");
+    if (!QFileInfo::exists(stock))
+        GTEST_SKIP() << "no program folder";
+    EXPECT_TRUE(sound.play(stock));
+    EXPECT_TRUE(sound.play(stock));
+    EXPECT_TRUE(sound.play(qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + QStringLiteral("/Sound/cross.wav")));
+}
+
+} // namespace
+} // namespace plendra::test
