@@ -37,10 +37,20 @@ std::optional<double> numberIn(const HiddenBox &box)
 } // namespace
 
 Form1::Form1(App &app, QWidget *parent)
-    : QWidget(parent), Control(this), Label1(this, QStringLiteral("Label1")), txt(this, QStringLiteral("txt")),
+    : QWidget(parent), Control(this), Command1(this, QStringLiteral("Command1")),
+      Label1(this, QStringLiteral("Label1")), txt(this, QStringLiteral("txt")),
       pic(this, QStringLiteral("pic")), gif(this, QStringLiteral("gif")), Picture2(this, QStringLiteral("Picture2")),
       web(this, QStringLiteral("web")), Picture3(this, QStringLiteral("Picture3")), rt(this, QStringLiteral("rt")),
-      File(this, QStringLiteral("File")), o(this, QStringLiteral("o")), Label3(single<Label>(this, "Label3")),
+      File(this, QStringLiteral("File")), o(this, QStringLiteral("o")),
+      lnk(this, QStringLiteral("lnk"),
+          [&app](QWidget *parent) {
+              // A link label opens its address through the desktop.
+              auto *l = new LinkLabel(parent);
+              l->setShell(&app.shell());
+              return l;
+          }),
+      Scroll1(this, QStringLiteral("Scroll1")), Shaper1(this, QStringLiteral("Shaper1")),
+      imageover(this, QStringLiteral("imageover")), GradientLabel1(this, QStringLiteral("GradientLabel1")), Label3(single<Label>(this, "Label3")),
       mb(single<MediaPlayer>(this, "mb")), Label2(single<Label>(this, "Label2")), gr(single<Image>(this, "gr")),
       f(single<Label>(this, "f")), Shape1(single<Shape>(this, "Shape1")), Check1(single<QCheckBox>(this, "Check1")),
       Resizer(single<UserControl1>(this, "Resizer")), picHandle(this, QStringLiteral("picHandle")),

@@ -2,6 +2,12 @@
 // designer's shared state in hidden boxes that other windows write (the command mailbox `t` above all).
 #pragma once
 
+#include "controls/gradientlabel.h"
+#include "controls/linklabel.h"
+#include "controls/scroll.h"
+#include "controls/shapedbutton.h"
+#include "controls/shaper.h"
+#include "controls/stylebutton.h"
 #include "designer/crect.h"
 #include "toolkit/control.h"
 #include "toolkit/controlarray.h"
@@ -59,6 +65,7 @@ public:
     HiddenBox Text5{QStringLiteral("Text5")};
 
     // Page objects; element 0 of each array is the hidden template.
+    ControlArray<StyleButton> Command1;
     ControlArray<Label> Label1;
     ControlArray<TextBox> txt;
     ControlArray<Image> pic;
@@ -69,6 +76,11 @@ public:
     ControlArray<RichTextBox> rt;
     ControlArray<FileListBox> File;
     ControlArray<OptionButton> o;
+    ControlArray<LinkLabel> lnk;
+    ControlArray<Scroll> Scroll1;
+    ControlArray<Shaper> Shaper1;
+    ControlArray<ShapedButton> imageover;
+    ControlArray<GradientLabel> GradientLabel1;
 
     // Single controls of the page.
     Label *Label3;

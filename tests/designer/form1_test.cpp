@@ -48,6 +48,15 @@ TEST_F(Form1Test, StartValuesOfTheStateBoxes)
     EXPECT_EQ(form.Label3->Caption(), "Comment Text Tool");
     EXPECT_EQ(form.File1->Pattern(), "*.esr");
     EXPECT_FLOAT_EQ(form.f->Width(), 17055);
+    // Sixteen arrays, each with its hidden template only.
+    const int templates[] = {form.Command1.Count(), form.Label1.Count(), form.txt.Count(), form.pic.Count(),
+                             form.gif.Count(), form.Picture2.Count(), form.web.Count(), form.Picture3.Count(),
+                             form.rt.Count(), form.File.Count(), form.o.Count(), form.lnk.Count(),
+                             form.Scroll1.Count(), form.Shaper1.Count(), form.imageover.Count(),
+                             form.GradientLabel1.Count()};
+    for (int count : templates)
+        EXPECT_EQ(count, 1);
+    EXPECT_FALSE(form.GradientLabel1.base().Visible());
     for (int i = 0; i < 8; ++i) {
         PictureBox *h = form.picHandle.find(i);
         ASSERT_NE(h, nullptr);
