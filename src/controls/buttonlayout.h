@@ -1,0 +1,54 @@
+// Where StyleButton's caption and picture go: the caption rectangles measured with word wrapping, and
+// the picture placed beside, above, below or behind the caption.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPaintDevice;
+
+namespace plendra {
+
+// A rectangle by its four edges; right and bottom lie just outside it.
+struct EdgeRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    EdgeRect moved(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    bool operator==(const EdgeRect &) const = default;
+};
+
+struct ButtonLayout
+{
+    EdgeRect CaptionRect;
+    // CaptionRect one pixel right and down; during a layout it is the working rectangle, which a picture
+    // position outside 0 to 4 keeps from the layout before.
+    EdgeRect PressedCaptionRect;
+    int captionWidth = 0;
+    int captionHeight = 0;
+    int PictureLeft = 0;
+    int PictureTop = 0;
+    int PictureWidth = 0;
+    int PictureHeight = 0;
+};
+
+// Text flags of every caption measure and drawing: word wrapping and "&" prefix processing.
+int captionTextFlags();
+
+// The size of the caption wrapped into `width` pixels, measured for `device` (its resolution).
+// An empty caption measures 0 by 0.
+QSize measureCaption(const QString &caption, const QFont &font, int width, QPaintDevice *device);
+
+// Lays the caption out in a face of w x h pixels and places the picture (when `hasPicture`).
+void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &caption, const QFont &font,
+                             int picturePosition, bool hasPicture, QPaintDevice *device);
+
+void PlacePicture(ButtonLayout &layout, int w, int h, const QString &caption, int picturePosition,
+                  bool hasPicture);
+
+} // namespace plendra
