@@ -10,6 +10,8 @@ namespace plendra {
 
 Control::Control(QWidget *self) : m_self(self), m_events(new ControlEvents(self))
 {
+    // A press on a control belongs to that control alone, never also to the window or frame under it.
+    self->setAttribute(Qt::WA_NoMousePropagation);
     const QRect g = self->geometry();
     m_left = pixelsToTwips(g.x());
     m_top = pixelsToTwips(g.y());

@@ -14,9 +14,40 @@ ControlEvents::ControlEvents(QWidget *widget) : QObject(widget), m_widget(widget
     widget->installEventFilter(this);
 }
 
+void ControlEvents::watch(QWidget *part)
+{
+    if (!part || part == m_widget || m_parts.contains(part))
+        return;
+    m_parts.append(part);
+    part->setAttribute(Qt::WA_NoMousePropagation);
+    part->installEventFilter(this);
+    // A part that goes away before the control must not be looked at again.
+    connect(part, &QObject::destroyed, this,
+            [this](QObject *gone) { m_parts.removeAll(static_cast<QWidget *>(gone)); });
+}
+
+bool ControlEvents::isWatched(QObject *object) const
+{
+    return object == m_widget || (!m_parts.isEmpty() && m_parts.contains(static_cast<QWidget *>(object)));
+}
+
+bool ControlEvents::isEchoFromPart(QObject *watched, const QEvent *event)
+{
+    // A key that a part left unhandled travels on, as the same event, to the control itself; it was
+    // raised already.
+    const auto *ke = static_cast<const QKeyEvent *>(event);
+    if (watched != m_widget) {
+        m_partKey = event;
+        m_partKeyTime = ke->timestamp();
+        m_partKeyCode = ke->key();
+        return false;
+    }
+    return event == m_partKey && ke->timestamp() == m_partKeyTime && ke->key() == m_partKeyCode;
+}
+
 bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_widget || !m_raising)
+    if (!m_raising || !isWatched(watched))
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -24,14 +55,18 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
-        const float x = float(me->position().x() * kTwipsPerPixel);
-        const float y = float(me->position().y() * kTwipsPerPixel);
+        QPointF pos = me->position();
+        if (watched != m_widget)
+            pos = static_cast<QWidget *>(watched)->mapTo(m_widget, pos);
+        const float x = float(pos.x() * kTwipsPerPixel);
+        const float y = float(pos.y() * kTwipsPerPixel);
         const int shift = shiftFromModifiers(me->modifiers());
         if (event->type() == QEvent::MouseMove) {
             emit MouseMove(buttonsFromQt(me->buttons()), shift, x, y);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const int button = buttonFromQt(me->button());
-            const bool click = button == mouse::Left && m_leftDown && m_widget->rect().contains(me->position().toPoint());
+            const bool click = m_clickOnRelease && button == mouse::Left && m_leftDown &&
+                               m_widget->rect().contains(pos.toPoint());
             if (button == mouse::Left)
                 m_leftDown = false;
             emit MouseUp(button, shift, x, y);
@@ -54,6 +89,8 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::KeyPress: {
+        if (isEchoFromPart(watched, event))
+            return false;
         auto *ke = static_cast<QKeyEvent *>(event);
         int code = keyCodeFromQt(ke->key());
         if (code != 0) {
@@ -71,6 +108,8 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::KeyRelease: {
+        if (isEchoFromPart(watched, event))
+            return false;
         auto *ke = static_cast<QKeyEvent *>(event);
         int code = keyCodeFromQt(ke->key());
         if (code != 0)

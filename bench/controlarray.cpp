@@ -1,0 +1,83 @@
+// Loading 1,000 elements into a control array of labels on a visible window, beside creating 1,000 bare
+// Qt labels on the same kind of window; the goal is at most 1.5 times the bare labels' time.
+#include "toolkit/controlarray.h"
+#include "toolkit/label.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kElements = 1000;
+
+std::unique_ptr<QWidget> visibleWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(640, 480);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+void BM_BareQLabels(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = visibleWindow();
+        state.ResumeTiming();
+        for (int i = 1; i <= kElements; ++i) {
+            auto *label = new QLabel(window.get());
+            label->setText(QStringLiteral("Text1"));
+            label->setGeometry(0, 0, 81, 26);
+            label->hide();
+        }
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+
+void BM_LabelArrayLoad(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = visibleWindow();
+        auto array =
+            std::make_unique<plendra::ControlArray<plendra::Label>>(window.get(), QStringLiteral("Label1"));
+        plendra::Label &t = array->base();
+        t.setCaption(QStringLiteral("Text1"));
+        t.setBackStyle(0);
+        t.setBackColor(0x80000005u);
+        t.setForeColor(0);
+        (void)t.Move(0, 0, 1215, 400);
+        state.ResumeTiming();
+        for (int i = 1; i <= kElements; ++i)
+            benchmark::DoNotOptimize(array->load(i));
+        state.PauseTiming();
+        array.reset();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+
+BENCHMARK(BM_BareQLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelArrayLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

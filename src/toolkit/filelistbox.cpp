@@ -1,0 +1,101 @@
+#include "toolkit/filelistbox.h"
+
+#include "system/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace plendra {
+
+FileListBox::FileListBox(QWidget *parent) : ListBox(parent), m_path(QDir::currentPath())
+{
+    setSortingEnabled(false);
+    Refresh();
+}
+
+Status FileListBox::setPath(const QString &path)
+{
+    QString folder;
+    if (path.isEmpty()) {
+        folder = QDir::currentPath();
+    } else {
+        const std::optional<QString> resolved = resolveChosenPath(path);
+        if (!resolved || !QFileInfo(*resolved).isDir())
+            return Error{76, QStringLiteral("Path not found"), Name()};
+        folder = QDir::cleanPath(*resolved);
+    }
+    const bool changed = folder != m_path;
+    m_path = folder;
+    Refresh();
+    if (changed)
+        emit PathChange();
+    return {};
+}
+
+void FileListBox::setPattern(const QString &pattern)
+{
+    const bool changed = pattern != m_pattern;
+    m_pattern = pattern;
+    Refresh();
+    if (changed)
+        emit PatternChange();
+}
+
+Status FileListBox::setFileName(const QString &name)
+{
+    const QString disk = toDiskSeparators(name);
+    const qsizetype slash = disk.lastIndexOf(QLatin1Char('/'));
+    QString file = disk;
+    if (slash >= 0) {
+        const Status moved = setPath(slash == 0 ? QStringLiteral("/") : disk.left(slash));
+        if (!moved.ok())
+            return moved;
+        file = disk.mid(slash + 1);
+    }
+    if (file.contains(QLatin1Char('*')) || file.contains(QLatin1Char('?'))) {
+        setPattern(file);
+        return {};
+    }
+    for (int i = 0; i < ListCount(); ++i)
+        if (List(i).compare(file, Qt::CaseInsensitive) == 0)
+            return setListIndex(i);
+    return {};
+}
+
+void FileListBox::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
+}
+
+void FileListBox::Refresh()
+{
+    const FilePattern pattern(m_pattern);
+    QStringList names;
+    // Hidden and special files stay out: only plain files (or links to them) are listed.
+    const QStringList entries = QDir(m_path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : entries)
+        if (pattern.matches(name))
+            names << name;
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    Clear();
+    addItems(names);
+}
+
+void FileListBox::copySettingsFrom(const Control &other)
+{
+    ListBox::copySettingsFrom(other);
+    const auto *o = dynamic_cast<const FileListBox *>(&other);
+    if (!o)
+        return;
+    m_path = o->m_path;
+    m_pattern = o->m_pattern;
+    setAppearance(o->m_appearance);
+    Refresh();
+}
+
+} // namespace plendra

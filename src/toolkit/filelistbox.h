@@ -1,0 +1,47 @@
+// A file list: the files of one folder that match a pattern, sorted without regard to case; hidden
+// files are left out. Click is raised whenever ListIndex changes, as in a list box.
+#pragma once
+
+#include "toolkit/filepattern.h"
+#include "toolkit/listbox.h"
+
+namespace plendra {
+
+class FileListBox : public ListBox
+{
+    Q_OBJECT
+public:
+    // Starts on the current folder with the pattern "*.*".
+    explicit FileListBox(QWidget *parent = nullptr);
+
+    const QString &Path() const { return m_path; }
+    // Reads the folder again, also when it is the one shown. The folder may be written with "\" or "/"
+    // and in any letter case; an empty path is the current folder. A folder that does not exist is
+    // error 76 and leaves the list as it was.
+    Status setPath(const QString &path);
+    const QString &Pattern() const { return m_pattern; }
+    void setPattern(const QString &pattern);
+    // The chosen file's name, without folder; empty when none is chosen. Setting a name chooses that
+    // file; a name with a folder sets Path first, and a name with wildcards sets Pattern.
+    QString FileName() const { return Text(); }
+    Status setFileName(const QString &name);
+    // 0 flat, 1 three-dimensional.
+    int Appearance() const { return m_appearance; }
+    void setAppearance(int appearance);
+
+    // Reads the folder again; the choice is cleared.
+    void Refresh();
+
+    void copySettingsFrom(const Control &other) override;
+
+signals:
+    void PathChange();
+    void PatternChange();
+
+private:
+    QString m_path;
+    QString m_pattern = QStringLiteral("*.*");
+    int m_appearance = 1;
+};
+
+} // namespace plendra

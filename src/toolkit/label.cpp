@@ -1,0 +1,157 @@
+#include "toolkit/label.h"
+
+#include "toolkit/twips.h"
+
+namespace plendra {
+
+namespace {
+
+Qt::Alignment textAlignment(int alignment)
+{
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignTop;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+Label::Label(QWidget *parent)
+    : QLabel(parent), Control(this), ControlLook(this, systemColor(SysButtonFace), systemColor(SysButtonText))
+{
+    setTextFormat(Qt::PlainText);
+    QLabel::setWordWrap(true);
+    QLabel::setAlignment(textAlignment(m_alignment));
+    applyBackStyle();
+    applyFrame();
+    applyLook();
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setText(shownText(caption));
+    fitToCaption();
+}
+
+void Label::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    QLabel::setAlignment(textAlignment(alignment));
+}
+
+void Label::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    applyFrame();
+    fitToCaption();
+}
+
+void Label::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    applyFrame();
+}
+
+void Label::setBackStyle(int style)
+{
+    m_backStyle = style;
+    applyBackStyle();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitToCaption();
+}
+
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    fitToCaption();
+}
+
+void Label::applyFrame()
+{
+    if (m_borderStyle == 0)
+        setFrameStyle(QFrame::NoFrame);
+    else if (m_appearance == 1)
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    else
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void Label::applyBackStyle()
+{
+    setAutoFillBackground(m_backStyle != 0);
+}
+
+void Label::applyFont()
+{
+    ControlLook::applyFont();
+    fitToCaption();
+}
+
+void Label::twipsGeometryChanged()
+{
+    // A wrapping label that fits its caption grows downwards from whatever width it is given.
+    if (m_autoSize && m_wordWrap)
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    if (!m_autoSize || m_fitting)
+        return;
+    m_fitting = true;
+    const int frame = 2 * frameWidth();
+    const QFontMetrics fm(font());
+    QSize text;
+    if (m_wordWrap) {
+        const int width = qMax(1, twipsToPixelSize(Width()) - frame);
+        text = fm.boundingRect(QRect(0, 0, width, 100000), int(textAlignment(m_alignment)) | Qt::TextWordWrap,
+                               this->text())
+                   .size();
+        (void)setHeight(pixelsToTwips(text.height() + frame));
+    } else {
+        text = fm.boundingRect(QRect(0, 0, 100000, 100000), int(textAlignment(m_alignment)), this->text())
+                   .size();
+        (void)Move(Left(), Top(), pixelsToTwips(text.width() + frame), pixelsToTwips(text.height() + frame));
+    }
+    m_fitting = false;
+}
+
+void Label::copySettingsFrom(const Control &other)
+{
+    Control::copySettingsFrom(other);
+    const auto *o = dynamic_cast<const Label *>(&other);
+    if (!o)
+        return;
+    m_alignment = o->m_alignment;
+    m_borderStyle = o->m_borderStyle;
+    m_appearance = o->m_appearance;
+    m_backStyle = o->m_backStyle;
+    m_autoSize = o->m_autoSize;
+    m_wordWrap = o->m_wordWrap;
+    m_caption = o->m_caption;
+    setText(o->text());
+    QLabel::setAlignment(textAlignment(m_alignment));
+    applyFrame();
+    applyBackStyle();
+    copyLookFrom(*o);
+}
+
+} // namespace plendra

@@ -1,0 +1,162 @@
+#include "toolkit/listbox.h"
+
+#include "toolkit/controlevents.h"
+
+namespace plendra {
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent), Control(this),
+      ControlLook(this, systemColor(SysWindow), systemColor(SysWindowText))
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    events()->setClickOnRelease(false);
+    events()->watch(viewport());
+    // ListIndex is the chosen (selected) item; the focus frame may stand elsewhere without choosing.
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionMoved);
+    applyLook();
+}
+
+int ListBox::ListIndex() const
+{
+    const QList<QListWidgetItem *> chosen = selectedItems();
+    return chosen.isEmpty() ? -1 : row(chosen.first());
+}
+
+void ListBox::selectionMoved()
+{
+    const int index = ListIndex();
+    if (m_quiet) {
+        m_lastIndex = index;
+        return;
+    }
+    if (index == m_lastIndex)
+        return;
+    m_lastIndex = index;
+    if (events()->raising())
+        emit events()->Click();
+}
+
+Status ListBox::AddItem(const QString &item, int index)
+{
+    if (index < -1 || index > count())
+        return errors::invalidCall();
+    ++m_quiet;
+    insertItem(index < 0 ? count() : index, item);
+    --m_quiet;
+    m_newIndex = index < 0 ? count() - 1 : index;
+    m_lastIndex = ListIndex();
+    return {};
+}
+
+Status ListBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= count())
+        return errors::invalidCall();
+    ++m_quiet;
+    delete takeItem(index);
+    clearSelection();
+    if (m_lastIndex >= 0 && m_lastIndex != index) {
+        // The chosen item stays chosen under its new index.
+        const int kept = m_lastIndex > index ? m_lastIndex - 1 : m_lastIndex;
+        setCurrentRow(kept);
+    }
+    --m_quiet;
+    m_lastIndex = ListIndex();
+    return {};
+}
+
+void ListBox::Clear()
+{
+    ++m_quiet;
+    clear();
+    --m_quiet;
+    m_lastIndex = -1;
+    m_newIndex = -1;
+}
+
+QString ListBox::List(int index) const
+{
+    const QListWidgetItem *it = index >= 0 ? item(index) : nullptr;
+    return it ? it->text() : QString();
+}
+
+Status ListBox::setList(int index, const QString &text)
+{
+    QListWidgetItem *it = index >= 0 ? item(index) : nullptr;
+    if (!it)
+        return errors::invalidProperty(Name());
+    it->setText(text);
+    return {};
+}
+
+Status ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return errors::invalidProperty(Name());
+    if (index == ListIndex())
+        return {};
+    if (index < 0) {
+        clearSelection(); // raises the Click
+        // Without a current item the next arrow key starts from the top.
+        ++m_quiet;
+        setCurrentRow(-1);
+        --m_quiet;
+        return {};
+    }
+    setCurrentRow(index);
+    scrollToItem(item(index));
+    return {};
+}
+
+bool ListBox::Selected(int index) const
+{
+    const QListWidgetItem *it = index >= 0 ? item(index) : nullptr;
+    return it && it->isSelected();
+}
+
+Status ListBox::setSelected(int index, bool on)
+{
+    if (index < 0 || index >= count())
+        return errors::invalidProperty(Name());
+    if (on)
+        return setListIndex(index);
+    if (index == ListIndex())
+        return setListIndex(-1);
+    return {};
+}
+
+int ListBox::ItemData(int index) const
+{
+    const QListWidgetItem *it = index >= 0 ? item(index) : nullptr;
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+Status ListBox::setItemData(int index, int data)
+{
+    QListWidgetItem *it = index >= 0 ? item(index) : nullptr;
+    if (!it)
+        return errors::invalidProperty(Name());
+    it->setData(Qt::UserRole, data);
+    return {};
+}
+
+void ListBox::copySettingsFrom(const Control &other)
+{
+    Control::copySettingsFrom(other);
+    const auto *o = dynamic_cast<const ListBox *>(&other);
+    if (!o)
+        return;
+    ++m_quiet;
+    clear();
+    for (int i = 0; i < o->count(); ++i) {
+        auto *it = new QListWidgetItem(o->item(i)->text(), this);
+        it->setData(Qt::UserRole, o->item(i)->data(Qt::UserRole));
+    }
+    if (o->ListIndex() >= 0)
+        setCurrentRow(o->ListIndex());
+    --m_quiet;
+    m_lastIndex = ListIndex();
+    copyLookFrom(*o);
+}
+
+} // namespace plendra

@@ -1,0 +1,50 @@
+// A list box with one chosen item. Click is raised whenever ListIndex changes, by the user or by code
+// (not for a write of the index it holds, nor by AddItem, RemoveItem or Clear).
+#pragma once
+
+#include "system/result.h"
+#include "toolkit/control.h"
+#include "toolkit/controllook.h"
+
+#include <QListWidget>
+
+namespace plendra {
+
+class ListBox : public QListWidget, public Control, public ControlLook
+{
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    using ControlLook::setFont;
+    using QListWidget::setFont;
+
+    // Adds an item at the end, or before `index`; an index past the end is error 5.
+    Status AddItem(const QString &item, int index = -1);
+    Status RemoveItem(int index);
+    void Clear();
+    QString List(int index) const;
+    Status setList(int index, const QString &text);
+    int ListCount() const { return count(); }
+    int ListIndex() const;
+    // -1 chooses nothing; an index out of range is error 380.
+    Status setListIndex(int index);
+    bool Selected(int index) const;
+    Status setSelected(int index, bool on);
+    int ItemData(int index) const;
+    Status setItemData(int index, int data);
+    int NewIndex() const { return m_newIndex; }
+    // The chosen item's text, empty when none is chosen.
+    QString Text() const { return List(ListIndex()); }
+
+    void copySettingsFrom(const Control &other) override;
+
+private:
+    void selectionMoved();
+
+    int m_lastIndex = -1;
+    int m_newIndex = -1;
+    int m_quiet = 0;
+};
+
+} // namespace plendra

@@ -1,0 +1,134 @@
+#include "toolkit/listview.h"
+
+#include "toolkit/controlevents.h"
+#include "toolkit/imagelist.h"
+
+namespace plendra {
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kIconRole = Qt::UserRole + 1;
+
+} // namespace
+
+ListView::ListView(QWidget *parent)
+    : QListWidget(parent), Control(this),
+      ControlLook(this, systemColor(SysWindow), systemColor(SysWindowText))
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setMovement(QListView::Static);
+    events()->watch(viewport());
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (events()->raising())
+            emit ItemClick(item->data(kKeyRole).toString());
+    });
+    setView(0);
+    applyLook();
+}
+
+QIcon ListView::iconFor(const QString &iconKey) const
+{
+    ImageList *list = m_view == 0 ? m_icons.data() : m_smallIcons.data();
+    if (!list)
+        list = m_view == 0 ? m_smallIcons.data() : m_icons.data();
+    if (!list || iconKey.isEmpty())
+        return {};
+    bool number = false;
+    const int position = iconKey.toInt(&number);
+    return number ? list->icon(position) : list->icon(iconKey);
+}
+
+Status ListView::AddItem(const QString &key, const QString &text, const QString &iconKey)
+{
+    if (!key.isEmpty() && Item(key))
+        return Error{35602, QStringLiteral("Key is not unique in collection"), Name()};
+    auto *item = new QListWidgetItem(iconFor(iconKey), text, this);
+    item->setData(kKeyRole, key);
+    item->setData(kIconRole, iconKey);
+    return {};
+}
+
+Status ListView::AddItem(const QString &key, const QString &text, int iconPosition)
+{
+    return AddItem(key, text, QString::number(iconPosition));
+}
+
+void ListView::ClearItems()
+{
+    clear();
+}
+
+std::optional<ListItem> ListView::describe(const QListWidgetItem *item) const
+{
+    if (!item)
+        return std::nullopt;
+    return ListItem{item->data(kKeyRole).toString(), item->text(), item->data(kIconRole).toString(),
+                    row(item) + 1};
+}
+
+std::optional<ListItem> ListView::Item(int index) const
+{
+    return describe(index >= 1 ? item(index - 1) : nullptr);
+}
+
+std::optional<ListItem> ListView::Item(const QString &key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->data(kKeyRole).toString() == key)
+            return describe(item(i));
+    return std::nullopt;
+}
+
+std::optional<ListItem> ListView::SelectedItem() const
+{
+    const QList<QListWidgetItem *> chosen = selectedItems();
+    return describe(chosen.isEmpty() ? nullptr : chosen.first());
+}
+
+bool ListView::selectKey(const QString &key)
+{
+    const std::optional<ListItem> found = Item(key);
+    if (!found)
+        return false;
+    setCurrentRow(found->Index - 1);
+    return true;
+}
+
+void ListView::setIcons(ImageList *list)
+{
+    m_icons = list;
+    refreshIcons();
+}
+
+void ListView::setSmallIcons(ImageList *list)
+{
+    m_smallIcons = list;
+    refreshIcons();
+}
+
+void ListView::setView(int view)
+{
+    m_view = view;
+    if (view == 0) {
+        setViewMode(QListView::IconMode);
+        setIconSize(QSize(32, 32));
+    } else {
+        setViewMode(QListView::ListMode);
+        setIconSize(QSize(16, 16));
+        setWrapping(view == 2);
+    }
+    // Items stay where the list puts them.
+    setMovement(QListView::Static);
+    refreshIcons();
+}
+
+void ListView::refreshIcons()
+{
+    for (int i = 0; i < count(); ++i)
+        item(i)->setIcon(iconFor(item(i)->data(kIconRole).toString()));
+}
+
+} // namespace plendra

@@ -1,0 +1,61 @@
+// A list view of items with a key, a text and an icon from an image list. ItemClick is raised with the
+// key of the item the user clicks.
+#pragma once
+
+#include "system/result.h"
+#include "toolkit/control.h"
+#include "toolkit/controllook.h"
+#include "toolkit/listitem.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <optional>
+
+namespace plendra {
+
+class ImageList;
+
+class ListView : public QListWidget, public Control, public ControlLook
+{
+    Q_OBJECT
+public:
+    explicit ListView(QWidget *parent = nullptr);
+
+    using ControlLook::setFont;
+    using QListWidget::setFont;
+
+    // Adds an item at the end. A key that is taken is error 35602 and adds nothing; an empty key is
+    // allowed any number of times. The icon is an image list key, or a position (from 1) as a number.
+    Status AddItem(const QString &key, const QString &text, const QString &iconKey = {});
+    Status AddItem(const QString &key, const QString &text, int iconPosition);
+    void ClearItems();
+    int ItemCount() const { return count(); }
+    // By position from 1, or by key.
+    std::optional<ListItem> Item(int index) const;
+    std::optional<ListItem> Item(const QString &key) const;
+    std::optional<ListItem> SelectedItem() const;
+    // Chooses the item with this key; false when there is none.
+    bool selectKey(const QString &key);
+
+    ImageList *Icons() const { return m_icons; }
+    void setIcons(ImageList *list);
+    ImageList *SmallIcons() const { return m_smallIcons; }
+    void setSmallIcons(ImageList *list);
+    // 0 large icons, 1 small icons, 2 list, 3 report (shown as a list).
+    int View() const { return m_view; }
+    void setView(int view);
+
+signals:
+    void ItemClick(const QString &key);
+
+private:
+    std::optional<ListItem> describe(const QListWidgetItem *item) const;
+    QIcon iconFor(const QString &iconKey) const;
+    void refreshIcons();
+
+    QPointer<ImageList> m_icons;
+    QPointer<ImageList> m_smallIcons;
+    int m_view = 0;
+};
+
+} // namespace plendra

@@ -1,0 +1,51 @@
+#include "toolkit/optionbutton.h"
+
+#include "toolkit/controlevents.h"
+
+namespace plendra {
+
+OptionButton::OptionButton(QWidget *parent)
+    : QRadioButton(parent), Control(this),
+      ControlLook(this, systemColor(SysButtonFace), systemColor(SysButtonText))
+{
+    setAutoFillBackground(true);
+    events()->setClickOnRelease(false);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && events()->raising())
+            emit events()->Click();
+    });
+    applyLook();
+}
+
+void OptionButton::setValue(bool on)
+{
+    if (on == isChecked())
+        return;
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    // The selected button of a group can only be cleared with the group's rule lifted for a moment.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+void OptionButton::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    setLayoutDirection(alignment == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void OptionButton::copySettingsFrom(const Control &other)
+{
+    Control::copySettingsFrom(other);
+    const auto *o = dynamic_cast<const OptionButton *>(&other);
+    if (!o)
+        return;
+    setText(o->text());
+    setAlignment(o->m_alignment);
+    copyLookFrom(*o);
+}
+
+} // namespace plendra

@@ -1,0 +1,184 @@
+#include "toolkit/picturebox.h"
+
+#include "toolkit/twips.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace plendra {
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent), Control(this),
+      ControlLook(this, systemColor(SysButtonFace), systemColor(SysButtonText))
+{
+    m_lastWidth = Width();
+    m_lastHeight = Height();
+    applyLook();
+}
+
+int PictureBox::borderWidth() const
+{
+    if (m_borderStyle == 0)
+        return 0;
+    return m_appearance == 1 ? 2 : 1;
+}
+
+QSize PictureBox::innerSize() const
+{
+    const int b = 2 * borderWidth();
+    return QSize(qMax(0, twipsToPixelSize(Width()) - b), qMax(0, twipsToPixelSize(Height()) - b));
+}
+
+float PictureBox::ScaleWidth() const
+{
+    return float(fromPixels(innerSize().width()));
+}
+
+float PictureBox::ScaleHeight() const
+{
+    return float(fromPixels(innerSize().height()));
+}
+
+double PictureBox::toPixels(double value) const
+{
+    return m_scaleMode == 3 ? value : value / kTwipsPerPixel;
+}
+
+double PictureBox::fromPixels(double pixels) const
+{
+    return m_scaleMode == 3 ? pixels : pixels * kTwipsPerPixel;
+}
+
+void PictureBox::resetImage()
+{
+    const QSize inner = innerSize().expandedTo(QSize(1, 1));
+    if (m_image.size() != inner)
+        m_image = QImage(inner, QImage::Format_RGB32);
+    m_image.fill(toQColor(BackColor()));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_picture.image());
+    }
+}
+
+void PictureBox::setPicture(const plendra::Picture &picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    resetImage();
+    update();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitToPicture();
+}
+
+void PictureBox::fitToPicture()
+{
+    if (!m_autoSize || m_picture.isNull())
+        return;
+    const int border = 2 * borderWidth();
+    (void)Move(Left(), Top(), pixelsToTwips(m_picture.width() + border),
+               pixelsToTwips(m_picture.height() + border));
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    fitToPicture();
+    resetImage();
+    update();
+}
+
+void PictureBox::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    resetImage();
+    update();
+}
+
+void PictureBox::Cls()
+{
+    resetImage();
+    m_currentX = 0;
+    m_currentY = 0;
+    update();
+}
+
+void PictureBox::Refresh()
+{
+    repaint();
+}
+
+void PictureBox::applyColors()
+{
+    ControlLook::applyColors();
+    // A new background colour clears the box, as Cls does.
+    resetImage();
+    update();
+}
+
+void PictureBox::twipsGeometryChanged()
+{
+    if (Width() == m_lastWidth && Height() == m_lastHeight)
+        return;
+    m_lastWidth = Width();
+    m_lastHeight = Height();
+    fitImage();
+    emit Resize();
+}
+
+void PictureBox::fitImage()
+{
+    if (m_image.size() == innerSize().expandedTo(QSize(1, 1)))
+        return;
+    // The drawing stays where it is; new area shows the background.
+    const QImage old = m_image;
+    resetImage();
+    if (!old.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, old);
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!m_autoRedraw && !m_painting) {
+        m_painting = true;
+        emit Paint();
+        m_painting = false;
+    }
+    QPainter p(this);
+    const int b = borderWidth();
+    p.drawImage(b, b, m_image);
+    if (b == 0)
+        return;
+    if (m_appearance == 1) {
+        qDrawWinPanel(&p, rect(), palette(), true);
+    } else {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::copySettingsFrom(const Control &other)
+{
+    Control::copySettingsFrom(other);
+    const auto *o = dynamic_cast<const PictureBox *>(&other);
+    if (!o)
+        return;
+    m_picture = o->m_picture;
+    m_autoRedraw = o->m_autoRedraw;
+    m_autoSize = o->m_autoSize;
+    m_borderStyle = o->m_borderStyle;
+    m_appearance = o->m_appearance;
+    m_scaleMode = o->m_scaleMode;
+    m_drawWidth = o->m_drawWidth;
+    m_addressBar = o->m_addressBar;
+    // A new element starts with a clean image of the template's background and picture.
+    copyLookFrom(*o);
+}
+
+} // namespace plendra

@@ -1,0 +1,180 @@
+#include "toolkit/richtextbox.h"
+
+#include "system/codepage.h"
+#include "system/paths.h"
+#include "toolkit/controlevents.h"
+#include "toolkit/rtfreader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace plendra {
+
+namespace {
+
+QString escapeRtf(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u == '\t') {
+            out += QLatin1String("\\tab ");
+        } else if (u == QChar::LineSeparator) {
+            out += QLatin1String("\\line ");
+        } else if (u < 0x80) {
+            out += c;
+        } else if (fitsCp1252(QStringView(&c, 1))) {
+            out += QStringLiteral("\\'%1").arg(quint8(encodeCp1252(QStringView(&c, 1)).at(0)), 2, 16,
+                                               QLatin1Char('0'));
+        } else {
+            out += QStringLiteral("\\u%1?").arg(qint16(u));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent), Control(this), ControlLook(this, systemColor(SysWindow), systemColor(SysWindowText))
+{
+    setAcceptRichText(false);
+    events()->watch(viewport());
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::checkChange);
+    applyLook();
+}
+
+QString RichTextBox::Text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void RichTextBox::checkChange()
+{
+    const QString now = toPlainText();
+    if (now == m_lastText)
+        return;
+    m_lastText = now;
+    if (events()->raising())
+        emit Change();
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    const QSignalBlocker quiet(this);
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(plain);
+    checkChange();
+}
+
+void RichTextBox::showBytes(const QByteArray &data)
+{
+    if (!RtfReader::looksLikeRtf(data)) {
+        setText(decodeCp1252(data));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        QTextCursor cursor(document());
+        const QFont base = qFont();
+        for (const RtfReader::Run &run : RtfReader::read(data)) {
+            QTextCharFormat format;
+            format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(run.italic);
+            format.setFontUnderline(run.underline);
+            format.setFontPointSize(run.points > 0 ? run.points : base.pointSizeF());
+            const QStringList paragraphs = run.text.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+                if (i > 0)
+                    cursor.insertBlock();
+                if (!paragraphs.at(i).isEmpty())
+                    cursor.insertText(paragraphs.at(i), format);
+            }
+        }
+        moveCursor(QTextCursor::Start);
+    }
+    checkChange();
+}
+
+void RichTextBox::setTextRTF(const QByteArray &rtf)
+{
+    showBytes(rtf);
+}
+
+void RichTextBox::setTextRTF(const QString &rtf)
+{
+    showBytes(encodeCp1252(rtf));
+}
+
+QString RichTextBox::TextRTF() const
+{
+    QString out = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 %1;}}\n").arg(FontName());
+    const double baseSize = qFont().pointSizeF();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin())
+            out += QLatin1String("\\par\n");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            const double size = f.fontPointSize() > 0 ? f.fontPointSize() : baseSize;
+            out += QStringLiteral("{\\plain\\fs%1").arg(qRound(size * 2));
+            if (f.fontWeight() >= QFont::Bold)
+                out += QLatin1String("\\b");
+            if (f.fontItalic())
+                out += QLatin1String("\\i");
+            if (f.fontUnderline())
+                out += QLatin1String("\\ul");
+            out += QLatin1Char(' ') + escapeRtf(fragment.text()) + QLatin1Char('}');
+        }
+    }
+    out += QLatin1String("\n}");
+    return out;
+}
+
+Status RichTextBox::LoadFile(const QString &path)
+{
+    const std::optional<QString> resolved = resolveChosenPath(path);
+    if (!resolved || !QFileInfo(*resolved).isFile())
+        return errors::pathFileAccess();
+    QFile file(*resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        return errors::pathFileAccess();
+    showBytes(file.readAll());
+    return {};
+}
+
+Status RichTextBox::setFileName(const QString &path)
+{
+    const Status loaded = LoadFile(path);
+    if (loaded.ok())
+        m_fileName = path;
+    return loaded;
+}
+
+void RichTextBox::copySettingsFrom(const Control &other)
+{
+    Control::copySettingsFrom(other);
+    const auto *o = dynamic_cast<const RichTextBox *>(&other);
+    if (!o)
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setDocument(o->document()->clone(this));
+        setReadOnly(o->isReadOnly());
+    }
+    m_lastText = toPlainText();
+    m_fileName = o->m_fileName;
+    m_rightMargin = o->m_rightMargin;
+    m_bulletIndent = o->m_bulletIndent;
+    copyLookFrom(*o);
+}
+
+} // namespace plendra

@@ -1,0 +1,61 @@
+// A rich-text view: shows plain text or the rich text that RtfReader understands. Change is raised
+// whenever its text changes, typed, set by code or loaded from a file.
+#pragma once
+
+#include "system/result.h"
+#include "toolkit/control.h"
+#include "toolkit/controllook.h"
+
+#include <QTextEdit>
+
+namespace plendra {
+
+class RichTextBox : public QTextEdit, public Control, public ControlLook
+{
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    using ControlLook::setFont;
+    using QTextEdit::setFont;
+
+    // The text without formatting; line breaks are carriage return and line feed.
+    QString Text() const;
+    void setText(const QString &text);
+    // The text as rich text; setting text that is not rich text shows it as plain text.
+    QString TextRTF() const;
+    void setTextRTF(const QString &rtf);
+    void setTextRTF(const QByteArray &rtf);
+
+    // Loads a file: rich text when it starts as rich text, plain Windows-1252 text otherwise. The path
+    // may be written with "\" or "/" and in any letter case. A missing or unreadable file is error 75
+    // and leaves the text as it was.
+    Status LoadFile(const QString &path);
+    const QString &FileName() const { return m_fileName; }
+    // Assigning a path loads that file (as LoadFile).
+    Status setFileName(const QString &path);
+
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+    // Settings the view keeps for its owner and does not use itself.
+    int RightMargin() const { return m_rightMargin; }
+    void setRightMargin(int margin) { m_rightMargin = margin; }
+    int BulletIndent() const { return m_bulletIndent; }
+    void setBulletIndent(int indent) { m_bulletIndent = indent; }
+
+    void copySettingsFrom(const Control &other) override;
+
+signals:
+    void Change();
+
+private:
+    void showBytes(const QByteArray &data);
+    void checkChange();
+
+    QString m_fileName;
+    QString m_lastText;
+    int m_rightMargin = 0;
+    int m_bulletIndent = 0;
+};
+
+} // namespace plendra

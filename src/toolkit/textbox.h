@@ -1,0 +1,102 @@
+// A text box, single-line or multi-line. Text and the selection count a line break as two characters
+// (carriage return and line feed), as the program's texts carry them; Change is raised on every change of
+// the text, typed or set by code, and never when a write leaves the text as it was.
+#pragma once
+
+#include "system/result.h"
+#include "toolkit/control.h"
+#include "toolkit/controllook.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace plendra {
+
+class TextBox : public QWidget, public Control, public ControlLook
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    using ControlLook::setFont;
+    using QWidget::setFont;
+
+    QString Text() const;
+    void setText(const QString &text);
+
+    bool MultiLine() const { return m_multiLine; }
+    void setMultiLine(bool on);
+    // 0 none, 1 horizontal, 2 vertical, 3 both; a multi-line box without a horizontal bar wraps its lines.
+    int ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(int bars);
+
+    // The selection: its start (the caret when nothing is selected), its length and its text. A
+    // negative start or length is error 380; a value past the end stops at the end.
+    int SelStart() const;
+    Status setSelStart(int start);
+    int SelLength() const;
+    Status setSelLength(int length);
+    QString SelText() const;
+    // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
+    void setSelText(const QString &text);
+
+    bool Locked() const { return m_locked; }
+    void setLocked(bool on);
+    // 0 means no limit; it limits typing, not what code sets.
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length);
+    // A single-line box with a password character hides what is typed.
+    const QString &PasswordChar() const { return m_passwordChar; }
+    void setPasswordChar(const QString &character);
+    // 0 left, 1 right, 2 centre.
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    // 0 none, 1 fixed single.
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+    int Appearance() const { return m_appearance; }
+    void setAppearance(int appearance);
+
+    // The text the end user must type to run the box's actions; kept and stored with the box.
+    const QString &ExpectedInputText() const { return m_expectedInput; }
+    void setExpectedInputText(const QString &text) { m_expectedInput = text; }
+
+    // The editing widget inside the box (a line edit or a plain-text edit).
+    QWidget *editor() const;
+
+    void copySettingsFrom(const Control &other) override;
+
+signals:
+    void Change();
+
+protected:
+    void twipsGeometryChanged() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildEditor(const QString &text);
+    void applyEditorSettings();
+    void setEditorText(const QString &text);
+    void editorTextChanged();
+    void checkChange();
+    int toEditor(int position) const;
+    int fromEditor(int position) const;
+
+    QLineEdit *m_line = nullptr;
+    QPlainTextEdit *m_plain = nullptr;
+    QString m_lastText;
+    QString m_expectedInput;
+    QString m_passwordChar;
+    bool m_multiLine = false;
+    int m_scrollBars = 0;
+    bool m_locked = false;
+    int m_maxLength = 0;
+    int m_alignment = 0;
+    int m_borderStyle = 1;
+    int m_appearance = 1;
+    bool m_settingText = false;
+};
+
+} // namespace plendra

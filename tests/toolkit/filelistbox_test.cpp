@@ -1,0 +1,156 @@
+#include "toolkit/controlevents.h"
+#include "toolkit/dirlistbox.h"
+#include "toolkit/filelistbox.h"
+#include "toolkit/filepattern.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+struct PatternCase
+{
+    const char *pattern;
+    const char *name;
+    bool matches;
+};
+
+class FilePatternTable : public ::testing::TestWithParam<PatternCase>
+{
+};
+
+TEST_P(FilePatternTable, Matches)
+{
+    const PatternCase &c = GetParam();
+    EXPECT_EQ(FilePattern(QString::fromLatin1(c.pattern)).matches(QString::fromLatin1(c.name)), c.matches)
+        << c.pattern << " / " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FilePatternTable,
+    ::testing::Values(
+        PatternCase{"*.*", "README", true}, PatternCase{"*.*", "a.b.c", true},
+        PatternCase{"*.*", ".hidden", true}, PatternCase{"*.JPG;*.gif", "photo.jpg", true},
+        PatternCase{"*.JPG;*.gif", "ANIM.GIF", true}, PatternCase{"*.JPG;*.gif", "photo.jpeg", false},
+        PatternCase{"*.JPG;*.gif", "gif", false}, PatternCase{"*.mp3 ; *.wav", "theme.WAV", true},
+        PatternCase{"*.mp3 ; *.wav", "theme.mp3", true}, PatternCase{" *.esr", "sys1 .esr", true},
+        PatternCase{"*.esr", "sys1 .esr.bak", false}, PatternCase{"*gif", "animgif", true},
+        PatternCase{"sys?.esr", "sys1.esr", true}, PatternCase{"sys?.esr", "sys12.esr", false},
+        PatternCase{"a+b[1].txt", "A+B[1].TXT", true}, PatternCase{"a+b[1].txt", "ab1.txt", false},
+        PatternCase{"notes.*", "notes", true}, PatternCase{"notes.*", "notes.txt", true},
+        PatternCase{"notes.*", "notesx", false}, PatternCase{"", "x", true}, PatternCase{";;", "x", true}));
+
+class FileListFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char *name : {"b.wav", "A.wav", "c.TXT", "readme", ".hidden.wav", "a.mid"})
+            touch(QString::fromLatin1(name));
+        QDir(dir.path()).mkdir(QStringLiteral("Sounds"));
+        touch(QStringLiteral("Sounds/x.wav"));
+    }
+    void touch(const QString &name)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList listed(const FileListBox &list) const
+    {
+        QStringList names;
+        for (int i = 0; i < list.ListCount(); ++i)
+            names << list.List(i);
+        return names;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileListFixture, ListsMatchingPlainFilesSortedWithoutRegardToCase)
+{
+    FileListBox list;
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    // Hidden files and folders stay out.
+    EXPECT_EQ(listed(list), (QStringList{"a.mid", "A.wav", "b.wav", "c.TXT", "readme"}));
+    list.setPattern(QStringLiteral("*.WAV;*.mid"));
+    EXPECT_EQ(listed(list), (QStringList{"a.mid", "A.wav", "b.wav"}));
+    EXPECT_EQ(list.List(3), QString());
+    EXPECT_EQ(list.List(-1), QString());
+}
+
+TEST_F(FileListFixture, PathTakesStoredSeparatorsAndAnyCaseAndRefusesMissingFolders)
+{
+    FileListBox list;
+    QSignalSpy pathChanges(&list, &FileListBox::PathChange);
+    ASSERT_TRUE(list.setPath(dir.path() + QStringLiteral("\\SOUNDS")).ok());
+    EXPECT_EQ(list.Path(), QDir::cleanPath(dir.filePath(QStringLiteral("Sounds"))));
+    EXPECT_EQ(listed(list), QStringList{"x.wav"});
+    EXPECT_EQ(pathChanges.count(), 1);
+
+    const Status missing = list.setPath(dir.filePath(QStringLiteral("nothere")));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().number, 76);
+    EXPECT_EQ(listed(list), QStringList{"x.wav"});
+    EXPECT_EQ(pathChanges.count(), 1);
+}
+
+TEST_F(FileListFixture, SettingTheSamePathReadsTheFolderAgain)
+{
+    FileListBox list;
+    list.setPattern(QStringLiteral("*.esr"));
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    EXPECT_EQ(list.ListCount(), 0);
+    touch(QStringLiteral("sys1 .esr"));
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    EXPECT_EQ(list.ListCount(), 1);
+    touch(QStringLiteral("sys2 .esr"));
+    list.Refresh();
+    EXPECT_EQ(list.ListCount(), 2);
+}
+
+TEST_F(FileListFixture, FileNameIsTheChosenFileAndChoosesByName)
+{
+    FileListBox list;
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    EXPECT_EQ(list.FileName(), QString());
+    QSignalSpy clicks(list.events(), &ControlEvents::Click);
+    ASSERT_TRUE(list.setFileName(QStringLiteral("B.WAV")).ok());
+    EXPECT_EQ(list.FileName(), QStringLiteral("b.wav"));
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    // A name with a folder moves the list; one with wildcards sets the pattern.
+    ASSERT_TRUE(list.setFileName(dir.path() + QStringLiteral("/sounds/*.wav")).ok());
+    EXPECT_EQ(list.Pattern(), QStringLiteral("*.wav"));
+    EXPECT_EQ(listed(list), QStringList{"x.wav"});
+}
+
+TEST_F(FileListFixture, FolderListShowsSubfoldersAndOpensThem)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("alpha"));
+    DirListBox folders;
+    QSignalSpy changes(&folders, &DirListBox::Change);
+    ASSERT_TRUE(folders.setPath(dir.path()).ok());
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_EQ(folders.ListCount(), 2);
+    EXPECT_EQ(folders.List(0), QDir(dir.path()).filePath(QStringLiteral("alpha")));
+    EXPECT_EQ(folders.List(1), QDir(dir.path()).filePath(QStringLiteral("Sounds")));
+    EXPECT_EQ(folders.List(-1), QDir::cleanPath(dir.path()));
+    EXPECT_EQ(folders.ListIndex(), -1);
+    EXPECT_FALSE(folders.setPath(dir.filePath(QStringLiteral("missing"))).ok());
+
+    folders.show();
+    ASSERT_TRUE(folders.setListIndex(1).ok());
+    QTest::keyClick(&folders, Qt::Key_Return);
+    EXPECT_EQ(folders.Path(), QDir(dir.path()).filePath(QStringLiteral("Sounds")));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(folders.ListCount(), 0);
+    EXPECT_EQ(folders.List(-2), QDir::cleanPath(dir.path()));
+}
+
+} // namespace
+} // namespace plendra::test

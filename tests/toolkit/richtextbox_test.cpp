@@ -1,0 +1,131 @@
+#include "toolkit/richtextbox.h"
+#include "toolkit/rtfreader.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+const QByteArray kSample =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+    "{\\*\\generator Writer 1.0;}\\pard\\plain\\fs24 Caf\\'e9 {\\b bold\\b0  and} "
+    "{\\i\\ul it}\\par second \\{line\\}\\line end}";
+
+bool boldAt(const RichTextBox &view, int position)
+{
+    QTextCursor c(view.document());
+    c.setPosition(position);
+    c.setPosition(position + 1, QTextCursor::KeepAnchor);
+    return c.charFormat().fontWeight() >= QFont::Bold;
+}
+
+TEST(RichText, ShowsTextAccentsAndBoldOfASmallFile)
+{
+    RichTextBox view;
+    view.setTextRTF(kSample);
+    const QString text = view.Text();
+    // A line break inside a paragraph reads as a line break too.
+    EXPECT_EQ(text, QString::fromUtf8("Café bold and it\r\nsecond {line}\r\nend"));
+    const int bold = int(view.toPlainText().indexOf(QStringLiteral("bold")));
+    EXPECT_TRUE(boldAt(view, bold));
+    EXPECT_FALSE(boldAt(view, bold + 5));
+    EXPECT_FALSE(boldAt(view, 0));
+
+    const std::vector<RtfReader::Run> runs = RtfReader::read(kSample);
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, QString::fromUtf8("Café "));
+    EXPECT_DOUBLE_EQ(runs[0].points, 12);
+    EXPECT_EQ(runs[1].text, QStringLiteral("bold"));
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_TRUE(runs[3].italic && runs[3].underline);
+}
+
+TEST(RichText, UnicodeCharactersSkipTheirStandIns)
+{
+    const std::vector<RtfReader::Run> runs =
+        RtfReader::read("{\\rtf1 a\\u8364?b\\uc2\\u-3913\\'3f\\'3fc{\\uc0\\u233 d}}");
+    QString all;
+    for (const auto &run : runs)
+        all += run.text;
+    EXPECT_EQ(all, QStringLiteral("a\u20ACb\uF0B7c\u00E9d"));
+}
+
+TEST(RichText, BrokenInputNeverFails)
+{
+    RichTextBox view;
+    const QByteArray broken[] = {
+        "{\\rtf1 {\\b unfinished",
+        "{\\rtf1 \\'",
+        "{\\rtf1 \\'zz}",
+        "{\\rtf1 \\bin999999 abc}",
+        "{\\rtf1 \\fs99999999999999999999 big}",
+        "{\\rtf1 }}}}}} after",
+        "{\\rtf1 \\u-99999999999?x}",
+        "{\\rtf",
+        QByteArray(100000, '{'),
+        QByteArray("{\\rtf1 ") + QByteArray(3000, '{') + "deep" + QByteArray(3000, '}') + "out}",
+    };
+    for (const QByteArray &data : broken)
+        view.setTextRTF(QByteArray("{\\rtf1 ") + data);
+    view.setTextRTF(broken[0]);
+    EXPECT_EQ(view.Text(), QStringLiteral("unfinished"));
+    view.setTextRTF(broken[9]);
+    EXPECT_EQ(view.Text(), QStringLiteral("deepout"));
+}
+
+class RichTextFiles : public ::testing::Test
+{
+protected:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RichTextFiles, AFileThatIsNotRichTextShowsAsPlainText)
+{
+    const QString path = write(QStringLiteral("notes.rtf"), "plain {words}\r\nline \\b two \xe9");
+    RichTextBox view;
+    ASSERT_TRUE(view.LoadFile(path).ok());
+    EXPECT_EQ(view.Text(), QString::fromUtf8("plain {words}\r\nline \\b two é"));
+}
+
+TEST_F(RichTextFiles, FileNameLoadsByAStoredPathAndAMissingFileFails)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("Data"));
+    write(QStringLiteral("Data/notes.rtf"), kSample);
+    RichTextBox view;
+    QSignalSpy changes(&view, &RichTextBox::Change);
+    ASSERT_TRUE(view.setFileName(dir.path() + QStringLiteral("\\data\\NOTES.rtf")).ok());
+    EXPECT_TRUE(view.Text().startsWith(QString::fromUtf8("Café")));
+    EXPECT_EQ(changes.count(), 1);
+
+    const Status missing = view.setFileName(dir.filePath(QStringLiteral("none.rtf")));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().number, 75);
+    EXPECT_TRUE(view.Text().startsWith(QString::fromUtf8("Café")));
+    EXPECT_EQ(view.FileName(), dir.path() + QStringLiteral("\\data\\NOTES.rtf"));
+}
+
+TEST(RichText, TextRtfReadsBackTheSameTextAndBold)
+{
+    RichTextBox view;
+    view.setTextRTF(kSample);
+    RichTextBox copy;
+    copy.setTextRTF(view.TextRTF());
+    EXPECT_EQ(copy.Text(), view.Text());
+    const int bold = int(copy.toPlainText().indexOf(QStringLiteral("bold")));
+    EXPECT_TRUE(boldAt(copy, bold));
+    EXPECT_FALSE(boldAt(copy, 0));
+}
+
+} // namespace
+} // namespace plendra::test

@@ -1,0 +1,208 @@
+// Click and Change of the controls whose value the user or code changes: combo and list boxes, option
+// buttons, check boxes.
+#include "toolkit/checkbox.h"
+#include "toolkit/combobox.h"
+#include "toolkit/controlevents.h"
+#include "toolkit/frame.h"
+#include "toolkit/listbox.h"
+#include "toolkit/optionbutton.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+template <typename T> class ListClicks : public ::testing::Test
+{
+};
+using ListKinds = ::testing::Types<ComboBox, ListBox>;
+TYPED_TEST_SUITE(ListClicks, ListKinds);
+
+TYPED_TEST(ListClicks, CodeChangeClicksOnceAndTheSameIndexNotAtAll)
+{
+    TypeParam list;
+    for (const char *item : {"Page1", "Page2", "Page3"})
+        ASSERT_TRUE(list.AddItem(QString::fromLatin1(item)).ok());
+    QSignalSpy clicks(list.events(), &ControlEvents::Click);
+    EXPECT_EQ(list.ListIndex(), -1); // adding items chooses none
+    EXPECT_EQ(clicks.count(), 0);
+
+    QList<int> seen;
+    QObject::connect(list.events(), &ControlEvents::Click, &list, [&] { seen << list.ListIndex(); });
+    ASSERT_TRUE(list.setListIndex(1).ok());
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_TRUE(list.setListIndex(1).ok());
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_TRUE(list.setListIndex(-1).ok());
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(seen, (QList<int>{1, -1})); // the handler already reads the new index
+
+    EXPECT_FALSE(list.setListIndex(3).ok());
+    EXPECT_EQ(list.setListIndex(-2).error().number, 380);
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TYPED_TEST(ListClicks, AddRemoveAndClearRaiseNoClick)
+{
+    TypeParam list;
+    ASSERT_TRUE(list.AddItem(QStringLiteral("b")).ok());
+    ASSERT_TRUE(list.AddItem(QStringLiteral("a"), 0).ok());
+    ASSERT_TRUE(list.AddItem(QStringLiteral("c"), 2).ok());
+    EXPECT_EQ(list.AddItem(QStringLiteral("z"), 9).error().number, 5);
+    EXPECT_EQ(list.ListCount(), 3);
+    EXPECT_EQ(list.List(0), QStringLiteral("a"));
+    EXPECT_EQ(list.List(2), QStringLiteral("c"));
+    EXPECT_EQ(list.NewIndex(), 2);
+    ASSERT_TRUE(list.setListIndex(1).ok());
+    ASSERT_TRUE(list.setItemData(1, 42).ok());
+
+    QSignalSpy clicks(list.events(), &ControlEvents::Click);
+    ASSERT_TRUE(list.AddItem(QStringLiteral("first"), 0).ok());
+    EXPECT_EQ(list.ListIndex(), 2); // the chosen item moved down with its data
+    EXPECT_EQ(list.ItemData(2), 42);
+    ASSERT_TRUE(list.RemoveItem(2).ok());
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.Clear();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(ListBoxClick, UserClickOnAnItemClicksOnce)
+{
+    ListBox list;
+    for (const char *item : {"Page1", "Page2", "Page3"})
+        ASSERT_TRUE(list.AddItem(QString::fromLatin1(item)).ok());
+    list.resize(120, 120);
+    list.show();
+    QSignalSpy clicks(list.events(), &ControlEvents::Click);
+    QSignalSpy downs(list.events(), &ControlEvents::MouseDown);
+    const QRect second = list.visualItemRect(list.item(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(downs.count(), 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(ComboBoxClick, UserChoiceClicksOnceAndTypingChanges)
+{
+    ComboBox combo;
+    for (const char *item : {"1", "2", "3"})
+        ASSERT_TRUE(combo.AddItem(QString::fromLatin1(item)).ok());
+    combo.show();
+    QSignalSpy clicks(combo.events(), &ControlEvents::Click);
+    QSignalSpy changes(&combo, &ComboBox::Change);
+
+    // A choice from the list writes the edit field too; that is a Click and no Change.
+    combo.setCurrentIndex(2);
+    emit combo.activated(2);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(combo.Text(), QStringLiteral("3"));
+    // Choosing the chosen item again is a Click of its own.
+    emit combo.activated(2);
+    EXPECT_EQ(clicks.count(), 2);
+
+    combo.lineEdit()->setFocus();
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("4"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(combo.Text(), QStringLiteral("34"));
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(ComboBoxText, EditableTakesAnyTextDropDownListOnlyItsItems)
+{
+    ComboBox page;
+    ASSERT_TRUE(page.AddItem(QStringLiteral("1")).ok());
+    ASSERT_TRUE(page.AddItem(QStringLiteral("2")).ok());
+    QSignalSpy clicks(page.events(), &ControlEvents::Click);
+    QSignalSpy changes(&page, &ComboBox::Change);
+    ASSERT_TRUE(page.setText(QStringLiteral("Home")).ok());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(page.ListIndex(), -1);
+    ASSERT_TRUE(page.setText(QStringLiteral("2")).ok());
+    EXPECT_EQ(page.ListIndex(), 1); // the index follows the item with that text, quietly
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(clicks.count(), 0);
+
+    ComboBox list;
+    list.setStyle(2);
+    ASSERT_TRUE(list.AddItem(QStringLiteral("Auto Size")).ok());
+    ASSERT_TRUE(list.AddItem(QStringLiteral("Stretch")).ok());
+    QSignalSpy listClicks(list.events(), &ControlEvents::Click);
+    EXPECT_EQ(list.Text(), QString());
+    ASSERT_TRUE(list.setText(QStringLiteral("stretch")).ok());
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(listClicks.count(), 1);
+    EXPECT_EQ(list.setText(QStringLiteral("Other")).error().number, 383);
+    EXPECT_EQ(list.Text(), QStringLiteral("Stretch"));
+}
+
+TEST(OptionButtons, OneContainerKeepsOneSelectedAndClicksOnBecomingSelected)
+{
+    QWidget page;
+    Frame frame(&page);
+    OptionButton a(&frame), b(&frame), c(&frame);
+    OptionButton other(&page); // another container, another group
+    ASSERT_TRUE(b.Move(0, 300, 1500, 300).ok());
+    QSignalSpy clicksA(a.events(), &ControlEvents::Click);
+    QSignalSpy clicksB(b.events(), &ControlEvents::Click);
+
+    a.setValue(true);
+    other.setValue(true);
+    EXPECT_TRUE(a.Value());
+    EXPECT_TRUE(other.Value());
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_TRUE(b.Value());
+    EXPECT_FALSE(c.Value());
+    EXPECT_TRUE(other.Value());
+    b.setValue(true);
+    EXPECT_EQ(clicksA.count(), 1);
+    EXPECT_EQ(clicksB.count(), 1);
+
+    // Code may clear the selected one, leaving none; that raises no Click.
+    b.setValue(false);
+    EXPECT_FALSE(a.Value() || b.Value() || c.Value());
+    EXPECT_EQ(clicksB.count(), 1);
+
+    page.show();
+    b.show();
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_TRUE(b.Value());
+    EXPECT_EQ(clicksB.count(), 2);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_EQ(clicksB.count(), 2);
+}
+
+TEST(CheckBoxes, ValueChangesClickAndTheSameValueDoesNot)
+{
+    CheckBox box;
+    QSignalSpy clicks(box.events(), &ControlEvents::Click);
+    QList<int> seen;
+    QObject::connect(box.events(), &ControlEvents::Click, &box, [&] { seen << box.Value(); });
+    ASSERT_TRUE(box.setValue(1).ok());
+    ASSERT_TRUE(box.setValue(1).ok());
+    ASSERT_TRUE(box.setValue(2).ok());
+    ASSERT_TRUE(box.setValue(0).ok());
+    EXPECT_EQ(box.setValue(3).error().number, 380);
+    EXPECT_EQ(seen, (QList<int>{1, 2, 0}));
+
+    box.resize(100, 20);
+    box.show();
+    ASSERT_TRUE(box.setValue(2).ok());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_EQ(box.Value(), 1); // a click ticks a greyed box
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 10));
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(clicks.count(), 6);
+}
+
+} // namespace
+} // namespace plendra::test

@@ -1,0 +1,265 @@
+// Labels, tabs, spinners, status bar, list view, shapes, lines, timers and the media player.
+#include "toolkit/controlevents.h"
+#include "toolkit/imagelist.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/listview.h"
+#include "toolkit/mediaplayer.h"
+#include "toolkit/shape.h"
+#include "toolkit/statusbar.h"
+#include "toolkit/tabstrip.h"
+#include "toolkit/textbox.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+TEST(LabelLook, OpaqueLabelShowsItsBackColourTransparentOneItsContainer)
+{
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, Qt::yellow);
+    page.setPalette(pal);
+    Label opaque(&page), clear(&page);
+    for (Label *l : {&opaque, &clear}) {
+        ASSERT_TRUE(l->Move(0, 0, 600, 300).ok());
+        l->setBackColor(rgb(0, 0, 255));
+    }
+    ASSERT_TRUE(clear.Move(900, 0).ok());
+    clear.setBackStyle(0);
+    page.resize(200, 100);
+    page.show();
+    const QImage shown = page.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(35, 15), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(95, 15), QColor(Qt::yellow));
+}
+
+TEST(LabelLook, AutoSizeFitsTheCaptionAndWordWrapGrowsDownwards)
+{
+    Label label;
+    ASSERT_TRUE(label.Move(0, 0, 300, 200).ok());
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("A rather long caption"));
+    const float oneLine = label.Height();
+    EXPECT_GT(label.Width(), 300.f);
+    EXPECT_EQ(int(label.Width()) % 15, 0);
+    label.setWordWrap(true);
+    ASSERT_TRUE(label.setWidth(600).ok());
+    EXPECT_FLOAT_EQ(label.Width(), 600.f);
+    EXPECT_GT(label.Height(), oneLine);
+    // A font written through the label's font object refits it.
+    const float before = label.Height();
+    label.Font()->setSize(20);
+    EXPECT_GT(label.Height(), before);
+    EXPECT_EQ(label.font().pointSizeF(), 20.0);
+}
+
+TEST(LabelLook, SharedFontObjectReachesEveryHolder)
+{
+    Label a, b;
+    b.setFont(a.Font());
+    a.Font()->setBold(true);
+    EXPECT_TRUE(b.FontBold());
+    EXPECT_TRUE(b.font().bold());
+}
+
+TEST(TabStripTabs, TabChangesClickWithThePreviousTabAndShowTheTabsPage)
+{
+    TabStrip tabs(nullptr, 2);
+    tabs.setTabCaption(0, QStringLiteral("Properties"));
+    tabs.setTabCaption(1, QStringLiteral("Action"));
+    ASSERT_TRUE(tabs.Move(0, 0, 3135, 5895).ok());
+    Label onAction(tabs.page(1));
+    ASSERT_TRUE(onAction.Move(50, 360, 600, 300).ok());
+    tabs.show();
+    onAction.show();
+    QSignalSpy clicks(&tabs, &TabStrip::Click);
+    EXPECT_FALSE(onAction.isVisible());
+    ASSERT_TRUE(tabs.setTab(1).ok());
+    ASSERT_TRUE(tabs.setTab(1).ok());
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 0);
+    EXPECT_TRUE(onAction.isVisible());
+    // A control on a page keeps its place from the tab control's top left.
+    EXPECT_EQ(onAction.mapTo(&tabs, QPoint(0, 0)), QPoint(3, 24));
+    EXPECT_EQ(tabs.setTab(2).error().number, 380);
+    EXPECT_EQ(tabs.TabCaption(1), QStringLiteral("Action"));
+}
+
+TEST(UpDownSpinner, ArrowsStepWithinTheRangeAndWriteTheBuddy)
+{
+    QWidget page;
+    TextBox width(&page);
+    UpDown spinner(&page);
+    spinner.setMax(2000);
+    spinner.setIncrement(5);
+    spinner.setValue(640);
+    spinner.setBuddyControl(&width);
+    ASSERT_TRUE(spinner.Move(0, 0, 255, 300).ok());
+    page.show();
+    QSignalSpy changes(&spinner, &UpDown::Change);
+    // The press handler may set the value first; the arrow then steps from there.
+    QObject::connect(spinner.events(), &ControlEvents::MouseDown, &spinner, [&] { spinner.setValue(640); });
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, QPoint(8, 3));
+    EXPECT_EQ(spinner.Value(), 645);
+    EXPECT_EQ(width.Text(), QStringLiteral("645"));
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, QPoint(8, 17));
+    EXPECT_EQ(spinner.Value(), 635);
+    EXPECT_EQ(changes.count(), 3);
+    spinner.setValue(5000);
+    EXPECT_EQ(spinner.Value(), 2000);
+    spinner.stepUp();
+    EXPECT_EQ(spinner.Value(), 2000);
+}
+
+TEST(StatusBarPanels, PanelsCountFromOne)
+{
+    QWidget window;
+    StatusBar bar(&window);
+    bar.addPanel(QStringLiteral("Ready"), 1040);
+    bar.addPanel(QStringLiteral("Quick Help"), 5539);
+    EXPECT_EQ(bar.PanelCount(), 2);
+    ASSERT_NE(bar.Panels(2), nullptr);
+    bar.Panels(2)->setText(QStringLiteral("Add New Timer Object "));
+    EXPECT_EQ(bar.Panels(2)->Text(), QStringLiteral("Add New Timer Object "));
+    EXPECT_EQ(bar.Panels(0), nullptr);
+    EXPECT_EQ(bar.Panels(3), nullptr);
+    ASSERT_TRUE(bar.Move(0, 0, 12000, 300).ok());
+    EXPECT_EQ(bar.Panels(1)->width(), 69);
+    EXPECT_EQ(bar.Panels(2)->geometry().right(), 799);
+}
+
+TEST(ListViewItems, ItemsHaveKeysTextsAndIconsAndAClickGivesTheKey)
+{
+    ImageList icons;
+    QImage square(16, 16, QImage::Format_RGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(icons.Add(QStringLiteral("text"), square).ok());
+    EXPECT_EQ(icons.Add(QStringLiteral("text"), square).error().number, 35602);
+    ListView list;
+    list.setSmallIcons(&icons);
+    list.setView(1);
+    ASSERT_TRUE(
+        list.AddItem(QStringLiteral("t1"), QStringLiteral("Text Box 1"), QStringLiteral("text")).ok());
+    ASSERT_TRUE(list.AddItem(QStringLiteral("l12"), QStringLiteral("Label 12"), 1).ok());
+    EXPECT_EQ(list.AddItem(QStringLiteral("t1"), QStringLiteral("again")).error().number, 35602);
+    EXPECT_EQ(list.ItemCount(), 2);
+    EXPECT_FALSE(list.item(0)->icon().isNull());
+    EXPECT_FALSE(list.item(1)->icon().isNull());
+    EXPECT_FALSE(list.SelectedItem().has_value());
+
+    list.resize(200, 200);
+    list.show();
+    QSignalSpy itemClicks(&list, &ListView::ItemClick);
+    QString keyOnClick;
+    QObject::connect(list.events(), &ControlEvents::Click, &list,
+                     [&] { keyOnClick = list.SelectedItem() ? list.SelectedItem()->Key : QString(); });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    ASSERT_EQ(itemClicks.count(), 1);
+    EXPECT_EQ(itemClicks.at(0).at(0).toString(), QStringLiteral("l12"));
+    EXPECT_EQ(keyOnClick, QStringLiteral("l12"));
+    EXPECT_EQ(list.Item(QStringLiteral("l12"))->Index, 2);
+    list.ClearItems();
+    EXPECT_EQ(list.ItemCount(), 0);
+}
+
+TEST(ShapeDrawing, OpaqueRectangleAndCircleAndNoMouseInput)
+{
+    QWidget page;
+    Shape rect(&page), circle(&page);
+    ASSERT_TRUE(rect.Move(0, 0, 600, 300).ok());
+    rect.setBackStyle(1);
+    rect.setBackColor(rgb(0, 255, 0));
+    rect.setBorderColor(rgb(255, 0, 0));
+    rect.setBorderWidth(2);
+    page.resize(100, 100);
+    page.show();
+    QImage shown = rect.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(1, 10), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(39, 19), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(0, 255, 0));
+
+    circle.setShape(3);
+    ASSERT_TRUE(circle.Move(0, 0, 900, 300).ok());
+    EXPECT_EQ(circle.outline(), QRectF(20, 0, 20, 20));
+    circle.setFillStyle(0);
+    circle.setFillColor(rgb(0, 0, 255));
+    shown = circle.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(30, 10), QColor(Qt::blue));
+    EXPECT_NE(shown.pixelColor(21, 1), QColor(Qt::blue));
+    EXPECT_TRUE(rect.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(LineDrawing, EndsInTwipsPlaceTheLine)
+{
+    QWidget page;
+    page.resize(200, 200);
+    Line line(&page);
+    line.setBorderColor(rgb(255, 0, 0));
+    line.setEnds(150, 300, 1500, 300);
+    page.show();
+    const QImage shown = page.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(50, 20), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(50, 22), QColor(Qt::red));
+    EXPECT_FLOAT_EQ(line.X2(), 1500.f);
+}
+
+TEST(TimerTicks, IntervalZeroStopsAndDisablingStops)
+{
+    Timer timer;
+    QSignalSpy ticks(&timer, &Timer::Tick);
+    EXPECT_FALSE(ticks.wait(50));
+    timer.setInterval(5);
+    EXPECT_TRUE(ticks.wait(1000));
+    timer.setEnabled(false);
+    const int count = int(ticks.count());
+    QTest::qWait(40);
+    EXPECT_EQ(ticks.count(), count);
+    timer.setIndex(2);
+    timer.setTag(QStringLiteral("x"));
+    EXPECT_EQ(timer.Index(), 2);
+}
+
+TEST(MediaPlayerPlaceholder, PressIsRaisedForTheDesigner)
+{
+    QWidget page;
+    MediaPlayer player(&page);
+    ASSERT_TRUE(player.Move(300, 300, 3000, 2000).ok());
+    player.setTag(QStringLiteral("n_page***Sepa***2"));
+    page.show();
+    QSignalSpy downs(player.events(), &ControlEvents::MouseDown);
+    QTest::mousePress(&player, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(downs.count(), 1);
+    const QImage shown = player.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(0x10, 0x10, 0x10));
+    EXPECT_EQ(shown.pixelColor(100, 55), QColor(0xE0, 0xE0, 0xE0)); // the play sign
+}
+
+TEST(ControlPresses, APressOnAControlIsNotAlsoThePagesPress)
+{
+    QWidget page;
+    page.resize(200, 200);
+    Label pageControl(&page); // stands for a page that raises its own presses
+    ASSERT_TRUE(pageControl.Move(0, 0, 3000, 3000).ok());
+    Label label(&pageControl);
+    ASSERT_TRUE(label.Move(150, 150, 600, 300).ok());
+    page.show();
+    QSignalSpy pageDowns(pageControl.events(), &ControlEvents::MouseDown);
+    QSignalSpy labelDowns(label.events(), &ControlEvents::MouseDown);
+    QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(labelDowns.count(), 1);
+    EXPECT_EQ(pageDowns.count(), 0);
+    QTest::mousePress(&pageControl, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(pageDowns.count(), 1);
+}
+
+} // namespace
+} // namespace plendra::test
