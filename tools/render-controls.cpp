@@ -1,0 +1,261 @@
+// tool-libs: plendra_controls
+// Renders the program's own controls in their main variants onto one sheet and saves it as a PNG, so
+// their drawing can be looked at: render-controls <out.png>. Runs under the offscreen platform.
+#include "controls/linklabel.h"
+#include "controls/scroll.h"
+#include "controls/shaper.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QTextStream>
+#include <functional>
+
+using namespace plendra;
+
+namespace {
+
+constexpr int kCellWidth = 230;
+constexpr int kCellHeight = 110;
+constexpr int kColumns = 6;
+constexpr int kMargin = 10;
+constexpr int kTitleHeight = 18;
+
+// A sheet of titled cells in rows of kColumns, each section starting on a new row under a heading.
+class Sheet : public QWidget
+{
+public:
+    Sheet()
+    {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(0xE8, 0xE8, 0xE8));
+        setPalette(pal);
+    }
+
+    void section(const QString &title)
+    {
+        if (m_column != 0)
+            newRow();
+        auto *heading = new QLabel(title, this);
+        QFont f = heading->font();
+        f.setBold(true);
+        f.setPointSize(11);
+        heading->setFont(f);
+        heading->move(kMargin, m_y);
+        heading->adjustSize();
+        m_y += 24;
+    }
+
+    // A cell with a caption; the returned widget is the cell's stage (a checkered background shows
+    // where a control is transparent).
+    QWidget *cell(const QString &caption)
+    {
+        const int x = kMargin + m_column * kCellWidth;
+        auto *label = new QLabel(caption, this);
+        label->move(x, m_y);
+        label->resize(kCellWidth - 10, kTitleHeight);
+        auto *stage = new Stage(this);
+        stage->setGeometry(x, m_y + kTitleHeight, kCellWidth - 10, kCellHeight - kTitleHeight - 6);
+        if (++m_column == kColumns)
+            newRow();
+        return stage;
+    }
+
+    void finish()
+    {
+        if (m_column != 0)
+            newRow();
+        resize(kMargin * 2 + kColumns * kCellWidth, m_y + kMargin);
+    }
+
+private:
+    class Stage : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            for (int y = 0; y < height(); y += 8)
+                for (int x = 0; x < width(); x += 8)
+                    p.fillRect(x, y, 8, 8,
+                               ((x + y) / 8) % 2 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xD8, 0xE4, 0xF0));
+        }
+    };
+
+    void newRow()
+    {
+        m_column = 0;
+        m_y += kCellHeight;
+    }
+
+    int m_column = 0;
+    int m_y = kMargin;
+};
+
+void addLinkLabels(Sheet &sheet)
+{
+    sheet.section(QStringLiteral("Link label"));
+    auto link = [&](const QString &caption, const std::function<void(LinkLabel &)> &dress) {
+        auto *l = new LinkLabel(sheet.cell(caption));
+        l->setObjectName(QStringLiteral("lnk"));
+        l->setAmbientFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+        l->InitProperties();
+        (void)l->Move(150, 150, 2700, 600);
+        l->setCaption(QStringLiteral("Visit our web site"));
+        dress(*l);
+        l->Refresh();
+    };
+    link(QStringLiteral("new control"), [](LinkLabel &) {});
+    link(QStringLiteral("lit (hovered or Hover off)"), [](LinkLabel &l) { l.setHover(false); });
+    link(QStringLiteral("transparent, own colours"), [](LinkLabel &l) {
+        (void)l.setBackStyle(0);
+        l.setForeColor(0x008000);
+    });
+    link(QStringLiteral("Arial 14 bold, link red"), [](LinkLabel &l) {
+        l.setFont(makeFont(QStringLiteral("Arial"), 14));
+        l.Font()->setBold(true);
+        l.setLinkColor(0x0000FF);
+        l.setHover(false);
+    });
+    link(QStringLiteral("wraps at its width"), [](LinkLabel &l) {
+        (void)l.Move(150, 150, 1500, 900);
+        l.setBackColor(0xC0FFFF);
+        l.setCaption(QStringLiteral("A longer link text that wraps"));
+    });
+    link(QStringLiteral("disabled"), [](LinkLabel &l) { l.setEnabled(false); });
+}
+
+void addScrolls(Sheet &sheet)
+{
+    sheet.section(QStringLiteral("Scrolling text"));
+    auto scroll = [&](const QString &caption, const std::function<void(Scroll &)> &dress, int steps) {
+        auto *s = new Scroll(sheet.cell(caption));
+        s->setObjectName(QStringLiteral("Scroll1"));
+        s->InitProperties();
+        (void)s->Move(150, 150, 2955, 1050);
+        dress(*s);
+        for (int i = 0; i < steps; ++i)
+            s->Timer1_Timer();
+    };
+    scroll(
+        QStringLiteral("new control"), [](Scroll &) {}, 0);
+    scroll(
+        QStringLiteral("\"0\" after 20 steps"), [](Scroll &s) { s.setText(QStringLiteral("0")); }, 20);
+    scroll(
+        QStringLiteral("\"1\" after 20 steps"),
+        [](Scroll &s) {
+            s.setText(QStringLiteral("1"));
+            s.setCaption(QStringLiteral("Right to left . "));
+            s.setBackColor(0x000000);
+            s.setForeColor(0x00FFFF);
+            (void)s.setFontSize(12);
+            s.setFontBold(true);
+        },
+        20);
+    scroll(
+        QStringLiteral("\"2\" after 10 steps"),
+        [](Scroll &s) {
+            s.setText(QStringLiteral("2"));
+            s.setCaption(QStringLiteral("Downwards\r\nsecond line"));
+            s.setBackColor(0xFFE0C0);
+            s.setForeColor(0x800000);
+        },
+        10);
+    scroll(
+        QStringLiteral("\"3\" wrapped round"),
+        [](Scroll &s) {
+            s.setText(QStringLiteral("3"));
+            s.setCaption(QStringLiteral("Upwards, wrapped at the width of the area"));
+            s.Label1()->setTop(-s.Label1()->Height() - 1);
+        },
+        10);
+    scroll(
+        QStringLiteral("picture background"),
+        [](Scroll &s) {
+            QImage img(120, 40, QImage::Format_RGB32);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    img.setPixel(x, y, qRgb(255 - x * 2, 128 + y * 3, x * 2));
+            s.setPicture(Picture::fromImage(img));
+            s.setText(QStringLiteral("0"));
+            s.setForeColor(0xFFFFFF);
+        },
+        5);
+}
+
+void addShapes(Sheet &sheet)
+{
+    sheet.section(QStringLiteral("Shape"));
+    const QString kinds[] = {QStringLiteral("rectangle"),
+                             QStringLiteral("square"),
+                             QStringLiteral("oval"),
+                             QStringLiteral("circle"),
+                             QStringLiteral("rounded rectangle"),
+                             QStringLiteral("rounded square")};
+    auto shape = [&](const QString &caption, const std::function<void(Shaper &)> &dress) {
+        auto *s = new Shaper(sheet.cell(caption));
+        s->setObjectName(QStringLiteral("Shaper1"));
+        s->InitProperties();
+        (void)s->Move(150, 150, 3000, 1050);
+        dress(*s);
+    };
+    for (int kind = 0; kind <= 5; ++kind)
+        shape(kinds[kind] + QStringLiteral(", transparent"), [kind](Shaper &s) { (void)s.setShape(kind); });
+    for (int kind = 0; kind <= 5; ++kind)
+        shape(kinds[kind] + QStringLiteral(", opaque, width 4"), [kind](Shaper &s) {
+            (void)s.setShape(kind);
+            (void)s.setBackStyle(1);
+            s.setBackColor(0x80FFFF);
+            (void)s.setBorderWidth(4);
+            s.setBorderColor(0x800000);
+        });
+    const QString styles[] = {QStringLiteral("none"),     QStringLiteral("solid"),
+                              QStringLiteral("dash"),     QStringLiteral("dot"),
+                              QStringLiteral("dash-dot"), QStringLiteral("dash-dot-dot")};
+    for (int style = 0; style <= 5; ++style)
+        shape(QStringLiteral("border ") + styles[style], [style](Shaper &s) {
+            (void)s.setBorderStyle(style);
+            (void)s.setBackStyle(1);
+            s.setBackColor(0xF0F0F0);
+            s.setBorderColor(0x0000C0);
+        });
+    shape(QStringLiteral("inside solid, width 12"), [](Shaper &s) {
+        (void)s.setShape(2);
+        (void)s.setBorderStyle(6);
+        (void)s.setBorderWidth(12);
+        s.setBorderColor(0x008000);
+    });
+    shape(QStringLiteral("fill colour (never shown)"), [](Shaper &s) {
+        (void)s.setShape(3);
+        s.setFillColor(0x0000FF);
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: render-controls <out.png>\n";
+        return 2;
+    }
+    Sheet sheet;
+    addLinkLabels(sheet);
+    addScrolls(sheet);
+    addShapes(sheet);
+    sheet.finish();
+    sheet.show();
+    QCoreApplication::processEvents();
+    if (!sheet.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        QTextStream(stderr) << "cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
