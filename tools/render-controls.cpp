@@ -1,14 +1,21 @@
 // tool-libs: plendra_controls
 // Renders the program's own controls in their main variants onto one sheet and saves it as a PNG, so
 // their drawing can be looked at: render-controls <out.png>. Runs under the offscreen platform.
+#include "controls/gradientlabel.h"
 #include "controls/linklabel.h"
 #include "controls/scroll.h"
+#include "controls/shapedbutton.h"
 #include "controls/shaper.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextStream>
+#include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace plendra;
@@ -235,6 +242,178 @@ void addShapes(Sheet &sheet)
     });
 }
 
+// ---- Picture button and gradient label ----
+
+// A picture of w x h pixels on the mask colour `back`, with a filled ellipse and a mark in it; drawn
+// without smoothing, so the edge has no pixels between the two colours.
+Picture ellipsePicture(int w, int h, QRgb back, QRgb fill, QRgb mark)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(back);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(fill));
+    p.drawEllipse(0, 0, w - 1, h - 1);
+    p.setBrush(QColor::fromRgb(mark));
+    const QPoint triangle[] = {QPoint(w / 6, h / 4), QPoint(w / 6, h * 3 / 4), QPoint(w / 6 + h / 2, h / 2)};
+    p.drawPolygon(triangle, 3);
+    return Picture::fromImage(img);
+}
+
+// Shows the picture button in the pointer state it is in (over it, maybe pressed) and puts a still of
+// its cell in its place, since the pointer can be over one control only. The cell is its own window
+// meanwhile, as the sheet is shown only when complete.
+void stillOfPointerState(Sheet &sheet, QWidget *stage, ShapedButton *button, bool pressed)
+{
+    const QRect place = stage->geometry();
+    stage->setParent(nullptr);
+    stage->show();
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QPoint inside = button->rect().center() + QPoint(button->width() / 5, 0);
+    QCursor::setPos(button->mapToGlobal(inside));
+    QCoreApplication::processEvents();
+    if (pressed) {
+        QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &press);
+    }
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QPixmap still = stage->grab();
+    QCursor::setPos(QPoint(-100, -100));
+    QCoreApplication::processEvents();
+    delete button;
+    auto *shown = new QLabel(stage);
+    shown->setPixmap(still);
+    shown->setGeometry(stage->rect());
+    shown->show();
+    stage->hide();
+    stage->setParent(&sheet);
+    stage->setGeometry(place);
+    stage->show();
+}
+
+void addPictureButtons(Sheet &sheet)
+{
+    sheet.section(QStringLiteral("Picture button (checkered where it is transparent)"));
+    const Picture leave = ellipsePicture(120, 40, 0xFF000000, 0xFF2050C0, 0xFFFFFFFF);
+    const Picture move = ellipsePicture(120, 40, 0xFF000000, 0xFF30A030, 0xFFFFFF00);
+    const Picture down = ellipsePicture(120, 40, 0xFF000000, 0xFF902020, 0xFFFFC0C0);
+    auto button = [&](const QString &caption, const std::function<void(ShapedButton &)> &dress) {
+        QWidget *stage = sheet.cell(caption);
+        auto *b = new ShapedButton(stage);
+        b->setObjectName(QStringLiteral("imageover"));
+        b->InitProperties();
+        (void)b->Move(150, 150, 2700, 900);
+        dress(*b);
+        return std::make_pair(stage, b);
+    };
+    button(QStringLiteral("new control: nothing opaque"), [](ShapedButton &) {});
+    button(QStringLiteral("caption only"),
+           [](ShapedButton &b) { b.setCaption(QStringLiteral("Caption only")); });
+    auto dressed = [&](ShapedButton &b) {
+        b.setPictureOnMouseLeave(leave);
+        b.setPictureOnMouseMove(move);
+        b.setPictureOnMouseDown(down);
+        b.Font()->setBold(true);
+        b.setForeColor(0xFFFFFF);
+        b.setCaption(QStringLiteral("Play"));
+    };
+    button(QStringLiteral("leave picture, caption"), dressed);
+    auto [hoverStage, hover] = button(QStringLiteral("pointer over it"), dressed);
+    stillOfPointerState(sheet, hoverStage, hover, false);
+    auto [downStage, pressed] = button(QStringLiteral("pressed"), dressed);
+    stillOfPointerState(sheet, downStage, pressed, true);
+    button(QStringLiteral("ShowPicture False, BackColor"), [&](ShapedButton &b) {
+        dressed(b);
+        b.setBackColor(0x0080FF);
+        b.setShowPicture(false);
+    });
+    button(QStringLiteral("mask colour magenta, 8x4 stretched"), [](ShapedButton &b) {
+        QImage small(8, 4, QImage::Format_RGB32);
+        small.fill(0xFFFF00FF);
+        for (int x = 1; x < 7; ++x)
+            small.setPixel(x, x % 2 ? 1 : 2, 0xFF008000);
+        small.setPixel(0, 3, 0xFF000000);
+        small.setPixel(7, 0, 0xFF000000);
+        b.setMaskColor(0xFF00FF);
+        b.setPictureOnMouseLeave(Picture::fromImage(small));
+    });
+}
+
+void addGradientLabels(Sheet &sheet)
+{
+    sheet.section(QStringLiteral("Gradient label"));
+    auto label = [&](const QString &caption, const std::function<void(GradientLabel &)> &dress) {
+        auto *g = new GradientLabel(sheet.cell(caption));
+        g->setObjectName(QStringLiteral("GradientLabel1"));
+        g->setAmbientFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+        g->InitProperties();
+        (void)g->Move(150, 150, 3000, 600);
+        dress(*g);
+        g->show();
+    };
+    label(QStringLiteral("new control"), [](GradientLabel &) {});
+    label(QStringLiteral("vertical gradient, centred, raised"), [](GradientLabel &g) {
+        g.setColour1(0x0000C0);
+        g.setColour2(0x00FFFF);
+        g.setGradientType(1);
+        g.setCaptionAlignment(1);
+        g.setCaption(QStringLiteral("Centred caption"));
+        g.setCaptionColour(0x000000);
+        g.setBorderStyle(3);
+    });
+    label(QStringLiteral("four colours, shadow, sunken"), [](GradientLabel &g) {
+        (void)g.Move(150, 150, 3000, 1050);
+        g.setGradientType(2);
+        g.setCaption(QStringLiteral("Four colours"));
+        g.Fount()->setSize(12);
+        g.Fount()->setBold(true);
+        g.setTextShadow(true);
+        g.setCaptionAlignment(1);
+        g.setBorderStyle(5);
+    });
+    label(QStringLiteral("LabelType 1: 80x30 turned, near end"), [](GradientLabel &g) {
+        (void)g.Move(1200, 45, 1200, 450);
+        g.setCaption(QStringLiteral("Vertical"));
+        g.setLabelType(1);
+    });
+    label(QStringLiteral("LabelType 1, far end, shadow"), [](GradientLabel &g) {
+        (void)g.Move(1200, 45, 450, 1200);
+        g.setColour1(0x004000);
+        g.setColour2(0x80FF80);
+        g.setGradientType(1);
+        g.setTextShadow(true);
+        g.setCaption(QStringLiteral("Upward"));
+        g.setCaptionAlignment(2);
+        g.setLabelType(1);
+    });
+    label(QStringLiteral("right aligned, system colours"), [](GradientLabel &g) {
+        g.setColour1(0x8000000F);
+        g.setColour2(0x80000005);
+        g.setCaptionColour(0x80000012);
+        g.setCaptionAlignment(2);
+        g.setCaption(QStringLiteral("Right"));
+        g.setBorderStyle(1);
+    });
+    const QString looks[] = {QStringLiteral("flat"),   QStringLiteral("raised, thin"),
+                             QStringLiteral("raised"), QStringLiteral("sunken, thin"),
+                             QStringLiteral("sunken"), QStringLiteral("etched"),
+                             QStringLiteral("bump")};
+    for (int style = 1; style <= 7; ++style)
+        label(QStringLiteral("BorderStyle %1: %2").arg(style).arg(looks[style - 1]),
+              [style](GradientLabel &g) {
+                  g.setColour1(0xC0C0C0);
+                  g.setColour2(0xC0C0C0);
+                  g.setCaptionColour(0);
+                  g.setFlatBorderColour(0x800000);
+                  g.setCaptionAlignment(1);
+                  g.setBorderStyle(style);
+              });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -250,6 +429,8 @@ int main(int argc, char **argv)
     addLinkLabels(sheet);
     addScrolls(sheet);
     addShapes(sheet);
+    addPictureButtons(sheet);
+    addGradientLabels(sheet);
     sheet.finish();
     sheet.show();
     QCoreApplication::processEvents();
