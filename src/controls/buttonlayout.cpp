@@ -1,6 +1,7 @@
 #include "controls/buttonlayout.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
 #include <QRect>
 
@@ -13,18 +14,24 @@ int captionTextFlags()
     return Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
-QSize measureCaption(const QString &caption, const QFont &font, int width, QPaintDevice *device)
+QPaintDevice *captionMeasureDevice()
+{
+    static QImage probe(1, 1, QImage::Format_RGB32);
+    return &probe;
+}
+
+QSize measureCaption(const QString &caption, const QFont &font, int width)
 {
     if (caption.isEmpty())
         return {0, 0};
-    const QFontMetrics metrics(font, device);
+    const QFontMetrics metrics(font, captionMeasureDevice());
     // A word wider than the room still measures at its own width, as the platform's measure does.
     const QRect r = metrics.boundingRect(QRect(0, 0, qMax(width, 1), 1 << 20), captionTextFlags(), caption);
     return r.size();
 }
 
 void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &caption, const QFont &font,
-                             int picturePosition, bool hasPicture, QPaintDevice *device)
+                             int picturePosition, bool hasPicture)
 {
     const int pw = layout.PictureWidth;
     const int ph = layout.PictureHeight;
@@ -48,7 +55,7 @@ void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &
     default:
         break;
     }
-    const QSize size = measureCaption(caption, font, work.width(), device);
+    const QSize size = measureCaption(caption, font, work.width());
     work.right = work.left + size.width();
     work.bottom = work.top + size.height();
 

@@ -40,13 +40,15 @@ struct ButtonLayout
 // Text flags of every caption measure and drawing: word wrapping and "&" prefix processing.
 int captionTextFlags();
 
-// The size of the caption wrapped into `width` pixels, measured for `device` (its resolution).
-// An empty caption measures 0 by 0.
-QSize measureCaption(const QString &caption, const QFont &font, int width, QPaintDevice *device);
+// The device captions are measured for: an image, so measures match the images captions are drawn on.
+QPaintDevice *captionMeasureDevice();
+
+// The size of the caption wrapped into `width` pixels. An empty caption measures 0 by 0.
+QSize measureCaption(const QString &caption, const QFont &font, int width);
 
 // Lays the caption out in a face of w x h pixels and places the picture (when `hasPicture`).
 void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &caption, const QFont &font,
-                             int picturePosition, bool hasPicture, QPaintDevice *device);
+                             int picturePosition, bool hasPicture);
 
 void PlacePicture(ButtonLayout &layout, int w, int h, const QString &caption, int picturePosition,
                   bool hasPicture);

@@ -15,17 +15,6 @@
 
 namespace plendra {
 
-namespace {
-
-// Every measure of caption text uses one image as its device, so layout and drawing share a resolution.
-QPaintDevice *measureDevice()
-{
-    static QImage probe(1, 1, QImage::Format_RGB32);
-    return &probe;
-}
-
-} // namespace
-
 StyleButton::StyleButton(QWidget *parent) : UserControl(parent), m_overTimer(new QTimer(this))
 {
     // The button raises its own Click under its own rules; events() raises the rest as for any control.
@@ -421,8 +410,7 @@ void StyleButton::measurePicture()
 void StyleButton::layoutFace()
 {
     LayoutCaptionAndPicture(m_layout, m_faceWidth, m_faceHeight, m_caption, m_font->toQFont(),
-                            m_picturePosition, !m_pictureNormal.isNull() || !m_pictureOver.isNull(),
-                            measureDevice());
+                            m_picturePosition, !m_pictureNormal.isNull() || !m_pictureOver.isNull());
 }
 
 // ---- access key ----------------------------------------------------------------------------------------
@@ -547,8 +535,9 @@ void StyleButton::hideEvent(QHideEvent *event)
 
 void StyleButton::createBackgroundCopy()
 {
-    // The copy keeps the size the face has now for the rest of the button's life.
-    m_backgroundCopy = QImage(qMax(m_faceWidth, 1), qMax(m_faceHeight, 1), QImage::Format_RGB32);
+    // The copy keeps the size the face has now for the rest of the button's life. The widget's own size
+    // is read, since a hidden widget hears of its resize only when it is shown.
+    m_backgroundCopy = QImage(qMax(width(), 1), qMax(height(), 1), QImage::Format_RGB32);
     m_backgroundCopy.fill(Qt::black);
 }
 

@@ -179,6 +179,7 @@ protected:
 
 private:
     friend class ButtonPainter;
+    friend class ButtonContent;
 
     void paintUp() { PaintButton(0, true); }
     void paintAgain() { PaintButton(m_lastState, true); }
@@ -238,6 +239,8 @@ private:
     quint8 m_lastState = 0;
     QString m_lastCaption;
     quint8 m_lastCaptionStyle = 0;
+    // The text colour the last caption or focus rectangle was drawn with; kept from paint to paint.
+    OleColor m_dcTextColour = 0;
     quint8 m_lastMouseButton = 0;
     quint8 m_lastKeyCode = 0;
     QString m_accessKey;
