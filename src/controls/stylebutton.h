@@ -84,7 +84,8 @@ public:
     // True: the pointing hand over the button (MousePointer 99); False: the arrow (MousePointer 1).
     bool HandPointer() const { return m_handPointer; }
     void setHandPointer(bool on);
-    WId hWnd() const { return winId(); }
+    // The button's window; a widget, so asking for it never turns the button into a native window.
+    QWidget *hWnd() { return this; }
 
     // Halves every colour shift of the looks.
     bool SoftBevel() const { return m_softBevel; }

@@ -184,6 +184,8 @@ void StyleButton::keyReleaseEvent(QKeyEvent *event)
     emit KeyUp(code, shift);
     if (m_lastKeyCode != keys::Space || code != keys::Space)
         return;
+    // One press clicks once, even when a later press is taken by a handler before it reaches the button.
+    m_lastKeyCode = 0;
     if (m_checkBoxBehaviour)
         m_value = !m_value;
     PaintButton(0, false);

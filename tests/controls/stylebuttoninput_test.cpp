@@ -165,6 +165,13 @@ TEST(StyleButtonInput, SpaceClicksOnReleaseAndAZeroedKeyCodeCancelsIt)
     EXPECT_EQ(b.lastState(), 0);
     EXPECT_EQ(log.log(), QStringList({"KeyDown32", "KeyPress32", "KeyUp32", "Click"}));
 
+    // Cancelled through the control's event object, the press never reaches the button.
+    const auto early =
+        QObject::connect(b.events(), &ControlEvents::KeyDown, &b, [](int &code, int) { code = 0; });
+    QTest::keyClick(&b, Qt::Key_Space);
+    EXPECT_EQ(log.count("Click"), 1);
+    QObject::disconnect(early);
+
     QObject::connect(&b, &StyleButton::KeyDown, &b, [](int &code, int &) { code = 0; });
     QTest::keyPress(&b, Qt::Key_Space);
     EXPECT_EQ(b.lastState(), 0) << "the press was cancelled";
