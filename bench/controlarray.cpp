@@ -1,5 +1,7 @@
 // Loading 1,000 elements into a control array of labels on a visible window, beside creating 1,000 bare
-// Qt labels on the same kind of window; the goal is at most 1.5 times the bare labels' time.
+// Qt labels on the same kind of window; the goal is at most 1.5 times the bare labels' time. A new element
+// starts hidden and takes its colours and font when it is first shown, so the second pair shows every
+// element (and every bare label) as well.
 #include "toolkit/controlarray.h"
 #include "toolkit/label.h"
 
@@ -40,6 +42,56 @@ void BM_BareQLabels(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kElements);
 }
 
+void BM_BareQLabelsShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = visibleWindow();
+        state.ResumeTiming();
+        for (int i = 1; i <= kElements; ++i) {
+            auto *label = new QLabel(window.get());
+            label->setText(QStringLiteral("Text1"));
+            label->setGeometry(0, 0, 81, 26);
+            label->show();
+        }
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+
+std::unique_ptr<plendra::ControlArray<plendra::Label>> labelArray(QWidget *window)
+{
+    auto array = std::make_unique<plendra::ControlArray<plendra::Label>>(window, QStringLiteral("Label1"));
+    plendra::Label &t = array->base();
+    t.setCaption(QStringLiteral("Text1"));
+    t.setBackStyle(0);
+    t.setBackColor(0x80000005u);
+    t.setForeColor(0);
+    (void)t.Move(0, 0, 1215, 400);
+    return array;
+}
+
+void BM_LabelArrayLoadShown(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = visibleWindow();
+        auto array = labelArray(window.get());
+        state.ResumeTiming();
+        for (int i = 1; i <= kElements; ++i) {
+            auto loaded = array->load(i);
+            loaded.value()->show();
+        }
+        state.PauseTiming();
+        array.reset();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+
 void BM_LabelArrayLoad(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -66,6 +118,8 @@ void BM_LabelArrayLoad(benchmark::State &state)
 
 BENCHMARK(BM_BareQLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelArrayLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQLabelsShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelArrayLoadShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

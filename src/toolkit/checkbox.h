@@ -32,6 +32,7 @@ public:
     void copySettingsFrom(const Control &other) override;
 
 protected:
+    PLENDRA_LOOK_EVENTS(QCheckBox)
     // A click ticks a cleared or greyed box and clears a ticked one.
     void nextCheckState() override;
 

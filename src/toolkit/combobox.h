@@ -52,6 +52,9 @@ public:
 signals:
     void Change();
 
+protected:
+    PLENDRA_LOOK_EVENTS(QComboBox)
+
 private:
     void indexChanged(int index);
     void editTextChangedTo(const QString &text);

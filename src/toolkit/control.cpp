@@ -1,6 +1,7 @@
 #include "toolkit/control.h"
 
 #include "toolkit/controlevents.h"
+#include "toolkit/controllook.h"
 #include "toolkit/twips.h"
 
 #include <QCursor>
@@ -8,7 +9,7 @@
 
 namespace plendra {
 
-Control::Control(QWidget *self) : m_self(self), m_events(new ControlEvents(self))
+Control::Control(QWidget *self) : m_self(self)
 {
     // A press on a control belongs to that control alone, never also to the window or frame under it.
     self->setAttribute(Qt::WA_NoMousePropagation);
@@ -19,7 +20,17 @@ Control::Control(QWidget *self) : m_self(self), m_events(new ControlEvents(self)
     m_height = pixelsToTwips(g.height());
 }
 
-Control::~Control() = default;
+Control::~Control()
+{
+    delete m_events;
+}
+
+ControlEvents *Control::events() const
+{
+    if (!m_events)
+        m_events = new ControlEvents(m_self);
+    return m_events;
+}
 
 QString Control::Name() const
 {
@@ -158,11 +169,21 @@ void Control::copySettingsFrom(const Control &other)
     m_height = other.m_height;
     m_tag = other.m_tag;
     m_dragMode = other.m_dragMode;
-    setMousePointer(other.m_mousePointer);
-    setToolTipText(other.ToolTipText());
-    m_self->setEnabled(other.Enabled());
-    m_self->setFont(other.m_self->font());
-    m_self->setPalette(other.m_self->palette());
+    // A new element has most settings as the template already; only what differs is written.
+    if (other.m_mousePointer != m_mousePointer)
+        setMousePointer(other.m_mousePointer);
+    if (other.ToolTipText() != ToolTipText())
+        setToolTipText(other.ToolTipText());
+    if (other.Enabled() != Enabled())
+        m_self->setEnabled(other.Enabled());
+    // Standard controls copy their colours and font objects themselves; others take the template's
+    // widget font and palette where it has its own.
+    if (!dynamic_cast<const ControlLook *>(this)) {
+        if (other.m_self->testAttribute(Qt::WA_SetFont))
+            m_self->setFont(other.m_self->font());
+        if (other.m_self->testAttribute(Qt::WA_SetPalette))
+            m_self->setPalette(other.m_self->palette());
+    }
     applyGeometry();
 }
 

@@ -22,7 +22,8 @@ public:
     Control &operator=(const Control &) = delete;
 
     QWidget *widget() const { return m_self; }
-    ControlEvents *events() const { return m_events; }
+    // Made on first use: a control nobody listens to (a new array element, say) watches no events.
+    ControlEvents *events() const;
     QString Name() const;
 
     float Left() const { return m_left; }
@@ -75,7 +76,7 @@ private:
     void applyGeometry();
 
     QWidget *m_self;
-    ControlEvents *m_events;
+    mutable ControlEvents *m_events = nullptr;
     float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     QString m_tag;
     int m_index = -1;

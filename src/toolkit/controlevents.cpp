@@ -9,7 +9,7 @@
 
 namespace plendra {
 
-ControlEvents::ControlEvents(QWidget *widget) : QObject(widget), m_widget(widget)
+ControlEvents::ControlEvents(QWidget *widget) : m_widget(widget)
 {
     widget->installEventFilter(this);
 }

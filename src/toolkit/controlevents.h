@@ -13,7 +13,8 @@ class ControlEvents : public QObject
 {
     Q_OBJECT
 public:
-    // Watches `widget` (and nothing else); it is the parent, so the watcher lives as long as the widget.
+    // Watches `widget` and the parts added with watch(). The control owns it (a child object would cost
+    // every new control a child event).
     explicit ControlEvents(QWidget *widget);
 
     // While false the control raises nothing: a control whose window is still being built stays quiet.

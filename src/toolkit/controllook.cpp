@@ -1,5 +1,6 @@
 #include "toolkit/controllook.h"
 
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 
@@ -36,7 +37,9 @@ void ControlLook::setBackColor(OleColor color)
     if (color == m_back)
         return;
     m_back = color;
-    applyColors();
+    m_colorsPending = true;
+    lookChanged();
+    showPending();
 }
 
 void ControlLook::setForeColor(OleColor color)
@@ -44,14 +47,49 @@ void ControlLook::setForeColor(OleColor color)
     if (color == m_fore)
         return;
     m_fore = color;
-    applyColors();
+    m_colorsPending = true;
+    lookChanged();
+    showPending();
+}
+
+void ControlLook::fontObjectChanged()
+{
+    m_fontPending = true;
+    lookChanged();
+    showPending();
+}
+
+void ControlLook::refreshColors()
+{
+    m_colorsPending = true;
+    showPending();
+}
+
+void ControlLook::showPending()
+{
+    if (!m_self->testAttribute(Qt::WA_WState_Polished))
+        return;
+    showLookNow();
+}
+
+void ControlLook::showLookNow()
+{
+    if (m_colorsPending) {
+        m_colorsPending = false;
+        applyColors();
+    }
+    if (m_fontPending) {
+        m_fontPending = false;
+        applyFont();
+    }
 }
 
 void ControlLook::watch(const FontRef &font) const
 {
     QObject::disconnect(m_fontWatch);
     auto *self = const_cast<ControlLook *>(this);
-    m_fontWatch = QObject::connect(font.get(), &SharedFont::changed, m_self, [self] { self->applyFont(); });
+    m_fontWatch =
+        QObject::connect(font.get(), &SharedFont::changed, m_self, [self] { self->fontObjectChanged(); });
 }
 
 SharedFont &ControlLook::ensureFont() const
@@ -75,7 +113,7 @@ void ControlLook::setFont(FontRef font)
         return;
     m_font = std::move(font);
     watch(m_font);
-    applyFont();
+    fontObjectChanged();
 }
 
 QString ControlLook::FontName() const
@@ -145,36 +183,52 @@ QFont ControlLook::qFont() const
 
 void ControlLook::applyLook()
 {
-    applyColors();
-    applyFont();
+    m_colorsPending = true;
+    m_fontPending = true;
+    showPending();
 }
 
 void ControlLook::copyLookFrom(const ControlLook &other)
 {
-    m_back = other.m_back;
-    m_fore = other.m_fore;
+    if (other.m_back != m_back || other.m_fore != m_fore) {
+        m_back = other.m_back;
+        m_fore = other.m_fore;
+        m_colorsPending = true;
+    }
     if (other.m_font) {
         m_font = other.m_font->clone();
         watch(m_font);
+        m_fontPending = true;
     } else if (m_font) {
         QObject::disconnect(m_fontWatch);
         m_font.reset();
+        m_fontPending = true;
     }
-    applyLook();
+    lookChanged();
+    showPending();
 }
 
 void ControlLook::applyColors()
 {
-    QPalette pal = m_self->palette();
+    // Pages hold many controls in few colours: one palette per pair of colours serves them all.
+    static QHash<quint64, QPalette> palettes;
     const QColor back = toQColor(m_back);
     const QColor fore = toQColor(m_fore);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        pal.setColor(role, back);
-    // Disabled text keeps the style's grey.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(group, role, fore);
-    m_self->setPalette(pal);
+    const quint64 key = (quint64(back.rgb()) << 32) | fore.rgb();
+    auto it = palettes.constFind(key);
+    if (it == palettes.constEnd()) {
+        if (palettes.size() > 256)
+            palettes.clear();
+        QPalette pal;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, back);
+        // Disabled text keeps the style's grey.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                pal.setColor(group, role, fore);
+        it = palettes.insert(key, pal);
+    }
+    m_self->setPalette(*it);
 }
 
 void ControlLook::applyFont()

@@ -26,6 +26,7 @@ public:
     void copySettingsFrom(const Control &other) override;
 
 protected:
+    PLENDRA_LOOK_EVENTS(QGroupBox)
     void paintEvent(QPaintEvent *event) override;
 
 private:

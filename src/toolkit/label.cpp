@@ -33,8 +33,6 @@ Label::Label(QWidget *parent)
     setTextFormat(Qt::PlainText);
     QLabel::setWordWrap(true);
     QLabel::setAlignment(textAlignment(m_alignment));
-    applyBackStyle();
-    applyFrame();
     applyLook();
 }
 
@@ -69,7 +67,7 @@ void Label::setAppearance(int appearance)
 void Label::setBackStyle(int style)
 {
     m_backStyle = style;
-    applyBackStyle();
+    refreshColors();
 }
 
 void Label::setAutoSize(bool on)
@@ -86,22 +84,25 @@ void Label::setWordWrap(bool on)
 
 void Label::applyFrame()
 {
-    if (m_borderStyle == 0)
-        setFrameStyle(QFrame::NoFrame);
-    else if (m_appearance == 1)
-        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    else
-        setFrameStyle(QFrame::Box | QFrame::Plain);
+    // Setting a frame style lays the label out again; a new label has none already.
+    if (m_borderStyle == 0) {
+        if (frameShape() != QFrame::NoFrame)
+            setFrameStyle(QFrame::NoFrame);
+        return;
+    }
+    const int style = m_appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain;
+    if (frameStyle() != style)
+        setFrameStyle(style);
 }
 
-void Label::applyBackStyle()
+void Label::applyColors()
 {
+    ControlLook::applyColors();
     setAutoFillBackground(m_backStyle != 0);
 }
 
-void Label::applyFont()
+void Label::lookChanged()
 {
-    ControlLook::applyFont();
     fitToCaption();
 }
 
@@ -117,6 +118,7 @@ void Label::fitToCaption()
     if (!m_autoSize || m_fitting)
         return;
     m_fitting = true;
+    showLookNow();
     const int frame = 2 * frameWidth();
     const QFontMetrics fm(font());
     QSize text;
@@ -147,10 +149,12 @@ void Label::copySettingsFrom(const Control &other)
     m_autoSize = o->m_autoSize;
     m_wordWrap = o->m_wordWrap;
     m_caption = o->m_caption;
-    setText(o->text());
-    QLabel::setAlignment(textAlignment(m_alignment));
+    if (!o->text().isEmpty())
+        setText(o->text());
+    if (alignment() != o->alignment())
+        QLabel::setAlignment(o->alignment());
     applyFrame();
-    applyBackStyle();
+    refreshColors();
     copyLookFrom(*o);
 }
 

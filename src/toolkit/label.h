@@ -42,12 +42,13 @@ public:
     void copySettingsFrom(const Control &other) override;
 
 protected:
-    void applyFont() override;
+    PLENDRA_LOOK_EVENTS(QLabel)
+    void lookChanged() override;
+    void applyColors() override;
     void twipsGeometryChanged() override;
 
 private:
     void applyFrame();
-    void applyBackStyle();
     void fitToCaption();
 
     QString m_caption;

@@ -39,6 +39,9 @@ public:
 
     void copySettingsFrom(const Control &other) override;
 
+protected:
+    PLENDRA_LOOK_EVENTS(QListWidget)
+
 private:
     void selectionMoved();
 

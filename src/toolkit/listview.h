@@ -48,6 +48,9 @@ public:
 signals:
     void ItemClick(const QString &key);
 
+protected:
+    PLENDRA_LOOK_EVENTS(QListWidget)
+
 private:
     std::optional<ListItem> describe(const QListWidgetItem *item) const;
     QIcon iconFor(const QString &iconKey) const;

@@ -31,6 +31,9 @@ public:
 
     void copySettingsFrom(const Control &other) override;
 
+protected:
+    PLENDRA_LOOK_EVENTS(QRadioButton)
+
 private:
     int m_alignment = 0;
 };

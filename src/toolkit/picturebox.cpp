@@ -13,6 +13,7 @@ PictureBox::PictureBox(QWidget *parent)
 {
     m_lastWidth = Width();
     m_lastHeight = Height();
+    resetImage();
     applyLook();
 }
 
@@ -54,6 +55,7 @@ void PictureBox::resetImage()
     const QSize inner = innerSize().expandedTo(QSize(1, 1));
     if (m_image.size() != inner)
         m_image = QImage(inner, QImage::Format_RGB32);
+    m_imageBackColor = BackColor();
     m_image.fill(toQColor(BackColor()));
     if (!m_picture.isNull()) {
         QPainter p(&m_image);
@@ -112,10 +114,11 @@ void PictureBox::Refresh()
     repaint();
 }
 
-void PictureBox::applyColors()
+void PictureBox::lookChanged()
 {
-    ControlLook::applyColors();
     // A new background colour clears the box, as Cls does.
+    if (BackColor() == m_imageBackColor)
+        return;
     resetImage();
     update();
 }
@@ -177,8 +180,9 @@ void PictureBox::copySettingsFrom(const Control &other)
     m_scaleMode = o->m_scaleMode;
     m_drawWidth = o->m_drawWidth;
     m_addressBar = o->m_addressBar;
-    // A new element starts with a clean image of the template's background and picture.
     copyLookFrom(*o);
+    // A new element starts with a clean image of the template's background and picture.
+    resetImage();
 }
 
 } // namespace plendra

@@ -77,7 +77,8 @@ signals:
     void Resize();
 
 protected:
-    void applyColors() override;
+    PLENDRA_LOOK_EVENTS(QWidget)
+    void lookChanged() override;
     void twipsGeometryChanged() override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -101,6 +102,7 @@ private:
     float m_lastWidth = -1;
     float m_lastHeight = -1;
     bool m_painting = false;
+    OleColor m_imageBackColor = 0;
 };
 
 } // namespace plendra

@@ -48,6 +48,9 @@ public:
 signals:
     void Change();
 
+protected:
+    PLENDRA_LOOK_EVENTS(QTextEdit)
+
 private:
     void showBytes(const QByteArray &data);
     void checkChange();

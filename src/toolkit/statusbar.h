@@ -26,6 +26,7 @@ public:
     int PanelCount() const { return int(m_panels.size()); }
 
 protected:
+    PLENDRA_LOOK_EVENTS(QWidget)
     void twipsGeometryChanged() override { layoutPanels(); }
     void resizeEvent(QResizeEvent *event) override;
 

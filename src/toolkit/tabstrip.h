@@ -49,6 +49,7 @@ signals:
     void Click(int previousTab);
 
 protected:
+    PLENDRA_LOOK_EVENTS(QWidget)
     void twipsGeometryChanged() override { layoutParts(); }
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -72,6 +72,7 @@ signals:
     void Change();
 
 protected:
+    PLENDRA_LOOK_EVENTS(QWidget)
     void twipsGeometryChanged() override;
     void resizeEvent(QResizeEvent *event) override;
 

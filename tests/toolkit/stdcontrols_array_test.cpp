@@ -142,8 +142,11 @@ TYPED_TEST(ArrayLoad, IndexThreeCopiesTheTemplateAndStartsHidden)
     EXPECT_EQ(e->FontName(), QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(e->FontSize(), 14.25);
     EXPECT_TRUE(e->FontBold());
+    // The widget shows the look from its first showing on.
+    e->ensurePolished();
     EXPECT_EQ(e->font().pointSizeF(), 14.25);
     EXPECT_TRUE(e->font().bold());
+    EXPECT_EQ(e->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_FLOAT_EQ(e->Width(), 1215.f);
     EXPECT_FLOAT_EQ(e->Height(), 400.f);
     EXPECT_EQ(e->geometry(), QRect(10, 20, 81, 26));

@@ -64,9 +64,14 @@ TEST(LabelLook, SharedFontObjectReachesEveryHolder)
 {
     Label a, b;
     b.setFont(a.Font());
+    b.ensurePolished(); // a shown control takes every later write at once
     a.Font()->setBold(true);
     EXPECT_TRUE(b.FontBold());
     EXPECT_TRUE(b.font().bold());
+    // A hidden one shows it from its first showing on.
+    EXPECT_FALSE(a.font().bold());
+    a.ensurePolished();
+    EXPECT_TRUE(a.font().bold());
 }
 
 TEST(TabStripTabs, TabChangesClickWithThePreviousTabAndShowTheTabsPage)
