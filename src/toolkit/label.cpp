@@ -41,7 +41,7 @@ void Label::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    setText(shownText(caption));
+    showCaption();
     fitToCaption();
 }
 
@@ -101,6 +101,27 @@ void Label::applyColors()
     setAutoFillBackground(m_backStyle != 0);
 }
 
+void Label::showCaption()
+{
+    // A label that has never been shown takes its text when it is first shown.
+    m_captionPending = !testAttribute(Qt::WA_WState_Polished);
+    if (!m_captionPending)
+        setText(shownText(m_caption));
+}
+
+bool Label::event(QEvent *e)
+{
+    const bool done = QLabel::event(e);
+    if (e->type() == QEvent::Polish) {
+        if (m_captionPending) {
+            m_captionPending = false;
+            setText(shownText(m_caption));
+        }
+        polishLook(e);
+    }
+    return done;
+}
+
 void Label::lookChanged()
 {
     fitToCaption();
@@ -125,11 +146,12 @@ void Label::fitToCaption()
     if (m_wordWrap) {
         const int width = qMax(1, twipsToPixelSize(Width()) - frame);
         text = fm.boundingRect(QRect(0, 0, width, 100000), int(textAlignment(m_alignment)) | Qt::TextWordWrap,
-                               this->text())
+                               shownText(m_caption))
                    .size();
         (void)setHeight(pixelsToTwips(text.height() + frame));
     } else {
-        text = fm.boundingRect(QRect(0, 0, 100000, 100000), int(textAlignment(m_alignment)), this->text())
+        text = fm.boundingRect(QRect(0, 0, 100000, 100000), int(textAlignment(m_alignment)),
+                               shownText(m_caption))
                    .size();
         (void)Move(Left(), Top(), pixelsToTwips(text.width() + frame), pixelsToTwips(text.height() + frame));
     }
@@ -149,8 +171,7 @@ void Label::copySettingsFrom(const Control &other)
     m_autoSize = o->m_autoSize;
     m_wordWrap = o->m_wordWrap;
     m_caption = o->m_caption;
-    if (!o->text().isEmpty())
-        setText(o->text());
+    showCaption();
     if (alignment() != o->alignment())
         QLabel::setAlignment(o->alignment());
     applyFrame();

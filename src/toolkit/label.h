@@ -17,6 +17,7 @@ public:
     using ControlLook::setFont;
     using QLabel::setFont;
 
+    // The caption; a label that has never been shown sets its widget text when it first shows.
     const QString &Caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
@@ -42,13 +43,14 @@ public:
     void copySettingsFrom(const Control &other) override;
 
 protected:
-    PLENDRA_LOOK_EVENTS(QLabel)
+    bool event(QEvent *e) override;
     void lookChanged() override;
     void applyColors() override;
     void twipsGeometryChanged() override;
 
 private:
     void applyFrame();
+    void showCaption();
     void fitToCaption();
 
     QString m_caption;
@@ -59,6 +61,7 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     bool m_fitting = false;
+    bool m_captionPending = false;
 };
 
 } // namespace plendra

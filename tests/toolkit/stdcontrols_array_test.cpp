@@ -28,7 +28,7 @@ template <> struct Kind<Label>
     static void expectCopied(const Label &e)
     {
         EXPECT_EQ(e.Caption(), QStringLiteral("Text1"));
-        EXPECT_EQ(e.text(), QStringLiteral("Text1"));
+        EXPECT_EQ(e.text(), QStringLiteral("Text1")); // shown from the first showing on
         EXPECT_EQ(e.BackStyle(), 0);
         EXPECT_FALSE(e.autoFillBackground());
         EXPECT_EQ(e.BorderStyle(), 1);
@@ -147,12 +147,12 @@ TYPED_TEST(ArrayLoad, IndexThreeCopiesTheTemplateAndStartsHidden)
     EXPECT_EQ(e->font().pointSizeF(), 14.25);
     EXPECT_TRUE(e->font().bold());
     EXPECT_EQ(e->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    Kind<TypeParam>::expectCopied(*e);
     EXPECT_FLOAT_EQ(e->Width(), 1215.f);
     EXPECT_FLOAT_EQ(e->Height(), 400.f);
     EXPECT_EQ(e->geometry(), QRect(10, 20, 81, 26));
     EXPECT_EQ(e->Tag(), QStringLiteral("URL***Sepa***x"));
     EXPECT_EQ(e->ToolTipText(), QStringLiteral("tip"));
-    Kind<TypeParam>::expectCopied(*e);
 
     // The element has a font object of its own: writing the template's font leaves it alone.
     EXPECT_NE(e->Font(), t.Font());
