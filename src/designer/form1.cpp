@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/dragoverlay.h"
 #include "designer/usercontrol1.h"
+#include "pagefile/pagefile.h"
 #include "panel/form2.h"
 #include "shell/form16.h"
 #include "shell/form8.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -59,6 +61,8 @@ Form1::Form1(App &app, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    setBackColor(m_backColor);
     buildPage();
     wireBoxes();
     m_overlay = new DragOverlay(this);
@@ -172,6 +176,64 @@ void Form1::setStatusPanel(int panel, const QString &text)
 {
     if (StatusPanel *p = m_app.mdiForm1().st->Panels(panel))
         p->setText(text);
+}
+
+void Form1::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    setWindowTitle(caption);
+}
+
+void Form1::setBackColor(OleColor color)
+{
+    m_backColor = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(color));
+    setPalette(p);
+}
+
+void Form1::setPicture(const plendra::Picture &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_picture.image());
+}
+
+PageFile &Form1::pageFile()
+{
+    if (!m_pageFile)
+        m_pageFile = std::make_unique<PageFile>(*this, m_app);
+    return *m_pageFile;
+}
+
+Status Form1::Save()
+{
+    return pageFile().save();
+}
+
+void Form1::LoadOpen()
+{
+    pageFile().loadOpen();
+}
+
+void Form1::Picpath(Image &pic, const QString &Path)
+{
+    pageFile().picpath(pic, Path);
+}
+
+void Form1::saveFromMailbox()
+{
+    m_lastSave = Save();
+    if (!m_lastSave)
+        setStatusPanel(2, QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().description));
 }
 
 void Form1::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <QWidget>
 
 class QCheckBox;
@@ -32,6 +33,7 @@ namespace plendra {
 
 class App;
 class DragOverlay;
+class PageFile;
 class UserControl1;
 
 class Form1 : public QWidget, public Control
@@ -105,8 +107,27 @@ public:
     // Told the name of each command the dispatcher runs, before it runs (for tests and tracing).
     std::function<void(const QString &)> commandObserver;
 
+    // The page's own settings that the page file keeps: project name, page colour, background
+    // picture, and a whole number carried with the title-bar mode.
+    const QString &Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    OleColor BackColor() const { return m_backColor; }
+    void setBackColor(OleColor color);
+    const plendra::Picture &Picture() const { return m_picture; }
+    void setPicture(const plendra::Picture &picture);
+    int DrawWidth() const { return m_drawWidth; }
+    void setDrawWidth(int width) { m_drawWidth = width; }
+
+    // The page file (src/pagefile): Save writes the page shown to the file of the number in `page`
+    // and says whether it did; LoadOpen rebuilds the page from that file; Picpath loads a picture
+    // element's own picture file (`Path` is not used).
+    Status Save();
+    void LoadOpen();
+    void Picpath(Image &pic, const QString &Path);
+    // What the last save through the command box (code 3) came to.
+    const Status &lastSaveStatus() const { return m_lastSave; }
+
     // Commands run by the dispatcher; each belongs to its own part of the program.
-    void Save();
     void DuplicateObject();
     void Command8_Click();
     void Command2_Click();
@@ -153,6 +174,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void twipsGeometryChanged() override;
 
@@ -164,6 +186,8 @@ private:
     void endDrag();
     QRect pointerBounds() const;
     void setStatusPanel(int panel, const QString &text);
+    void saveFromMailbox();
+    PageFile &pageFile();
 
     App &m_app;
     DragOverlay *m_overlay;
@@ -174,6 +198,12 @@ private:
     int m_dragButton = 0;
     CRect m_dragRect;
     QPoint m_dragGrabOffset;
+    std::unique_ptr<PageFile> m_pageFile;
+    Status m_lastSave;
+    QString m_caption;
+    OleColor m_backColor = systemColor(SysButtonFace);
+    plendra::Picture m_picture;
+    int m_drawWidth = 1;
 };
 
 } // namespace plendra

@@ -20,7 +20,7 @@ void Form1::t_Change()
     // Tested in this order; 20 appears twice and the second test never matches, since the first
     // match resets the box.
     static const Row rows[] = {
-        {3, &Form1::Save, "Save", false},
+        {3, &Form1::saveFromMailbox, "Save", false},
         {4, &Form1::DuplicateObject, "DuplicateObject", false},
         {5, &Form1::Command8_Click, "Command8_Click", false},
         {6, &Form1::Command2_Click, "Command2_Click", false},
@@ -66,7 +66,6 @@ void Form1::t_Change()
 }
 
 // Commands of other parts of the program; they fill these in.
-void Form1::Save() {}
 void Form1::DuplicateObject() {}
 void Form1::Command8_Click() {}
 void Form1::Command2_Click() {}

@@ -32,6 +32,12 @@ public:
     TextBox *Text12;   // graphic-comment file
     QPushButton *Command3;
     ComboBox *Combo3;
+    TextBox *Text7;   // project name
+    CheckBox *Check4; // "Full Screen"
+    CheckBox *Check6; // "Cover Desktop"
+
+    // Rebuilds the objects list from the page's objects.
+    void ref();
 
 private:
     App &m_app;

@@ -1,6 +1,8 @@
 // Form16: the objects window, listing the page's objects with duplicate and delete buttons.
 #pragma once
 
+#include "toolkit/listbox.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -17,6 +19,7 @@ public:
 
     QPushButton *cop; // duplicate: writes 4 into the designer's command box
     QPushButton *del; // delete: writes 5
+    ListBox *l;       // the page's objects
 
 private:
     App &m_app;

@@ -4,6 +4,7 @@
 #include "designer/form1.h"
 
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -20,6 +21,24 @@ MDIForm1::MDIForm1(App &app, QWidget *parent)
 
     auto *bar = addToolBar(QStringLiteral("Picture1"));
     bar->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = bar;
+    Picture2 = addToolBar(QStringLiteral("Picture2"));
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture3 = addToolBar(QStringLiteral("Picture3"));
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    const struct
+    {
+        QMenu *&menu;
+        const char *name, *title;
+    } menus[] = {{filee, "filee", "&File"},
+                 {Objectt, "Objectt", "&Object"},
+                 {ve, "ve", "&View"},
+                 {proj, "proj", "&Project"},
+                 {hlp, "hlp", "&Help"}};
+    for (const auto &m : menus) {
+        m.menu = menuBar()->addMenu(QString::fromLatin1(m.title));
+        m.menu->setObjectName(QString::fromLatin1(m.name));
+    }
     page->setObjectName(QStringLiteral("page"));
     ActiveButton21->setObjectName(QStringLiteral("ActiveButton21"));
     ActiveButton22->setObjectName(QStringLiteral("ActiveButton22"));

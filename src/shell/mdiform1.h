@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 class QMdiArea;
+class QMenu;
+class QToolBar;
 class QToolButton;
 
 namespace plendra {
@@ -26,6 +28,10 @@ public:
     QToolButton *ActiveButton21; // duplicate
     QToolButton *ActiveButton22; // delete
     QToolButton *ActiveButton7;  // "Change Control Cursor"
+    QToolBar *Picture1;          // the button panel
+    QToolBar *Picture2;          // the second toolbar
+    QToolBar *Picture3;          // the top bar
+    QMenu *filee, *Objectt, *ve, *proj, *hlp;
 
 private:
     App &m_app;

@@ -1,0 +1,52 @@
+#include "pagefile/pagecontext.h"
+
+#include "designer/form1.h"
+#include "system/paths.h"
+
+#include <QFileInfo>
+
+namespace plendra {
+
+QString PageContext::projectFolder() const
+{
+    return m_form.Pat.text();
+}
+
+QString PageContext::pageText() const
+{
+    return m_form.page.text();
+}
+
+std::optional<QString> PageContext::projectPath(const QString &stored) const
+{
+    return resolveStoredPath(projectFolder(), stored);
+}
+
+std::optional<QString> PageContext::pageFilePath() const
+{
+    return projectPath(QStringLiteral("data\\sys") + pageText() + QStringLiteral(" .esr"));
+}
+
+std::optional<QString> PageContext::objectFilePath(int index, const QString &suffix,
+                                                   const QString &extension) const
+{
+    return projectPath(QStringLiteral("Data\\") + pageText() + QLatin1Char('P') + QString::number(index) +
+                       suffix + extension);
+}
+
+bool PageContext::objectFileExists(int index, const QString &suffix, const QString &extension) const
+{
+    const std::optional<QString> path = objectFilePath(index, suffix, extension);
+    return path && QFileInfo(*path).isFile();
+}
+
+Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
+                                               const QString &extension) const
+{
+    const std::optional<QString> path = objectFilePath(index, suffix, extension);
+    if (!path)
+        return errors::fileNotFound();
+    return Picture::load(*path);
+}
+
+} // namespace plendra

@@ -1,0 +1,49 @@
+// What the record readers and writers share: the designer window, the app's other windows, and the
+// names of the files a page keeps beside its page file.
+#pragma once
+
+#include "system/picture.h"
+#include "system/result.h"
+
+#include <QString>
+#include <optional>
+
+namespace plendra {
+
+class App;
+class Form1;
+
+class PageContext
+{
+public:
+    PageContext(Form1 &form, App &app) : m_form(form), m_app(app) {}
+
+    Form1 &form() const { return m_form; }
+    App &app() const { return m_app; }
+
+    // The project folder (`Form1.Pat`) and the page number as text (`Form1.page`), read afresh on
+    // every call, as the readers take them at the moment of reading.
+    QString projectFolder() const;
+    QString pageText() const;
+
+    // A path kept relative to the project folder, found on disk without regard to case; nothing for
+    // a path that leaves the project folder or without a project folder.
+    std::optional<QString> projectPath(const QString &stored) const;
+
+    // The page file "data\sys<page> .esr".
+    std::optional<QString> pageFilePath() const;
+    // A file an object keeps in the data folder: "Data\<page>P<index><suffix><extension>".
+    std::optional<QString> objectFilePath(int index, const QString &suffix,
+                                          const QString &extension = QStringLiteral(".pic")) const;
+    bool objectFileExists(int index, const QString &suffix,
+                          const QString &extension = QStringLiteral(".pic")) const;
+    // The picture in that file; 53 when it is missing, 481 when it holds no picture.
+    Result<Picture> loadObjectPicture(int index, const QString &suffix,
+                                      const QString &extension = QStringLiteral(".pic")) const;
+
+private:
+    Form1 &m_form;
+    App &m_app;
+};
+
+} // namespace plendra

@@ -1,0 +1,119 @@
+#include "pagefile/pagefile.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "pagefile/pagecontext.h"
+#include "pagefile/pagereader.h"
+#include "pagefile/pagewriter.h"
+#include "pagefile/viewrecords.h"
+#include "panel/form2.h"
+#include "shell/form16.h"
+#include "shell/mdiform1.h"
+#include "system/fileops.h"
+
+#include <QFileInfo>
+#include <QToolBar>
+
+namespace plendra {
+
+namespace {
+
+Error pageNotRead()
+{
+    return {75, QStringLiteral("The page file could not be read, so it is not replaced"),
+            QStringLiteral("Save")};
+}
+
+} // namespace
+
+Status PageFile::save()
+{
+    const PageContext page(m_form, m_app);
+    if (page.projectFolder().isEmpty())
+        return errors::pathNotFound();
+    const std::optional<QString> path = page.pageFilePath();
+    if (!path)
+        return errors::badFileName();
+    if (m_unread.contains(*path))
+        return pageNotRead();
+    // The whole page is made first; the file is replaced only once the new content is complete.
+    return replaceFileContent(*path, PageWriter::pageBytes(m_form));
+}
+
+void PageFile::loadOpen()
+{
+    m_app.form16().l->Clear();
+    removeObjects();
+
+    const PageContext page(m_form, m_app);
+    const std::optional<QString> path = page.pageFilePath();
+    if (!path || !QFileInfo::exists(*path)) {
+        if (path)
+            m_unread.remove(*path);
+        return;
+    }
+    const Result<QByteArray> bytes = readFileContent(*path);
+    if (!bytes.ok()) {
+        tellUnreadable(*path, bytes.error().description);
+        return;
+    }
+    if (!PageReader::looksLikePageFile(bytes.value())) {
+        tellUnreadable(*path, QStringLiteral("It is not a page file."));
+        return;
+    }
+    m_unread.remove(*path);
+    PageReader(page).read(bytes.value());
+    finishLoad();
+}
+
+void PageFile::picpath(Image &pic, const QString &)
+{
+    ViewRecords::loadPicture(PageContext(m_form, m_app), pic);
+}
+
+void PageFile::removeObjects()
+{
+    Form1 &f = m_form;
+    f.txt.clear();
+    f.Command1.clear();
+    f.GradientLabel1.clear();
+    f.Label1.clear();
+    f.pic.clear();
+    f.Picture2.clear();
+    f.File.clear();
+    f.gif.clear();
+    f.o.clear();
+    f.lnk.clear();
+    f.rt.clear();
+    f.Shaper1.clear();
+    f.Picture3.clear();
+    f.imageover.clear();
+    f.Scroll1.clear();
+    f.web.clear();
+}
+
+void PageFile::finishLoad()
+{
+    if (m_form.pas.text().isEmpty())
+        m_app.mdiForm1().Picture3->show();
+    const PageContext page(m_form, m_app);
+    m_form.setPicture(Picture());
+    if (const auto background =
+            page.projectPath(QStringLiteral("data\\bg") + page.pageText() + QStringLiteral(".bmp")))
+        if (const Result<Picture> picture = Picture::load(*background); picture.ok())
+            m_form.setPicture(picture.value());
+    m_form.f->ZOrder(1);
+    m_app.form2().ref();
+}
+
+void PageFile::tellUnreadable(const QString &path, const QString &why)
+{
+    m_unread.insert(path);
+    m_app.prompts().message(
+        QStringLiteral("Page %1 cannot be read from\n%2\n\n%3\n\nThe page is shown empty and "
+                       "will not be saved over until its file can be read.")
+            .arg(m_form.page.text(), path, why),
+        MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+} // namespace plendra

@@ -1,0 +1,32 @@
+// Rebuilds page objects and page settings from the records of a page file. Records are handled by
+// their tag alone, in any order and with any gaps between indexes; an unknown tag (the wizard's
+// "text") is read and ignored; a step that fails leaves its one property as it was.
+#pragma once
+
+#include "pagefile/pagecontext.h"
+#include "pagefile/recordfields.h"
+
+#include <QByteArray>
+
+namespace plendra {
+
+class PageReader
+{
+public:
+    explicit PageReader(const PageContext &page) : m_page(page) {}
+
+    // Reads every record of a page file's content.
+    void read(const QByteArray &bytes) const;
+    void readRecord(const RecordFields &record) const;
+
+    // One of the eighteen tags the writer emits.
+    static bool knowsTag(const QString &tag);
+    // Whether the content can be a page file: text without NUL bytes in which some record has a tag
+    // the reader knows or the wizard's "text" record; an empty file is an empty page.
+    static bool looksLikePageFile(const QByteArray &bytes);
+
+private:
+    PageContext m_page;
+};
+
+} // namespace plendra

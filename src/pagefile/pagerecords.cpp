@@ -1,0 +1,147 @@
+#include "pagefile/pagerecords.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "pagefile/passwordlock.h"
+#include "pagefile/recordformat.h"
+#include "panel/form2.h"
+#include "system/numbers.h"
+
+#include <QMdiSubWindow>
+
+namespace plendra {
+
+void PageRecords::writeLabel3(SeqWriter &w, const Form1 &f)
+{
+    w.writeText(QStringLiteral("Label3"))
+        .writeNumber(f.gr->Height())
+        .writeNumber(f.gr->Width())
+        .writeNumber(f.Label3->Left())
+        .writeNumber(f.Label3->Top())
+        .writeNumber(f.Label3->Height())
+        .writeNumber(f.Label3->Width())
+        .writeNumber(f.mb->Width())
+        .writeText(f.Tag())
+        .writeNumber(f.mb->Left())
+        .writeNumber(f.mb->Top())
+        .writeNumber(f.gr->Width())
+        .writeColor(f.Label3->ForeColor())
+        .writeText(joinParts({f.Text6.text(), wholePoints(f.Label3->FontSize())}))
+        .endRecord();
+}
+
+void PageRecords::writeForm(SeqWriter &w, const Form1 &f)
+{
+    // Sub-fields 3 and 4 of field 2 are reserved and stay empty.
+    w.writeText(QStringLiteral("Form"))
+        .writeText(joinParts({f.Caption(), f.Text5.text(), QString(), QString()}))
+        .writeColor(f.BackColor())
+        .writeNumber(f.gr->Top())
+        .writeNumber(f.gr->Left())
+        .writeNumber(f.Height())
+        .writeNumber(f.Width())
+        .writeNumber(f.mb->Height())
+        .writeNumber(f.gr->Height())
+        .writeText(f.Text1.text())
+        .writeText(f.mb->Tag() + kFormSubSeparator + f.pas.text())
+        .writeText(f.v.text())
+        .writeText(f.Text2.text() + QString::number(f.DrawWidth()))
+        .writeEmpty()
+        .endRecordWithComma();
+}
+
+void PageRecords::readLabel3(const PageContext &page, const RecordFields &r)
+{
+    Form1 &f = page.form();
+    readPosition(*f.Label3, r);
+    readSize(*f.Label3, r);
+    // The media player's place is parked in its placeholder until the "Form" record.
+    if (const auto v = sizeField(r, 8))
+        (void)f.Label2->setWidth(*v);
+    if (const auto v = r.text(9))
+        f.setTag(*v);
+    if (const auto v = positionField(r, 10))
+        f.Label2->setLeft(*v);
+    if (const auto v = positionField(r, 11))
+        f.Label2->setTop(*v);
+    if (const auto v = sizeField(r, 12))
+        (void)f.gr->setWidth(*v);
+    if (const auto v = r.int32(13))
+        f.Label3->setForeColor(colorFromSigned(*v));
+    if (const auto v = r.part(14, 1))
+        f.Text6.setText(*v);
+    if (const auto v = fontPoints(r.part(14, 2)))
+        f.Label3->setFontSize(*v);
+}
+
+void PageRecords::readForm(const PageContext &page, const RecordFields &r)
+{
+    Form1 &f = page.form();
+    Form2 &panel = page.app().form2();
+    if (const auto caption = r.part(2, 1)) {
+        f.setCaption(*caption);
+        panel.Text7->setText(f.Caption());
+    }
+    if (const auto v = r.int32(3))
+        f.setBackColor(colorFromSigned(*v));
+    if (const auto v = positionField(r, 4))
+        f.gr->setTop(*v);
+    if (const auto v = positionField(r, 5))
+        f.gr->setLeft(*v);
+    if (const auto v = sizeField(r, 6))
+        (void)f.setHeight(*v);
+    if (const auto v = sizeField(r, 7))
+        (void)f.setWidth(*v);
+    if (const auto v = sizeField(r, 8))
+        (void)f.Label2->setHeight(*v);
+    if (const auto v = sizeField(r, 9))
+        (void)f.gr->setHeight(*v);
+
+    if (auto *window = qobject_cast<QMdiSubWindow *>(f.parentWidget()))
+        window->show();
+    f.show();
+
+    // The window-mode boxes follow the code; their handlers may write it back on the way, so each
+    // test reads it afresh.
+    if (const auto mode = r.text(10))
+        f.Text1.setText(*mode);
+    const struct
+    {
+        double code;
+        int fullScreen, coverDesktop;
+    } modes[] = {{2, 1, 0}, {0, 0, 0}, {5, 0, 1}, {6, 1, 1}};
+    for (const auto &m : modes) {
+        const Result<double> code = parseDouble(f.Text1.text());
+        if (!code.ok() || code.value() != m.code)
+            continue;
+        (void)panel.Check4->setValue(m.fullScreen);
+        (void)panel.Check6->setValue(m.coverDesktop);
+    }
+
+    if (const auto v = r.part(11, 1, kFormSubSeparator))
+        f.mb->setTag(*v);
+    if (const auto v = r.part(11, 2, kFormSubSeparator))
+        f.pas.setText(*v);
+
+    const Result<double> locked = parseDouble(f.chb.text());
+    if (!f.pas.text().isEmpty() && locked.ok() && locked.value() == 0)
+        PasswordLock::lock(page.app());
+
+    f.mb->setLeft(f.Label2->Left());
+    f.mb->setTop(f.Label2->Top());
+    (void)f.mb->setHeight(f.Label2->Height());
+    (void)f.mb->setWidth(f.Label2->Width());
+
+    if (const auto v = r.text(12))
+        f.v.setText(*v);
+    // The title-bar mode and the draw width are taken only with a start-up movie.
+    if (!f.v.text().isEmpty()) {
+        if (const auto v = r.text(13)) {
+            f.Text2.setText(v->left(1));
+            if (const auto width = RecordFields::toInt16(v->mid(1)))
+                f.setDrawWidth(*width);
+        }
+    }
+}
+
+} // namespace plendra

@@ -1,0 +1,34 @@
+#include "pagefile/passwordlock.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "panel/form2.h"
+#include "shell/form16.h"
+#include "shell/mdiform1.h"
+
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+
+namespace plendra {
+
+void PasswordLock::lock(App &app)
+{
+    Form1 &page = app.form1();
+    page.setEnabled(false);
+    if (auto *window = qobject_cast<QMdiSubWindow *>(page.parentWidget()))
+        window->showMinimized();
+    else
+        page.setWindowState(page.windowState() | Qt::WindowMinimized);
+    app.form2().setEnabled(false);
+    MDIForm1 &main = app.mdiForm1();
+    main.Picture1->setEnabled(false);
+    app.form16().setEnabled(false);
+    main.Picture2->hide();
+    main.Picture3->hide();
+    for (QMenu *menu : {main.filee, main.Objectt, main.ve, main.proj, main.hlp})
+        menu->setEnabled(false);
+    page.chb.setText(QStringLiteral("1"));
+}
+
+} // namespace plendra

@@ -1,0 +1,126 @@
+#include "pagefile/recordformat.h"
+
+#include "system/numbers.h"
+#include "toolkit/control.h"
+#include "toolkit/sharedfont.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace plendra {
+
+int wholePointsValue(double points)
+{
+    return toInteger32(points).valueOr(0);
+}
+
+QString wholePoints(double points)
+{
+    return QString::number(wholePointsValue(points));
+}
+
+QString booleanText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString colorText(OleColor color)
+{
+    return QString::number(colorToSigned(color));
+}
+
+QString joinParts(std::initializer_list<QString> parts)
+{
+    QString joined;
+    bool first = true;
+    for (const QString &part : parts) {
+        if (!first)
+            joined += kSubSeparator;
+        joined += part;
+        first = false;
+    }
+    return joined;
+}
+
+int fontStyleCode(bool bold, bool italic)
+{
+    return 1 + (italic ? 1 : 0) + (bold ? 2 : 0);
+}
+
+bool applyFontStyleCode(const QString &code, SharedFont &font)
+{
+    static const QString codes[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4")};
+    for (int i = 0; i < 4; ++i) {
+        if (code != codes[i])
+            continue;
+        font.setBold(i >= 2);
+        font.setItalic(i % 2 == 1);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr float kMaxPositionTwips = 32767.0f * 15;
+constexpr float kMaxSizeTwips = 4096.0f * 15;
+
+} // namespace
+
+std::optional<float> positionField(const RecordFields &record, int field)
+{
+    const std::optional<float> v = record.single(field);
+    if (!v || !(std::fabs(*v) <= kMaxPositionTwips))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<float> sizeField(const RecordFields &record, int field)
+{
+    const std::optional<float> v = record.single(field);
+    if (!v || !(*v >= 0 && *v <= kMaxSizeTwips))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<float> fontPoints(const std::optional<QString> &text)
+{
+    const std::optional<float> v = RecordFields::toSingle(text);
+    if (!v || !(*v > 0 && *v <= 2048))
+        return std::nullopt;
+    return v;
+}
+
+void writePlace(SeqWriter &writer, const Control &control)
+{
+    writer.writeNumber(control.Left())
+        .writeNumber(control.Top())
+        .writeNumber(control.Height())
+        .writeNumber(control.Width());
+}
+
+void readPosition(Control &control, const RecordFields &record)
+{
+    if (const auto left = positionField(record, 4))
+        control.setLeft(*left);
+    if (const auto top = positionField(record, 5))
+        control.setTop(*top);
+}
+
+void readSize(Control &control, const RecordFields &record)
+{
+    if (const auto height = sizeField(record, 6))
+        (void)control.setHeight(*height);
+    if (const auto width = sizeField(record, 7))
+        (void)control.setWidth(*width);
+}
+
+void readPlace(Control &control, const RecordFields &record)
+{
+    readPosition(control, record);
+    control.widget()->show();
+    readSize(control, record);
+}
+
+} // namespace plendra

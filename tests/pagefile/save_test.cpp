@@ -1,0 +1,125 @@
+// Saving: the page file is replaced whole, found without regard to case, never written outside its
+// project or over a page file that could not be read; the caller learns whether the save worked.
+#include "pagefiletest.h"
+
+#include "shell/mdiform1.h"
+#include "toolkit/statuspanel.h"
+
+#include <QDir>
+
+namespace plendra::test {
+namespace {
+
+using SaveTest = PageFileTest;
+
+TEST_F(SaveTest, AnExistingPageFileIsFoundWithoutRegardToCase)
+{
+    QDir(projectFolder()).rename(QStringLiteral("Data"), QStringLiteral("DATA"));
+    writeFile(projectFolder() + QStringLiteral("/DATA/SYS1 .ESR"), "old");
+    (void)form().Command1.load(1);
+    ASSERT_TRUE(form().Save().ok());
+    const QStringList files = QDir(projectFolder() + QStringLiteral("/DATA")).entryList(QDir::Files);
+    EXPECT_EQ(files, QStringList{QStringLiteral("SYS1 .ESR")});
+    EXPECT_TRUE(readFile(projectFolder() + QStringLiteral("/DATA/SYS1 .ESR")).startsWith("\"obj1\",1,"));
+}
+
+TEST_F(SaveTest, WithoutADataFolderNothingIsWrittenAndTheCallerIsTold)
+{
+    QDir(dataFolder()).removeRecursively();
+    const Status saved = form().Save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().number, 76);
+    EXPECT_FALSE(QFileInfo::exists(pagePath(1)));
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+TEST_F(SaveTest, WithoutAProjectFolderNothingIsWritten)
+{
+    form().Pat.setText(QString());
+    const QString before = QDir::currentPath();
+    EXPECT_FALSE(form().Save().ok());
+    EXPECT_FALSE(QFileInfo::exists(before + QStringLiteral("/data/sys1 .esr")));
+}
+
+TEST_F(SaveTest, CodeThreeSavesAndReportsAFailureOnTheStatusBar)
+{
+    form().t.setText(QStringLiteral("3"));
+    EXPECT_TRUE(form().lastSaveStatus().ok());
+    EXPECT_TRUE(QFileInfo::exists(pagePath(1)));
+    EXPECT_EQ(form().t.text(), "0");
+
+    QDir(dataFolder()).removeRecursively();
+    form().t.setText(QStringLiteral("3"));
+    EXPECT_FALSE(form().lastSaveStatus().ok());
+    EXPECT_TRUE(app().mdiForm1().st->Panels(2)->text().startsWith(QStringLiteral("Page 1 not saved")));
+}
+
+TEST_F(SaveTest, DoubleQuotesNeverReachAField)
+{
+    StyleButton *b = form().Command1.load(1).value();
+    b->setCaption(QStringLiteral("Say \"hi\""));
+    b->setToolTipText(QStringLiteral("tip"));
+    PictureBox *movie = form().Picture2.load(1).value();
+    movie->setTag(QStringLiteral("data\\a\"b.swf"));
+    form().setCaption(QStringLiteral("The \"best\" disc"));
+    const QByteArray saved = saveAndRead();
+    EXPECT_FALSE(saved.mid(0, saved.indexOf("\"Form\"")).contains("hi\""));
+    loadPage(saved);
+    EXPECT_EQ(form().Command1.find(1)->Caption(), "Say ''hi''");
+    EXPECT_EQ(form().Command1.find(1)->ToolTipText(), "tip");
+    EXPECT_EQ(form().Picture2.find(1)->Tag(), "data\\a''b.swf");
+    EXPECT_EQ(form().Caption(), "The ''best'' disc");
+    EXPECT_EQ(form().Text1.text(), "0");
+}
+
+TEST_F(SaveTest, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    form().Command1.load(1).value()->setCaption(QStringLiteral("Caf\u00e9 \u4e2d"));
+    const QByteArray saved = saveAndRead();
+    EXPECT_TRUE(saved.startsWith("\"obj1\",1,\"Caf\xe9 ?\","));
+}
+
+TEST_F(SaveTest, APageFileThatCannotBeReadIsReportedAndNotSavedOver)
+{
+    const QByteArray notAPage("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    writeFile(pagePath(1), notAPage);
+    (void)form().Command1.load(1);
+    form().LoadOpen();
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("cannot be read")));
+    EXPECT_EQ(form().Command1.Count(), 1);
+
+    const Status saved = form().Save();
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(readFile(pagePath(1)), notAPage);
+
+    // Another page is saved as usual.
+    form().page.setText(QStringLiteral("2"));
+    EXPECT_TRUE(form().Save().ok());
+
+    // Once the file reads as a page, the page is saved again.
+    writeFile(pagePath(1), golden(QStringLiteral("empty.esr")));
+    form().page.setText(QStringLiteral("1"));
+    form().LoadOpen();
+    EXPECT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(form().Save().ok());
+    EXPECT_EQ(readFile(pagePath(1)), golden(QStringLiteral("empty.esr")));
+}
+
+TEST_F(SaveTest, APageFileThatIsAFolderOrPlainTextIsReportedToo)
+{
+    QDir().mkpath(pagePath(1));
+    form().LoadOpen();
+    EXPECT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_FALSE(form().Save().ok());
+
+    writeFile(pagePath(2), "just some notes\r\nwith no records, at all\r\n");
+    form().page.setText(QStringLiteral("2"));
+    form().LoadOpen();
+    EXPECT_EQ(fakes.prompts->shown.size(), 2u);
+    EXPECT_FALSE(form().Save().ok());
+    EXPECT_EQ(readFile(pagePath(2)), "just some notes\r\nwith no records, at all\r\n");
+}
+
+} // namespace
+} // namespace plendra::test
