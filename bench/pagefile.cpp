@@ -1,0 +1,237 @@
+// Saving and loading a page of 1,000 objects of mixed kinds, beside the baselines of the same run:
+// the page file's bytes written and read as raw bytes, and the same 1,000 page objects created bare
+// (array elements without a record applied) as well as 1,000 plain widgets. Goals: load at most 1.5
+// times creating the objects bare, save at most 3 times the raw write.
+#include "app/app.h"
+#include "designer/form1.h"
+#include "system/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace plendra;
+
+namespace {
+
+constexpr int kObjects = 1000;
+constexpr int kKinds = 16;
+
+struct Page
+{
+    QTemporaryDir project;
+    std::unique_ptr<App> app;
+    QString file;
+
+    Page()
+    {
+        QDir(project.path()).mkpath(QStringLiteral("Data"));
+        app = std::make_unique<App>(makeRealServices());
+        app->form1().Pat.setText(project.path());
+        app->form1().page.setText(QStringLiteral("1"));
+        file = project.path() + QStringLiteral("/Data/sys1 .esr");
+    }
+    Form1 &form() { return app->form1(); }
+};
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Element `index` of kind `kind` (0 to 15), created bare; null when it exists.
+Control *createBare(Form1 &f, int kind, int index)
+{
+    switch (kind) {
+    case 0:
+        return f.Command1.load(index).toOptional().value_or(nullptr);
+    case 1:
+        return f.Label1.load(index).toOptional().value_or(nullptr);
+    case 2:
+        return f.txt.load(index).toOptional().value_or(nullptr);
+    case 3:
+        return f.Picture2.load(index).toOptional().value_or(nullptr);
+    case 4:
+        return f.pic.load(index).toOptional().value_or(nullptr);
+    case 5:
+        return f.File.load(index).toOptional().value_or(nullptr);
+    case 6:
+        return f.lnk.load(index).toOptional().value_or(nullptr);
+    case 7:
+        return f.rt.load(index).toOptional().value_or(nullptr);
+    case 8:
+        return f.web.load(index).toOptional().value_or(nullptr);
+    case 9:
+        return f.Picture3.load(index).toOptional().value_or(nullptr);
+    case 10:
+        return f.gif.load(index).toOptional().value_or(nullptr);
+    case 11:
+        return f.o.load(index).toOptional().value_or(nullptr);
+    case 12:
+        return f.Scroll1.load(index).toOptional().value_or(nullptr);
+    case 13:
+        return f.Shaper1.load(index).toOptional().value_or(nullptr);
+    case 14:
+        return f.imageover.load(index).toOptional().value_or(nullptr);
+    default:
+        return f.GradientLabel1.load(index).toOptional().value_or(nullptr);
+    }
+}
+
+void createBarePage(Form1 &f)
+{
+    for (int i = 0; i < kObjects; ++i)
+        benchmark::DoNotOptimize(createBare(f, i % kKinds, i / kKinds + 1));
+}
+
+// The mixed page: every object placed, tagged and shown, so its record carries real values.
+void buildPage(Page &page)
+{
+    Form1 &f = page.form();
+    for (int i = 0; i < kObjects; ++i) {
+        Control *c = createBare(f, i % kKinds, i / kKinds + 1);
+        (void)c->Move(float(15 * (i % 40)), float(30 * (i / 40)), 1200, 300);
+        c->setTag(QStringLiteral("EXE***Sepa***setup%1.exe").arg(i));
+        c->setToolTipText(QStringLiteral("Object %1").arg(i));
+        c->widget()->show();
+    }
+    (void)page.app->form1().Save();
+}
+
+void clearPage(Form1 &f)
+{
+    f.Command1.clear();
+    f.Label1.clear();
+    f.txt.clear();
+    f.Picture2.clear();
+    f.pic.clear();
+    f.File.clear();
+    f.lnk.clear();
+    f.rt.clear();
+    f.web.clear();
+    f.Picture3.clear();
+    f.gif.clear();
+    f.o.clear();
+    f.Scroll1.clear();
+    f.Shaper1.clear();
+    f.imageover.clear();
+    f.GradientLabel1.clear();
+    settle();
+}
+
+QByteArray pageBytes()
+{
+    Page page;
+    buildPage(page);
+    QFile f(page.file);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void BM_RawWrite(benchmark::State &state)
+{
+    const QByteArray bytes = pageBytes();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sys1 .esr"));
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_RawRead(benchmark::State &state)
+{
+    const QByteArray bytes = pageBytes();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sys1 .esr"));
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_SavePage(benchmark::State &state)
+{
+    Page page;
+    buildPage(page);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page.form().Save());
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+void BM_BarePlainWidgets(benchmark::State &state)
+{
+    Page page;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto holder = std::make_unique<QWidget>(&page.form());
+        state.ResumeTiming();
+        for (int i = 0; i < kObjects; ++i) {
+            auto *w = new QWidget(holder.get());
+            w->hide();
+        }
+        state.PauseTiming();
+        holder.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+void BM_BarePageObjects(benchmark::State &state)
+{
+    Page page;
+    for (auto _ : state) {
+        createBarePage(page.form());
+        state.PauseTiming();
+        clearPage(page.form());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+void BM_LoadPage(benchmark::State &state)
+{
+    Page page;
+    buildPage(page);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearPage(page.form());
+        state.ResumeTiming();
+        page.form().LoadOpen();
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePageObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
