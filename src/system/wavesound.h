@@ -3,11 +3,27 @@
 
 #include "system/sound.h"
 
+#include <QByteArray>
 #include <memory>
+#include <optional>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 
 namespace plendra {
+
+// The playable part of a PCM wave file.
+struct WaveData
+{
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0; // 8 or 16
+    QByteArray samples;
+};
+
+// Reads a RIFF wave file of 8- or 16-bit PCM; nothing for any other file. Chunk sizes are checked
+// against the file, so a damaged file reads as far as it is whole.
+std::optional<WaveData> readWaveFile(const QString &path);
 
 class WaveSound final : public Sound
 {
@@ -16,12 +32,14 @@ public:
     ~WaveSound() override;
 
     // Starts the sound and returns at once; a new sound stops the one playing. False for a file that
-    // is missing or is no RIFF wave file. Without an audio device the sound is silently not heard.
+    // is missing or is no PCM wave file. Without an audio device the sound is silently not heard.
     bool play(const QString &waveFile) override;
 
 private:
-    std::unique_ptr<QSoundEffect>
-        m_effect; // made on first use, so a program that never plays opens no device
+    // Played through an audio sink of our own rather than the shared sample cache, whose loader
+    // thread can deadlock the program's exit while a sample is still loading.
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QAudioSink> m_sink;
 };
 
 // True when the file starts like a RIFF wave file.

@@ -267,5 +267,55 @@ TEST(WaveSoundPlayer, OnlyWaveFilesThatExistArePlayed)
     EXPECT_TRUE(sound.play(qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + QStringLiteral("/Sound/cross.wav")));
 }
 
+// A RIFF wave with one fmt chunk of the given format tag and bits, and `dataBytes` claimed in its data
+// chunk while `present` bytes follow.
+static QByteArray makeWave(quint16 formatTag, quint16 bits, quint32 dataBytes, int present)
+{
+    QByteArray w("RIFF\0\0\0\0WAVEfmt ", 16);
+    auto le = [&](quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            w.append(char((v >> (8 * i)) & 0xFF));
+    };
+    le(16, 4);
+    le(formatTag, 2);
+    le(1, 2);
+    le(8000, 4);
+    le(8000 * bits / 8, 4);
+    le(bits / 8, 2);
+    le(bits, 2);
+    w.append("data");
+    le(dataBytes, 4);
+    w.append(QByteArray(present, '\x10'));
+    return w;
+}
+
+TEST(WaveSoundPlayer, ReadsPcmWavesAsFarAsTheyAreWhole)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        bool playable;
+        int samples;
+    } cases[] = {
+        {"pcm16.wav", makeWave(1, 16, 8, 8), true, 8},
+        {"pcm8.wav", makeWave(1, 8, 4, 4), true, 4},
+        {"cut.wav", makeWave(1, 16, 4000, 10), true, 10},
+        {"adpcm.wav", makeWave(2, 4, 8, 8), false, 0},
+        {"bits24.wav", makeWave(1, 24, 6, 6), false, 0},
+        {"nofmt.wav", QByteArray("RIFF\0\0\0\0WAVEdata\4\0\0\0abcd", 24), false, 0},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        writeFile(path, c.bytes);
+        const auto wave = readWaveFile(path);
+        ASSERT_EQ(wave.has_value(), c.playable) << c.name;
+        if (wave) {
+            EXPECT_EQ(wave->samples.size(), c.samples) << c.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace plendra::test

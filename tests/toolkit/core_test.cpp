@@ -218,3 +218,26 @@ TEST(PropertyBag, DefaultsAreLeftOutAndAbsentKeysReadTheirDefault)
 
 } // namespace
 } // namespace plendra::test
+
+#include "toolkit/twips.h"
+
+#include <limits>
+
+namespace plendra::test {
+namespace {
+
+TEST(Twips, HugeOrUndefinedValuesAreHeldAtTheLimit)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(twipsToPixelPos(3e38f), 1 << 24);
+    EXPECT_EQ(twipsToPixelPos(-inf), -(1 << 24));
+    EXPECT_EQ(twipsToPixelPos(nan), -(1 << 24));
+    EXPECT_EQ(twipsToPixelSize(inf), 1 << 24);
+    EXPECT_EQ(twipsToPixelSize(nan), 0);
+    EXPECT_EQ(twipsToPixelPos(-7), -1);
+    EXPECT_EQ(twipsToPixelSize(400), 26);
+}
+
+} // namespace
+} // namespace plendra::test
