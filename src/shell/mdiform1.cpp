@@ -5,6 +5,7 @@
 
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -58,11 +59,9 @@ MDIForm1::MDIForm1(App &app, QWidget *parent)
     st->setObjectName(QStringLiteral("st"));
     for (int i = 0; i < 6; ++i)
         st->addPanel({}, i == 1 ? 6000 : 1800);
-    setStatusBar(nullptr);
-    auto *status = new QToolBar(QStringLiteral("st"));
-    status->setMovable(false);
-    status->addWidget(st);
-    addToolBar(Qt::BottomToolBarArea, status);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(st, 1);
+    st->setMinimumHeight(22);
     resize(1024, 720);
 }
 
