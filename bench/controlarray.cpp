@@ -1,9 +1,13 @@
 // Loading 1,000 elements into a control array of labels on a visible window, beside creating 1,000 bare
 // Qt labels on the same kind of window; the goal is at most 1.5 times the bare labels' time. A new element
 // starts hidden and takes its colours and font when it is first shown, so the second pair shows every
-// element (and every bare label) as well.
+// element (and every bare label) as well. Bare labels shown with no colours and no font of their own skip
+// Qt's palette and font resolution, which every shown element must go through; the styled bare labels
+// pay for those too and are the like-for-like baseline of the shown elements.
 #include "toolkit/controlarray.h"
+#include "toolkit/colors.h"
 #include "toolkit/label.h"
+#include "toolkit/sharedfont.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,6 +56,37 @@ void BM_BareQLabelsShown(benchmark::State &state)
             auto *label = new QLabel(window.get());
             label->setText(QStringLiteral("Text1"));
             label->setGeometry(0, 0, 81, 26);
+            label->show();
+        }
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+
+// Bare labels shown with the template's colours and the program's default font, as an element shows.
+void BM_BareQLabelsStyledShown(benchmark::State &state)
+{
+    QPalette palette;
+    const QColor back = plendra::toQColor(0x80000005u);
+    const QColor fore = plendra::toQColor(0);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, back);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, fore);
+    const QFont font = plendra::SharedFont().toQFont();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = visibleWindow();
+        state.ResumeTiming();
+        for (int i = 1; i <= kElements; ++i) {
+            auto *label = new QLabel(window.get());
+            label->setText(QStringLiteral("Text1"));
+            label->setGeometry(0, 0, 81, 26);
+            label->setPalette(palette);
+            label->setFont(font);
             label->show();
         }
         state.PauseTiming();
@@ -119,6 +154,7 @@ void BM_LabelArrayLoad(benchmark::State &state)
 BENCHMARK(BM_BareQLabels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelArrayLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQLabelsShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQLabelsStyledShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelArrayLoadShown)->Unit(benchmark::kMillisecond);
 
 } // namespace

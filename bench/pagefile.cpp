@@ -2,16 +2,27 @@
 // the page file's bytes written and read as raw bytes, and the same 1,000 page objects created bare
 // (array elements without a record applied) as well as 1,000 plain widgets. Goals: load at most 1.5
 // times creating the objects bare, save at most 3 times the raw write.
+//
+// The raw write puts the same bytes into a file in the page's own folder and stops there, as a plain
+// write does: the bytes may still be only in memory. A save must not stop there: a crash or a power
+// cut must never leave a truncated page, so it writes a temporary file, waits until its bytes are on
+// the disk (fdatasync) and only then renames it over the page file. That wait is most of a save's
+// cost. So the save is also measured in its two steps, making the bytes and replacing the file, and
+// beside a raw write that waits for the disk as well: compare the save with both raw writes.
 #include "app/app.h"
 #include "designer/form1.h"
+#include "pagefile/pagewriter.h"
+#include "system/fileops.h"
 #include "system/services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace plendra;
 
@@ -122,20 +133,25 @@ void clearPage(Form1 &f)
     settle();
 }
 
-QByteArray pageBytes()
+QByteArray pageBytes(const Page &page)
 {
-    Page page;
-    buildPage(page);
     QFile f(page.file);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
 
+// The page's own folder, so the baselines write to the same file system as the save.
+QString besidePage(const Page &page)
+{
+    return QFileInfo(page.file).dir().filePath(QStringLiteral("raw.esr"));
+}
+
 void BM_RawWrite(benchmark::State &state)
 {
-    const QByteArray bytes = pageBytes();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sys1 .esr"));
+    Page page;
+    buildPage(page);
+    const QByteArray bytes = pageBytes(page);
+    const QString path = besidePage(page);
     for (auto _ : state) {
         QFile f(path);
         f.open(QIODevice::WriteOnly);
@@ -144,11 +160,29 @@ void BM_RawWrite(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The same, waiting until the bytes are on the disk as a save does: the least any durable save costs.
+void BM_RawWriteSynced(benchmark::State &state)
+{
+    Page page;
+    buildPage(page);
+    const QByteArray bytes = pageBytes(page);
+    const QString path = besidePage(page);
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.flush();
+        benchmark::DoNotOptimize(::fdatasync(f.handle()));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void BM_RawRead(benchmark::State &state)
 {
-    const QByteArray bytes = pageBytes();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sys1 .esr"));
+    Page page;
+    buildPage(page);
+    const QByteArray bytes = pageBytes(page);
+    const QString path = besidePage(page);
     {
         QFile f(path);
         f.open(QIODevice::WriteOnly);
@@ -169,6 +203,27 @@ void BM_SavePage(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(page.form().Save());
     state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+// The save's first step: the page's records as the file's bytes.
+void BM_SavePageBytes(benchmark::State &state)
+{
+    Page page;
+    buildPage(page);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PageWriter::pageBytes(page.form()));
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+// The save's second step: the bytes through a temporary file, on the disk, renamed over the page.
+void BM_SavePageReplace(benchmark::State &state)
+{
+    Page page;
+    buildPage(page);
+    const QByteArray bytes = pageBytes(page);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(replaceFileContent(page.file, bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 void BM_BarePlainWidgets(benchmark::State &state)
@@ -215,7 +270,10 @@ void BM_LoadPage(benchmark::State &state)
 }
 
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawWriteSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePageBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePageReplace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePlainWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePageObjects)->Unit(benchmark::kMillisecond);

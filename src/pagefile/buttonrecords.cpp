@@ -10,9 +10,9 @@ namespace plendra {
 
 namespace {
 
-QString fontField(const FontRef &font)
+void writeFontField(SeqWriter &w, const FontRef &font)
 {
-    return joinParts({wholePoints(font->size()), font->name()});
+    w.writeJoined(kSubSeparator, wholePointsValue(font->size()), font->name());
 }
 
 // Sub-field 1 of field 11 is the size (the whole field when it has no separator), sub-field 2 the name.
@@ -33,7 +33,7 @@ void ButtonRecords::writeButton(SeqWriter &w, const StyleButton &b)
     w.writeText(b.Tag())
         .writeColor(b.BackColor())
         .writeInteger(b.ButtonType())
-        .writeText(joinParts({wholePoints(b.Font()->size()), b.FontName()}))
+        .writeJoined(kSubSeparator, wholePointsValue(b.Font()->size()), b.FontName())
         .writeColor(b.BackOver())
         .writeText(b.ToolTipText())
         .writeColor(b.ForeColor())
@@ -45,29 +45,22 @@ void ButtonRecords::writePictureButton(SeqWriter &w, const ShapedButton &b)
     w.writeText(QStringLiteral("imageover")).writeInteger(b.Index()).writeText(b.Caption());
     writePlace(w, b);
     // Fields 12 and 14 repeat the caption colour; the player expects them filled.
-    w.writeText(b.Tag())
-        .writeColor(b.ForeColor())
-        .writeColor(b.MaskColor())
-        .writeText(fontField(b.Font()))
-        .writeColor(b.ForeColor())
-        .writeText(b.ToolTipText())
-        .writeColor(b.ForeColor())
-        .endRecord();
+    w.writeText(b.Tag()).writeColor(b.ForeColor()).writeColor(b.MaskColor());
+    writeFontField(w, b.Font());
+    w.writeColor(b.ForeColor()).writeText(b.ToolTipText()).writeColor(b.ForeColor()).endRecord();
 }
 
 void ButtonRecords::writeGradientLabel(SeqWriter &w, const GradientLabel &g)
 {
     w.writeText(QStringLiteral("GradientLabel1")).writeInteger(g.Index()).writeText(g.Caption());
     writePlace(w, g);
-    w.writeText(g.Tag())
-        .writeColor(g.Colour1())
-        .writeColor(g.Colour2())
-        .writeText(fontField(g.Fount()))
-        .writeInteger(g.BorderStyle())
+    w.writeText(g.Tag()).writeColor(g.Colour1()).writeColor(g.Colour2());
+    writeFontField(w, g.Fount());
+    w.writeInteger(g.BorderStyle())
         .writeInteger(g.LabelType())
-        .writeText(joinParts({QString::number(g.GradientType()), colorText(g.CaptionColour()),
-                              colorText(g.ShadowColour()), colorText(g.TextShadowColour()),
-                              QString::number(g.CaptionAlignment())}))
+        .writeJoined(kSubSeparator, g.GradientType(), colorToSigned(g.CaptionColour()),
+                     colorToSigned(g.ShadowColour()), colorToSigned(g.TextShadowColour()),
+                     g.CaptionAlignment())
         .endRecord();
 }
 

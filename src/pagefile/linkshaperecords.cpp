@@ -15,13 +15,15 @@ void LinkShapeRecords::writeLinkLabel(SeqWriter &w, const LinkLabel &l)
     w.writeText(QStringLiteral("lnk")).writeInteger(l.Index()).writeText(l.Caption());
     writePlace(w, l);
     // The tool tip holds the font style code; the player reads it from field 12, field 9 is always 0.
+    const QString styleCode = l.ToolTipText();
     w.writeText(l.Tag())
         .writeInteger(0)
-        .writeText(l.ToolTipText())
+        .writeText(styleCode)
         .writeColor(l.LinkColor())
-        .writeText(l.ToolTipText())
+        .writeText(styleCode)
         .writeColor(l.ForeColor())
-        .writeText(joinParts({wholePoints(font->size()), font->name(), booleanText(font->underline())}))
+        .writeJoined(kSubSeparator, wholePointsValue(font->size()), font->name(),
+                     booleanText(font->underline()))
         .endRecord();
 }
 
@@ -35,14 +37,13 @@ void LinkShapeRecords::writeScroll(SeqWriter &w, const Scroll &s)
         .writeText(s.ToolTipText())
         .writeColor(s.BackColor())
         .writeFlag(font->bold())
-        .writeText(joinParts({colorText(s.ForeColor()), s.Text()}))
-        .writeText(joinParts({wholePoints(font->size()), font->name()}))
+        .writeJoined(kSubSeparator, colorToSigned(s.ForeColor()), s.Text())
+        .writeJoined(kSubSeparator, wholePointsValue(font->size()), font->name())
         .endRecord();
 }
 
 void LinkShapeRecords::writeShape(SeqWriter &w, const Shaper &s)
 {
-    const QString width = QString::number(s.BorderWidth());
     w.writeText(QStringLiteral("Shaper1")).writeInteger(s.Index()).writeInteger(s.Shape());
     writePlace(w, s);
     w.writeText(s.Tag())
@@ -51,7 +52,7 @@ void LinkShapeRecords::writeShape(SeqWriter &w, const Shaper &s)
         .writeColor(s.BackColor())
         .writeColor(s.BorderColor())
         .writeInteger(s.BorderWidth())
-        .writeText(joinParts({width, width}))
+        .writeJoined(kSubSeparator, s.BorderWidth(), s.BorderWidth())
         .endRecord();
 }
 

@@ -26,7 +26,7 @@ void PageRecords::writeLabel3(SeqWriter &w, const Form1 &f)
         .writeNumber(f.mb->Top())
         .writeNumber(f.gr->Width())
         .writeColor(f.Label3->ForeColor())
-        .writeText(joinParts({f.Text6.text(), wholePoints(f.Label3->FontSize())}))
+        .writeJoined(kSubSeparator, f.Text6.text(), wholePointsValue(f.Label3->FontSize()))
         .endRecord();
 }
 
@@ -34,7 +34,7 @@ void PageRecords::writeForm(SeqWriter &w, const Form1 &f)
 {
     // Sub-fields 3 and 4 of field 2 are reserved and stay empty.
     w.writeText(QStringLiteral("Form"))
-        .writeText(joinParts({f.Caption(), f.Text5.text(), QString(), QString()}))
+        .writeJoined(kSubSeparator, f.Caption(), f.Text5.text(), QStringView(), QStringView())
         .writeColor(f.BackColor())
         .writeNumber(f.gr->Top())
         .writeNumber(f.gr->Left())
@@ -43,9 +43,9 @@ void PageRecords::writeForm(SeqWriter &w, const Form1 &f)
         .writeNumber(f.mb->Height())
         .writeNumber(f.gr->Height())
         .writeText(f.Text1.text())
-        .writeText(f.mb->Tag() + kFormSubSeparator + f.pas.text())
+        .writeJoined(kFormSubSeparator, f.mb->Tag(), f.pas.text())
         .writeText(f.v.text())
-        .writeText(f.Text2.text() + QString::number(f.DrawWidth()))
+        .writeJoined(QStringView(), f.Text2.text(), f.DrawWidth())
         .writeEmpty()
         .endRecordWithComma();
 }

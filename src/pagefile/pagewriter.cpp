@@ -6,7 +6,6 @@
 #include "pagefile/pagerecords.h"
 #include "pagefile/textrecords.h"
 #include "pagefile/viewrecords.h"
-#include "system/codepage.h"
 #include "system/seqwriter.h"
 
 namespace plendra {
@@ -20,11 +19,16 @@ template <typename T, typename Write> void writeArray(SeqWriter &w, const Contro
             write(w, *element);
 }
 
-} // namespace
+// A generous guess of one object record's size, so the bytes are laid out once for most pages.
+constexpr qsizetype kRecordBytes = 160;
 
-QString PageWriter::pageText(Form1 &f)
+void writePage(SeqWriter &w, Form1 &f)
 {
-    SeqWriter w;
+    const int records = f.Command1.Count() + f.Label1.Count() + f.txt.Count() + f.Picture2.Count() +
+                        f.pic.Count() + f.File.Count() + f.lnk.Count() + f.rt.Count() + f.web.Count() +
+                        f.Picture3.Count() + f.gif.Count() + f.o.Count() + f.Scroll1.Count() +
+                        f.Shaper1.Count() + f.imageover.Count() + f.GradientLabel1.Count();
+    w.reserve(kRecordBytes * (records + 2));
     writeArray(w, f.Command1, &ButtonRecords::writeButton);
     writeArray(w, f.Label1, &TextRecords::writeLabel);
     writeArray(w, f.txt, &TextRecords::writeTextBox);
@@ -43,12 +47,22 @@ QString PageWriter::pageText(Form1 &f)
     writeArray(w, f.GradientLabel1, &ButtonRecords::writeGradientLabel);
     PageRecords::writeLabel3(w, f);
     PageRecords::writeForm(w, f);
+}
+
+} // namespace
+
+QString PageWriter::pageText(Form1 &form)
+{
+    SeqWriter w;
+    writePage(w, form);
     return w.toString();
 }
 
 QByteArray PageWriter::pageBytes(Form1 &form)
 {
-    return encodeCp1252(pageText(form));
+    SeqWriter w;
+    writePage(w, form);
+    return w.takeBytes();
 }
 
 } // namespace plendra

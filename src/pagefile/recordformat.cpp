@@ -14,32 +14,9 @@ int wholePointsValue(double points)
     return toInteger32(points).valueOr(0);
 }
 
-QString wholePoints(double points)
+QStringView booleanText(bool on)
 {
-    return QString::number(wholePointsValue(points));
-}
-
-QString booleanText(bool on)
-{
-    return on ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-QString colorText(OleColor color)
-{
-    return QString::number(colorToSigned(color));
-}
-
-QString joinParts(std::initializer_list<QString> parts)
-{
-    QString joined;
-    bool first = true;
-    for (const QString &part : parts) {
-        if (!first)
-            joined += kSubSeparator;
-        joined += part;
-        first = false;
-    }
-    return joined;
+    return on ? QStringView(u"True") : QStringView(u"False");
 }
 
 int fontStyleCode(bool bold, bool italic)

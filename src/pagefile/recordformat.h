@@ -14,15 +14,10 @@ class Control;
 class SharedFont;
 
 // A font size as the records keep it: the nearest whole point, a half going to the even neighbour
-// (9.75 gives "10", 10.5 gives "10", 13.5 gives "14").
-QString wholePoints(double points);
+// (9.75 gives 10, 10.5 gives 10, 13.5 gives 14).
 int wholePointsValue(double points);
 // A flag inside a text field: "True" or "False".
-QString booleanText(bool on);
-// A colour inside a text field: its signed 32-bit decimal value.
-QString colorText(OleColor color);
-// Values joined by the "**wa**" separator.
-QString joinParts(std::initializer_list<QString> parts);
+QStringView booleanText(bool on);
 
 // 1 regular, 2 italic, 3 bold, 4 bold italic.
 int fontStyleCode(bool bold, bool italic);

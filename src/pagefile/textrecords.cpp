@@ -14,8 +14,9 @@ template <typename T> void writeLook(SeqWriter &w, const T &c)
 {
     w.writeColor(c.BackColor())
         .writeInteger(fontStyleCode(c.FontBold(), c.FontItalic()))
-        .writeText(joinParts({colorText(c.ForeColor()), QString::number(c.Alignment())}))
-        .writeText(joinParts({wholePoints(c.FontSize()), c.FontName(), booleanText(c.FontUnderline())}))
+        .writeJoined(kSubSeparator, colorToSigned(c.ForeColor()), c.Alignment())
+        .writeJoined(kSubSeparator, wholePointsValue(c.FontSize()), c.FontName(),
+                     booleanText(c.FontUnderline()))
         .endRecord();
 }
 

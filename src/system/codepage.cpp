@@ -13,16 +13,57 @@ constexpr std::array<char16_t, 32> kHighTable = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr std::array<char16_t, 256> makeDecodeTable()
+{
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = (b >= 0x80 && b < 0xA0) ? kHighTable[b - 0x80] : char16_t(b);
+    return table;
+}
+
+constexpr std::array<char16_t, 256> kDecodeTable = makeDecodeTable();
+
+// The characters of kHighTable by a hash of their unit, so encoding one costs a look-up instead of a
+// search. The hash gives each of the 32 characters a slot of its own (checked below); a slot holds 0
+// where no character lands, and 0 itself never gets here.
+constexpr unsigned highSlot(char16_t c)
+{
+    return (c ^ (c >> 8)) & 0xFF;
+}
+
+struct HighSlot
+{
+    char16_t unit = 0;
+    unsigned char byte = 0;
+};
+
+constexpr std::array<HighSlot, 256> makeEncodeTable()
+{
+    std::array<HighSlot, 256> table{};
+    for (int i = 0; i < int(kHighTable.size()); ++i)
+        table[highSlot(kHighTable[i])] = {kHighTable[i], static_cast<unsigned char>(0x80 + i)};
+    return table;
+}
+
+constexpr std::array<HighSlot, 256> kEncodeTable = makeEncodeTable();
+
+constexpr bool everyHighCharacterFound()
+{
+    for (int i = 0; i < int(kHighTable.size()); ++i) {
+        if (kEncodeTable[highSlot(kHighTable[i])].byte != 0x80 + i)
+            return false;
+    }
+    return true;
+}
+static_assert(everyHighCharacterFound(), "two characters of the code page share a slot");
+
 // The byte for one UTF-16 unit, or -1 when the code page has none.
-int byteFor(char16_t c)
+inline int byteFor(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
-    for (int i = 0; i < int(kHighTable.size()); ++i) {
-        if (kHighTable[i] == c)
-            return 0x80 + i;
-    }
-    return -1;
+    const HighSlot &slot = kEncodeTable[highSlot(c)];
+    return slot.unit == c ? slot.byte : -1;
 }
 
 } // namespace
@@ -30,25 +71,44 @@ int byteFor(char16_t c)
 QString decodeCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHighTable[b - 0x80]) : QChar(char16_t(b));
-    }
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = kDecodeTable[in[i]];
     return text;
+}
+
+char *writeCp1252(QStringView text, char *out, bool &exact)
+{
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    while (in < end) {
+        const char16_t c = *in++;
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
+        const int b = byteFor(c);
+        if (b >= 0) {
+            *out++ = char(b);
+            continue;
+        }
+        exact = false;
+        if (QChar::isHighSurrogate(c) && in < end && QChar::isLowSurrogate(*in))
+            ++in;
+        *out++ = '?';
+    }
+    return out;
 }
 
 QByteArray encodeCp1252(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
-            ++i;
-        const int b = byteFor(c);
-        bytes.append(b < 0 ? '?' : char(b));
-    }
+    if (text.isEmpty())
+        return {};
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bool exact = true;
+    // A surrogate pair gives one byte, so the bytes may come out shorter than the text.
+    bytes.resize(writeCp1252(text, bytes.data(), exact) - bytes.constData());
     return bytes;
 }
 

@@ -14,6 +14,9 @@ QString decodeCp1252(QByteArrayView bytes);
 
 // Characters the code page lacks become "?" (a surrogate pair gives a single "?").
 QByteArray encodeCp1252(QStringView text);
+// The same written to `out`, which has room for text.size() bytes; returns the end of what was
+// written. `exact` becomes false when some character became "?".
+char *writeCp1252(QStringView text, char *out, bool &exact);
 
 // True when every character of the text survives an encode and decode.
 bool fitsCp1252(QStringView text);

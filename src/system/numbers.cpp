@@ -1,30 +1,57 @@
 #include "system/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace plendra {
 
 namespace {
 
+int copyTo(char *out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return int(text.size());
+}
+
+// Whole values below 10 to the power of the precision have at most that many digits.
+double wholeLimit(int digits)
+{
+    constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    return kPowersOfTen[std::clamp(digits, 0, 17)];
+}
+
 // to_chars gives the shortest form of the "%G" family and is free of the C locale, which Qt sets
-// from the environment on start.
+// from the environment on start. Whole values with no more digits than the precision are written
+// as integers, which is what "%G" gives for them, without the cost of the general conversion.
+int formatGeneralTo(double value, int digits, char *out)
+{
+    char *const end = out + kNumberTextSize;
+    if (std::isnan(value))
+        return copyTo(out, "NaN");
+    if (std::isinf(value))
+        return copyTo(out, value > 0 ? "Inf" : "-Inf");
+    if (value == 0)
+        return copyTo(out, "0");
+    if (std::fabs(value) < wholeLimit(digits) && value == std::trunc(value))
+        return int(std::to_chars(out, end, static_cast<long long>(value)).ptr - out);
+    const auto result = std::to_chars(out, end, value, std::chars_format::general, digits);
+    for (char *c = out; c != result.ptr; ++c) {
+        if (*c == 'e')
+            *c = 'E';
+    }
+    return int(result.ptr - out);
+}
+
 QString formatGeneral(double value, int digits)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-    if (value == 0)
-        return QStringLiteral("0");
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return text;
+    char buffer[kNumberTextSize];
+    return QString::fromLatin1(buffer, formatGeneralTo(value, digits, buffer));
 }
 
 double roundHalfEven(double value)
@@ -223,6 +250,11 @@ StrictRadix strictRadix(QStringView text)
 QString formatSingle(float value)
 {
     return formatGeneral(double(value), 7);
+}
+
+int formatSingleTo(float value, char *out)
+{
+    return formatGeneralTo(double(value), 7, out);
 }
 
 QString formatDouble(double value)

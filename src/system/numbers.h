@@ -15,6 +15,10 @@ namespace plendra {
 // 15): mantissa, "E", sign and at least two exponent digits ("1E+20", "1.5E-05", "1.234568E+07").
 QString formatSingle(float value);
 QString formatDouble(double value);
+// formatSingle's text as Latin-1 characters written to `out`, which has room for kNumberTextSize;
+// returns how many were written. For writers that build bytes, not text.
+inline constexpr int kNumberTextSize = 32;
+int formatSingleTo(float value, char *out);
 
 // CInt and CLng: round halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); error 6 out of range.
 Result<qint16> toInteger16(double value);

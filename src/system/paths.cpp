@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace plendra {
@@ -97,9 +96,14 @@ QString joinStoredPath(const QString &folder, const QString &name)
 QStringList splitStoredPath(const QString &path)
 {
     QStringList components;
-    for (const QString &part : path.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
-        if (!part.isEmpty() && part != QLatin1String("."))
-            components.append(part);
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && !isSeparator(path[i]))
+            continue;
+        const QStringView part = QStringView(path).sliced(begin, i - begin);
+        if (!part.isEmpty() && part != u".")
+            components.append(part.toString());
+        begin = i + 1;
     }
     return components;
 }

@@ -36,5 +36,23 @@ TEST(Codepage, CharactersTheCodePageLacksBecomeQuestionMarks)
     EXPECT_EQ(decodeCp1252(QByteArray()), QString());
 }
 
+TEST(Codepage, EveryOtherUnitBecomesAQuestionMark)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString page = decodeCp1252(all);
+    int wrong = 0;
+    for (int u = 0; u < 0x10000; ++u) {
+        const QChar c = QChar(char16_t(u));
+        const qsizetype b = page.indexOf(c);
+        const QByteArray expected = b >= 0 ? QByteArray(1, char(b)) : QByteArray("?");
+        if (encodeCp1252(QStringView(&c, 1)) != expected || fitsCp1252(QStringView(&c, 1)) != (b >= 0))
+            ADD_FAILURE() << "unit " << u << " (" << ++wrong << " wrong)";
+        if (wrong > 10)
+            break;
+    }
+}
+
 } // namespace
 } // namespace plendra::test

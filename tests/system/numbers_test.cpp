@@ -30,6 +30,9 @@ const SingleCase kSingles[] = {
     {3.14159265f, "3.141593"},
     {1234567.0f, "1234567"},
     {9999999.0f, "9999999"},
+    {-9999999.0f, "-9999999"},
+    {1e7f, "1E+07"},
+    {-1e7f, "-1E+07"},
     {12345678.0f, "1.234568E+07"},
     {16777216.0f, "1.677722E+07"},
     {1e20f, "1E+20"},
@@ -51,7 +54,9 @@ const DoubleCase kDoubles[] = {
     {1.0 / 3.0, "0.333333333333333"},
     {-2147483633.0, "-2147483633"},
     {123456789012345.0, "123456789012345"},
+    {-999999999999999.0, "-999999999999999"},
     {1e15, "1E+15"},
+    {-1e15, "-1E+15"},
     {1234567890123456789.0, "1.23456789012346E+18"},
     {1.5e-5, "1.5E-05"},
     {0.0001, "0.0001"},
@@ -72,9 +77,13 @@ TEST(Numbers, FormatsSinglesAndDoublesInBothLocales)
                 ASSERT_STREQ(probe, "0,5") << "the German locale should change the C library's numbers";
             }
         }
-        for (const SingleCase &c : kSingles)
+        for (const SingleCase &c : kSingles) {
             EXPECT_EQ(formatSingle(c.value), QString::fromLatin1(c.text))
                 << "single " << c.text << " pass " << pass;
+            char bytes[kNumberTextSize];
+            EXPECT_EQ(QByteArray(bytes, formatSingleTo(c.value, bytes)), QByteArray(c.text))
+                << "single bytes " << c.text << " pass " << pass;
+        }
         for (const DoubleCase &c : kDoubles)
             EXPECT_EQ(formatDouble(c.value), QString::fromLatin1(c.text))
                 << "double " << c.text << " pass " << pass;
