@@ -236,11 +236,6 @@ void Form1::saveFromMailbox()
         setStatusPanel(2, QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().description));
 }
 
-void Form1::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-}
-
 void Form1::twipsGeometryChanged()
 {
     // Inside the main window the page's size is its window's client size.
