@@ -186,5 +186,3 @@ void gradientQPainter(benchmark::State &state)
 BENCHMARK(gradientQPainter);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ BENCHMARK(Stub100KB);
 BENCHMARK(StubWith200MBAppended);
 
 } // namespace
-
-BENCHMARK_MAIN();

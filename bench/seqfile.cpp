@@ -114,4 +114,3 @@ BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeqWriterWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldReaderRead)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
