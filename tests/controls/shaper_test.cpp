@@ -1,4 +1,5 @@
 #include "controls/shaper.h"
+#include "support/clicks.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/drawtypes.h"
 
@@ -10,30 +11,6 @@
 namespace plendra::test {
 
 namespace {
-
-// Clicks go to the topmost widget under the point, as the user's do.
-QWidget *widgetAt(QWidget &host, QPoint point, QPoint &local)
-{
-    QWidget *w = host.childAt(point);
-    if (!w)
-        w = &host;
-    local = w->mapFrom(&host, point);
-    return w;
-}
-
-void clickAt(QWidget &host, QPoint point)
-{
-    QPoint local;
-    QTest::mouseClick(widgetAt(host, point, local), Qt::LeftButton, {}, local);
-}
-
-void doubleClickAt(QWidget &host, QPoint point)
-{
-    QPoint local;
-    QWidget *w = widgetAt(host, point, local);
-    QTest::mouseDClick(w, Qt::LeftButton, {}, local);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, local);
-}
 
 constexpr QRgb kNothing = 0;
 

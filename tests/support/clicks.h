@@ -1,0 +1,16 @@
+// Clicks sent where the user's would land: on the topmost widget under a point of a host window.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace plendra::test {
+
+// The topmost widget under `point` (host coordinates), and the point in its own coordinates.
+QWidget *widgetAt(QWidget &host, QPoint point, QPoint &local);
+void clickAt(QWidget &host, QPoint point);
+// A double-click as the platform sends it: press, release, double-click press, release.
+void doubleClickAt(QWidget &host, QPoint point);
+
+} // namespace plendra::test
