@@ -7,6 +7,7 @@
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -67,6 +68,14 @@ Form16 &App::form16()
     if (!m_form16)
         m_form16 = std::make_unique<Form16>(*this);
     return *m_form16;
+}
+
+void App::endProgram()
+{
+    m_ended = true;
+    if (m_endObserver)
+        m_endObserver();
+    QCoreApplication::exit(0);
 }
 
 void App::start()

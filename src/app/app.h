@@ -3,6 +3,7 @@
 
 #include "system/services.h"
 
+#include <functional>
 #include <memory>
 
 namespace plendra {
@@ -40,8 +41,28 @@ public:
     // Shows the first window of a normal start.
     void start();
 
+    // Ends the program at once: leaves the event loop; no window gets a further closing event.
+    // Tests see it through hasEnded() (and the optional observer) instead of a running loop.
+    void endProgram();
+    bool hasEnded() const { return m_ended; }
+    void setEndObserver(std::function<void()> observer) { m_endObserver = std::move(observer); }
+
+    // Unloads a window: it is hidden and deleted once control returns to the event loop (so a
+    // window may unload itself from its own handler); its next use makes it afresh.
+    template <class W>
+    static void unloadWindow(std::unique_ptr<W> &slot)
+    {
+        if (!slot)
+            return;
+        W *window = slot.release();
+        window->hide();
+        window->deleteLater();
+    }
+
 private:
     Services m_services;
+    bool m_ended = false;
+    std::function<void()> m_endObserver;
     std::unique_ptr<MDIForm1> m_mdiForm1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form8> m_form8;

@@ -16,7 +16,8 @@ PageFileTest::PageFileTest()
 
 QByteArray PageFileTest::golden(const QString &name)
 {
-    const QString folder = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+    // The source tree is named by the test's environment: a compiler cache may make __FILE__ relative.
+    const QString folder = qEnvironmentVariable("PLENDRA_SOURCE_DIR") + QStringLiteral("/tests/pagefile");
     return readFile(folder + QStringLiteral("/golden/") + name);
 }
 
