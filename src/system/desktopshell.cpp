@@ -1,5 +1,7 @@
 #include "system/desktopshell.h"
 
+#include "system/userfile.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -22,9 +24,10 @@ const QString errorTitle = QStringLiteral("Error Copying File or Folder");
 // A plain copy that replaces the target only once the new file is complete.
 bool copyFile(const QString &from, const QString &to, QString *error)
 {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = in.errorString();
+    // A folder given to copy may hold FIFOs or links to devices: only regular files are read.
+    QFile in;
+    if (Status opened = openUserFile(in, from); !opened) {
+        *error = opened.error().description;
         return false;
     }
     QSaveFile out(to);

@@ -1,6 +1,7 @@
 #include "system/fileops.h"
 
 #include "system/paths.h"
+#include "system/userfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,9 +63,9 @@ Status copyFile(const QString &source, const QString &target)
         return {};
     if (Status ready = folderOfTargetReady(to); !ready)
         return ready;
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly))
-        return errors::pathFileAccess();
+    QFile in;
+    if (Status opened = openUserFile(in, from); !opened)
+        return opened;
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
         return errors::pathFileAccess();
@@ -136,18 +137,15 @@ Status replaceFileContent(const QString &path, const QByteArray &bytes)
     return {};
 }
 
-Result<QByteArray> readFileContent(const QString &path)
+Result<QByteArray> readFileContent(const QString &path, qint64 limit)
 {
     if (path.isEmpty())
         return errors::badFileName();
     const QString file = resolved(path);
-    if (!QFileInfo(file).isFile())
+    if (QFileInfo(file).isDir())
         return errors::fileNotFound();
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return errors::pathFileAccess();
-    QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    Result<QByteArray> bytes = readUserFile(file, limit);
+    if (bytes && bytes.value().size() > limit)
         return errors::pathFileAccess();
     return bytes;
 }

@@ -32,7 +32,12 @@ Status removeFile(const QString &path);
 // other failure (the path is a folder, no access).
 Status replaceFileContent(const QString &path, const QByteArray &bytes);
 
-// A file's whole content. Errors: 53 no such file (or it is a folder), 75 it cannot be read.
-Result<QByteArray> readFileContent(const QString &path);
+// The most readFileContent reads unless told otherwise: far more than any file of a project.
+inline constexpr qint64 kLargestReadFile = qint64(64) << 20;
+
+// A file's whole content. Only a regular file (after links) is read, as with readUserFile.
+// Errors: 53 no such file (or it is a folder), 75 it is no regular file (a FIFO, a device), it
+// cannot be read, or it is larger than `limit` bytes.
+Result<QByteArray> readFileContent(const QString &path, qint64 limit = kLargestReadFile);
 
 } // namespace plendra

@@ -81,6 +81,38 @@ std::optional<QString> walk(const QString &root, const QStringList &components, 
     return joinPath(root, taken.join(QLatin1Char('/')));
 }
 
+// Where the file system takes `path` (absolute, without "." or ".."): the real path of its deepest
+// entry that exists, links followed, with the rest appended as given. Nothing when that entry is a
+// link leading nowhere: writing there would create the link's target, wherever that is.
+std::optional<QString> realPathOf(const QString &path)
+{
+    QString existing = path;
+    QString rest;
+    for (;;) {
+        const QFileInfo info(existing);
+        if (info.exists()) {
+            const QString real = info.canonicalFilePath();
+            if (real.isEmpty())
+                return std::nullopt;
+            return joinPath(real, rest);
+        }
+        if (info.isSymLink())
+            return std::nullopt;
+        const qsizetype cut = existing.lastIndexOf(QLatin1Char('/'));
+        if (cut <= 0)
+            return joinPath(QStringLiteral("/"), joinPath(existing.mid(1), rest));
+        rest = joinPath(existing.mid(cut + 1), rest);
+        existing.truncate(cut);
+    }
+}
+
+bool isWithin(const QString &path, const QString &folder)
+{
+    if (path == folder)
+        return true;
+    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
 } // namespace
 
 QString joinPath(const QString &folder, const QString &name)
@@ -112,7 +144,17 @@ std::optional<QString> resolveStoredPath(const QString &projectFolder, const QSt
 {
     if (projectFolder.isEmpty() || hasDriveLetter(stored) || (!stored.isEmpty() && isSeparator(stored[0])))
         return std::nullopt;
-    return walk(QDir::cleanPath(toDiskSeparators(projectFolder)), splitStoredPath(stored), false);
+    const QString root = QDir::cleanPath(toDiskSeparators(projectFolder));
+    const std::optional<QString> path = walk(root, splitStoredPath(stored), false);
+    if (!path)
+        return std::nullopt;
+    // The text stays inside, but a link on the way may lead out: a project folder from someone else
+    // must not make the program read or write elsewhere. The folder itself may be a link.
+    const std::optional<QString> realRoot = realPathOf(QDir::cleanPath(QDir(root).absolutePath()));
+    const std::optional<QString> realPath = realPathOf(QDir::cleanPath(QDir(*path).absolutePath()));
+    if (!realRoot || !realPath || !isWithin(*realPath, *realRoot))
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder)

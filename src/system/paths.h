@@ -20,8 +20,9 @@ QStringList splitStoredPath(const QString &path);
 // "\" or "/"), each existing component matched without regard to case ("DATA\SYS1 .ESR" finds
 // "Data/sys1 .esr"). From the first component that does not exist on, the rest is kept as given,
 // so the result also serves for a file about to be written. Nothing for a path that leaves the
-// project folder: an absolute path, a drive letter ("C:\x", "C:x"), or ".." climbing above it.
-// An empty stored path is the project folder itself.
+// project folder: an absolute path, a drive letter ("C:\x", "C:x"), ".." climbing above it, or a
+// link on the way whose target lies outside the project folder's real path (or leads nowhere);
+// links staying inside are followed. An empty stored path is the project folder itself.
 std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored);
 
 // The disk path of a path the user picked or typed: absolute paths are allowed, relative ones

@@ -1,5 +1,7 @@
 #include "system/picture.h"
 
+#include "system/userfile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -97,19 +99,14 @@ Result<Picture> Picture::load(const QString &path)
 {
     if (path.isEmpty())
         return Picture();
-    const QFileInfo info(path);
-    if (!info.exists())
-        return errors::fileNotFound();
-    if (info.isDir())
-        return errors::pathFileAccess();
     // Far larger than any picture the image readers would decode; not worth reading into memory.
     constexpr qint64 largestPictureFile = qint64(512) << 20;
-    if (info.size() > largestPictureFile)
+    const Result<QByteArray> bytes = readUserFile(path, largestPictureFile);
+    if (!bytes)
+        return bytes.error();
+    if (bytes.value().size() > largestPictureFile)
         return errors::invalidPicture();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return errors::pathFileAccess();
-    return fromData(file.readAll());
+    return fromData(bytes.value());
 }
 
 Result<Picture> Picture::fromData(const QByteArray &bytes)

@@ -23,8 +23,9 @@ public:
     Picture() = default; // the empty picture
 
     // Reads a picture file whatever its extension: BMP, GIF (first frame), JPEG, PNG, ICO or CUR.
-    // An empty path gives the empty picture. Errors: 53 "File not found", 75 for a folder or an
-    // unreadable file, 481 "Invalid picture" for anything that is not a picture of these formats.
+    // An empty path gives the empty picture. Errors: 53 "File not found", 75 for a folder, anything
+    // else that is no regular file (a FIFO, a device) or an unreadable file, 481 "Invalid picture"
+    // for anything that is not a picture of these formats.
     static Result<Picture> load(const QString &path);
     // The same from bytes already in memory.
     static Result<Picture> fromData(const QByteArray &bytes);

@@ -108,11 +108,16 @@ SeqWriter &SeqWriter::writeEmpty()
     return *this;
 }
 
-SeqWriter &SeqWriter::writeBare(QStringView text)
+Status SeqWriter::writeBare(QStringView text)
 {
+    for (const QChar c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n'))
+            return errors::invalidCall();
+    }
     beginField();
     putText(text, false);
-    return *this;
+    return {};
 }
 
 SeqWriter &SeqWriter::endRecord()

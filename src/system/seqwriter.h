@@ -3,6 +3,8 @@
 // The fields go straight into the Windows-1252 bytes the files keep.
 #pragma once
 
+#include "system/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -24,9 +26,10 @@ public:
     SeqWriter &writeNumber(float value);
     SeqWriter &writeFlag(bool value);
     SeqWriter &writeEmpty();
-    // Text written as it is, without quotes (the wizard's "9.75**wa**Arial", or several fields
-    // held as one piece of text).
-    SeqWriter &writeBare(QStringView text);
+    // Text written as it is, without quotes (the wizard's "9.75**wa**Arial"), as one field. A comma,
+    // a double quote, CR or LF would shift every later field of the record, so such a text is
+    // refused (5 "Invalid procedure call or argument") and nothing is written.
+    Status writeBare(QStringView text);
 
     // One text field holding several values joined by `separator` ("10**wa**Arial**wa**True"), each
     // value a text or a whole number: the bytes writeText would write for the joined text.

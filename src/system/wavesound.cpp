@@ -1,5 +1,7 @@
 #include "system/wavesound.h"
 
+#include "system/userfile.h"
+
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
@@ -11,8 +13,8 @@ namespace plendra {
 
 bool isWaveFile(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openUserFile(file, path).ok())
         return false;
     const QByteArray head = file.read(12);
     return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
@@ -20,12 +22,14 @@ bool isWaveFile(const QString &path)
 
 std::optional<WaveData> readWaveFile(const QString &path)
 {
-    if (!isWaveFile(path))
+    // Far longer than any sound a menu plays.
+    constexpr qint64 largestWaveFile = qint64(256) << 20;
+    const Result<QByteArray> read = readUserFile(path, largestWaveFile);
+    if (!read || read.value().size() > largestWaveFile)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray &bytes = read.value();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
     WaveData wave;
     bool haveFormat = false;
     qsizetype pos = 12;

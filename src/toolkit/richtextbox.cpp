@@ -2,6 +2,7 @@
 
 #include "system/codepage.h"
 #include "system/paths.h"
+#include "system/userfile.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/rtfreader.h"
 
@@ -142,12 +143,14 @@ QString RichTextBox::TextRTF() const
 Status RichTextBox::LoadFile(const QString &path)
 {
     const std::optional<QString> resolved = resolveChosenPath(path);
-    if (!resolved || !QFileInfo(*resolved).isFile())
+    if (!resolved)
         return errors::pathFileAccess();
-    QFile file(*resolved);
-    if (!file.open(QIODevice::ReadOnly))
+    // Far more than any rich text a page shows; a FIFO or a device is refused by the reader.
+    constexpr qint64 largestRichTextFile = qint64(64) << 20;
+    const Result<QByteArray> bytes = readUserFile(*resolved, largestRichTextFile);
+    if (!bytes || bytes.value().size() > largestRichTextFile)
         return errors::pathFileAccess();
-    showBytes(file.readAll());
+    showBytes(bytes.value());
     return {};
 }
 

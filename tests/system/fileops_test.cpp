@@ -1,10 +1,13 @@
 #include "system/fileops.h"
 #include "system/paths.h"
+#include "system/picture.h"
+#include "system/userfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace plendra::test {
 namespace {
@@ -123,6 +126,42 @@ TEST_F(FileOpsTest, ReplaceContentWritesWholeFilesThroughATemporary)
     EXPECT_TRUE(QFileInfo(path("proj/Data")).isDir());
     EXPECT_EQ(readFileContent(path("proj/none.txt")).error().number, 53);
     EXPECT_EQ(readFileContent(path("proj/Data")).error().number, 53);
+}
+
+TEST_F(FileOpsTest, OnlyRegularFilesAreReadAndNeverPastTheLimit)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("proj/Data/fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("proj/Data/zero")));
+    ASSERT_TRUE(QFile::link(path("proj/Data/Pic.pic"), path("proj/Data/link.pic")));
+    ASSERT_TRUE(QFile::link(path("proj/Data/gone"), path("proj/Data/dangling")));
+    struct Case
+    {
+        const char *name;
+        int error; // 0: read
+    };
+    // Neither the FIFO (no writer: the open would wait) nor the device (no end) may hold a read.
+    const Case cases[] = {{"proj/Data/fifo", 75}, {"proj/Data/zero", 75},     {"proj/Data", 75},
+                          {"proj/none", 53},      {"proj/Data/dangling", 53}, {"proj/Data/link.pic", 0}};
+    for (const Case &c : cases) {
+        const Result<QByteArray> bytes = readUserFile(path(c.name), 100);
+        if (c.error == 0) {
+            ASSERT_TRUE(bytes.ok()) << c.name;
+            EXPECT_EQ(bytes.value(), QByteArray("picture bytes"));
+            continue;
+        }
+        ASSERT_FALSE(bytes.ok()) << c.name;
+        EXPECT_EQ(bytes.error().number, c.error) << c.name;
+        EXPECT_EQ(Picture::load(path(c.name)).error().number, c.error) << c.name;
+    }
+    EXPECT_EQ(readFileContent(path("proj/Data/fifo")).error().number, 75);
+    EXPECT_EQ(readFileContent(path("proj/Data/zero")).error().number, 75);
+    EXPECT_EQ(copyFile(path("proj/Data/zero"), path("proj/copy")).error().number, 53);
+
+    // Only the limit and one byte more: enough for the caller to tell the file is too large.
+    EXPECT_EQ(readUserFile(path("proj/Data/Pic.pic"), 4).value(), QByteArray("pictu"));
+    EXPECT_EQ(readUserFile(path("proj/Data/Pic.pic"), 13).value(), QByteArray("picture bytes"));
+    EXPECT_EQ(readFileContent(path("proj/Data/Pic.pic"), 12).error().number, 75);
+    EXPECT_EQ(readFileContent(path("proj/Data/Pic.pic"), 13).value(), QByteArray("picture bytes"));
 }
 
 } // namespace

@@ -85,6 +85,62 @@ TEST_F(PathsTest, AnExactMatchWinsOverOneInAnotherCase)
               m_project + QStringLiteral("/Data/Sub/Pic.pic"));
 }
 
+TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
+{
+    const QString data = m_project + QStringLiteral("/Data");
+    ASSERT_TRUE(QDir().mkpath(m_temp.filePath(QStringLiteral("Elsewhere"))));
+    ASSERT_TRUE(QFile::link(m_temp.filePath(QStringLiteral("Elsewhere")), data + QStringLiteral("/Out")));
+    ASSERT_TRUE(
+        QFile::link(m_temp.filePath(QStringLiteral("outside.txt")), data + QStringLiteral("/out.txt")));
+    ASSERT_TRUE(QFile::link(m_temp.filePath(QStringLiteral("none/x")), data + QStringLiteral("/dangling")));
+    ASSERT_TRUE(QFile::link(data + QStringLiteral("/Sub"), data + QStringLiteral("/In")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Sub/Pic.pic"), data + QStringLiteral("/pic.lnk")));
+    struct Case
+    {
+        const char *stored;
+        const char *resolved; // under the project folder; nullptr: resolves to nothing
+    };
+    const Case cases[] = {
+        {"data\\OUT\\outside.txt", nullptr}, // read through a linked folder
+        {"data\\out\\new.txt", nullptr},     // written through it
+        {"data\\out", nullptr},
+        {"data\\OUT.TXT", nullptr},  // a link to a file outside
+        {"data\\dangling", nullptr}, // writing would create its target, wherever it is
+        {"data\\dangling\\x", nullptr},
+        {"data\\in\\pic.pic", "Data/In/Pic.pic"},
+        {"data\\in\\new.txt", "Data/In/new.txt"},
+        {"data\\PIC.LNK", "Data/pic.lnk"},
+        // Worked out as text, ".." after a link names a place inside: that place is what is used.
+        {"data\\out\\..\\sys1 .esr", "Data/sys1 .esr"},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
+        if (!c.resolved) {
+            EXPECT_FALSE(r.has_value()) << c.stored << " -> " << r.value_or(QString()).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << c.stored;
+        EXPECT_EQ(*r, joinPath(m_project, QString::fromUtf8(c.resolved))) << c.stored;
+    }
+}
+
+TEST_F(PathsTest, AProjectFolderThatIsALinkIsBoundedByItsRealPath)
+{
+    const QString linked = m_temp.filePath(QStringLiteral("Linked"));
+    ASSERT_TRUE(QFile::link(m_project, linked));
+    // A link inside naming the project by its real path stays inside.
+    ASSERT_TRUE(
+        QFile::link(m_project + QStringLiteral("/Data/Sub"), m_project + QStringLiteral("/Data/Real")));
+    EXPECT_EQ(resolveStoredPath(linked, QStringLiteral("DATA\\SYS1 .ESR")),
+              linked + QStringLiteral("/Data/sys1 .esr"));
+    EXPECT_EQ(resolveStoredPath(linked, QStringLiteral("data\\real\\pic.pic")),
+              linked + QStringLiteral("/Data/Real/Pic.pic"));
+    EXPECT_EQ(resolveStoredPath(linked, QStringLiteral("data\\new.txt")),
+              linked + QStringLiteral("/Data/new.txt"));
+    EXPECT_EQ(resolveStoredPath(linked, QString()), linked);
+    EXPECT_FALSE(resolveStoredPath(linked, QStringLiteral("..\\outside.txt")).has_value());
+}
+
 TEST_F(PathsTest, ChosenPathsMayBeAbsoluteAndAreMatchedToo)
 {
     // The temporary folder's own name may hold letters of any case, so only the project part is

@@ -224,12 +224,9 @@ TEST(SeqFile, WizardPageEndingInTwoCommasHasNoPhantomRecord)
         .writeNumber(1545)
         .writeText(QStringLiteral("EXE***Sepa***setup.exe"))
         .writeColor(13160660)
-        .writeInteger(14)
-        .writeBare(QStringLiteral("9.75**wa**Arial"))
-        .writeColor(13160660)
-        .writeText(QStringLiteral("Setup"))
-        .writeInteger(0)
-        .endRecord();
+        .writeInteger(14);
+    ASSERT_TRUE(w.writeBare(QStringLiteral("9.75**wa**Arial")).ok());
+    w.writeColor(13160660).writeText(QStringLiteral("Setup")).writeInteger(0).endRecord();
     w.writeText(QStringLiteral("Form")).writeText(QStringLiteral("Demo")).writeColor(16777215);
     for (int v : {600, 80, 6570, 7275, 2175, 615})
         w.writeNumber(float(v));

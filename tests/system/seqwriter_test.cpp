@@ -58,10 +58,9 @@ TEST(SeqWriter, ManyRecordsKeepEveryByteAndEveryCharacter)
             .writeNumber(float(i) * 15.5f)
             .writeFlag(i % 2 == 0)
             .writeEmpty()
-            .writeColor(0x8000000Fu)
-            .writeBare(bare)
-            .writeJoined(QStringView(u"**wa**"), i, caption)
-            .endRecord();
+            .writeColor(0x8000000Fu);
+        ASSERT_TRUE(w.writeBare(bare).ok());
+        w.writeJoined(QStringView(u"**wa**"), i, caption).endRecord();
         expected += QStringLiteral("\"obj1\",%1,").arg(i) + quoted(caption) + QLatin1Char(',') +
                     QString::number(double(float(i) * 15.5f), 'g', 7) + QLatin1Char(',') +
                     (i % 2 == 0 ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#")) +
@@ -88,6 +87,24 @@ TEST(SeqWriter, TakingTheBytesLeavesAnEmptyWriter)
     EXPECT_EQ(w.toBytes(), QByteArray("2\r\n"));
     EXPECT_EQ(w.toString(), QStringLiteral("2\r\n"));
     EXPECT_EQ(taken, QByteArray("\"?\",1"));
+}
+
+TEST(SeqWriter, BareTextThatWouldShiftTheLaterFieldsIsRefused)
+{
+    for (const QString bare : {QStringLiteral("9,75"), QStringLiteral("a\"b"), QStringLiteral("a\rb"),
+                               QStringLiteral("a\nb"), QStringLiteral(",")}) {
+        SeqWriter w;
+        w.writeInteger(1);
+        const Status written = w.writeBare(bare);
+        ASSERT_FALSE(written.ok()) << bare.toStdString();
+        EXPECT_EQ(written.error().number, 5);
+        w.writeInteger(2).endRecord();
+        // Nothing of the refused field: the record still has its two fields.
+        EXPECT_EQ(w.toBytes(), QByteArray("1,2\r\n"));
+    }
+    SeqWriter w;
+    EXPECT_TRUE(w.writeBare(QStringLiteral("9.75**wa**Arial")).ok());
+    EXPECT_EQ(w.toBytes(), QByteArray("9.75**wa**Arial"));
 }
 
 } // namespace

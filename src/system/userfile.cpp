@@ -1,0 +1,70 @@
+#include "system/userfile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plendra {
+
+namespace {
+
+Error openError(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP ? errors::fileNotFound()
+                                                                 : errors::pathFileAccess();
+}
+
+} // namespace
+
+Status openUserFile(QFile &file, const QString &path)
+{
+    if (path.isEmpty())
+        return errors::fileNotFound();
+    const QByteArray native = QFile::encodeName(path);
+    // Checked before opening as well: opening some devices has effects of its own.
+    struct stat st = {};
+    if (::stat(native.constData(), &st) != 0)
+        return openError(errno);
+    if (!S_ISREG(st.st_mode))
+        return errors::pathFileAccess();
+    // Non-blocking, so that a FIFO put there since the check cannot hold the open.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return openError(errno);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return errors::pathFileAccess();
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return errors::pathFileAccess();
+    }
+    return {};
+}
+
+Result<QByteArray> readUserFile(const QString &path, qint64 limit)
+{
+    QFile file;
+    if (Status opened = openUserFile(file, path); !opened)
+        return opened.error();
+    const qint64 wanted = std::max<qint64>(limit, 0) + 1;
+    QByteArray bytes;
+    // The size is only a hint (the file may grow while it is read); the limit is what bounds it.
+    bytes.reserve(qsizetype(std::min(wanted, std::max<qint64>(file.size(), 0))));
+    char buffer[64 * 1024];
+    while (bytes.size() < wanted) {
+        const qint64 n = file.read(buffer, std::min<qint64>(qint64(sizeof buffer), wanted - bytes.size()));
+        if (n < 0)
+            return errors::pathFileAccess();
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    return bytes;
+}
+
+} // namespace plendra

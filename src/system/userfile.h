@@ -1,0 +1,26 @@
+// Reading a file that a user or a project names. Such a name may lead anywhere: to a FIFO that
+// blocks the open until someone writes, to a device that never ends, to a folder. Only regular
+// files (after following links) are read, and never more than the caller's limit.
+#pragma once
+
+#include "system/result.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+namespace plendra {
+
+// Opens `path` into `file` for reading when it is a regular file once links are followed; the check
+// is made on the open file itself, so a file swapped for something else meanwhile is refused too.
+// Errors: 53 nothing there (or a dangling link), 75 a folder, a FIFO, a device, a socket, or no
+// access.
+Status openUserFile(QFile &file, const QString &path);
+
+// The first `limit` + 1 bytes at most of the file at `path`, opened as openUserFile does: a result
+// longer than `limit` tells the caller the file is too large without reading it all. Errors as
+// openUserFile, and 75 when reading fails.
+Result<QByteArray> readUserFile(const QString &path, qint64 limit);
+
+} // namespace plendra
