@@ -21,20 +21,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (const std::optional<QStringList> record = records.readRecord(width)) {
         if (record->isEmpty() || record->size() > width || ++steps > size + 1)
             std::abort();
+        // The record's fields are written back as text fields all at once and read again: one writer
+        // and one reader a record, not one a field, which is where the time went.
+        SeqWriter writer;
         for (const QString &field : *record) {
             (void)val(field);
             (void)parseInteger16(field);
             (void)parseSingle(field);
             (void)parseFlag(field);
             (void)subField(field, 2);
-            if (field.contains(QLatin1Char('"')))
-                continue;
-            SeqWriter writer;
-            writer.writeText(field).endRecord();
-            FieldReader back(writer.toBytes());
-            if (back.readField() != field)
+            if (!field.contains(QLatin1Char('"')))
+                writer.writeText(field);
+        }
+        if (writer.isEmpty())
+            continue;
+        writer.endRecord();
+        FieldReader back(writer.toBytes());
+        for (const QString &field : *record) {
+            if (!field.contains(QLatin1Char('"')) && back.readField() != field)
                 std::abort();
         }
+        if (!back.atEnd())
+            std::abort();
     }
     if (!records.atEnd())
         std::abort();

@@ -1,0 +1,78 @@
+// fuzz-libs: plendra_windows
+// Any bytes as a page file's records, below the widgets: the record reader and every conversion the
+// object records make of a field or of a part of one, at many inputs a second. The full round trip
+// through the designer's objects is the slower "pagefile" target.
+#include "pagefile/pagereader.h"
+#include "pagefile/recordfields.h"
+#include "pagefile/recordformat.h"
+#include "system/fieldreader.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace plendra;
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Every conversion a record reader may make of one field's text.
+void convert(const std::optional<QString> &text)
+{
+    (void)RecordFields::toDouble(text);
+    (void)RecordFields::toInt32(text);
+    (void)RecordFields::toInt16(text);
+    (void)RecordFields::toFlag(text);
+    (void)RecordFields::toSingle(text);
+    if (const std::optional<float> points = fontPoints(text))
+        check(*points > 0 && *points <= 2048);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // As in the full target: a page's records are short.
+    if (size > 4096)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const bool looksLikePage = PageReader::looksLikePageFile(bytes);
+    check(!looksLikePage || !bytes.contains('\0'));
+
+    FieldReader reader(bytes);
+    bool knownTag = reader.atEnd();
+    size_t records = 0;
+    while (std::optional<QStringList> fields = reader.readRecord(14)) {
+        check(!fields->isEmpty() && fields->size() <= 14 && ++records <= size + 1);
+        const RecordFields record(std::move(*fields));
+        knownTag = knownTag || PageReader::knowsTag(record.tag()) || record.tag() == QLatin1String("text");
+        // One field past the record's end too: a record cut off by the end of the file.
+        for (int field = 1; field <= record.count() + 1; ++field) {
+            const std::optional<QString> text = record.text(field);
+            convert(text);
+            if (const std::optional<float> place = positionField(record, field))
+                check(std::fabs(*place) <= 32767.0f * 15);
+            if (const std::optional<float> length = sizeField(record, field))
+                check(*length >= 0 && *length <= 4096.0f * 15);
+            if (!text)
+                continue;
+            // Each part once; the record's own part() is checked at the first part and past the last.
+            for (const QString &separator : {kSubSeparator, kFormSubSeparator}) {
+                const QStringList parts = text->split(separator);
+                check(record.part(field, 1, separator) == parts.first());
+                check(!record.part(field, int(parts.size()) + 1, separator));
+                for (const QString &part : parts)
+                    convert(part);
+            }
+        }
+    }
+    check(reader.atEnd());
+    check(looksLikePage == (knownTag && !bytes.contains('\0')));
+    return 0;
+}
