@@ -48,10 +48,17 @@ Scroll::Scroll(QWidget *parent)
     m_t.setHandler([this] { t_Change(); });
     connect(m_timer, &QTimer::timeout, this, &Scroll::Timer1_Timer);
 
-    connect(m_mouseLayer->events(), &ControlEvents::MouseMove, this, &Scroll::MouseMove);
-    connect(m_mouseLayer->events(), &ControlEvents::MouseDown, this, &Scroll::MouseDown);
+    // Mouse arguments go to handlers by reference, as with every control of the program's own.
+    const auto raiseMove = [this](int button, int shift, float x, float y) {
+        emit MouseMove(button, shift, x, y);
+    };
+    const auto raiseDown = [this](int button, int shift, float x, float y) {
+        emit MouseDown(button, shift, x, y);
+    };
+    connect(m_mouseLayer->events(), &ControlEvents::MouseMove, this, raiseMove);
+    connect(m_mouseLayer->events(), &ControlEvents::MouseDown, this, raiseDown);
     connect(m_mouseLayer->events(), &ControlEvents::DblClick, this, &Scroll::DblClick);
-    connect(m_label->events(), &ControlEvents::MouseDown, this, &Scroll::MouseDown);
+    connect(m_label->events(), &ControlEvents::MouseDown, this, raiseDown);
 
     (void)m_label->Move(0);
     (void)Move(0, 0, 2655, 375);

@@ -86,8 +86,8 @@ public:
     void copySettingsFrom(const Control &other) override;
 
 signals:
-    void MouseMove(int Button, int Shift, float x, float y);
-    void MouseDown(int Button, int Shift, float x, float y);
+    void MouseMove(int &Button, int &Shift, float &x, float &y);
+    void MouseDown(int &Button, int &Shift, float &x, float &y);
     void DblClick();
 
 protected:

@@ -14,8 +14,11 @@ Shaper::Shaper(QWidget *parent)
     m_label->raise();
     connect(m_label->events(), &ControlEvents::Click, this, &Shaper::Click);
     connect(m_label->events(), &ControlEvents::DblClick, this, &Shaper::DblClick);
-    connect(m_label->events(), &ControlEvents::MouseDown, this, &Shaper::MouseDown);
-    connect(m_label->events(), &ControlEvents::MouseMove, this, &Shaper::MouseMove);
+    // Mouse arguments go to handlers by reference, as with every control of the program's own.
+    connect(m_label->events(), &ControlEvents::MouseDown, this,
+            [this](int button, int shift, float x, float y) { emit MouseDown(button, shift, x, y); });
+    connect(m_label->events(), &ControlEvents::MouseMove, this,
+            [this](int button, int shift, float x, float y) { emit MouseMove(button, shift, x, y); });
     (void)Move(0, 0, 1215, 855);
 }
 

@@ -56,8 +56,8 @@ public:
 signals:
     void Click();
     void DblClick();
-    void MouseDown(int Button, int Shift, float x, float y);
-    void MouseMove(int Button, int Shift, float x, float y);
+    void MouseDown(int &Button, int &Shift, float &x, float &y);
+    void MouseMove(int &Button, int &Shift, float &x, float &y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

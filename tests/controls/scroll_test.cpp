@@ -1,5 +1,6 @@
 #include "controls/scroll.h"
 #include "controls/storedvalues.h"
+#include "mouserecord.h"
 #include "support/clicks.h"
 #include "toolkit/controlarray.h"
 
@@ -196,7 +197,7 @@ TEST_F(ScrollTest, TheTimerTicksAtTheIntervalAndZeroStopsIt)
 
 TEST_F(ScrollTest, RefreshAndEnabledStopNeitherTheTextNorTheMouse)
 {
-    QSignalSpy downs(scroll, &Scroll::MouseDown);
+    auto downs = recordMouseByReference(scroll, &Scroll::MouseDown);
     scroll->setEnabled(false);
     scroll->setText("1");
     text()->setLeft(300);
@@ -206,42 +207,42 @@ TEST_F(ScrollTest, RefreshAndEnabledStopNeitherTheTextNorTheMouse)
     scroll->Timer1_Timer();
     EXPECT_EQ(text()->Left(), 270);
     clickAt(host, QPoint(5, 5));
-    EXPECT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs->count(), 1);
 }
 
 TEST_F(ScrollTest, TheMouseLayerReportsMovesPressesAndDoubleClicksAndTheTextReportsPresses)
 {
-    QSignalSpy moves(scroll, &Scroll::MouseMove);
-    QSignalSpy downs(scroll, &Scroll::MouseDown);
+    auto moves = recordMouseByReference(scroll, &Scroll::MouseMove);
+    auto downs = recordMouseByReference(scroll, &Scroll::MouseDown);
     QSignalSpy doubles(scroll, &Scroll::DblClick);
     // Through the window, as the user does it: the mouse layer lies over the whole area.
     // Two points, so that at least one is a move whatever the pointer's last position.
     QTest::mouseMove(&host, QPoint(21, 10));
     QTest::mouseMove(&host, QPoint(20, 10));
-    ASSERT_GE(moves.count(), 1);
-    EXPECT_EQ(moves.last().at(2).toFloat(), 300.0f);
-    EXPECT_EQ(moves.last().at(3).toFloat(), 150.0f);
+    ASSERT_GE(moves->count(), 1);
+    EXPECT_EQ(moves->last().at(2), 300.0f);
+    EXPECT_EQ(moves->last().at(3), 150.0f);
     QPoint local;
     QWidget *under = widgetAt(host, QPoint(4, 2), local);
     EXPECT_EQ(under, scroll->l());
     QTest::mousePress(under, Qt::RightButton, Qt::ShiftModifier, local);
-    ASSERT_EQ(downs.count(), 1);
-    EXPECT_EQ(downs.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(downs.at(0).at(1).toInt(), 1);
-    EXPECT_EQ(downs.at(0).at(2).toFloat(), 60.0f);
-    EXPECT_EQ(downs.at(0).at(3).toFloat(), 30.0f);
+    ASSERT_EQ(downs->count(), 1);
+    EXPECT_EQ(downs->at(0).at(0), 2);
+    EXPECT_EQ(downs->at(0).at(1), 1);
+    EXPECT_EQ(downs->at(0).at(2), 60.0f);
+    EXPECT_EQ(downs->at(0).at(3), 30.0f);
     QTest::mouseRelease(under, Qt::RightButton, Qt::ShiftModifier, local);
     doubleClickAt(host, QPoint(30, 10));
     EXPECT_EQ(doubles.count(), 1);
 
     // A press on the text itself is reported too, in the text's own coordinates.
-    downs.clear();
+    downs->clear();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 3), text()->mapToGlobal(QPointF(2, 3)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(text(), &press);
-    ASSERT_EQ(downs.count(), 1);
-    EXPECT_EQ(downs.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(downs.at(0).at(2).toFloat(), 30.0f);
+    ASSERT_EQ(downs->count(), 1);
+    EXPECT_EQ(downs->at(0).at(0), 1);
+    EXPECT_EQ(downs->at(0).at(2), 30.0f);
 }
 
 TEST_F(ScrollTest, ResizingGivesTheAreaAndTheMouseLayerTheControlsSize)

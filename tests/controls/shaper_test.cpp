@@ -1,4 +1,5 @@
 #include "controls/shaper.h"
+#include "mouserecord.h"
 #include "support/clicks.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/drawtypes.h"
@@ -275,8 +276,8 @@ TEST_F(ShaperTest, AClickAnywhereInTheRectangleRaisesTheEventsWhateverTheSetting
     shaper->setEnabled(false);
     QSignalSpy clicks(shaper, &Shaper::Click);
     QSignalSpy doubles(shaper, &Shaper::DblClick);
-    QSignalSpy downs(shaper, &Shaper::MouseDown);
-    QSignalSpy moves(shaper, &Shaper::MouseMove);
+    auto downs = recordMouseByReference(shaper, &Shaper::MouseDown);
+    auto moves = recordMouseByReference(shaper, &Shaper::MouseMove);
     // The corner beside the circle, through the window as the user clicks it.
     const QPoint corner(12, 12);
     // Two points, so that at least one is a move whatever the pointer's last position.
@@ -284,11 +285,11 @@ TEST_F(ShaperTest, AClickAnywhereInTheRectangleRaisesTheEventsWhateverTheSetting
     QTest::mouseMove(&host, corner);
     clickAt(host, corner);
     EXPECT_EQ(clicks.count(), 1);
-    ASSERT_EQ(downs.count(), 1);
-    EXPECT_EQ(downs.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(downs.at(0).at(2).toFloat(), 30.0f);
-    EXPECT_EQ(downs.at(0).at(3).toFloat(), 30.0f);
-    EXPECT_GE(moves.count(), 1);
+    ASSERT_EQ(downs->count(), 1);
+    EXPECT_EQ(downs->at(0).at(0), 1);
+    EXPECT_EQ(downs->at(0).at(2), 30.0f);
+    EXPECT_EQ(downs->at(0).at(3), 30.0f);
+    EXPECT_GE(moves->count(), 1);
     doubleClickAt(host, QPoint(200, 100));
     EXPECT_EQ(doubles.count(), 1);
     // Refresh does nothing.
