@@ -7,19 +7,21 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace plendra {
 
 namespace {
 
 constexpr std::array<Qt::CursorShape, 8> kHandleCursors = {
-    Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-    Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor,
+    Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+    Qt::SizeHorCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeFDiagCursor,
 };
 
 void placeInTwips(QWidget *w, float left, float top, float width, float height)
 {
-    w->setGeometry(twipsToPixelPos(left), twipsToPixelPos(top), twipsToPixelSize(width), twipsToPixelSize(height));
+    w->setGeometry(twipsToPixelPos(left), twipsToPixelPos(top), twipsToPixelSize(width),
+                   twipsToPixelSize(height));
 }
 
 } // namespace
@@ -184,17 +186,27 @@ void UserControl1::resizeByHandle(int index, float x, float y)
 
 bool UserControl1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseMove)
+    const auto handle = std::find(m_handles.begin(), m_handles.end(), watched);
+    if (handle == m_handles.end())
         return false;
-    for (int i = 0; i < 8; ++i) {
-        if (watched != m_handles[size_t(i)])
-            continue;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
         if (buttonsFromQt(me->buttons()) == mouse::Left)
-            resizeByHandle(i, float(me->position().x() * kTwipsPerPixel), float(me->position().y() * kTwipsPerPixel));
+            resizeByHandle(int(handle - m_handles.begin()), float(me->position().x() * kTwipsPerPixel),
+                           float(me->position().y() * kTwipsPerPixel));
         return true;
     }
-    return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // A label ignores presses, which would then reach the body and fire its events (and, in move
+        // mode, move the bound control on release): a handle only ever sizes.
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void UserControl1::mousePressEvent(QMouseEvent *event)

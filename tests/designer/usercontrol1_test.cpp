@@ -1,5 +1,10 @@
 #include "designer/usercontrol1.h"
 
+#include "controls/linklabel.h"
+#include "designer/form1.h"
+#include "shell/mdiform1.h"
+#include "support/appfixture.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +35,8 @@ protected:
     {
         QWidget *h = resizer.handle(i);
         QTest::mousePress(h, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, to, h->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, h->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(h, &move);
         QTest::mouseRelease(h, Qt::LeftButton, {}, to);
     }
@@ -104,6 +110,67 @@ TEST_F(Resizer, BindingNothingMovesNothing)
     resizer.setBoundControl(nullptr);
     EXPECT_EQ(resizer.BoundControl(), nullptr);
     EXPECT_FLOAT_EQ(resizer.Left(), 900);
+}
+
+// The designer's own resizer, in move mode as the program sets it up, round a link label.
+class FormResizer : public AppFixture
+{
+protected:
+    FormResizer() : form(app().form1())
+    {
+        app().mdiForm1().show();
+        form.parentWidget()->show();
+        form.show();
+        link = form.lnk.load(1).value();
+        (void)link->Move(1500, 1500, 1500, 300);
+        link->show();
+        form.Resizer->setBoundControl(link);
+        form.Resizer->show();
+    }
+    Form1 &form;
+    LinkLabel *link = nullptr;
+};
+
+TEST_F(FormResizer, AHandleDragInMoveModeOnlySizesAndRaisesNoBodyEvent)
+{
+    UserControl1 &resizer = *form.Resizer;
+    ASSERT_TRUE(resizer.MoveMode());
+    QSignalSpy downs(&resizer, &UserControl1::MouseDown);
+    QSignalSpy moves(&resizer, &UserControl1::MouseMove);
+    QSignalSpy ups(&resizer, &UserControl1::MouseUp);
+    struct Case
+    {
+        int handle;
+        float width, height; // added to the link label's size by a drag of (20, 10) px from (3, 3)
+    };
+    // The first move puts the handle's corner under the pointer: 23 x 13 px, 345 x 195 twips.
+    const Case cases[] = {{4, 345, 0}, {6, 0, 195}, {7, 345, 195}};
+    for (const Case &c : cases) {
+        const float width = link->Width(), height = link->Height();
+        QWidget *h = resizer.handle(c.handle);
+        QTest::mousePress(h, Qt::LeftButton, {}, QPoint(3, 3));
+        QMouseEvent move(QEvent::MouseMove, QPointF(23, 13), h->mapToGlobal(QPointF(23, 13)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h, &move);
+        QTest::mouseRelease(h, Qt::LeftButton, {}, QPoint(23, 13));
+        EXPECT_FLOAT_EQ(link->Left(), 1500) << c.handle;
+        EXPECT_FLOAT_EQ(link->Top(), 1500) << c.handle;
+        EXPECT_FLOAT_EQ(link->Width(), width + c.width) << c.handle;
+        EXPECT_FLOAT_EQ(link->Height(), height + c.height) << c.handle;
+        EXPECT_FLOAT_EQ(resizer.Left(), 1400) << c.handle;
+        EXPECT_FLOAT_EQ(resizer.Top(), 1400) << c.handle;
+    }
+    EXPECT_EQ(downs.count(), 0);
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(ups.count(), 0);
+
+    // The body still moves both.
+    QTest::mousePress(&resizer, Qt::LeftButton, {}, QPoint(50, 10));
+    QTest::mouseRelease(&resizer, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(downs.count(), 1);
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_FLOAT_EQ(link->Left(), 1650);
+    EXPECT_FLOAT_EQ(link->Top(), 1650);
 }
 
 } // namespace
