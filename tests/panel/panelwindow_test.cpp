@@ -173,6 +173,18 @@ TEST_F(PanelWindowTest, ActionTabHoldsTheControlsTheSelectionsTouch)
     EXPECT_EQ(panel.StyleButton33->Caption(), "Save this action");
 }
 
+TEST_F(PanelWindowTest, StartShowsThePanelAtTheMainWindowsRight)
+{
+    app().start();
+    Form2 &panel = app().form2();
+    auto *window = qobject_cast<QMdiSubWindow *>(panel.parentWidget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(panel.isVisible());
+    // Left = main window width - 3045 - 550 twips, Top 0, 3045 x 6330 twips.
+    const int mainWidth = app().mdiForm1().frameGeometry().width();
+    EXPECT_EQ(window->geometry(), QRect(mainWidth - 203 - 36, 0, 203, 422));
+}
+
 TEST_F(PanelWindowTest, CloseBoxHidesAndShowingAgainKeepsTheFields)
 {
     Form2 &panel = shownPanel();
