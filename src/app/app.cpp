@@ -6,8 +6,16 @@
 #include "shell/form16.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
+#include "actions/form24.h"
+#include "panel/form25.h"
+#include "panel/form26.h"
+#include "panel/form27.h"
+#include "panel/form30.h"
+#include "shell/form22.h"
+#include "shell/form7.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -18,6 +26,13 @@ App::App(Services services) : m_services(std::move(services)) {}
 // Windows go first, children before the main window: their destructors may still reach the services.
 App::~App()
 {
+    m_form30.reset();
+    m_form27.reset();
+    m_form26.reset();
+    m_form25.reset();
+    m_form24.reset();
+    m_form22.reset();
+    m_form7.reset();
     m_form16.reset();
     m_form10.reset();
     m_form8.reset();
@@ -74,6 +89,65 @@ Form16 &App::form16()
     if (!m_form16)
         m_form16 = std::make_unique<Form16>(*this);
     return *m_form16;
+}
+
+Form7 &App::form7()
+{
+    if (!m_form7)
+        m_form7 = std::make_unique<Form7>(*this);
+    return *m_form7;
+}
+
+Form22 &App::form22()
+{
+    if (!m_form22)
+        m_form22 = std::make_unique<Form22>(*this);
+    return *m_form22;
+}
+
+Form24 &App::form24()
+{
+    if (!m_form24)
+        m_form24 = std::make_unique<Form24>(*this);
+    return *m_form24;
+}
+
+Form25 &App::form25()
+{
+    if (!m_form25)
+        m_form25 = std::make_unique<Form25>(*this);
+    return *m_form25;
+}
+
+Form26 &App::form26()
+{
+    if (!m_form26)
+        m_form26 = std::make_unique<Form26>(*this);
+    return *m_form26;
+}
+
+Form27 &App::form27()
+{
+    if (!m_form27)
+        m_form27 = std::make_unique<Form27>(*this);
+    return *m_form27;
+}
+
+Form30 &App::form30()
+{
+    if (!m_form30)
+        m_form30 = std::make_unique<Form30>(*this);
+    return *m_form30;
+}
+
+int App::showModal(QDialog &dialog)
+{
+    // Owned by the main window: it stays above it and goes with it.
+    MDIForm1 &owner = mdiForm1();
+    if (dialog.parentWidget() != &owner)
+        dialog.setParent(&owner, dialog.windowFlags() | Qt::Dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    return dialog.exec();
 }
 
 void App::endProgram()

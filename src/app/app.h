@@ -14,6 +14,18 @@ class Form8;
 class Form10;
 class Form16;
 class MDIForm1;
+class Form7;
+class Form22;
+class Form24;
+class Form25;
+class Form26;
+class Form27;
+class Form30;
+}
+
+class QDialog;
+
+namespace plendra {
 
 class App
 {
@@ -37,6 +49,16 @@ public:
     Form8 &form8();   // project settings
     Form10 &form10(); // information screen
     Form16 &form16(); // objects window
+    Form7 &form7();   // text editor
+    Form22 &form22(); // cursor window
+    Form24 &form24(); // "All Actions"
+    Form25 &form25(); // scrolling-text dialog
+    Form26 &form26(); // shape dialog
+    Form27 &form27(); // picture-button dialog
+    Form30 &form30(); // gradient-label dialog
+
+    // Shows a dialog modally, owned by the main window; returns when it is closed.
+    int showModal(QDialog &dialog);
 
     // Shows the first window of a normal start.
     void start();
@@ -70,6 +92,13 @@ private:
     std::unique_ptr<Form8> m_form8;
     std::unique_ptr<Form10> m_form10;
     std::unique_ptr<Form16> m_form16;
+    std::unique_ptr<Form7> m_form7;
+    std::unique_ptr<Form22> m_form22;
+    std::unique_ptr<Form24> m_form24;
+    std::unique_ptr<Form25> m_form25;
+    std::unique_ptr<Form26> m_form26;
+    std::unique_ptr<Form27> m_form27;
+    std::unique_ptr<Form30> m_form30;
     Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
 };
 

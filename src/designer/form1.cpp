@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "designer/dragoverlay.h"
+#include "designer/elementwiring.h"
+#include "designer/selectionsteps.h"
 #include "designer/usercontrol1.h"
 #include "pagefile/pagefile.h"
 #include "panel/form2.h"
@@ -39,20 +41,24 @@ std::optional<double> numberIn(const HiddenBox &box)
 } // namespace
 
 Form1::Form1(App &app, QWidget *parent)
-    : QWidget(parent), Control(this), Command1(this, QStringLiteral("Command1")),
-      Label1(this, QStringLiteral("Label1")), txt(this, QStringLiteral("txt")),
-      pic(this, QStringLiteral("pic")), gif(this, QStringLiteral("gif")), Picture2(this, QStringLiteral("Picture2")),
-      web(this, QStringLiteral("web")), Picture3(this, QStringLiteral("Picture3")), rt(this, QStringLiteral("rt")),
-      File(this, QStringLiteral("File")), o(this, QStringLiteral("o")),
-      lnk(this, QStringLiteral("lnk"),
-          [&app](QWidget *parent) {
-              // A link label opens its address through the desktop.
-              auto *l = new LinkLabel(parent);
-              l->setShell(&app.shell());
-              return l;
-          }),
-      Scroll1(this, QStringLiteral("Scroll1")), Shaper1(this, QStringLiteral("Shaper1")),
-      imageover(this, QStringLiteral("imageover")), GradientLabel1(this, QStringLiteral("GradientLabel1")), Label3(single<Label>(this, "Label3")),
+    : QWidget(parent), Control(this), Command1(this, QStringLiteral("Command1"), wiring::buttons(*this)),
+      Label1(this, QStringLiteral("Label1"), wiring::labels(*this)),
+      txt(this, QStringLiteral("txt"), wiring::textBoxes(*this)),
+      pic(this, QStringLiteral("pic"), wiring::pictures(*this)),
+      gif(this, QStringLiteral("gif"), wiring::animatedPictures(*this)),
+      Picture2(this, QStringLiteral("Picture2"), wiring::flashMovies(*this)),
+      web(this, QStringLiteral("web"), wiring::webViews(*this)),
+      Picture3(this, QStringLiteral("Picture3"), wiring::timers(*this)),
+      rt(this, QStringLiteral("rt"), wiring::richTextViews(*this)),
+      File(this, QStringLiteral("File"), wiring::fileLists(*this)),
+      o(this, QStringLiteral("o"), wiring::optionButtons(*this)),
+      // A link label opens its address through the desktop; in the designer a click only selects it.
+      lnk(this, QStringLiteral("lnk"), wiring::linkLabels(*this, app)),
+      Scroll1(this, QStringLiteral("Scroll1"), wiring::scrollTexts(*this)),
+      Shaper1(this, QStringLiteral("Shaper1"), wiring::shapes(*this)),
+      imageover(this, QStringLiteral("imageover"), wiring::pictureButtons(*this)),
+      GradientLabel1(this, QStringLiteral("GradientLabel1"), wiring::gradientLabels(*this)),
+      Label3(single<Label>(this, "Label3")),
       mb(single<MediaPlayer>(this, "mb")), Label2(single<Label>(this, "Label2")), gr(single<Image>(this, "gr")),
       f(single<Label>(this, "f")), Shape1(single<Shape>(this, "Shape1")), Check1(single<QCheckBox>(this, "Check1")),
       Resizer(single<UserControl1>(this, "Resizer")), picHandle(this, QStringLiteral("picHandle")),
@@ -63,8 +69,10 @@ Form1::Form1(App &app, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     setBackColor(m_backColor);
+    m_selectionSteps = std::make_unique<SelectionSteps>(app);
     buildPage();
     wireBoxes();
+    wireSelection();
     m_overlay = new DragOverlay(this);
 }
 

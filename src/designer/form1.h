@@ -34,6 +34,7 @@ namespace plendra {
 class App;
 class DragOverlay;
 class PageFile;
+class SelectionSteps;
 class UserControl1;
 
 class Form1 : public QWidget, public Control
@@ -170,6 +171,56 @@ public:
     // The outlines now shown on the page, in screen pixels (for the overlay and tests).
     const QList<QRect> &outlines() const;
 
+    // Selection of page objects (form1select*.cpp). `cominx` is never assigned: its DragMode writes
+    // land on each array's template.
+    qint16 cominx = 0;
+    void FRAMES();
+    void actioc(const QString &StringToExe);
+    SelectionSteps &selectionSteps() { return *m_selectionSteps; }
+    // True while a web view's selection shows its settings in the panel: the panel's option and
+    // address-bar commands then leave the view as it is.
+    bool fillingWebView() const { return m_fillingWebView; }
+
+    void Command1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Command1_Click(int Index);
+    void Command1_MouseOver(int Index);
+    void Label1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Label1_Click(int Index);
+    void Label1_DblClick(int Index);
+    void txt_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void txt_Click(int Index);
+    void txt_DblClick(int Index);
+    void txt_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void o_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void lnk_Click(int Index);
+    void pic_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void pic_Click(int Index);
+    void pic_DblClick(int Index);
+    void pic_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void gif_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void gif_DblClick(int Index);
+    void gif_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void imageover_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void imageover_DblClick(int Index);
+    void Picture2_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Picture2_Click(int Index);
+    void Picture2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void web_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void web_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void rt_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void File_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void File_Click(int Index);
+    void Picture3_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Picture3_Resize(int Index);
+    void Scroll1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Scroll1_DblClick(int Index);
+    void Shaper1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Shaper1_DblClick(int Index);
+    void GradientLabel1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void GradientLabel1_DblClick(int Index);
+    void Label3_MouseDown(int Button, int Shift, float X, float Y);
+    void mb_MouseDown(int Button, int Shift, float X, float Y);
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -186,6 +237,11 @@ private:
     QRect pointerBounds() const;
     void setStatusPanel(int panel, const QString &text);
     void saveFromMailbox();
+    // Selection helpers (form1select.cpp).
+    void wireSelection();
+    bool editMode() const;
+    void beginDragAt(Control &object, int button, float x, float y);
+    void setPanelCaption(const QString &caption);
     PageFile &pageFile();
 
     App &m_app;
@@ -203,6 +259,8 @@ private:
     OleColor m_backColor = systemColor(SysButtonFace);
     plendra::Picture m_picture;
     int m_drawWidth = 1;
+    std::unique_ptr<SelectionSteps> m_selectionSteps;
+    bool m_fillingWebView = false;
 };
 
 } // namespace plendra

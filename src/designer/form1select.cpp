@@ -1,0 +1,107 @@
+// What every selection shares: the panel reset FRAMES, the first-action description, the drag start
+// and the wiring of the two single page objects.
+#include "designer/form1.h"
+
+#include "app/app.h"
+#include "designer/selectionsteps.h"
+#include "panel/form2.h"
+#include "shell/form22.h"
+#include "shell/mdiform1.h"
+#include "toolkit/controlevents.h"
+#include "toolkit/twips.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace plendra {
+
+void Form1::wireSelection()
+{
+    connect(Label3->events(), &ControlEvents::MouseDown, this,
+            [this](int b, int s, float x, float y) { Label3_MouseDown(b, s, x, y); });
+    connect(mb->events(), &ControlEvents::MouseDown, this,
+            [this](int b, int s, float x, float y) { mb_MouseDown(b, s, x, y); });
+}
+
+bool Form1::editMode() const
+{
+    return Check1->isChecked();
+}
+
+void Form1::beginDragAt(Control &object, int button, float x, float y)
+{
+    // The press point on the screen, from its place inside the pressed object.
+    const QPoint local(twipsToPixelPos(x), twipsToPixelPos(y));
+    BeginDrag(&object, button, object.widget()->mapToGlobal(local));
+}
+
+void Form1::setPanelCaption(const QString &caption)
+{
+    m_app.form2().setWindowTitle(caption);
+}
+
+void Form1::actioc(const QString &)
+{
+    // The descriptions of the actions come with the action lists' own module.
+}
+
+void Form1::FRAMES()
+{
+    Form2 &p = m_app.form2();
+    p.StyleButton34->setVisible(false);
+    p.StyleButton33->setVisible(false);
+    p.Frame18->setVisible(false);
+    (void)p.Combo14->setListIndex(-1);
+    p.shapact->setVisible(false);
+    p.Frame17->setVisible(false);
+    Form22 &cursors = m_app.form22();
+    cursors.Command1->setEnabled(true);
+    cursors.Command2->setEnabled(true);
+    p.Label12->setCaption(QStringLiteral("No Action"));
+    m_app.mdiForm1().ActiveButton7->setEnabled(false);
+    p.StyleButton22->setVisible(false);
+    p.StyleButton26->setVisible(false);
+    p.StyleButton19->setVisible(false);
+    p.StyleButton30->setVisible(false);
+    p.Frame16->setVisible(false);
+    p.Frame15->setVisible(false);
+    p.Label12->setCaption(QStringLiteral("Select Object Action"));
+    p.frms->setVisible(false);
+    p.TolvekButton2->setEnabled(true);
+    p.Text4->setEnabled(true);
+    p.StyleButton15->setVisible(false);
+    p.Frame7->setVisible(false);
+    p.Frame3->setVisible(false);
+    setPanelCaption(QStringLiteral("Properties"));
+    p.Frame2->setVisible(false);
+    p.lnkb->setVisible(false);
+    p.Label73->setCaption(QStringLiteral("Text Properties"));
+    p.Label26->setCaption(QStringLiteral("Back Color"));
+    for (QWidget *frame : {static_cast<QWidget *>(p.Frame4), static_cast<QWidget *>(p.Frame5),
+                           static_cast<QWidget *>(p.Frame6), static_cast<QWidget *>(p.Frame1),
+                           static_cast<QWidget *>(p.Frame40), static_cast<QWidget *>(p.Frame12),
+                           static_cast<QWidget *>(p.Frame9)})
+        frame->setVisible(false);
+    p.Combo2->setVisible(false);
+    (void)p.Combo2->setListIndex(0);
+    (void)p.Combo7->setListIndex(-1);
+    p.Combo7->setVisible(false);
+    (void)p.Combo3->setListIndex(-1);
+    p.act.setText(QString());
+    p.tot->setText(QString());
+    p.Frame8->setVisible(false);
+    p.Shape1->setVisible(false);
+    p.abo->setText(QString());
+    p.Combo3->setVisible(false);
+    p.Label7->setCaption(QString());
+    p.Combo3->setVisible(false);
+    p.Command1->setVisible(false);
+    p.Command7->setVisible(false);
+    p.Command9->setVisible(false);
+    (void)p.Combo5->setListIndex(0);
+    (void)p.Appearance0->setTab(0);
+    p.Combo6->setVisible(false);
+}
+
+} // namespace plendra
