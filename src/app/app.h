@@ -3,6 +3,7 @@
 
 #include "system/services.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -14,6 +15,11 @@ class Form8;
 class Form10;
 class Form16;
 class MDIForm1;
+class Form12;
+class Form15;
+class Form17;
+class Form21;
+class Form22;
 
 class App
 {
@@ -37,6 +43,20 @@ public:
     Form8 &form8();   // project settings
     Form10 &form10(); // information screen
     Form16 &form16(); // objects window
+    Form12 &form12(); // page manager
+    Form15 &form15(); // folder chooser
+    Form17 &form17(); // project password, a child of the main window
+    Form21 &form21(); // background sound library
+    Form22 &form22(); // cursor window
+    // The windows that are unloaded when closed; each one's next use makes it afresh.
+    void unloadForm15();
+    void unloadForm17();
+    void unloadForm21();
+    void unloadForm22();
+    bool hasForm15() const { return m_form15 != nullptr; }
+    bool hasForm17() const { return !m_form17.isNull(); }
+    bool hasForm21() const { return m_form21 != nullptr; }
+    bool hasForm22() const { return m_form22 != nullptr; }
 
     // Shows the first window of a normal start.
     void start();
@@ -49,8 +69,7 @@ public:
 
     // Unloads a window: it is hidden and deleted once control returns to the event loop (so a
     // window may unload itself from its own handler); its next use makes it afresh.
-    template <class W>
-    static void unloadWindow(std::unique_ptr<W> &slot)
+    template <class W> static void unloadWindow(std::unique_ptr<W> &slot)
     {
         if (!slot)
             return;
@@ -68,7 +87,12 @@ private:
     std::unique_ptr<Form8> m_form8;
     std::unique_ptr<Form10> m_form10;
     std::unique_ptr<Form16> m_form16;
-    Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
+    std::unique_ptr<Form12> m_form12;
+    std::unique_ptr<Form15> m_form15;
+    std::unique_ptr<Form21> m_form21;
+    std::unique_ptr<Form22> m_form22;
+    QPointer<Form17> m_form17; // owned by its window in the main window's work area
+    Form1 *m_form1 = nullptr;  // owned by its window in the main window's work area
 };
 
 } // namespace plendra
