@@ -69,7 +69,8 @@ public:
 
     // Unloads a window: it is hidden and deleted once control returns to the event loop (so a
     // window may unload itself from its own handler); its next use makes it afresh.
-    template <class W> static void unloadWindow(std::unique_ptr<W> &slot)
+    template <class W>
+    static void unloadWindow(std::unique_ptr<W> &slot)
     {
         if (!slot)
             return;
@@ -87,12 +88,12 @@ private:
     std::unique_ptr<Form8> m_form8;
     std::unique_ptr<Form10> m_form10;
     std::unique_ptr<Form16> m_form16;
+    Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
+    QPointer<Form17> m_form17; // owned by its frame in the main window's work area
     std::unique_ptr<Form12> m_form12;
     std::unique_ptr<Form15> m_form15;
     std::unique_ptr<Form21> m_form21;
     std::unique_ptr<Form22> m_form22;
-    QPointer<Form17> m_form17; // owned by its window in the main window's work area
-    Form1 *m_form1 = nullptr;  // owned by its window in the main window's work area
 };
 
 } // namespace plendra

@@ -79,7 +79,8 @@ Form17::Form17(App &app, QWidget *parent)
     (void)Text3->Move(2640, 810, 2520, 315);
     (void)StyleButton3->Move(2640, 1440, 1200, 375);
     (void)StyleButton4->Move(3960, 1440, 1200, 375);
-    resize(5640 / 15, 2400 / 15);
+    // Its frame in the work area takes this size.
+    setMinimumSize(5640 / 15, 2400 / 15);
 
     for (TextBox *box : {Text1, Text2, Text3})
         watchPasswordBox(box);

@@ -50,6 +50,16 @@ protected:
         QTest::keyClick(&list, Qt::Key_Return);
     }
 
+    // The panel's box of this name, made when the panel has none yet.
+    TextBox *panelBox(const QString &name)
+    {
+        if (auto *box = app().form2().findChild<TextBox *>(name))
+            return box;
+        auto *box = new TextBox(&app().form2());
+        box->setObjectName(name);
+        return box;
+    }
+
     QTemporaryDir m_root;
 };
 
@@ -106,11 +116,8 @@ TEST_F(Form15Test, ChosenFoldersGiveTheBoxTextOrOneMessage)
 
 TEST_F(Form15Test, OkWritesTheFolderToTheTargetAndUnloads)
 {
-    // The panel's boxes as they are found by name.
-    auto *tot = new TextBox(&app().form2());
-    tot->setObjectName(QStringLiteral("tot"));
-    auto *text30 = new TextBox(&app().form2());
-    text30->setObjectName(QStringLiteral("Text30"));
+    TextBox *tot = panelBox(QStringLiteral("tot"));
+    TextBox *text30 = panelBox(QStringLiteral("Text30"));
     PictureBox *web = page().web.load(1).value();
     page().webt.setText(QStringLiteral("1"));
 
