@@ -13,6 +13,10 @@
 #include "panel/form30.h"
 #include "shell/form22.h"
 #include "shell/form7.h"
+#include "shell/form12.h"
+#include "shell/form15.h"
+#include "shell/form17.h"
+#include "shell/form21.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -33,6 +37,9 @@ App::~App()
     m_form24.reset();
     m_form22.reset();
     m_form7.reset();
+    m_form21.reset();
+    m_form15.reset();
+    m_form12.reset();
     m_form16.reset();
     m_form10.reset();
     m_form8.reset();
@@ -98,6 +105,38 @@ Form7 &App::form7()
     return *m_form7;
 }
 
+Form12 &App::form12()
+{
+    if (!m_form12)
+        m_form12 = std::make_unique<Form12>(*this);
+    return *m_form12;
+}
+
+Form15 &App::form15()
+{
+    if (!m_form15)
+        m_form15 = std::make_unique<Form15>(*this);
+    return *m_form15;
+}
+
+Form17 &App::form17()
+{
+    if (!m_form17) {
+        MDIForm1 &main = mdiForm1();
+        m_form17 = new Form17(*this);
+        QMdiSubWindow *window = main.mdiArea()->addSubWindow(m_form17);
+        window->setWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+    }
+    return *m_form17;
+}
+
+Form21 &App::form21()
+{
+    if (!m_form21)
+        m_form21 = std::make_unique<Form21>(*this);
+    return *m_form21;
+}
+
 Form22 &App::form22()
 {
     if (!m_form22)
@@ -148,6 +187,32 @@ int App::showModal(QDialog &dialog)
         dialog.setParent(&owner, dialog.windowFlags() | Qt::Dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     return dialog.exec();
+}
+
+void App::unloadForm15()
+{
+    unloadWindow(m_form15);
+}
+
+void App::unloadForm17()
+{
+    if (!m_form17)
+        return;
+    // The child window goes with its frame in the work area.
+    QWidget *window = m_form17->parentWidget() ? m_form17->parentWidget() : m_form17.data();
+    m_form17 = nullptr;
+    window->hide();
+    window->deleteLater();
+}
+
+void App::unloadForm21()
+{
+    unloadWindow(m_form21);
+}
+
+void App::unloadForm22()
+{
+    unloadWindow(m_form22);
 }
 
 void App::endProgram()

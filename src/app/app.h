@@ -3,6 +3,7 @@
 
 #include "system/services.h"
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,10 @@ class Form30;
 class QDialog;
 
 namespace plendra {
+class Form12;
+class Form15;
+class Form17;
+class Form21;
 
 class App
 {
@@ -59,6 +64,19 @@ public:
 
     // Shows a dialog modally, owned by the main window; returns when it is closed.
     int showModal(QDialog &dialog);
+    Form12 &form12(); // page manager
+    Form15 &form15(); // folder chooser
+    Form17 &form17(); // project password, a child of the main window
+    Form21 &form21(); // background sound library
+    // The windows that are unloaded when closed; each one's next use makes it afresh.
+    void unloadForm15();
+    void unloadForm17();
+    void unloadForm21();
+    void unloadForm22();
+    bool hasForm15() const { return m_form15 != nullptr; }
+    bool hasForm17() const { return !m_form17.isNull(); }
+    bool hasForm21() const { return m_form21 != nullptr; }
+    bool hasForm22() const { return m_form22 != nullptr; }
 
     // Shows the first window of a normal start.
     void start();
@@ -100,6 +118,10 @@ private:
     std::unique_ptr<Form27> m_form27;
     std::unique_ptr<Form30> m_form30;
     Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
+    QPointer<Form17> m_form17; // owned by its frame in the main window's work area
+    std::unique_ptr<Form12> m_form12;
+    std::unique_ptr<Form15> m_form15;
+    std::unique_ptr<Form21> m_form21;
 };
 
 } // namespace plendra

@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "shell/form12.h"
 #include "shell/form16.h"
+#include "shell/form17.h"
 #include "shell/mdiform1.h"
 
 #include <QMdiSubWindow>
@@ -23,11 +25,13 @@ void PasswordLock::lock(App &app)
     app.form2().setEnabled(false);
     MDIForm1 &main = app.mdiForm1();
     main.Picture1->setEnabled(false);
+    app.form12().setEnabled(false);
     app.form16().setEnabled(false);
     main.Picture2->hide();
     main.Picture3->hide();
     for (QMenu *menu : {main.filee, main.Objectt, main.ve, main.proj, main.hlp})
         menu->setEnabled(false);
+    app.form17().showUnlock();
     page.chb.setText(QStringLiteral("1"));
 }
 

@@ -1,8 +1,10 @@
 // A named text value with a change handler: the program's windows use these as state and as mailboxes.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace plendra {
 
@@ -22,6 +24,10 @@ public:
 
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
+    // Runs `watcher` after the handler of every change, for as long as `context` lives: a window that
+    // follows a box without owning its handler (it may come and go while the box stays).
+    void addWatcher(QObject *context, Handler watcher);
+
     // A command mailbox: after its handler ran, the box goes back to this value without running the
     // handler again, so every command write is a change, even when the handler failed.
     void setResetValue(const QString &value);
@@ -30,6 +36,7 @@ private:
     QString m_name;
     QString m_text;
     Handler m_handler;
+    std::vector<std::pair<QPointer<QObject>, Handler>> m_watchers;
     QString m_resetValue;
     bool m_resets = false;
 };

@@ -182,6 +182,8 @@ TEST_F(GeometryFieldsTest, NothingHappensWithoutAServedSelection)
 {
     StyleButton &button = load(form.Command1, 300, 300, 600, 600);
     Control &timer = load(form.Picture3, 300, 300, 600, 600);
+    // A timer keeps its own fixed size whatever it is given.
+    const float timerWidth = timer.Width(), timerHeight = timer.Height();
     select(kind::Button, form.tagg, button);
 
     const struct
@@ -199,7 +201,7 @@ TEST_F(GeometryFieldsTest, NothingHappensWithoutAServedSelection)
         for (TextBox *field : {panel.Text43, panel.Text44, panel.Text45, panel.Text46})
             retype(field, QStringLiteral("7"));
         expectGeometry(button, 300, 300, 600, 600);
-        expectGeometry(timer, 300, 300, 600, 600);
+        expectGeometry(timer, 300, 300, timerWidth, timerHeight);
         expectParkedOutline();
     }
 }

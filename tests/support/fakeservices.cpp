@@ -49,8 +49,9 @@ template <typename T> static std::optional<T> take(std::deque<std::optional<T>> 
     return r;
 }
 
-std::optional<QString> FakeDialogs::openFile(const QString &title, const QString &filter, const QString &)
+std::optional<QString> FakeDialogs::openFile(const QString &title, const QString &filter, const QString &dir)
 {
+    openedAt << dir;
     asked << QStringLiteral("open:%1|%2").arg(title, filter);
     return take(files);
 }

@@ -44,6 +44,7 @@ public:
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<QString>> folders;
     QStringList asked; // "open:<title>|<filter>", "save:...", "color", "font", "folder:<title>"
+    QStringList openedAt; // the folder or file each open dialog started at
 };
 
 class FakeShell final : public Shell

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace plendra::test {
 namespace {
@@ -48,6 +49,21 @@ TEST(HiddenBox, NestedWriteCompletesBeforeTheOuterHandlerGoesOn)
     });
     outer.setText(QStringLiteral("go"));
     EXPECT_EQ(order, (QStringList{"outer begins", "inner:x", "outer ends"}));
+}
+
+TEST(HiddenBox, WatchersRunAfterTheHandlerWhileTheirContextLives)
+{
+    HiddenBox box(QStringLiteral("Pat"));
+    QStringList order;
+    box.setHandler([&] { order << "handler:" + box.text(); });
+    auto context = std::make_unique<QObject>();
+    box.addWatcher(context.get(), [&] { order << "watcher:" + box.text(); });
+    box.setText(QStringLiteral("a"));
+    box.setText(QStringLiteral("a"));
+    EXPECT_EQ(order, (QStringList{"handler:a", "watcher:a"}));
+    context.reset();
+    box.setText(QStringLiteral("b"));
+    EXPECT_EQ(order, (QStringList{"handler:a", "watcher:a", "handler:b"}));
 }
 
 TEST(HiddenBox, MailboxResetsSoTheSameCommandRunsAgainEvenWhenItFails)

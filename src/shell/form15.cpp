@@ -1,0 +1,122 @@
+#include "shell/form15.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "panel/form2.h"
+#include "system/numbers.h"
+#include "system/paths.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <cmath>
+
+namespace plendra {
+
+namespace {
+const QString kSelectMessage = QStringLiteral("Select Your folder (should locate in Project folder)");
+} // namespace
+
+Form15::Form15(App &app, QWidget *parent)
+    : QWidget(parent, Qt::Window), Dir1(new DirListBox(this)), Text1(new TextBox(this)),
+      Label1(new Label(this)), StyleButton1(new StyleButton(this)), m_app(app)
+{
+    setObjectName(QStringLiteral("Form15"));
+    setWindowTitle(QStringLiteral("Select Folder"));
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    StyleButton1->setObjectName(QStringLiteral("StyleButton1"));
+    Label1->setCaption(kSelectMessage);
+    StyleButton1->setCaption(QStringLiteral("OK"));
+    StyleButton1->setButtonType(3);
+    (void)Label1->Move(120, 120, 4800, 255);
+    (void)Dir1->Move(120, 480, 4800, 3000);
+    (void)Text1->Move(120, 3600, 3480, 315);
+    (void)StyleButton1->Move(3720, 3570, 1200, 375);
+    resize(5040 / 15, 4080 / 15);
+    connect(Dir1, &DirListBox::Change, this, &Form15::Dir1_Change);
+    connect(StyleButton1, &StyleButton::Click, this, &Form15::StyleButton1_Click);
+    Form_Load();
+}
+
+void Form15::Form_Load()
+{
+    // Opening puts the list on the project folder without a word; only a folder the user moves to is
+    // refused with the message.
+    m_quiet = true;
+    (void)Dir1->setPath(m_app.form1().Pat.text());
+    m_quiet = false;
+}
+
+void Form15::Dir1_Change()
+{
+    const QString project = m_app.form1().Pat.text();
+    const std::optional<QString> relative =
+        project.isEmpty() ? std::nullopt : relativeToProject(project, Dir1->Path());
+    if (relative && !relative->isEmpty()) {
+        Text1->setText(*relative);
+        return;
+    }
+    const bool tell = !m_quiet;
+    // Moving back raises a change of its own, which must neither refuse nor tell again.
+    m_quiet = true;
+    if (!project.isEmpty())
+        (void)Dir1->setPath(project);
+    Text1->setText(QString());
+    m_quiet = false;
+    if (tell)
+        m_app.prompts().message(kSelectMessage);
+}
+
+void Form15::StyleButton1_Click()
+{
+    const Result<double> code = parseDouble(t.text());
+    if (!code.ok() || code.value() != std::floor(code.value()))
+        return;
+    if (!writeTarget(static_cast<int>(code.value()), Text1->Text()))
+        return;
+    close();
+}
+
+bool Form15::writeTarget(int code, const QString &folder)
+{
+    switch (code) {
+    case foldertarget::ActionParameter:
+    case foldertarget::FileListFolder: {
+        const QString name =
+            code == foldertarget::ActionParameter ? QStringLiteral("tot") : QStringLiteral("Text30");
+        if (auto *box = m_app.form2().findChild<TextBox *>(name))
+            box->setText(folder);
+        return true;
+    }
+    case foldertarget::WebViewFolder: {
+        Form1 &page = m_app.form1();
+        // No web view under that index: nothing to write into, as any failing step is skipped.
+        const Result<qint32> index = parseInteger32(page.webt.text());
+        if (index.ok() && index.value() > 0)
+            if (PictureBox *web = page.web.find(index.value()))
+                web->setTag(folder);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void Form15::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_app.unloadForm15();
+}
+
+void Form15::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves without writing, like the close box.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace plendra

@@ -1,0 +1,231 @@
+#include "panel/form2.h"
+#include "shell/form12.h"
+#include "shell/form16.h"
+#include "shell/form17.h"
+#include "shell/mdiform1.h"
+#include "shell/passwordtransform.h"
+#include "shelltest.h"
+#include "system/numbers.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+
+namespace plendra::test {
+namespace {
+
+const QString kNumbersOnly = QStringLiteral("Enter Numbers Only no character");
+
+TEST(PasswordTransform, StoresTheNumberAndUnlocksWithWhatItStored)
+{
+    const struct
+    {
+        const char *typed, *stored;
+    } rows[] = {
+        {"1234", "10654397"},
+        {"0", "8679"},
+        {"7", "69068"},
+        {"116000000000", "1.00073200000868E+15"},
+        {"123456789012", "1.0650617188152E+15"},
+        {"1234567890123456", "1.06506171880951E+19"},
+        {"12345678901234567890", "1.06506171880951E+23"},
+    };
+    for (const auto &r : rows) {
+        const QString typed = QString::fromLatin1(r.typed);
+        SCOPED_TRACE(r.typed);
+        const QString kept = password::stored(typed);
+        EXPECT_EQ(kept, QString::fromLatin1(r.stored));
+        EXPECT_TRUE(password::matches(typed, kept));
+        // What a page file gives back: the same text, read again.
+        EXPECT_TRUE(password::matches(typed, QString::fromLatin1(r.stored)));
+        EXPECT_FALSE(password::matches(typed + QLatin1Char('1'), kept));
+    }
+    // Leading zeros do not count.
+    EXPECT_TRUE(password::matches(QStringLiteral("007"), password::stored(QStringLiteral("7"))));
+    EXPECT_FALSE(password::matches(QStringLiteral("8"), password::stored(QStringLiteral("7"))));
+    EXPECT_FALSE(password::matches(QString(), password::stored(QStringLiteral("0"))));
+    // The longest password the boxes take does not overflow.
+    const QString longest(password::kMaxDigits, QLatin1Char('9'));
+    EXPECT_FALSE(password::stored(longest).isEmpty());
+    EXPECT_TRUE(password::matches(longest, password::stored(longest)));
+}
+
+class Form17Test : public ShellTest
+{
+protected:
+    static void type(TextBox *box, const QString &keys)
+    {
+        box->editor()->setFocus();
+        QTest::keyClicks(box->editor(), keys);
+    }
+    // Text that arrives by pasting or dropping, past the key filter.
+    static void paste(TextBox *box, const QString &text)
+    {
+        auto *line = qobject_cast<QLineEdit *>(box->editor());
+        ASSERT_NE(line, nullptr);
+        line->insert(text);
+    }
+    Form17 &protectPanel()
+    {
+        Form17 &w = app().form17();
+        w.showProtect();
+        showWindow(app().mdiForm1());
+        return w;
+    }
+    // Saves page 1 with a password and loads it again as a newly opened project.
+    void saveProtectedAndReload(const QString &typed)
+    {
+        Form17 &w = protectPanel();
+        type(w.Text2, typed);
+        type(w.Text3, typed);
+        click(w.StyleButton3);
+        settle();
+        ASSERT_TRUE(page().Save().ok());
+        page().pas.setText(QString());
+        page().chb.setText(QStringLiteral("0"));
+        fakes.prompts->shown.clear();
+        page().LoadOpen();
+    }
+};
+
+TEST_F(Form17Test, ThePasswordBoxesTakeDigitsAndBackspaceOnly)
+{
+    Form17 &w = protectPanel();
+    for (TextBox *box : {w.Text1, w.Text2, w.Text3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->PasswordChar(), "*");
+        fakes.prompts->shown.clear();
+        type(box, QStringLiteral("12a3"));
+        EXPECT_EQ(box->Text(), "123");
+        EXPECT_EQ(messages(), QStringList{kNumbersOnly});
+        QTest::keyClick(box->editor(), Qt::Key_Backspace);
+        EXPECT_EQ(box->Text(), "12");
+        EXPECT_EQ(messages().size(), 1);
+        // Pasted text goes through the same filter.
+        paste(box, QStringLiteral("4 5x"));
+        EXPECT_EQ(box->Text(), "1245");
+        EXPECT_EQ(messages(), QStringList(2, kNumbersOnly));
+        // No more digits than the transform can hold, typed or pasted.
+        paste(box, QString(400, QLatin1Char('3')));
+        EXPECT_EQ(box->Text().size(), password::kMaxDigits);
+        type(box, QStringLiteral("3"));
+        EXPECT_EQ(box->Text().size(), password::kMaxDigits);
+        EXPECT_EQ(messages().size(), 2);
+    }
+}
+
+TEST_F(Form17Test, SettingThePasswordAsksForTwoEqualEntries)
+{
+    Form17 &w = protectPanel();
+    page().pas.setText(QStringLiteral("old"));
+    const struct
+    {
+        const char *first, *second, *message;
+    } refused[] = {{"", "", "Input Password"},
+                   {"12", "", "Input Password"},
+                   {"", "12", "Input Password"},
+                   {"12", "13", "wrong Password check it again"}};
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.message);
+        w.Text2->setText(QString::fromLatin1(r.first));
+        w.Text3->setText(QString::fromLatin1(r.second));
+        fakes.prompts->shown.clear();
+        click(w.StyleButton3);
+        ASSERT_EQ(messages(), QStringList{QString::fromLatin1(r.message)});
+        EXPECT_EQ(fakes.prompts->shown.front().title, "Plendra");
+        EXPECT_EQ(page().pas.text(), "old");
+    }
+    fakes.prompts->shown.clear();
+    w.Text2->setText(QString());
+    w.Text3->setText(QString());
+    type(w.Text2, QStringLiteral("1234"));
+    type(w.Text3, QStringLiteral("1234"));
+    click(w.StyleButton3);
+    EXPECT_EQ(page().pas.text(), "10654397");
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("your Project is Protected OK")});
+    settle();
+    EXPECT_FALSE(app().hasForm17());
+    EXPECT_TRUE(app().mdiForm1().isEnabled());
+    EXPECT_TRUE(app().mdiForm1().mdiArea()->subWindowList().size() == 1); // the page's alone
+}
+
+TEST_F(Form17Test, CancelOnTheProtectPanelKeepsThePassword)
+{
+    page().pas.setText(QStringLiteral("8679"));
+    Form17 &w = protectPanel();
+    type(w.Text2, QStringLiteral("55"));
+    type(w.Text3, QStringLiteral("55"));
+    click(w.StyleButton4);
+    settle();
+    EXPECT_EQ(page().pas.text(), "8679");
+    EXPECT_FALSE(app().hasForm17());
+    EXPECT_FALSE(app().hasEnded());
+}
+
+TEST_F(Form17Test, AProtectedPageLoadsLockedAndTheRightPasswordUnlocksIt)
+{
+    for (const char *typed : {"1234", "123456789012", "1234567890123456"}) {
+        SCOPED_TRACE(typed);
+        page().chb.setText(QStringLiteral("0"));
+        MDIForm1 &main = app().mdiForm1();
+        saveProtectedAndReload(QString::fromLatin1(typed));
+
+        ASSERT_TRUE(app().hasForm17());
+        Form17 &w = app().form17();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Frame1->isVisible());
+        EXPECT_FALSE(w.Frame2->isVisible());
+        EXPECT_FALSE(page().isEnabled());
+        EXPECT_FALSE(app().form12().isEnabled());
+        EXPECT_FALSE(app().form16().isEnabled());
+        EXPECT_EQ(page().chb.text(), "1");
+
+        // An empty box does nothing; a wrong password is refused.
+        click(w.StyleButton2);
+        EXPECT_TRUE(fakes.prompts->shown.empty());
+        type(w.Text1, QString::fromLatin1(typed) + QLatin1Char('9'));
+        click(w.StyleButton2);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("wrong Password try again")});
+        EXPECT_FALSE(page().isEnabled());
+
+        w.Text1->setText(QString());
+        type(w.Text1, QStringLiteral("0") + QString::fromLatin1(typed));
+        click(w.StyleButton2);
+        settle();
+        EXPECT_FALSE(app().hasForm17());
+        EXPECT_TRUE(page().isEnabled());
+        EXPECT_TRUE(app().form2().isEnabled());
+        EXPECT_TRUE(app().form12().isEnabled());
+        EXPECT_TRUE(app().form16().isEnabled());
+        EXPECT_TRUE(main.Picture1->isEnabled());
+        EXPECT_FALSE(main.Picture3->isHidden());
+        EXPECT_TRUE(main.Picture2->isHidden());
+        for (QMenu *menu : {main.filee, main.Objectt, main.ve, main.proj, main.hlp})
+            EXPECT_TRUE(menu->isEnabled());
+        auto *frame = qobject_cast<QMdiSubWindow *>(page().parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->isMinimized());
+
+        // Later page loads of the project stay unlocked.
+        page().LoadOpen();
+        EXPECT_TRUE(page().isEnabled());
+        EXPECT_FALSE(app().hasForm17());
+    }
+}
+
+TEST_F(Form17Test, CancelOnTheUnlockPanelEndsTheProgram)
+{
+    page().pas.setText(password::stored(QStringLiteral("42")));
+    ASSERT_TRUE(page().Save().ok());
+    page().pas.setText(QString());
+    page().LoadOpen();
+    ASSERT_TRUE(app().hasForm17());
+    showWindow(app().mdiForm1());
+    click(app().form17().StyleButton1);
+    EXPECT_TRUE(app().hasEnded());
+}
+
+} // namespace
+} // namespace plendra::test
