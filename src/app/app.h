@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace plendra {
 
@@ -14,6 +15,10 @@ class Form8;
 class Form10;
 class Form16;
 class MDIForm1;
+class Form4;
+class Form9;
+class Form11;
+class Form20;
 
 class App
 {
@@ -37,6 +42,22 @@ public:
     Form8 &form8();   // project settings
     Form10 &form10(); // information screen
     Form16 &form16(); // objects window
+    Form4 &form4();   // start screen: made with its load steps, which may unload it again at once
+    Form9 &form9();   // menu wizard
+    Form11 &form11(); // splash
+    Form20 &form20(); // author box
+
+    // The start screen made (load steps and all) when it is not loaded, then shown unless its load
+    // closed it. False when it closed itself.
+    bool showStartScreen();
+    bool hasForm4() const { return m_form4 != nullptr; }
+    bool hasForm11() const { return m_form11 != nullptr; }
+    bool hasForm20() const { return m_form20 != nullptr; }
+    void unloadForm4();
+    void unloadForm11();
+    void unloadForm20();
+    // True for the first start screen load of the run only: the one that may open a project at once.
+    bool takeFirstStartScreenLoad() { return std::exchange(m_firstStartScreenLoad, false); }
 
     // Shows the first window of a normal start.
     void start();
@@ -69,6 +90,11 @@ private:
     std::unique_ptr<Form10> m_form10;
     std::unique_ptr<Form16> m_form16;
     Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
+    std::unique_ptr<Form4> m_form4;
+    std::unique_ptr<Form9> m_form9;
+    std::unique_ptr<Form11> m_form11;
+    std::unique_ptr<Form20> m_form20;
+    bool m_firstStartScreenLoad = true;
 };
 
 } // namespace plendra
