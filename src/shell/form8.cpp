@@ -14,6 +14,7 @@ Form8::Form8(App &app, QWidget *parent)
     Check1->setCaption(QStringLiteral("Full Screen"));
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setCaption(QStringLiteral("Show Title Bar"));
+    (void)Check2->setValue(1); // ticked at design, before its click is wired
     connect(Check2->events(), &ControlEvents::Click, this, &Form8::Check2_Click);
 }
 

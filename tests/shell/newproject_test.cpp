@@ -160,13 +160,14 @@ TEST_F(NewProjectTest, TitleBarCheckOfTheSettingsFollowsThePage)
 {
     Form8 &settings = app().form8();
     Form1 &page = app().form1();
+    EXPECT_EQ(settings.Check2->Value(), 1); // ticked at design
     settings.show();
-    click(settings.Check2);
-    EXPECT_EQ(settings.Check2->Value(), 1);
-    EXPECT_EQ(page.Text2.text(), "1");
     click(settings.Check2);
     EXPECT_EQ(settings.Check2->Value(), 0);
     EXPECT_EQ(page.Text2.text(), "0");
+    click(settings.Check2);
+    EXPECT_EQ(settings.Check2->Value(), 1);
+    EXPECT_EQ(page.Text2.text(), "1");
 }
 
 } // namespace
