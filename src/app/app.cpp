@@ -5,6 +5,10 @@
 #include "shell/form10.h"
 #include "shell/form16.h"
 #include "shell/form8.h"
+#include "shell/form11.h"
+#include "shell/form20.h"
+#include "shell/form4.h"
+#include "shell/form9.h"
 #include "shell/mdiform1.h"
 #include "actions/form24.h"
 #include "panel/form25.h"
@@ -40,6 +44,10 @@ App::~App()
     m_form21.reset();
     m_form15.reset();
     m_form12.reset();
+    m_form20.reset();
+    m_form11.reset();
+    m_form9.reset();
+    m_form4.reset();
     m_form16.reset();
     m_form10.reset();
     m_form8.reset();
@@ -215,6 +223,61 @@ void App::unloadForm22()
     unloadWindow(m_form22);
 }
 
+Form4 &App::form4()
+{
+    if (m_form4)
+        return *m_form4;
+    m_form4 = std::make_unique<Form4>(*this);
+    Form4 &made = *m_form4;
+    made.Form_Load(); // may unload it; the window lives on until the event loop deletes it
+    return made;
+}
+
+bool App::showStartScreen()
+{
+    Form4 &screen = form4();
+    if (!m_form4)
+        return false;
+    screen.show();
+    return true;
+}
+
+void App::unloadForm4()
+{
+    unloadWindow(m_form4);
+}
+
+void App::unloadForm11()
+{
+    unloadWindow(m_form11);
+}
+
+void App::unloadForm20()
+{
+    unloadWindow(m_form20);
+}
+
+Form9 &App::form9()
+{
+    if (!m_form9)
+        m_form9 = std::make_unique<Form9>(*this);
+    return *m_form9;
+}
+
+Form11 &App::form11()
+{
+    if (!m_form11)
+        m_form11 = std::make_unique<Form11>(*this);
+    return *m_form11;
+}
+
+Form20 &App::form20()
+{
+    if (!m_form20)
+        m_form20 = std::make_unique<Form20>(*this);
+    return *m_form20;
+}
+
 void App::endProgram()
 {
     m_ended = true;
@@ -225,8 +288,7 @@ void App::endProgram()
 
 void App::start()
 {
-    mdiForm1().show();
-    showPanelAtRight();
+    form11().show();
 }
 
 // The panel at the main window's right: Left = main width - panel width - 550, Top 0, Height 6330,

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace plendra {
 
@@ -31,6 +32,10 @@ class Form12;
 class Form15;
 class Form17;
 class Form21;
+class Form4;
+class Form9;
+class Form11;
+class Form20;
 
 class App
 {
@@ -77,6 +82,22 @@ public:
     bool hasForm17() const { return !m_form17.isNull(); }
     bool hasForm21() const { return m_form21 != nullptr; }
     bool hasForm22() const { return m_form22 != nullptr; }
+    Form4 &form4();   // start screen: made with its load steps, which may unload it again at once
+    Form9 &form9();   // menu wizard
+    Form11 &form11(); // splash
+    Form20 &form20(); // author box
+
+    // The start screen made (load steps and all) when it is not loaded, then shown unless its load
+    // closed it. False when it closed itself.
+    bool showStartScreen();
+    bool hasForm4() const { return m_form4 != nullptr; }
+    bool hasForm11() const { return m_form11 != nullptr; }
+    bool hasForm20() const { return m_form20 != nullptr; }
+    void unloadForm4();
+    void unloadForm11();
+    void unloadForm20();
+    // True for the first start screen load of the run only: the one that may open a project at once.
+    bool takeFirstStartScreenLoad() { return std::exchange(m_firstStartScreenLoad, false); }
 
     // Shows the first window of a normal start.
     void start();
@@ -122,6 +143,11 @@ private:
     std::unique_ptr<Form12> m_form12;
     std::unique_ptr<Form15> m_form15;
     std::unique_ptr<Form21> m_form21;
+    std::unique_ptr<Form4> m_form4;
+    std::unique_ptr<Form9> m_form9;
+    std::unique_ptr<Form11> m_form11;
+    std::unique_ptr<Form20> m_form20;
+    bool m_firstStartScreenLoad = true;
 };
 
 } // namespace plendra

@@ -180,6 +180,30 @@ void Form1::Text4_Change()
     Text5.setText(QString());
 }
 
+void Form1::openProject(const QString &folder)
+{
+    chb.setText(QStringLiteral("0"));
+    page.assign(QStringLiteral("1"));
+    setTag(QString());
+    v.setText(QStringLiteral("0"));
+    pas.setText(QString());
+    Text6.setText(QStringLiteral("&H00E18C2F&"));
+    copy_id.setText(QString());
+    Resizer->setBoundControl(this);
+    Resizer->setVisible(false);
+    // Reopening the folder already open is an open too: its page comes back as its file has it.
+    Pat.assign(QString());
+    Pat.setText(folder);
+}
+
+void Form1::showDesigner()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->show();
+    show();
+    m_app.mdiForm1().show();
+}
+
 void Form1::setStatusPanel(int panel, const QString &text)
 {
     if (StatusPanel *p = m_app.mdiForm1().st->Panels(panel))

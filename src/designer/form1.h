@@ -105,6 +105,13 @@ public:
     void Text8_Change();
     void Text4_Change();
 
+    // Opens a project folder on a clean start: no unlock carried over from the last project, page 1, the
+    // start values of what a page file may leave unset, nothing selected, the resizer parked; then
+    // writes `Pat`, whose handler opens it. The previous project's page is neither saved nor loaded.
+    void openProject(const QString &folder);
+    // Shows the page and the main window around it.
+    void showDesigner();
+
     // Told the name of each command the dispatcher runs, before it runs (for tests and tracing).
     std::function<void(const QString &)> commandObserver;
 

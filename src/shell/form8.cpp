@@ -1,5 +1,9 @@
 #include "shell/form8.h"
 
+#include "app/app.h"
+#include "designer/form1.h"
+#include "toolkit/controlevents.h"
+
 namespace plendra {
 
 Form8::Form8(App &app, QWidget *parent)
@@ -10,6 +14,13 @@ Form8::Form8(App &app, QWidget *parent)
     Check1->setCaption(QStringLiteral("Full Screen"));
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setCaption(QStringLiteral("Show Title Bar"));
+    (void)Check2->setValue(1); // ticked at design, before its click is wired
+    connect(Check2->events(), &ControlEvents::Click, this, &Form8::Check2_Click);
+}
+
+void Form8::Check2_Click()
+{
+    m_app.form1().Text2.setText(Check2->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace plendra

@@ -18,6 +18,8 @@ public:
     CheckBox *Check1; // "Full Screen"
     CheckBox *Check2; // "Show Title Bar"
 
+    void Check2_Click();
+
 private:
     App &m_app;
 };

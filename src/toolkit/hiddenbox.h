@@ -22,6 +22,9 @@ public:
     // so the writer sees the handler's work done when setText returns (a nested write completes first).
     void setText(const QString &text);
 
+    // Stores the text without running the handler: for setting state up before the write that acts on it.
+    void assign(const QString &text) { m_text = text; }
+
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // Runs `watcher` after the handler of every change, for as long as `context` lives: a window that

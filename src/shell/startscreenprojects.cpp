@@ -1,0 +1,160 @@
+#include "shell/startscreenprojects.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "shell/form4.h"
+#include "shell/form8.h"
+#include "shell/mdiform1.h"
+#include "system/fileops.h"
+#include "system/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QToolBar>
+
+namespace plendra {
+
+namespace {
+
+bool isDataFolderName(const QString &name)
+{
+    return name.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0;
+}
+
+// The player files and the two stock sounds, in the order they are copied: source under the program
+// folder (any letter case), destination under the new project folder.
+struct BlankProjectFile
+{
+    const char *source;
+    const char *target;
+};
+constexpr BlankProjectFile kBlankProjectFiles[] = {
+    {"Sound\\cross.wav", "Data/cross.wav"},
+    {"Sound\\enter.wav", "Data/enter.wav"},
+    {"Exe files\\setup.exe", "setup.exe"},
+    {"Exe files\\AUTORUN.exe", "AUTORUN.exe"},
+    {"Exe files\\AUTORUN.INF", "AUTORUN.INF"},
+    {"Exe files\\MCIWNDX.OCX", "MCIWNDX.OCX"},
+    {"MSVBVM60.DLL", "MSVBVM60.DLL"},
+    {"Flash.ocx", "Flash.ocx"},
+    {"Exe files\\RICHTX32.OCX", "RICHTX32.OCX"},
+};
+
+} // namespace
+
+StartScreenProjects::StartScreenProjects(App &app, Form4 &form) : m_app(app), m_form(form) {}
+
+void StartScreenProjects::StyleButton5_Click()
+{
+    if (m_form.Text1->Text().isEmpty()) {
+        m_app.prompts().message(QStringLiteral("Enter Project name "), MsgButtons::OK, MsgIcon::Exclamation,
+                                QStringLiteral("Plendra"));
+        m_form.Text1->setFocus();
+        return;
+    }
+    const std::optional<QString> parent = m_app.dialogs().chooseFolder(QString());
+    if (!parent || parent->isEmpty())
+        return;
+    m_form.t.setText(joinPath(*parent, m_form.Text1->Text()));
+    Command1_Click();
+}
+
+void StartScreenProjects::Command1_Click()
+{
+    const QString target = m_form.t.text();
+    const Status made = makeBlankProject(target);
+    if (made || made.error().number != 75)
+        return; // any other failure ends the worker without a word
+    m_app.prompts().message(QStringLiteral("This folder  (") + target +
+                                QStringLiteral(")  already exists Please write another one"),
+                            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+    m_form.t.setText(QString());
+}
+
+Status StartScreenProjects::makeBlankProject(const QString &target)
+{
+    for (const QString &folder :
+         {target, joinPath(target, QStringLiteral("Data")), joinPath(target, QStringLiteral("Data/sound"))}) {
+        if (Status s = makeFolder(folder); !s)
+            return s;
+    }
+    Form1 &page = m_app.form1();
+    page.openProject(target);
+    for (const BlankProjectFile &file : kBlankProjectFiles) {
+        const std::optional<QString> source =
+            resolveStoredPath(m_app.programFolder(), QString::fromLatin1(file.source));
+        if (!source)
+            return errors::fileNotFound();
+        if (Status s = copyFile(*source, joinPath(target, QString::fromLatin1(file.target))); !s)
+            return s;
+    }
+    page.showDesigner();
+    (void)page.setWidth(6225);
+    (void)page.setHeight(4560);
+    page.setPicture(Picture());
+    page.Text2.setText(QStringLiteral("0"));
+    page.Text1.setText(QStringLiteral("0"));
+    (void)m_app.form8().Check2->setValue(1); // its click gives the blank page a title bar
+    page.setBackColor(0x8000000Fu);
+    page.setCaption(QStringLiteral("Plendra"));
+    (void)page.gr->Move(80, 600, 615, 615);
+    page.Label3->setTop(800);
+    page.Label3->setLeft(2000);
+    MDIForm1 &main = m_app.mdiForm1();
+    main.show();
+    m_form.hide();
+    main.Picture3->setVisible(true);
+    return {};
+}
+
+std::optional<QString> StartScreenProjects::projectOfPageFile(const QString &pageFile)
+{
+    const QFileInfo file(pageFile);
+    const QFileInfo data(file.absolutePath());
+    if (!isDataFolderName(data.fileName()))
+        return std::nullopt;
+    return QDir::cleanPath(data.absolutePath());
+}
+
+void StartScreenProjects::StyleButton8_Click()
+{
+    const std::optional<QString> chosen =
+        m_app.dialogs().openFile(QString(), QStringLiteral("Plendra|*.esr"));
+    if (!chosen || chosen->isEmpty())
+        return;
+    const std::optional<QString> project = projectOfPageFile(*chosen);
+    if (!project) {
+        m_app.prompts().message(QStringLiteral("This page file is not in the Data folder of a project:\n") +
+                                    *chosen,
+                                MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    openChosenProject(*project);
+    m_form.hide();
+}
+
+void StartScreenProjects::openChosenProject(const QString &folder)
+{
+    Form1 &page = m_app.form1();
+    page.openProject(folder);
+    m_form.t.setText(folder);
+    page.showDesigner();
+}
+
+void StartScreenProjects::openAtStart()
+{
+    const QDir here(QDir::currentPath());
+    if (!isDataFolderName(here.dirName()))
+        return;
+    const QStringList firstPage = here.entryList(
+        {QStringLiteral("sys1 .esr")}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::NoSort);
+    if (firstPage.isEmpty())
+        return;
+    QDir project = here;
+    if (!project.cdUp())
+        return;
+    openChosenProject(QDir::cleanPath(project.absolutePath()));
+    m_app.unloadForm4();
+}
+
+} // namespace plendra

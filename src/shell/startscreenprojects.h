@@ -1,0 +1,43 @@
+// The start screen's project commands: New Project with its worker, Open, and the project opened at
+// once when the program starts in a project's Data folder.
+#pragma once
+
+#include "system/result.h"
+
+#include <QString>
+#include <optional>
+
+namespace plendra {
+
+class App;
+class Form4;
+
+class StartScreenProjects
+{
+public:
+    StartScreenProjects(App &app, Form4 &form);
+
+    // New Project: asks for the name's parent folder, then runs the worker on the target folder.
+    void StyleButton5_Click();
+    // The worker: makes the folders, opens the project, copies the player files and sounds, sets the
+    // blank page's settings and brings up the main window.
+    void Command1_Click();
+    // Open: a page file in a project's Data folder opens its project.
+    void StyleButton8_Click();
+    // Opens the project whose Data folder (holding the first page) is the working folder, and closes
+    // the start screen; otherwise does nothing.
+    void openAtStart();
+
+    // The project folder of a page file: the folder above its "Data" folder (any letter case); nothing
+    // when the file does not lie in such a folder.
+    static std::optional<QString> projectOfPageFile(const QString &pageFile);
+
+private:
+    Status makeBlankProject(const QString &target);
+    void openChosenProject(const QString &folder);
+
+    App &m_app;
+    Form4 &m_form;
+};
+
+} // namespace plendra

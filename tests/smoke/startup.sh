@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Start-up under Xvfb with a temporary HOME and XDG folders: the splash, then the shaped start screen
+# (no key colour on screen), New Project through the real folder dialog up to the main window, the
+# desktop file type, and a start in a project's Data folder that opens the project at once.
+# SHOTS=<folder> keeps the screenshots.
+set -euo pipefail
+exe=$(realpath "$1")
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat > "$inner" <<'INNER'
+#!/usr/bin/env bash
+set -u
+exe=$1
+home=$(mktemp -d)
+shots=${SHOTS:-$home/shots}
+mkdir -p "$shots" "$home/run" "$home/projects"
+chmod 700 "$home/run"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
+pid=""
+fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
+shot() { import -window root "$shots/$1.png" 2>/dev/null; }
+# The visible window of the program that has the given size.
+window_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+wait_for() { # seconds command...
+  local n=$(( $1 * 10 )); shift
+  for _ in $(seq 1 "$n"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+magenta_pixels() { convert "$1" -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+
+cd "$home"
+"$exe" & pid=$!
+wait_for 10 window_of_size 351x263 >/dev/null || fail "no splash"
+shot splash
+wait_for 10 window_of_size 682x545 >/dev/null || fail "no start screen after the splash"
+window_of_size 351x263 >/dev/null && fail "the splash is still up"
+sleep 0.5
+start=$(window_of_size 682x545)
+shot start-screen
+[ "$(magenta_pixels "$shots/start-screen.png")" = 0 ] || fail "magenta shows on screen"
+for f in mime/packages/plendra.xml applications/plendra.desktop; do
+  [ -f "$XDG_DATA_HOME/$f" ] || fail "missing $f"
+done
+grep -q '\*\.esr' "$XDG_DATA_HOME/mime/packages/plendra.xml" || fail "no glob in the MIME package"
+
+# New Project: the name, the button, the real folder dialog.
+xdotool windowfocus --sync "$start" 2>/dev/null
+xdotool mousemove --window "$start" 400 90 click 1
+xdotool type --delay 30 "Trip"
+xdotool mousemove --window "$start" 167 175 click 1
+dialog=""
+find_dialog() { for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+  [ "$id" != "$start" ] && xdotool getwindowname "$id" | grep -qi 'director\|folder' && { dialog=$id; return 0; }; done; return 1; }
+wait_for 10 find_dialog || fail "no folder dialog"
+shot folder-dialog
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool type --delay 20 "$home/projects"
+xdotool key Return
+wait_for 10 test -f "$home/projects/Trip/RICHTX32.OCX" || fail "the blank project was not made"
+[ -d "$home/projects/Trip/Data/sound" ] || fail "no sound folder"
+wait_for 10 window_of_size 1024x720 >/dev/null || fail "no main window"
+window_of_size 682x545 >/dev/null && fail "the start screen is still up"
+sleep 0.5
+shot designer
+kill "$pid"; wait "$pid" 2>/dev/null
+
+# Started in the project's Data folder, the project opens at once.
+: > "$home/projects/Trip/Data/sys1 .esr"
+cd "$home/projects/Trip/Data"
+"$exe" & pid=$!
+wait_for 10 window_of_size 351x263 >/dev/null || fail "no splash on the second start"
+wait_for 10 window_of_size 1024x720 >/dev/null || fail "the project did not open at start"
+window_of_size 682x545 >/dev/null && fail "the start screen showed"
+sleep 0.5
+shot opened-at-start
+kill "$pid"; wait "$pid" 2>/dev/null
+cd /
+rm -rf "$home"
+echo "start-up smoke passed"
+INNER
+chmod +x "$inner"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
