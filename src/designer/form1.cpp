@@ -5,6 +5,7 @@
 #include "designer/usercontrol1.h"
 #include "pagefile/pagefile.h"
 #include "panel/form2.h"
+#include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
@@ -113,6 +114,7 @@ void Form1::wireBoxes()
     Text2.setHandler([this] { Text2_Change(); });
     Text8.setHandler([this] { Text8_Change(); });
     Text4.setHandler([this] { Text4_Change(); });
+    Pat.setHandler([this] { Pat_Change(); });
 }
 
 void Form1::copy_id_Change()
@@ -170,6 +172,13 @@ void Form1::Text4_Change()
 {
     // Nothing writes the input box, so the substitution's result stays empty.
     Text5.setText(QString());
+}
+
+void Form1::Pat_Change()
+{
+    // The drag-and-drop window follows the project, even while it is hidden.
+    if (!Pat.text().isEmpty())
+        m_app.form13().navigate(Pat.text() + QLatin1Char('/'));
 }
 
 void Form1::setStatusPanel(int panel, const QString &text)

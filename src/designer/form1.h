@@ -103,6 +103,10 @@ public:
     void Text2_Change();
     void Text8_Change();
     void Text4_Change();
+    void Pat_Change();
+
+    // Adds a flat button to the page (the main window's flat-button items).
+    void addFlatButton();
 
     // Told the name of each command the dispatcher runs, before it runs (for tests and tracing).
     std::function<void(const QString &)> commandObserver;

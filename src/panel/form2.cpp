@@ -16,7 +16,11 @@ Form2::Form2(App &app, QWidget *parent)
       Combo4(named<ComboBox>(this, "Combo4")), Label53(named<Label>(this, "Label53")),
       Text12(named<TextBox>(this, "Text12")), Command3(named<QPushButton>(this, "Command3")),
       Combo3(named<ComboBox>(this, "Combo3")), Text7(named<TextBox>(this, "Text7")),
-      Check4(named<CheckBox>(this, "Check4")), Check6(named<CheckBox>(this, "Check6")), m_app(app)
+      Check4(named<CheckBox>(this, "Check4")), Check6(named<CheckBox>(this, "Check6")),
+      Appearance0(named<TabStrip>(this, "Appearance0")), Frame2(named<Frame>(this, "Frame2")),
+      Frame4(named<Frame>(this, "Frame4")), Frame5(named<Frame>(this, "Frame5")), Frame6(named<Frame>(this, "Frame6")),
+      Command1(named<QPushButton>(this, "Command1")), Command7(named<QPushButton>(this, "Command7")),
+      Command9(named<QPushButton>(this, "Command9")), m_app(app)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Properties"));
@@ -29,6 +33,13 @@ Form2::Form2(App &app, QWidget *parent)
     Text7->setText(QStringLiteral("Project name"));
     Check4->setCaption(QStringLiteral("Full Screen"));
     Check6->setCaption(QStringLiteral("Cover Desktop"));
+    Appearance0->setTabs(2);
+    Appearance0->setTabCaption(0, QStringLiteral("Properties"));
+    Appearance0->setTabCaption(1, QStringLiteral("Action"));
+    Frame2->setCaption(QStringLiteral("Button Properties"));
+    Frame4->setCaption(QStringLiteral(" Text Prpperties"));
+    Frame5->setCaption(QStringLiteral("Picture Properties"));
+    Frame6->setCaption(QStringLiteral("Page Prpperties"));
 }
 
 void Form2::ref() {}

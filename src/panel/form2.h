@@ -4,8 +4,10 @@
 
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
+#include "toolkit/frame.h"
 #include "toolkit/hiddenbox.h"
 #include "toolkit/label.h"
+#include "toolkit/tabstrip.h"
 #include "toolkit/textbox.h"
 
 #include <QWidget>
@@ -35,6 +37,9 @@ public:
     TextBox *Text7;   // project name
     CheckBox *Check4; // "Full Screen"
     CheckBox *Check6; // "Cover Desktop"
+    TabStrip *Appearance0; // tab 0 "Properties", tab 1 "Action"
+    Frame *Frame2, *Frame4, *Frame5, *Frame6; // button, text, picture and page properties
+    QPushButton *Command1, *Command7, *Command9; // "Save this action" for a button, a label, a picture
 
     // Rebuilds the objects list from the page's objects.
     void ref();
