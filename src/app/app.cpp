@@ -10,6 +10,10 @@
 #include "shell/form4.h"
 #include "shell/form9.h"
 #include "shell/mdiform1.h"
+#include "shell/form13.h"
+#include "shell/form23.h"
+#include "shell/form28.h"
+#include "shell/form6.h"
 #include "actions/form24.h"
 #include "panel/form25.h"
 #include "panel/form26.h"
@@ -31,9 +35,31 @@ namespace plendra {
 
 App::App(Services services) : m_services(std::move(services)) {}
 
+// A child window of the main window lives in a frame of the main window's work area.
+template <class W> static W &childWindow(App &app, std::unique_ptr<W> &slot)
+{
+    MDIForm1 &main = app.mdiForm1(); // may itself create the child, through the main window's load
+    if (!slot) {
+        slot = std::make_unique<W>(app);
+        main.mdiArea()->addSubWindow(slot.get());
+    }
+    return *slot;
+}
+
+template <class W> static W &freeWindow(App &app, std::unique_ptr<W> &slot)
+{
+    if (!slot)
+        slot = std::make_unique<W>(app);
+    return *slot;
+}
+
 // Windows go first, children before the main window: their destructors may still reach the services.
 App::~App()
 {
+    m_form28.reset();
+    m_form23.reset();
+    m_form13.reset();
+    m_form6.reset();
     m_form30.reset();
     m_form27.reset();
     m_form26.reset();
@@ -57,15 +83,19 @@ App::~App()
 
 MDIForm1 &App::mdiForm1()
 {
-    if (!m_mdiForm1)
+    if (!m_mdiForm1) {
         m_mdiForm1 = std::make_unique<MDIForm1>(*this);
+        // The load reaches the child windows, which reach back to the main window: it runs only once
+        // App holds the window.
+        m_mdiForm1->MDIForm_Load();
+    }
     return *m_mdiForm1;
 }
 
 Form1 &App::form1()
 {
+    MDIForm1 &main = mdiForm1(); // its load may create the designer first
     if (!m_form1) {
-        MDIForm1 &main = mdiForm1();
         m_form1 = new Form1(*this);
         main.mdiArea()->addSubWindow(m_form1);
     }
@@ -74,8 +104,8 @@ Form1 &App::form1()
 
 Form2 &App::form2()
 {
+    MDIForm1 &main = mdiForm1(); // its load may create the panel first
     if (!m_form2) {
-        MDIForm1 &main = mdiForm1();
         m_form2 = std::make_unique<Form2>(*this);
         main.mdiArea()->addSubWindow(m_form2.get());
         // The load reads the designer, whose making writes into the panel: so it runs only once the
@@ -101,9 +131,32 @@ Form10 &App::form10()
 
 Form16 &App::form16()
 {
-    if (!m_form16)
-        m_form16 = std::make_unique<Form16>(*this);
-    return *m_form16;
+    return childWindow(*this, m_form16);
+}
+
+Form6 &App::form6()
+{
+    return freeWindow(*this, m_form6);
+}
+
+void App::unloadForm6()
+{
+    unloadWindow(m_form6);
+}
+
+Form13 &App::form13()
+{
+    return childWindow(*this, m_form13);
+}
+
+Form23 &App::form23()
+{
+    return freeWindow(*this, m_form23);
+}
+
+Form28 &App::form28()
+{
+    return freeWindow(*this, m_form28);
 }
 
 Form7 &App::form7()
@@ -115,9 +168,7 @@ Form7 &App::form7()
 
 Form12 &App::form12()
 {
-    if (!m_form12)
-        m_form12 = std::make_unique<Form12>(*this);
-    return *m_form12;
+    return childWindow(*this, m_form12);
 }
 
 Form15 &App::form15()
@@ -129,8 +180,8 @@ Form15 &App::form15()
 
 Form17 &App::form17()
 {
+    MDIForm1 &main = mdiForm1(); // its load may create the panel first
     if (!m_form17) {
-        MDIForm1 &main = mdiForm1();
         m_form17 = new Form17(*this);
         QMdiSubWindow *window = main.mdiArea()->addSubWindow(m_form17);
         window->setWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);

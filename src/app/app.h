@@ -36,6 +36,10 @@ class Form4;
 class Form9;
 class Form11;
 class Form20;
+class Form6;
+class Form13;
+class Form23;
+class Form28;
 
 class App
 {
@@ -98,6 +102,12 @@ public:
     void unloadForm20();
     // True for the first start screen load of the run only: the one that may open a project at once.
     bool takeFirstStartScreenLoad() { return std::exchange(m_firstStartScreenLoad, false); }
+    Form6 &form6();   // tip of the day; destroyed on close
+    bool hasForm6() const { return bool(m_form6); }
+    void unloadForm6();
+    Form13 &form13(); // drag-and-drop window, a child of the main window
+    Form23 &form23(); // publish dialog
+    Form28 &form28(); // button gallery
 
     // Shows the first window of a normal start.
     void start();
@@ -148,6 +158,10 @@ private:
     std::unique_ptr<Form11> m_form11;
     std::unique_ptr<Form20> m_form20;
     bool m_firstStartScreenLoad = true;
+    std::unique_ptr<Form6> m_form6;
+    std::unique_ptr<Form13> m_form13;
+    std::unique_ptr<Form23> m_form23;
+    std::unique_ptr<Form28> m_form28;
 };
 
 } // namespace plendra

@@ -7,6 +7,7 @@
 #include "designer/usercontrol1.h"
 #include "pagefile/pagefile.h"
 #include "panel/form2.h"
+#include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
@@ -121,6 +122,7 @@ void Form1::wireBoxes()
     Text2.setHandler([this] { Text2_Change(); });
     Text8.setHandler([this] { Text8_Change(); });
     Text4.setHandler([this] { Text4_Change(); });
+    Pat.setHandler([this] { Pat_Change(); });
 }
 
 void Form1::copy_id_Change()
@@ -202,6 +204,13 @@ void Form1::showDesigner()
         sub->show();
     show();
     m_app.mdiForm1().show();
+}
+
+void Form1::Pat_Change()
+{
+    // The drag-and-drop window follows the project, even while it is hidden.
+    if (!Pat.text().isEmpty())
+        m_app.form13().navigate(Pat.text() + QLatin1Char('/'));
 }
 
 void Form1::setStatusPanel(int panel, const QString &text)

@@ -104,6 +104,10 @@ public:
     void Text2_Change();
     void Text8_Change();
     void Text4_Change();
+    void Pat_Change();
+
+    // Adds a flat button to the page (the main window's flat-button items).
+    void addFlatButton();
 
     // Opens a project folder on a clean start: no unlock carried over from the last project, page 1, the
     // start values of what a page file may leave unset, nothing selected, the resizer parked; then

@@ -92,4 +92,10 @@ void Form1::Command19_Click() {}
 void Form1::Command22_Click() {}
 void Form1::Command23_Click() {}
 
+void Form1::addFlatButton()
+{
+    if (commandObserver)
+        commandObserver(QStringLiteral("addFlatButton"));
+}
+
 } // namespace plendra

@@ -2,34 +2,75 @@
 
 #include "app/app.h"
 #include "shell/form11.h"
+#include "system/numbers.h"
+
+#include <QCloseEvent>
+#include <QPainter>
 
 namespace plendra {
 
+namespace {
+
+// A portrait sketch of our own.
+Picture portrait()
+{
+    QImage image(96, 112, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xe6, 0xee, 0xf8));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x40, 0x50, 0x70), 2));
+    p.setBrush(QColor(0x9a, 0xb4, 0xd8));
+    p.drawEllipse(QRectF(14, 70, 68, 70));
+    p.setBrush(QColor(0xf4, 0xd8, 0xb8));
+    p.drawEllipse(QRectF(28, 18, 40, 48));
+    p.end();
+    return Picture::fromImage(image);
+}
+
+} // namespace
+
 Form20::Form20(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), Label1(new Label(this)), Command1(new StyleButton(this)), m_app(app)
+    : QWidget(parent, Qt::Window), Image1(new Image(this)), Label1(new Label(this)),
+      Command1(new StyleButton(this)), m_app(app)
 {
     setObjectName(QStringLiteral("Form20"));
     setWindowTitle(QStringLiteral("author"));
-    setFixedSize(320, 150);
+    setFixedSize(360, 170);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("Plendra\r\nDesigned and written by the Plendra team."));
-    Label1->setWordWrap(true);
-    (void)Label1->Move(300, 300, 4200, 900);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Image1->setPicture(portrait());
+    (void)Image1->Move(180, 180, 1440, 1680);
+    Label1->setCaption(
+        QStringLiteral("Plendra\r\nDesigned and written by the Plendra team.\r\n\r\nThank you for "
+                       "using it."));
+    Label1->setWordWrap(true);
+    (void)Label1->Move(1860, 180, 3360, 1500);
     Command1->setButtonType(3);
     Command1->setCaption(QStringLiteral("OK"));
-    (void)Command1->Move(3300, 1500, 1200, 450);
+    (void)Command1->Move(3900, 1860, 1200, 375);
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, Label1, Command1})
+        w->show();
     connect(Command1, &StyleButton::Click, this, &Form20::Command1_Click);
 }
 
 void Form20::Command1_Click()
 {
-    if (t.text() == QLatin1String("0")) {
+    const auto value = parseDouble(t.text().trimmed());
+    if (!value.ok())
+        return;
+    if (value.value() == 0) {
         m_app.form11().show();
-        m_app.unloadForm20();
-    } else if (t.text() == QLatin1String("1")) {
-        m_app.unloadForm20();
+        close();
+    } else if (value.value() == 1) {
+        close();
     }
+}
+
+void Form20::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    m_app.unloadForm20();
 }
 
 } // namespace plendra

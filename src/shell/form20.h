@@ -1,8 +1,9 @@
-// Form20: the author box, reached only through hidden sequences; its button goes back to the splash.
+// Form20: the author box, with the author's picture and details; reached through hidden sequences.
 #pragma once
 
 #include "controls/stylebutton.h"
 #include "toolkit/hiddenbox.h"
+#include "toolkit/image.h"
 #include "toolkit/label.h"
 
 #include <QWidget>
@@ -17,13 +18,18 @@ class Form20 : public QWidget
 public:
     explicit Form20(App &app, QWidget *parent = nullptr);
 
-    HiddenBox t{QStringLiteral("t"), QStringLiteral("0")}; // "1": the button only closes the box
-    Label *Label1;                                         // the author's details
-    StyleButton *Command1;
+    // "0": the button goes on to the splash window; "1": it only closes the box.
+    HiddenBox t{QStringLiteral("t"), QStringLiteral("0")};
+    Image *Image1;
+    Label *Label1;         // the author's details
+    StyleButton *Command1; // "OK"
 
-    void Command1_Click();
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void Command1_Click();
+
     App &m_app;
 };
 

@@ -2,67 +2,167 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/form2.h"
+#include "shell/autosave.h"
+#include "shell/childwindow.h"
+#include "shell/form12.h"
+#include "shell/form13.h"
+#include "shell/form16.h"
+#include "shell/form17.h"
+#include "shell/form6.h"
+#include "shell/maincommands.h"
+#include "shell/projectsteps.h"
+#include "shell/viewsteps.h"
+#include "system/numbers.h"
+#include "toolkit/controlevents.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace plendra {
 
 MDIForm1::MDIForm1(App &app, QWidget *parent)
-    : QMainWindow(parent), page(new ComboBox), st(new StatusBar), ActiveButton21(new QToolButton),
-      ActiveButton22(new QToolButton), ActiveButton7(new QToolButton), m_app(app), m_mdiArea(new QMdiArea(this))
+    : QMainWindow(parent), page(new ComboBox), st(new StatusBar), Check2(new CheckBox), Text1(new TextBox),
+      Timer1(new Timer(this, 799)), ActiveButton21(new StyleButton), ActiveButton22(new StyleButton),
+      ActiveButton7(new StyleButton), m_app(app), m_mdiArea(new QMdiArea(this)),
+      m_project(std::make_unique<ProjectSteps>(app)), m_view(std::make_unique<ViewSteps>(app))
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Plendra"));
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(m_mdiArea);
+    setContextMenuPolicy(Qt::NoContextMenu); // the bars are not hidden from a context menu
 
-    auto *bar = addToolBar(QStringLiteral("Picture1"));
-    bar->setObjectName(QStringLiteral("Picture1"));
-    Picture1 = bar;
-    Picture2 = addToolBar(QStringLiteral("Picture2"));
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture3 = addToolBar(QStringLiteral("Picture3"));
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3 = makeBar(QStringLiteral("Picture3"), Qt::TopToolBarArea);
+    addToolBarBreak(Qt::TopToolBarArea);
+    Picture2 = makeBar(QStringLiteral("Picture2"), Qt::TopToolBarArea);
+    Picture1 = makeBar(QStringLiteral("Picture1"), Qt::LeftToolBarArea);
+    Picture1->setOrientation(Qt::Vertical);
+    Picture1->setFixedWidth(32); // 480 twips
+
+    page->setObjectName(QStringLiteral("page"));
+    (void)page->setText(QStringLiteral("Home"));
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setCaption(QStringLiteral("Auto Save"));
+    (void)Check2->setValue(1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setText(QStringLiteral("60"));
+    Text1->setLocked(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFixedWidth(36);
+    for (StyleButton *b : {ActiveButton21, ActiveButton22, ActiveButton7})
+        b->setEnabled(false);
+
+    m_autoSave = std::make_unique<AutoSave>(app, *this);
+    m_commands = std::make_unique<MainCommands>(app, *this);
+    m_commands->build();
+    connect(page->events(), &ControlEvents::Click, this, [this] { m_project->page_Click(); });
+    buildStatusBar();
+    resize(1024, 740);
+}
+
+MDIForm1::~MDIForm1() = default;
+
+QToolBar *MDIForm1::makeBar(const QString &name, Qt::ToolBarArea area)
+{
+    auto *bar = new QToolBar(name, this);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setEnabled(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setIconSize(QSize(20, 20));
+    addToolBar(area, bar);
+    bar->hide();
+    return bar;
+}
+
+void MDIForm1::buildStatusBar()
+{
+    st->setObjectName(QStringLiteral("st"));
     const struct
     {
-        QMenu *&menu;
-        const char *name, *title;
-    } menus[] = {{filee, "filee", "&File"},
-                 {Objectt, "Objectt", "&Object"},
-                 {ve, "ve", "&View"},
-                 {proj, "proj", "&Project"},
-                 {hlp, "hlp", "&Help"}};
-    for (const auto &m : menus) {
-        m.menu = menuBar()->addMenu(QString::fromLatin1(m.title));
-        m.menu->setObjectName(QString::fromLatin1(m.name));
-    }
-    page->setObjectName(QStringLiteral("page"));
-    ActiveButton21->setObjectName(QStringLiteral("ActiveButton21"));
-    ActiveButton22->setObjectName(QStringLiteral("ActiveButton22"));
-    ActiveButton7->setObjectName(QStringLiteral("ActiveButton7"));
-    ActiveButton21->setText(QStringLiteral("Duplicate"));
-    ActiveButton22->setText(QStringLiteral("Delete"));
-    ActiveButton7->setToolTip(QStringLiteral("Change Control Cursor"));
-    for (QToolButton *b : {ActiveButton21, ActiveButton22})
-        b->setEnabled(false);
-    bar->addWidget(page);
-    bar->addWidget(ActiveButton21);
-    bar->addWidget(ActiveButton22);
-    bar->addWidget(ActiveButton7);
-    connect(ActiveButton21, &QToolButton::clicked, this, [this] { m_app.form1().t.setText(QStringLiteral("4")); });
-    connect(ActiveButton22, &QToolButton::clicked, this, [this] { m_app.form1().t.setText(QStringLiteral("5")); });
-
-    st->setObjectName(QStringLiteral("st"));
-    for (int i = 0; i < 6; ++i)
-        st->addPanel({}, i == 1 ? 6000 : 1800);
+        const char *text;
+        float width;
+    } panels[] = {{"Ready", 1040}, {"Quick Help", 5539}, {"Auto Saving", 1040}, {"0", 1440}, {"", 1440}};
+    for (const auto &p : panels)
+        st->addPanel(QString::fromLatin1(p.text), p.width);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(st, 1);
     st->setMinimumHeight(22);
-    resize(1024, 720);
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    Form1 &designer = m_app.form1();
+    (void)designer.Move(20, 30, 5850, 4440);
+    child::setLeft(designer, 20);
+    child::setTop(designer, 30);
+
+    Form17 &password = m_app.form17();
+    child::setLeft(password, 2000);
+    child::setTop(password, 2000);
+    child::hide(password);
+
+    Form2 &panel = m_app.form2();
+    child::show(panel);
+    const int mainWidth = width() * 15;
+    // Sized first: a frame not yet shown has no width of its own to measure, and the panel would
+    // land past the window's right edge.
+    child::setHeight(panel, 6330);
+    child::setWidth(panel, 3045);
+    child::setLeft(panel, mainWidth - child::width(panel) - 550);
+    child::setTop(panel, 0);
+
+    child::show(designer);
+
+    Form12 &pages = m_app.form12();
+    child::show(pages);
+    child::setWidth(pages, 1230);
+    child::setTop(pages, 20);
+    child::setHeight(pages, 6330);
+    child::setLeft(pages, child::left(panel) - child::width(pages));
+
+    Form13 &drop = m_app.form13();
+    child::setHeight(drop, 3795);
+    child::setWidth(drop, 2780);
+    child::setTop(drop, child::height(panel) + 20);
+    child::setLeft(drop, mainWidth - 3550);
+    child::show(drop);
+
+    Form16 &objects = m_app.form16();
+    child::setTop(objects, child::height(pages));
+    child::setHeight(objects, 3795);
+    child::setLeft(objects, child::left(pages));
+    child::show(objects);
+
+    Picture1->show();
+
+    // The tip of the day: only a stored "0" keeps it from showing.
+    SettingsStore &settings = m_app.settings();
+    const QString show =
+        settings.value(QStringLiteral("Vantor"), QStringLiteral("auto"), QStringLiteral("show"));
+    if (show.isEmpty())
+        settings.setValue(QStringLiteral("Vantor"), QStringLiteral("auto"), QStringLiteral("show"),
+                          QStringLiteral("1"));
+    const auto value = parseDouble(show.trimmed());
+    if (value.ok() && value.value() == 0)
+        return;
+    m_app.form6().show();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    // A close request never closes the window: it is the Exit command, which ends the program itself.
+    event->ignore();
+    m_project->exitt_Click();
 }
 
 } // namespace plendra

@@ -229,7 +229,7 @@ TEST_F(KindSelection, EveryKindLeftAndRight)
     };
 
     Form24 &all = app().form24();
-    QToolButton *cursorButton = app().mdiForm1().ActiveButton7;
+    StyleButton *cursorButton = app().mdiForm1().ActiveButton7;
     for (Qt::MouseButton mouseButton : {Qt::LeftButton, Qt::RightButton}) {
         for (const Kind &k : kinds) {
             // A link label takes whole left clicks only.

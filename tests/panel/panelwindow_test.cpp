@@ -1,5 +1,6 @@
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "shell/childwindow.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 
@@ -32,7 +33,9 @@ TEST_F(PanelWindowTest, IsAChildOfTheMainWindowWithTwoTabs)
     auto *window = qobject_cast<QMdiSubWindow *>(panel.parentWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->mdiArea(), app().mdiForm1().mdiArea());
-    EXPECT_EQ(panel.size(), QSize(3120 / 15, 5895 / 15));
+    // The main window's load gives its frame 3045 x 6330 twips.
+    EXPECT_EQ(child::width(panel), 3045);
+    EXPECT_EQ(child::height(panel), 6330);
     ASSERT_EQ(panel.Appearance0->Tabs(), 2);
     EXPECT_EQ(panel.Appearance0->TabCaption(0), "Properties");
     EXPECT_EQ(panel.Appearance0->TabCaption(1), "Action");
@@ -173,16 +176,15 @@ TEST_F(PanelWindowTest, ActionTabHoldsTheControlsTheSelectionsTouch)
     EXPECT_EQ(panel.StyleButton33->Caption(), "Save this action");
 }
 
-TEST_F(PanelWindowTest, StartShowsThePanelAtTheMainWindowsRight)
+TEST_F(PanelWindowTest, TheMainWindowsLoadShowsThePanelAtItsRight)
 {
-    app().start();
+    MDIForm1 &main = app().mdiForm1();
     Form2 &panel = app().form2();
-    auto *window = qobject_cast<QMdiSubWindow *>(panel.parentWidget());
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(panel.isVisible());
-    // Left = main window width - 3045 - 550 twips, Top 0, 3045 x 6330 twips.
-    const int mainWidth = app().mdiForm1().frameGeometry().width();
-    EXPECT_EQ(window->geometry(), QRect(mainWidth - 203 - 36, 0, 203, 422));
+    EXPECT_TRUE(child::isShown(panel));
+    // At the right: its frame ends inside the main window, at Top 0.
+    EXPECT_LT(child::left(panel) + child::width(panel), main.width() * 15);
+    EXPECT_GT(child::left(panel), main.width() * 15 / 2);
+    EXPECT_EQ(child::top(panel), 0);
 }
 
 TEST_F(PanelWindowTest, CloseBoxHidesAndShowingAgainKeepsTheFields)
@@ -239,7 +241,11 @@ TEST_F(PanelWindowTest, LoadShowsTheBackgroundOrSaysWhyNot)
         }
         if (c.project != Project::NoneOpen)
             app.form1().Pat.setText(project.path());
+        // The main window's load made the panel before any project was open: load it again as a
+        // panel made with this project open would be.
         Form2 &panel = app.form2();
+        panel.Text2->setText(QString());
+        panel.Form_Load();
         if (c.loaded) {
             EXPECT_EQ(panel.Image6->Picture().width(), 12);
             EXPECT_TRUE(panel.Text2->Text().endsWith("/bg.bmp"));

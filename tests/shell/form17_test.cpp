@@ -148,7 +148,8 @@ TEST_F(Form17Test, SettingThePasswordAsksForTwoEqualEntries)
     settle();
     EXPECT_FALSE(app().hasForm17());
     EXPECT_TRUE(app().mdiForm1().isEnabled());
-    EXPECT_TRUE(app().mdiForm1().mdiArea()->subWindowList().size() == 1); // the page's alone
+    for (QMdiSubWindow *frame : app().mdiForm1().mdiArea()->subWindowList())
+        EXPECT_EQ(qobject_cast<Form17 *>(frame->widget()), nullptr); // its frame went with it
 }
 
 TEST_F(Form17Test, CancelOnTheProtectPanelKeepsThePassword)

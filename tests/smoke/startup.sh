@@ -64,7 +64,7 @@ xdotool type --delay 20 "$home/projects"
 xdotool key Return
 wait_for 10 test -f "$home/projects/Trip/RICHTX32.OCX" || fail "the blank project was not made"
 [ -d "$home/projects/Trip/Data/sound" ] || fail "no sound folder"
-wait_for 10 window_of_size 1024x720 >/dev/null || fail "no main window"
+wait_for 10 window_of_size 1024x740 >/dev/null || fail "no main window"
 window_of_size 682x545 >/dev/null && fail "the start screen is still up"
 sleep 0.5
 shot designer
@@ -75,7 +75,7 @@ kill "$pid"; wait "$pid" 2>/dev/null
 cd "$home/projects/Trip/Data"
 "$exe" & pid=$!
 wait_for 10 window_of_size 351x263 >/dev/null || fail "no splash on the second start"
-wait_for 10 window_of_size 1024x720 >/dev/null || fail "the project did not open at start"
+wait_for 10 window_of_size 1024x740 >/dev/null || fail "the project did not open at start"
 window_of_size 682x545 >/dev/null && fail "the start screen showed"
 sleep 0.5
 shot opened-at-start

@@ -29,6 +29,8 @@ AppFixture::AppFixture()
     copyTree(qEnvironmentVariable("PLENDRA_PROGRAM_DIR"), m_programDir.path());
     QDir(m_projectDir.path()).mkpath(QStringLiteral("Data"));
     m_app = std::make_unique<App>(makeFakeServices(fakes, m_programDir.path()));
+    // The tip of the day stays away unless a test asks for it (it would show over every main window).
+    fakes.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
 }
 
 AppFixture::~AppFixture() = default;

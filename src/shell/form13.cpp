@@ -1,0 +1,137 @@
+#include "shell/form13.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QMimeData>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace plendra {
+
+Form13::Form13(App &app, QWidget *parent)
+    : QWidget(parent), l(new QListView(this)), Command1(new StyleButton(this)), m_app(app),
+      m_model(new QFileSystemModel(this))
+{
+    setObjectName(QStringLiteral("Form13"));
+    setWindowTitle(QStringLiteral("Drag and Drop  files & folders here."));
+    l->setObjectName(QStringLiteral("l"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setButtonType(3);
+    Command1->setCaption(QStringLiteral("Home"));
+    Command1->setFixedHeight(24);
+
+    m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    m_model->setReadOnly(true);
+    l->setModel(m_model);
+    l->setViewMode(QListView::ListMode);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setAcceptDrops(true);
+    l->viewport()->setAcceptDrops(true);
+    l->setDropIndicatorShown(false);
+    l->viewport()->installEventFilter(this);
+    l->setRootIndex(QModelIndex());
+    l->setEnabled(false); // nothing to show before a project is open
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(Command1);
+    layout->addWidget(l, 1);
+
+    connect(l, &QListView::doubleClicked, this, &Form13::l_DblClick);
+    connect(Command1, &StyleButton::Click, this, &Form13::Command1_Click);
+}
+
+void Form13::navigate(const QString &path)
+{
+    QString folder = QDir::cleanPath(path);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    m_folder = folder;
+    l->setEnabled(true);
+    l->setRootIndex(m_model->setRootPath(folder));
+}
+
+void Form13::l_DblClick(const QModelIndex &index)
+{
+    const QFileInfo info = m_model->fileInfo(index);
+    if (info.isDir())
+        navigate(info.absoluteFilePath());
+    else
+        (void)m_app.shell().open(info.absoluteFilePath());
+}
+
+void Form13::Command1_Click()
+{
+    const QString project = m_app.form1().Pat.text();
+    if (!project.isEmpty())
+        navigate(project + QLatin1Char('/'));
+}
+
+int Form13::dropItems(const QStringList &paths)
+{
+    if (m_folder.isEmpty())
+        return 0;
+    int copied = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        // Dropping an item on its own folder would copy it onto itself.
+        if (!info.exists() || QDir::cleanPath(info.absolutePath()) == m_folder)
+            continue;
+        if (m_app.shell().copyFolder(info.absoluteFilePath(), m_folder))
+            ++copied;
+    }
+    return copied;
+}
+
+bool Form13::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != l->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (!m_folder.isEmpty() && drag->mimeData()->hasUrls()) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        QStringList paths;
+        for (const QUrl &url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                paths << url.toLocalFile();
+        // A copy, never a move: the source keeps its files whatever the drag offered.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        dropItems(paths);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void Form13::closeEvent(QCloseEvent *event)
+{
+    // Closing only hides the window, so the view keeps its place.
+    event->ignore();
+    if (parentWidget())
+        parentWidget()->hide();
+    else
+        hide();
+}
+
+} // namespace plendra

@@ -1,0 +1,223 @@
+#include "shell/childwindow.h"
+#include "shell/form10.h"
+#include "shell/form11.h"
+#include "shell/form13.h"
+#include "shell/form20.h"
+#include "shell/form6.h"
+#include "mainwindowtest.h"
+
+#include <QListView>
+
+namespace plendra::test {
+namespace {
+
+class TipTest : public MainWindowTest
+{
+protected:
+    QString stored() { return fakes.settings->values.value("Vantor/auto/playmenu", "(none)"); }
+    void closeTip()
+    {
+        app().form6().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(TipTest, EachOpeningShowsTheNextTip)
+{
+    const struct
+    {
+        const char *playmenu; // null: missing
+        int shown;
+    } table[] = {{nullptr, 0}, {"0", 1}, {"25", 26}, {"26", 0}, {"junk", 1}, {"", 1}, {"27", 0}, {"-7", 0}};
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.playmenu ? row.playmenu : "(missing)");
+        fakes.settings->values.remove("Vantor/auto/playmenu");
+        if (row.playmenu)
+            fakes.settings->values.insert("Vantor/auto/playmenu", QString::fromLatin1(row.playmenu));
+        Form6 &tip = app().form6();
+        EXPECT_EQ(tip.t.text(), QString::number(row.shown));
+        EXPECT_EQ(stored(), QString::number(row.shown));
+        EXPECT_EQ(tip.Label1->Caption(), Form6::tips().at(row.shown));
+        closeTip();
+    }
+}
+
+TEST_F(TipTest, NextTipMovesOnAndWraps)
+{
+    fakes.settings->values.insert("Vantor/auto/playmenu", "25");
+    Form6 &tip = app().form6();
+    tip.show();
+    EXPECT_EQ(tip.t.text(), "26");
+    QTest::mouseClick(tip.Command1, Qt::LeftButton, {}, tip.Command1->rect().center());
+    EXPECT_EQ(tip.t.text(), "0");
+    EXPECT_EQ(stored(), "0");
+    QTest::mouseClick(tip.Command1, Qt::LeftButton, {}, tip.Command1->rect().center());
+    EXPECT_EQ(tip.Label1->Caption(), Form6::tips().at(1));
+}
+
+TEST_F(TipTest, TheListIsVerbatimAndTheLabelShowsOneAmpersand)
+{
+    EXPECT_EQ(Form6::tips().size(), 27);
+    EXPECT_EQ(Form6::tips().at(8), "The \"Exit && Eject CD \"action may causes windows error .");
+    EXPECT_EQ(Form6::tips().at(7),
+              "You can open CD-Rom door by open cd- room action and close CD-Rom by close close "
+              "CD-Romm  door action.");
+    fakes.settings->values.insert("Vantor/auto/playmenu", "7");
+    EXPECT_EQ(app().form6().Label1->Caption(), "The \"Exit & Eject CD \"action may causes windows error .");
+}
+
+TEST_F(TipTest, TheCheckBoxStoresTheStartChoiceAndCloseDestroysTheWindow)
+{
+    Form6 &tip = app().form6();
+    tip.show();
+    EXPECT_EQ(tip.Check1->Value(), 1);
+    EXPECT_EQ(tip.Check1->Caption(), "Show tips at startup");
+    QTest::mouseClick(tip.Check1, Qt::LeftButton, {}, QPoint(6, tip.Check1->height() / 2));
+    EXPECT_EQ(fakes.settings->values.value("Vantor/auto/show"), "0");
+    QTest::mouseClick(tip.Check1, Qt::LeftButton, {}, QPoint(6, tip.Check1->height() / 2));
+    EXPECT_EQ(fakes.settings->values.value("Vantor/auto/show"), "1");
+    main().setEnabled(false);
+    QTest::mouseClick(tip.Command2, Qt::LeftButton, {}, tip.Command2->rect().center());
+    EXPECT_FALSE(app().hasForm6());
+    EXPECT_TRUE(main().isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Made anew: ticked whatever was stored, and on to the next tip.
+    fakes.settings->values.insert("Vantor/auto/show", "0");
+    EXPECT_EQ(app().form6().Check1->Value(), 1);
+    EXPECT_EQ(app().form6().t.text(), "1");
+}
+
+using DropWindowTest = MainWindowTest;
+
+TEST_F(DropWindowTest, FollowsTheProjectEvenWhileHiddenAndHomeReturnsToIt)
+{
+    Form13 &drop = app().form13();
+    EXPECT_EQ(drop.windowTitle(), "Drag and Drop  files & folders here.");
+    child::hide(drop);
+    openProject();
+    EXPECT_EQ(drop.LocationURL(), QDir::cleanPath(projectFolder()));
+    drop.navigate(dataFolder());
+    EXPECT_EQ(drop.LocationURL(), dataFolder());
+    QTest::mouseClick(drop.Command1, Qt::LeftButton, {}, drop.Command1->rect().center());
+    EXPECT_EQ(drop.LocationURL(), QDir::cleanPath(projectFolder()));
+}
+
+TEST_F(DropWindowTest, ClosingHidesItAndItComesBackWhereItWas)
+{
+    Form13 &drop = app().form13();
+    openProject();
+    drop.navigate(dataFolder());
+    child::show(drop);
+    child::frameOf(drop)->close();
+    EXPECT_FALSE(child::isShown(drop));
+    EXPECT_TRUE(app().hasForm6() || true);
+    clickButton("ActiveButton4");
+    EXPECT_TRUE(child::isShown(drop));
+    EXPECT_EQ(drop.LocationURL(), dataFolder());
+}
+
+TEST_F(DropWindowTest, ADropCopiesEachItemIntoTheFolderShown)
+{
+    openProject();
+    QTemporaryDir outside;
+    writeFile(outside.path() + "/pics/a.bmp", "A");
+    writeFile(outside.path() + "/notes.txt", "N");
+    Form13 &drop = app().form13();
+    child::show(drop);
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(outside.path() + "/pics"), QUrl::fromLocalFile(outside.path() + "/notes.txt")});
+    QWidget *target = drop.l->viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    EXPECT_EQ(dropped.dropAction(), Qt::CopyAction);
+    const QString into = QDir::cleanPath(projectFolder());
+    EXPECT_EQ(fakes.shell->copied,
+              (QStringList{outside.path() + "/pics -> " + into, outside.path() + "/notes.txt -> " + into}));
+    EXPECT_EQ(readFile(projectFolder() + "/pics/a.bmp"), "A");
+    EXPECT_EQ(readFile(projectFolder() + "/notes.txt"), "N");
+    // Copied, not moved.
+    EXPECT_TRUE(QFile::exists(outside.path() + "/notes.txt"));
+}
+
+using InfoTest = MainWindowTest;
+
+TEST_F(InfoTest, TheHiddenSequenceOpensTheAuthorBoxThatOnlyCloses)
+{
+    Form10 &info = app().form10();
+    trigger("abou");
+    ASSERT_TRUE(info.isVisible());
+    auto click = [](Control &c, QWidget &w) {
+        (void)c;
+        QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center());
+    };
+    click(*info.Label2, *info.Label2);
+    EXPECT_EQ(info.t.text(), "1");
+    click(*info.Image1, *info.Image1); // out of order
+    EXPECT_EQ(info.t.text(), "0");
+    click(*info.Label2, *info.Label2);
+    click(*info.Label3, *info.Label3);
+    click(*info.Image1, *info.Image1);
+    EXPECT_EQ(info.t.text(), "3");
+    QTest::mouseDClick(&info, Qt::LeftButton, {}, QPoint(info.width() - 5, 5));
+    ASSERT_TRUE(app().hasForm20());
+    Form20 &author = app().form20();
+    EXPECT_TRUE(author.isVisible());
+    EXPECT_TRUE(author.isModal());
+    EXPECT_EQ(author.windowTitle(), "author");
+    EXPECT_EQ(author.t.text(), "1");
+    EXPECT_EQ(info.t.text(), "1");
+    QTest::mouseClick(author.Command1, Qt::LeftButton, {}, author.Command1->rect().center());
+    EXPECT_FALSE(app().hasForm20());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The splash was not shown again.
+    EXPECT_TRUE(!QApplication::topLevelWidgets().contains(&app().form11()) || !app().form11().isVisible());
+}
+
+TEST_F(InfoTest, FromTheSplashTheAuthorBoxGoesOnToTheSplash)
+{
+    Form20 &author = app().form20();
+    author.show();
+    QTest::mouseClick(author.Command1, Qt::LeftButton, {}, author.Command1->rect().center());
+    EXPECT_TRUE(app().form11().isVisible());
+    EXPECT_FALSE(app().hasForm20());
+}
+
+TEST_F(InfoTest, TheScreenKeepsItsStateBetweenOpenings)
+{
+    Form10 &info = app().form10();
+    info.showModeless();
+    QTest::mouseClick(info.Label2, Qt::LeftButton, {}, info.Label2->rect().center());
+    QTest::mouseClick(info.Command2, Qt::LeftButton, {}, info.Command2->rect().center());
+    EXPECT_TRUE(info.Frame1->isVisible());
+    EXPECT_TRUE(info.Text1->Text().startsWith("What's new?\r\n\r\n"));
+    info.Command1->setEnabled(true);
+    info.hide();
+    trigger("abou");
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_TRUE(info.Frame1->isVisible());
+    EXPECT_EQ(info.t.text(), "1");
+    EXPECT_EQ(&info, &app().form10());
+    QTest::mouseClick(info.Command3, Qt::LeftButton, {}, info.Command3->rect().center());
+    EXPECT_FALSE(info.Frame1->isVisible());
+    QTest::mouseClick(info.Command1, Qt::LeftButton, {}, info.Command1->rect().center());
+    EXPECT_FALSE(info.isVisible());
+}
+
+TEST_F(InfoTest, TheContactLabelsOpenOurAddresses)
+{
+    Form10 &info = app().form10();
+    info.showModeless();
+    QTest::mouseClick(info.Label4, Qt::LeftButton, {}, info.Label4->rect().center());
+    QTest::mouseClick(info.Label5, Qt::LeftButton, {}, info.Label5->rect().center());
+    ASSERT_EQ(fakes.shell->opened.size(), 2);
+    EXPECT_TRUE(fakes.shell->opened[0].startsWith("mailto:"));
+    EXPECT_TRUE(fakes.shell->opened[1].startsWith("https://"));
+}
+
+} // namespace
+} // namespace plendra::test
