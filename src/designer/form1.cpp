@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/dragoverlay.h"
 #include "designer/usercontrol1.h"
+#include "objects/objecttemplates.h"
 #include "pagefile/pagefile.h"
 #include "panel/form2.h"
 #include "shell/form16.h"
@@ -64,6 +65,7 @@ Form1::Form1(App &app, QWidget *parent)
     setAutoFillBackground(true);
     setBackColor(m_backColor);
     buildPage();
+    dressObjectTemplates(*this);
     wireBoxes();
     m_overlay = new DragOverlay(this);
 }

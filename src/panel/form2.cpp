@@ -31,6 +31,4 @@ Form2::Form2(App &app, QWidget *parent)
     Check6->setCaption(QStringLiteral("Cover Desktop"));
 }
 
-void Form2::ref() {}
-
 } // namespace plendra
