@@ -44,8 +44,14 @@ Form1 &App::form1()
 
 Form2 &App::form2()
 {
-    if (!m_form2)
+    if (!m_form2) {
+        MDIForm1 &main = mdiForm1();
         m_form2 = std::make_unique<Form2>(*this);
+        main.mdiArea()->addSubWindow(m_form2.get());
+        // The load reads the designer, whose making writes into the panel: so it runs only once the
+        // panel is registered here.
+        m_form2->Form_Load();
+    }
     return *m_form2;
 }
 
@@ -81,6 +87,20 @@ void App::endProgram()
 void App::start()
 {
     mdiForm1().show();
+    showPanelAtRight();
+}
+
+// The panel at the main window's right: Left = main width - panel width - 550, Top 0, Height 6330,
+// Width 3045 twips.
+void App::showPanelAtRight()
+{
+    Form2 &panel = form2();
+    panel.show();
+    if (auto *window = qobject_cast<QMdiSubWindow *>(panel.parentWidget())) {
+        constexpr int width = 3045 / 15, height = 6330 / 15;
+        const int mainWidth = mdiForm1().frameGeometry().width();
+        window->setGeometry(mainWidth - width - 550 / 15, 0, width, height);
+    }
 }
 
 } // namespace plendra

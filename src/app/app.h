@@ -40,6 +40,8 @@ public:
 
     // Shows the first window of a normal start.
     void start();
+    // Shows the properties panel at the main window's right.
+    void showPanelAtRight();
 
     // Ends the program at once: leaves the event loop; no window gets a further closing event.
     // Tests see it through hasEnded() (and the optional observer) instead of a running loop.

@@ -9,6 +9,7 @@
 #include "panel/form2.h"
 #include "system/fileops.h"
 #include "system/prompts.h"
+#include "toolkit/frame.h"
 
 namespace plendra {
 
@@ -145,6 +146,10 @@ void ObjectCommands::deleteSelected()
     (void)kind->unload(m_form, last);
     if (kind->parkOnDelete)
         m_form.Resizer->hide();
+    // The panel would go on showing the deleted object while the index box names the moved one.
+    Form2 &panel = m_app.form2();
+    for (Frame *frame : {panel.Frame2, panel.Frame4, panel.Frame5, panel.Frame6})
+        frame->hide();
     m_form.copy_id.setText(QString());
     refresh();
 }

@@ -1,34 +1,166 @@
 #include "panel/form2.h"
 
+#include "app/app.h"
+#include "designer/form1.h"
+#include "panel/geometry/geometryfields.h"
+#include "panel/geometry/selectionoutline.h"
+#include "panel/panelcontrols.h"
+#include "system/paths.h"
+#include "system/picture.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace plendra {
 
-template <typename T> static T *named(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using namespace panel;
 
-Form2::Form2(App &app, QWidget *parent)
-    : QWidget(parent), Check3(named<CheckBox>(this, "Check3")), Label52(named<Label>(this, "Label52")),
-      Combo4(named<ComboBox>(this, "Combo4")), Label53(named<Label>(this, "Label53")),
-      Text12(named<TextBox>(this, "Text12")), Command3(named<QPushButton>(this, "Command3")),
-      Combo3(named<ComboBox>(this, "Combo3")), Text7(named<TextBox>(this, "Text7")),
-      Check4(named<CheckBox>(this, "Check4")), Check6(named<CheckBox>(this, "Check6")), m_app(app)
+Form2::Form2(App &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Properties"));
+    // The client area: 3120 x 5895 twips.
+    resize(208, 393);
     mov.setResetValue(QStringLiteral("0"));
-    Check3->setCaption(QStringLiteral("Transparency"));
-    Label52->setCaption(QStringLiteral("Auto Size"));
-    (void)Combo4->AddItem(QStringLiteral("Auto Size"));
-    (void)Combo4->AddItem(QStringLiteral("Stretch"));
-    Label53->setCaption(QStringLiteral("Gr. Comment"));
-    Text7->setText(QStringLiteral("Project name"));
-    Check4->setCaption(QStringLiteral("Full Screen"));
-    Check6->setCaption(QStringLiteral("Cover Desktop"));
+
+    Appearance0 = make<TabStrip>(this, "Appearance0", 0, 0, 3135, 5895);
+    Appearance0->setTabs(2);
+    Appearance0->setTabCaption(0, QStringLiteral("Properties"));
+    Appearance0->setTabCaption(1, QStringLiteral("Action"));
+
+    QWidget *properties = Appearance0->page(0);
+    buildPageFrame(properties);
+    buildButtonFrame(properties);
+    buildTextFrame(properties);
+    buildPictureFrames(properties);
+    buildSourceFrames(properties);
+    buildGeometryFrame(properties);
+    buildActionTab(Appearance0->page(1));
+
+    // Below the visible area, never shown.
+    Command5 = makePushButton(this, "Command5", QString(), 0, 6000, 615, 255);
+    Command5->hide();
+
+    m_outline = std::make_unique<SelectionOutline>(app);
+    m_geometry = std::make_unique<GeometryFields>(*this, app, *m_outline);
+    showFirstView();
+}
+
+Form2::~Form2() = default;
+
+// Until the first selection only the page and the geometry show, as a press on the bare page leaves
+// the panel; otherwise the kind frames visible at design time would lie on top of each other.
+void Form2::showFirstView()
+{
+    for (Frame *frame :
+         {Frame2, Frame4, Frame5, Frame1, Frame40, Frame3, Frame15, Frame9, Frame17, Frame7, Frame12})
+        frame->hide();
+    Frame6->show();
+    Frame13->show();
+}
+
+void Form2::Form_Load()
+{
+    // A list still empty has no first item to choose.
+    for (ComboBox *list : {Combo2, Combo5, Combo6})
+        if (list->ListCount() > 0)
+            (void)list->setListIndex(0);
+
+    // Only a missing data folder says so in the field; a missing or unreadable picture leaves the field
+    // and the preview as they are.
+    const QString project = m_app.form1().Pat.text();
+    const auto dataFolder =
+        project.isEmpty() ? std::nullopt : resolveStoredPath(project, QStringLiteral("Data"));
+    if (!dataFolder || !QFileInfo(*dataFolder).isDir()) {
+        Text2->setText(QStringLiteral("No Picture Selected"));
+        return;
+    }
+    const auto file = resolveStoredPath(project, QStringLiteral("Data\\bg.bmp"));
+    if (!file)
+        return;
+    const auto picture = Picture::load(*file);
+    if (!picture)
+        return;
+    Image6->setPicture(picture.value());
+    Text2->setText(*file);
+}
+
+void Form2::butomo()
+{
+    (void)m_outline->place(OutlineKind::Button);
+}
+
+void Form2::grdin()
+{
+    (void)m_outline->place(OutlineKind::Gradient);
+}
+
+void Form2::Picomo()
+{
+    (void)m_outline->place(OutlineKind::Picture);
+}
+
+void Form2::lnkomo()
+{
+    (void)m_outline->place(OutlineKind::LinkLabel);
+}
+
+void Form2::oopt()
+{
+    (void)m_outline->place(OutlineKind::Option);
+}
+
+// The three operations without a trap stop at their first failing step; the outline then stays as
+// it was, and nothing is reported.
+void Form2::rtomo()
+{
+    (void)m_outline->place(OutlineKind::RichText);
+}
+
+void Form2::txtomo()
+{
+    (void)m_outline->place(OutlineKind::TextBox);
+}
+
+void Form2::flaomo()
+{
+    (void)m_outline->place(OutlineKind::Flash);
+}
+
+void Form2::webres()
+{
+    (void)m_outline->place(OutlineKind::Web);
+}
+
+void Form2::labmo()
+{
+    (void)m_outline->place(OutlineKind::Label);
+}
+
+void Form2::gifo()
+{
+    (void)m_outline->place(OutlineKind::AnimatedPicture);
+}
+
+void Form2::fileomo()
+{
+    (void)m_outline->place(OutlineKind::FileList);
+}
+
+void Form2::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (auto *window = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        window->setVisible(visible);
+}
+
+// The panel lives as long as the program: closing it only hides it.
+void Form2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
 }
 
 } // namespace plendra

@@ -30,18 +30,18 @@ struct ListKind
 
 // Tested in this order; a key matches one letter only.
 const ListKind kListKinds[] = {
-    {QLatin1Char('c'), &Form1::tagg, &kind::Button, nullptr},
-    {QLatin1Char('l'), &Form1::lb, &kind::Label, nullptr},
-    {QLatin1Char('o'), &Form1::opt, &kind::Option, nullptr},
+    {QLatin1Char('c'), &Form1::tagg, &kind::Button, &Form2::butomo},
+    {QLatin1Char('l'), &Form1::lb, &kind::Label, &Form2::labmo},
+    {QLatin1Char('o'), &Form1::opt, &kind::Option, &Form2::oopt},
     {QLatin1Char('x'), &Form1::tme, &kind::Timer, nullptr},
-    {QLatin1Char('g'), &Form1::gaf, &kind::AnimatedPicture, nullptr},
-    {QLatin1Char('t'), &Form1::txtt, &kind::TextBox, nullptr},
-    {QLatin1Char('p'), &Form1::picc, &kind::Picture, nullptr},
-    {QLatin1Char('f'), &Form1::fas, &kind::Flash, nullptr},
-    {QLatin1Char('r'), &Form1::rtf, &kind::RichText, nullptr},
-    {QLatin1Char('w'), &Form1::webt, &kind::Web, nullptr},
-    {QLatin1Char('k'), &Form1::tnk, &kind::LinkLabel, nullptr},
-    {QLatin1Char('z'), &Form1::fle, &kind::FileList, nullptr},
+    {QLatin1Char('g'), &Form1::gaf, &kind::AnimatedPicture, &Form2::gifo},
+    {QLatin1Char('t'), &Form1::txtt, &kind::TextBox, &Form2::txtomo},
+    {QLatin1Char('p'), &Form1::picc, &kind::Picture, &Form2::Picomo},
+    {QLatin1Char('f'), &Form1::fas, &kind::Flash, &Form2::flaomo},
+    {QLatin1Char('r'), &Form1::rtf, &kind::RichText, &Form2::rtomo},
+    {QLatin1Char('w'), &Form1::webt, &kind::Web, &Form2::webres},
+    {QLatin1Char('k'), &Form1::tnk, &kind::LinkLabel, &Form2::lnkomo},
+    {QLatin1Char('z'), &Form1::fle, &kind::FileList, &Form2::fileomo},
 };
 
 QIcon face(const QImage &image)

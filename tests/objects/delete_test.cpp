@@ -2,6 +2,8 @@
 
 #include "designer/kindcodes.h"
 #include "designer/usercontrol1.h"
+#include "panel/form2.h"
+#include "toolkit/frame.h"
 
 #include <QFileInfo>
 
@@ -37,6 +39,7 @@ protected:
 TEST_F(DeleteTest, TheSecondOfFourButtonsTakesTheFourthsSettingsAndFiles)
 {
     addButtons(4);
+    app().form2().Frame2->show();
     const Picture four = Picture::fromImage(QImage(3, 3, QImage::Format_RGB32));
     button(4).setPictureNormal(four);
     writePicture(data(QStringLiteral("1P2but.pic")), Qt::red);
@@ -67,6 +70,7 @@ TEST_F(DeleteTest, TheSecondOfFourButtonsTakesTheFourthsSettingsAndFiles)
     EXPECT_TRUE(QFileInfo::exists(data(QStringLiteral("1P4but.pic"))));
     EXPECT_TRUE(form.copy_id.text().isEmpty());
     EXPECT_FALSE(form.Resizer->isVisible());
+    EXPECT_TRUE(app().form2().Frame2->isHidden()); // it showed the deleted button
     EXPECT_EQ(form.n.text(), "3");
 
     // A later button at index 4 shows none of the files the deleted one left there.

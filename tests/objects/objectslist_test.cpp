@@ -6,6 +6,7 @@
 #include "toolkit/imagelist.h"
 #include "toolkit/label.h"
 #include "toolkit/listview.h"
+#include "toolkit/shape.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -102,8 +103,16 @@ TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItem)
     command(QStringLiteral("2"));
     form.tme.setText(QStringLiteral("5"));
 
+    auto &label12 = static_cast<Label &>(*element(kind::Label, 12));
+    (void)label12.Move(600, 900, 735, 345);
     clickItem(QStringLiteral("l12"));
     EXPECT_EQ(objects.f.text(), "l12");
+    // Outlined 100 twips outside the label.
+    EXPECT_TRUE(form.Shape1->isVisible());
+    EXPECT_FLOAT_EQ(form.Shape1->Left(), 500);
+    EXPECT_FLOAT_EQ(form.Shape1->Top(), 800);
+    EXPECT_FLOAT_EQ(form.Shape1->Width(), 935);
+    EXPECT_FLOAT_EQ(form.Shape1->Height(), 545);
     EXPECT_EQ(form.lb.text(), "12");
     EXPECT_EQ(form.copy_id.text(), kind::Label);
     EXPECT_TRUE(objects.cop->isEnabled());
@@ -113,7 +122,9 @@ TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItem)
     EXPECT_EQ(form.webt.text(), "10");
     EXPECT_EQ(form.copy_id.text(), kind::Web);
 
+    const float outlineTop = form.Shape1->Top();
     clickItem(QStringLiteral("x1"));
+    EXPECT_FLOAT_EQ(form.Shape1->Top(), outlineTop); // a timer has no outline
     EXPECT_EQ(form.tme.text(), "1");
     EXPECT_EQ(form.copy_id.text(), kind::Timer);
     EXPECT_EQ(form.lb.text(), "12");
