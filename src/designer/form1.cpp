@@ -5,6 +5,7 @@
 #include "designer/elementwiring.h"
 #include "designer/selectionsteps.h"
 #include "designer/usercontrol1.h"
+#include "objects/objecttemplates.h"
 #include "pagefile/pagefile.h"
 #include "panel/form2.h"
 #include "shell/form13.h"
@@ -72,6 +73,7 @@ Form1::Form1(App &app, QWidget *parent)
     setBackColor(m_backColor);
     m_selectionSteps = std::make_unique<SelectionSteps>(app);
     buildPage();
+    dressObjectTemplates(*this);
     wireBoxes();
     wireSelection();
     m_overlay = new DragOverlay(this);

@@ -66,6 +66,7 @@ public:
     HiddenBox chb{QStringLiteral("chb"), QStringLiteral("0")};
     HiddenBox Text4{QStringLiteral("Text4")};
     HiddenBox Text5{QStringLiteral("Text5")};
+    HiddenBox n{QStringLiteral("n")}; // the number of objects the objects list shows
 
     // Page objects; element 0 of each array is the hidden template.
     ControlArray<StyleButton> Command1;
@@ -165,6 +166,8 @@ public:
     void Command19_Click();
     void Command22_Click();
     void Command23_Click();
+    // Adds a button as Command2_Click does, in the flat style and with the template's text colours.
+    void AddFlatButton();
 
     // Drag and size. BeginDrag starts a move drag of a control on this window from a press of `button`
     // at the screen position `screenPos`.

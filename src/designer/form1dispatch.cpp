@@ -2,6 +2,7 @@
 #include "designer/form1.h"
 
 #include "app/app.h"
+#include "objects/objectcommands.h"
 #include "shell/mdiform1.h"
 #include "system/numbers.h"
 
@@ -65,37 +66,120 @@ void Form1::t_Change()
     }
 }
 
+// The page-object commands (src/objects).
+void Form1::DuplicateObject()
+{
+    ObjectCommands(*this, m_app).duplicateSelected();
+}
+
+void Form1::Command8_Click()
+{
+    ObjectCommands(*this, m_app).deleteSelected();
+}
+
+void Form1::Command2_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Button);
+}
+
+void Form1::AddFlatButton()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::FlatButton);
+}
+
+void Form1::Command7_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Label);
+}
+
+void Form1::Command10_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::HotSpot);
+}
+
+void Form1::Command5_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::TextBox);
+}
+
+void Form1::Command20_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Shape);
+}
+
+void Form1::ActiveButton1_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Picture);
+}
+
+void Form1::Command11_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Flash);
+}
+
+void Form1::Command12_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::FileList);
+}
+
+void Form1::Command13_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::LinkLabel);
+}
+
+void Form1::Command14_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::RichText);
+}
+
+void Form1::Command21_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::PictureButton);
+}
+
+void Form1::Command15_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Web);
+}
+
+void Form1::Command18_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Option);
+}
+
+void Form1::Command16_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Timer);
+}
+
+void Form1::Command17_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::AnimatedPicture);
+}
+
+void Form1::Command19_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::ScrollText);
+}
+
+void Form1::Command23_Click()
+{
+    ObjectCommands(*this, m_app).add(ObjectCommands::Add::Gradient);
+}
+
 // Commands of other parts of the program; they fill these in.
-void Form1::DuplicateObject() {}
-void Form1::Command8_Click() {}
-void Form1::Command2_Click() {}
-void Form1::Command7_Click() {}
-void Form1::Command10_Click() {}
-void Form1::Command5_Click() {}
-void Form1::Command20_Click() {}
-void Form1::ActiveButton1_Click() {}
 void Form1::ActiveButton15_Click() {}
 void Form1::ActiveButton13_Click() {}
 void Form1::ActiveButton14_Click() {}
 void Form1::Command6_Click() {}
 void Form1::Command9_Click() {}
-void Form1::Command11_Click() {}
-void Form1::Command12_Click() {}
-void Form1::Command13_Click() {}
-void Form1::Command14_Click() {}
-void Form1::Command21_Click() {}
-void Form1::Command15_Click() {}
-void Form1::Command18_Click() {}
-void Form1::Command16_Click() {}
-void Form1::Command17_Click() {}
-void Form1::Command19_Click() {}
 void Form1::Command22_Click() {}
-void Form1::Command23_Click() {}
 
 void Form1::addFlatButton()
 {
     if (commandObserver)
         commandObserver(QStringLiteral("addFlatButton"));
+    AddFlatButton();
 }
 
 } // namespace plendra

@@ -34,6 +34,12 @@ std::optional<QString> PageContext::objectFilePath(int index, const QString &suf
                        suffix + extension);
 }
 
+std::optional<QString> PageContext::cursorFilePath(int index, const QString &suffix) const
+{
+    return projectPath(QStringLiteral("Data\\") + pageText() + QLatin1Char('p') + QString::number(index) + suffix +
+                       QStringLiteral(".ico"));
+}
+
 bool PageContext::objectFileExists(int index, const QString &suffix, const QString &extension) const
 {
     const std::optional<QString> path = objectFilePath(index, suffix, extension);

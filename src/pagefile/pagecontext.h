@@ -35,6 +35,9 @@ public:
     // A file an object keeps in the data folder: "Data\<page>P<index><suffix><extension>".
     std::optional<QString> objectFilePath(int index, const QString &suffix,
                                           const QString &extension = QStringLiteral(".pic")) const;
+    // An object's cursor file: "Data\<page>p<index><suffix>.ico", with a lower-case "p" (the cursor
+    // dialog writes them; delete and duplicate move and copy them with their object).
+    std::optional<QString> cursorFilePath(int index, const QString &suffix) const;
     bool objectFileExists(int index, const QString &suffix,
                           const QString &extension = QStringLiteral(".pic")) const;
     // The picture in that file; 53 when it is missing, 481 when it holds no picture.

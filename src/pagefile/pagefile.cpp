@@ -9,6 +9,7 @@
 #include "panel/form2.h"
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
+#include "toolkit/listview.h"
 #include "system/fileops.h"
 
 #include <QFileInfo>
@@ -42,7 +43,7 @@ Status PageFile::save()
 
 void PageFile::loadOpen()
 {
-    m_app.form16().l->Clear();
+    m_app.form16().l->ClearItems();
     removeObjects();
 
     const PageContext page(m_form, m_app);

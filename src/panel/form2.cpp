@@ -87,8 +87,6 @@ void Form2::Form_Load()
     Text2->setText(*file);
 }
 
-void Form2::ref() {}
-
 void Form2::butomo()
 {
     (void)m_outline->place(OutlineKind::Button);

@@ -25,6 +25,23 @@ ListView::ListView(QWidget *parent)
     });
     setView(0);
     applyLook();
+    // Items may also leave through QListWidget's own functions; the key index follows them.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { forgetRows(first, last); });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_keys.clear(); });
+}
+
+ListView::~ListView()
+{
+    // The list widget empties its model after the key index is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void ListView::forgetRows(int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (QListWidgetItem *it = item(i))
+            m_keys.remove(it->data(kKeyRole).toString());
 }
 
 QIcon ListView::iconFor(const QString &iconKey) const
@@ -41,11 +58,21 @@ QIcon ListView::iconFor(const QString &iconKey) const
 
 Status ListView::AddItem(const QString &key, const QString &text, const QString &iconKey)
 {
-    if (!key.isEmpty() && Item(key))
+    return InsertItem(count() + 1, key, text, iconKey);
+}
+
+Status ListView::InsertItem(int position, const QString &key, const QString &text, const QString &iconKey)
+{
+    if (position < 1 || position > count() + 1)
+        return Error{35600, QStringLiteral("Index out of bounds"), Name()};
+    if (!key.isEmpty() && m_keys.contains(key))
         return Error{35602, QStringLiteral("Key is not unique in collection"), Name()};
-    auto *item = new QListWidgetItem(iconFor(iconKey), text, this);
+    auto *item = new QListWidgetItem(iconFor(iconKey), text);
     item->setData(kKeyRole, key);
     item->setData(kIconRole, iconKey);
+    insertItem(position - 1, item);
+    if (!key.isEmpty())
+        m_keys.insert(key, item);
     return {};
 }
 
@@ -76,10 +103,8 @@ std::optional<ListItem> ListView::Item(const QString &key) const
 {
     if (key.isEmpty())
         return std::nullopt;
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->data(kKeyRole).toString() == key)
-            return describe(item(i));
-    return std::nullopt;
+    const auto found = m_keys.constFind(key);
+    return found == m_keys.cend() ? std::nullopt : describe(*found);
 }
 
 std::optional<ListItem> ListView::SelectedItem() const

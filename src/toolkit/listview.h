@@ -5,8 +5,10 @@
 #include "system/result.h"
 #include "toolkit/control.h"
 #include "toolkit/controllook.h"
+#include "toolkit/imagelist.h"
 #include "toolkit/listitem.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QPointer>
 #include <optional>
@@ -20,6 +22,7 @@ class ListView : public QListWidget, public Control, public ControlLook
     Q_OBJECT
 public:
     explicit ListView(QWidget *parent = nullptr);
+    ~ListView() override;
 
     using ControlLook::setFont;
     using QListWidget::setFont;
@@ -28,6 +31,9 @@ public:
     // allowed any number of times. The icon is an image list key, or a position (from 1) as a number.
     Status AddItem(const QString &key, const QString &text, const QString &iconKey = {});
     Status AddItem(const QString &key, const QString &text, int iconPosition);
+    // Inserts an item so that it becomes item `position` (from 1; one past the end appends). A position
+    // outside that range is error 35600 and a taken key error 35602; neither adds anything.
+    Status InsertItem(int position, const QString &key, const QString &text, const QString &iconKey = {});
     void ClearItems();
     int ItemCount() const { return count(); }
     // By position from 1, or by key.
@@ -56,6 +62,9 @@ private:
     QIcon iconFor(const QString &iconKey) const;
     void refreshIcons();
 
+    void forgetRows(int first, int last);
+
+    QHash<QString, QListWidgetItem *> m_keys; // the items by key, for a quick key test
     QPointer<ImageList> m_icons;
     QPointer<ImageList> m_smallIcons;
     int m_view = 0;

@@ -274,10 +274,14 @@ TEST_F(DetailSelection, GraphicCommentStates)
         }
         press(*b);
         EXPECT_EQ(panel.Text13->Text(), c.buttonStatus);
-        EXPECT_EQ(panel.Image5->Picture().isNull(), !c.loaded);
+        // A file that did not load leaves the template's own picture, never the file's.
+        const auto showsFile = [](const Picture &p) {
+            return !p.isNull() && p.image().pixelColor(0, 0) == QColor(Qt::green);
+        };
+        EXPECT_EQ(showsFile(panel.Image5->Picture()), c.loaded);
         press(*pc);
         EXPECT_EQ(panel.Text12->Text(), c.pictureText ? QString::fromLatin1(c.pictureText) : pictureFile);
-        EXPECT_EQ(panel.Image4->Picture().isNull(), !c.loaded);
+        EXPECT_EQ(showsFile(panel.Image4->Picture()), c.loaded);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "panel/form2.h"
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
+#include "toolkit/listview.h"
 
 #include <QMenu>
 #include <QToolBar>
@@ -151,11 +152,11 @@ TEST_F(PageRecordsTest, AfterALoadTheTopBarShowsTheBackgroundIsLoadedAndTheObjec
 {
     MDIForm1 &main = app().mdiForm1();
     main.Picture3->hide();
-    (void)app().form16().l->AddItem(QStringLiteral("old object"));
+    (void)app().form16().l->AddItem(QStringLiteral("c1"), QStringLiteral("old object"));
     writePicture(dataPath(QStringLiteral("bg4.bmp")), Qt::red);
     loadPageText(formRecord(QStringLiteral("0"), QStringLiteral("##wa##"), QString(), QString()), 4);
     EXPECT_FALSE(main.Picture3->isHidden());
-    EXPECT_EQ(app().form16().l->ListCount(), 0);
+    EXPECT_EQ(app().form16().l->ItemCount(), 0);
     EXPECT_EQ(centreOf(form().Picture()), 0xFF0000u);
     // A page without its background file has none.
     loadPageText(formRecord(QStringLiteral("0"), QStringLiteral("##wa##"), QString(), QString()), 5);

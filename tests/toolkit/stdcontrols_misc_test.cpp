@@ -174,6 +174,32 @@ TEST(ListViewItems, ItemsHaveKeysTextsAndIconsAndAClickGivesTheKey)
     EXPECT_EQ(list.ItemCount(), 0);
 }
 
+TEST(ListViewItems, InsertPutsAnItemAtAPositionAndKeysFollowEveryRemoval)
+{
+    ListView list;
+    ASSERT_TRUE(list.InsertItem(1, QStringLiteral("c1"), QStringLiteral("Button(1)")).ok());
+    ASSERT_TRUE(list.InsertItem(2, QStringLiteral("c2"), QStringLiteral("Button(2)")).ok());
+    ASSERT_TRUE(list.InsertItem(1, QStringLiteral("l1"), QStringLiteral("Text1")).ok());
+    ASSERT_TRUE(list.AddItem(QStringLiteral("z1"), QStringLiteral("File1")).ok());
+    // Positions run from 1 to one past the end.
+    EXPECT_EQ(list.InsertItem(0, QStringLiteral("a"), QStringLiteral("a")).error().number, 35600);
+    EXPECT_EQ(list.InsertItem(6, QStringLiteral("a"), QStringLiteral("a")).error().number, 35600);
+    EXPECT_EQ(list.InsertItem(1, QStringLiteral("c2"), QStringLiteral("again")).error().number, 35602);
+    QStringList keys;
+    for (int i = 1; i <= list.ItemCount(); ++i)
+        keys << list.Item(i)->Key;
+    EXPECT_EQ(keys, (QStringList{"l1", "c1", "c2", "z1"}));
+    EXPECT_EQ(list.Item(QStringLiteral("c2"))->Index, 3);
+
+    // An item taken out through the list widget frees its key; a clear frees every key.
+    delete list.takeItem(1);
+    EXPECT_FALSE(list.Item(QStringLiteral("c1")).has_value());
+    EXPECT_TRUE(list.AddItem(QStringLiteral("c1"), QStringLiteral("Button(1)")).ok());
+    list.clear();
+    EXPECT_FALSE(list.Item(QStringLiteral("z1")).has_value());
+    EXPECT_TRUE(list.AddItem(QStringLiteral("z1"), QStringLiteral("File1")).ok());
+}
+
 TEST(ShapeDrawing, OpaqueRectangleAndCircleAndNoMouseInput)
 {
     QWidget page;

@@ -1,0 +1,172 @@
+#include "objectstest.h"
+
+#include "designer/kindcodes.h"
+#include "panel/form2.h"
+#include "shell/form16.h"
+#include "toolkit/imagelist.h"
+#include "toolkit/label.h"
+#include "toolkit/listview.h"
+#include "toolkit/shape.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace plendra::test {
+namespace {
+
+class ObjectsListTest : public ObjectsTest
+{
+protected:
+    ObjectsListTest() : objects(app().form16())
+    {
+        objects.show();
+        objects.resize(260, 500);
+    }
+
+    QStringList keys() const
+    {
+        QStringList r;
+        for (int i = 1; i <= objects.l->ItemCount(); ++i)
+            r << objects.l->Item(i)->Key;
+        return r;
+    }
+    QStringList texts() const
+    {
+        QStringList r;
+        for (int i = 1; i <= objects.l->ItemCount(); ++i)
+            r << objects.l->Item(i)->Text;
+        return r;
+    }
+    void clickItem(const QString &key)
+    {
+        ListView &l = *objects.l;
+        const std::optional<ListItem> item = l.Item(key);
+        ASSERT_TRUE(item.has_value()) << key.toStdString();
+        QListWidgetItem *w = l.item(item->Index - 1);
+        l.scrollToItem(w);
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(w).center());
+    }
+
+    Form16 &objects;
+};
+
+TEST_F(ObjectsListTest, TheWindowStartsEmptyAndAnEmptyPageCountsNoTools)
+{
+    EXPECT_EQ(objects.windowTitle(), "Objects");
+    EXPECT_EQ(objects.n->Caption(), "No object");
+    EXPECT_EQ(objects.ImageList1->Count(), 14);
+    EXPECT_EQ(objects.ImageList1->MaskColor(), rgb(0xC0, 0xC0, 0xC0));
+    EXPECT_FALSE(objects.cop->isEnabled());
+    EXPECT_FALSE(objects.del->isEnabled());
+    // Kinds the list leaves out.
+    for (const char *code : {"14", "123", "2030", "777"})
+        command(QString::fromLatin1(code));
+    EXPECT_EQ(objects.l->ItemCount(), 0);
+    EXPECT_EQ(objects.windowTitle(), "0 Tools");
+    EXPECT_EQ(objects.n->Caption(), "0 Tools");
+    EXPECT_EQ(form.n.text(), "0");
+}
+
+TEST_F(ObjectsListTest, EachKindsBlockGoesAheadOfTheKindsListedBeforeIt)
+{
+    for (const char *code : {"6", "6", "7", "44", "13", "61", "2", "62", "8", "73", "54", "31", "17", "6.5"})
+        command(QString::fromLatin1(code));
+    EXPECT_EQ(keys(), (QStringList{"z1", "k1", "r1", "w1", "f1", "p1", "g1", "x1", "o1", "t1", "l1", "l2",
+                                   "c1", "c2"}));
+    EXPECT_EQ(texts(), (QStringList{"File1", "lnk1", "RTF1", "Web1", "Flash1", "Photo1", "1", "1", "Option1",
+                                    "TextBox(1)", "Text1", "Hot Spot2", "Button(1)", "Button(2)"}));
+    EXPECT_EQ(objects.l->Item(QStringLiteral("l2"))->Icon, "hot");
+    EXPECT_EQ(objects.l->Item(QStringLiteral("l1"))->Icon, "l");
+    EXPECT_EQ(objects.l->Item(QStringLiteral("c1"))->Icon, "m");
+    EXPECT_EQ(objects.windowTitle(), "14 Tools");
+    EXPECT_EQ(objects.n->Caption(), "14 Tools");
+    EXPECT_EQ(form.n.text(), "14");
+}
+
+TEST_F(ObjectsListTest, APageWithIndexGapsListsEveryObjectInOneBlockPerKind)
+{
+    for (int i : {2, 5})
+        ASSERT_TRUE(form.Command1.load(i).ok());
+    for (int i : {3, 4})
+        ASSERT_TRUE(form.txt.load(i).ok());
+    app().form2().ref();
+    EXPECT_EQ(keys(), (QStringList{"t3", "t4", "c2", "c5"}));
+    EXPECT_EQ(form.n.text(), "4");
+}
+
+TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItem)
+{
+    for (int i = 1; i <= 12; ++i)
+        command(QStringLiteral("7"));
+    for (int i = 1; i <= 10; ++i)
+        command(QStringLiteral("54"));
+    command(QStringLiteral("2"));
+    form.tme.setText(QStringLiteral("5"));
+
+    auto &label12 = static_cast<Label &>(*element(kind::Label, 12));
+    (void)label12.Move(600, 900, 735, 345);
+    clickItem(QStringLiteral("l12"));
+    EXPECT_EQ(objects.f.text(), "l12");
+    // Outlined 100 twips outside the label.
+    EXPECT_TRUE(form.Shape1->isVisible());
+    EXPECT_FLOAT_EQ(form.Shape1->Left(), 500);
+    EXPECT_FLOAT_EQ(form.Shape1->Top(), 800);
+    EXPECT_FLOAT_EQ(form.Shape1->Width(), 935);
+    EXPECT_FLOAT_EQ(form.Shape1->Height(), 545);
+    EXPECT_EQ(form.lb.text(), "12");
+    EXPECT_EQ(form.copy_id.text(), kind::Label);
+    EXPECT_TRUE(objects.cop->isEnabled());
+    EXPECT_TRUE(objects.del->isEnabled());
+
+    clickItem(QStringLiteral("w10"));
+    EXPECT_EQ(form.webt.text(), "10");
+    EXPECT_EQ(form.copy_id.text(), kind::Web);
+
+    const float outlineTop = form.Shape1->Top();
+    clickItem(QStringLiteral("x1"));
+    EXPECT_FLOAT_EQ(form.Shape1->Top(), outlineTop); // a timer has no outline
+    EXPECT_EQ(form.tme.text(), "1");
+    EXPECT_EQ(form.copy_id.text(), kind::Timer);
+    EXPECT_EQ(form.lb.text(), "12");
+}
+
+TEST_F(ObjectsListTest, TheButtonsDuplicateAndDeleteTheSelectedObject)
+{
+    command(QStringLiteral("6"));
+    command(QStringLiteral("6"));
+    clickItem(QStringLiteral("c1"));
+    QTest::mouseClick(objects.cop, Qt::LeftButton);
+    EXPECT_EQ(form.Command1.Count(), 4);
+    EXPECT_EQ(keys(), (QStringList{"c1", "c2", "c3"}));
+    EXPECT_EQ(texts().last(), "Button(1)");
+    EXPECT_FALSE(objects.cop->isEnabled());
+    EXPECT_FALSE(objects.del->isEnabled());
+
+    clickItem(QStringLiteral("c1"));
+    QTest::mouseClick(objects.del, Qt::LeftButton);
+    EXPECT_EQ(keys(), (QStringList{"c1", "c2"}));
+    EXPECT_EQ(texts().first(), "Button(1)"); // the copy moved into the first place
+    EXPECT_EQ(form.n.text(), "2");
+    EXPECT_FALSE(objects.del->isEnabled());
+}
+
+TEST_F(ObjectsListTest, AClickWithoutASelectedItemSelectsNothing)
+{
+    command(QStringLiteral("6"));
+    objects.l->clearSelection();
+    objects.l_Click();
+    EXPECT_TRUE(objects.f.text().isEmpty());
+    EXPECT_TRUE(form.copy_id.text().isEmpty());
+}
+
+TEST_F(ObjectsListTest, ClosingHidesTheWindowAndKeepsItsList)
+{
+    command(QStringLiteral("6"));
+    objects.close();
+    EXPECT_TRUE(objects.isHidden());
+    objects.show();
+    EXPECT_EQ(keys(), (QStringList{"c1"}));
+}
+
+} // namespace
+} // namespace plendra::test
