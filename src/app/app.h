@@ -23,7 +23,7 @@ class Form25;
 class Form26;
 class Form27;
 class Form30;
-}
+} // namespace plendra
 
 class QDialog;
 
@@ -102,7 +102,7 @@ public:
     void unloadForm20();
     // True for the first start screen load of the run only: the one that may open a project at once.
     bool takeFirstStartScreenLoad() { return std::exchange(m_firstStartScreenLoad, false); }
-    Form6 &form6();   // tip of the day; destroyed on close
+    Form6 &form6(); // tip of the day; destroyed on close
     bool hasForm6() const { return bool(m_form6); }
     void unloadForm6();
     Form13 &form13(); // drag-and-drop window, a child of the main window
@@ -122,8 +122,7 @@ public:
 
     // Unloads a window: it is hidden and deleted once control returns to the event loop (so a
     // window may unload itself from its own handler); its next use makes it afresh.
-    template <class W>
-    static void unloadWindow(std::unique_ptr<W> &slot)
+    template <class W> static void unloadWindow(std::unique_ptr<W> &slot)
     {
         if (!slot)
             return;
@@ -148,7 +147,7 @@ private:
     std::unique_ptr<Form26> m_form26;
     std::unique_ptr<Form27> m_form27;
     std::unique_ptr<Form30> m_form30;
-    Form1 *m_form1 = nullptr; // owned by its window in the main window's work area
+    Form1 *m_form1 = nullptr;  // owned by its window in the main window's work area
     QPointer<Form17> m_form17; // owned by its frame in the main window's work area
     std::unique_ptr<Form12> m_form12;
     std::unique_ptr<Form15> m_form15;

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/form2.h"
 #include "toolkit/controlevents.h"
 
 namespace plendra {
@@ -20,7 +21,10 @@ Form8::Form8(App &app, QWidget *parent)
 
 void Form8::Check2_Click()
 {
-    m_app.form1().Text2.setText(Check2->Value() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool ticked = Check2->Value() == 1;
+    m_app.form1().Text2.setText(ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    // The panel's own "Show Title Bar" follows; a value it already has raises nothing there.
+    (void)m_app.form2().Check2->setValue(ticked ? 1 : 0);
 }
 
 } // namespace plendra

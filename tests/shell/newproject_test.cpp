@@ -1,5 +1,6 @@
 #include "designer/form1.h"
 #include "designer/usercontrol1.h"
+#include "panel/form2.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
 #include "startscreentest.h"
@@ -73,6 +74,7 @@ TEST_F(NewProjectTest, BlankProjectIsMadeOpenedAndShown)
     EXPECT_EQ(page.Text2.text(), "1");
     EXPECT_EQ(page.Text1.text(), "0");
     EXPECT_EQ(app().form8().Check2->Value(), 1);
+    EXPECT_EQ(app().form2().Check2->Value(), 1);
     EXPECT_EQ(page.BackColor(), 0x8000000Fu);
     EXPECT_EQ(page.Caption(), "Plendra");
     EXPECT_EQ(QRectF(page.gr->Left(), page.gr->Top(), page.gr->Width(), page.gr->Height()),
@@ -162,12 +164,15 @@ TEST_F(NewProjectTest, TitleBarCheckOfTheSettingsFollowsThePage)
     Form1 &page = app().form1();
     EXPECT_EQ(settings.Check2->Value(), 1); // ticked at design
     settings.show();
+    Form2 &panel = app().form2();
     click(settings.Check2);
     EXPECT_EQ(settings.Check2->Value(), 0);
     EXPECT_EQ(page.Text2.text(), "0");
+    EXPECT_EQ(panel.Check2->Value(), 0);
     click(settings.Check2);
     EXPECT_EQ(settings.Check2->Value(), 1);
     EXPECT_EQ(page.Text2.text(), "1");
+    EXPECT_EQ(panel.Check2->Value(), 1);
 }
 
 } // namespace
