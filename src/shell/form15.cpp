@@ -83,10 +83,8 @@ bool Form15::writeTarget(int code, const QString &folder)
     switch (code) {
     case foldertarget::ActionParameter:
     case foldertarget::FileListFolder: {
-        const QString name =
-            code == foldertarget::ActionParameter ? QStringLiteral("tot") : QStringLiteral("Text30");
-        if (auto *box = m_app.form2().findChild<TextBox *>(name))
-            box->setText(folder);
+        Form2 &panel = m_app.form2();
+        (code == foldertarget::ActionParameter ? panel.tot : panel.Text30)->setText(folder);
         return true;
     }
     case foldertarget::WebViewFolder: {

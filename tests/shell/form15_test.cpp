@@ -50,13 +50,11 @@ protected:
         QTest::keyClick(&list, Qt::Key_Return);
     }
 
-    // The panel's box of this name, made when the panel has none yet.
+    // The panel's box of this name.
     TextBox *panelBox(const QString &name)
     {
-        if (auto *box = app().form2().findChild<TextBox *>(name))
-            return box;
-        auto *box = new TextBox(&app().form2());
-        box->setObjectName(name);
+        auto *box = app().form2().findChild<TextBox *>(name);
+        EXPECT_NE(box, nullptr) << name.toStdString();
         return box;
     }
 
