@@ -40,7 +40,11 @@ int main(int argc, char *argv[])
     auto *layout = new QHBoxLayout(&window);
     layout->addWidget(ours);
     layout->addWidget(qt);
-    QObject::connect(ours, &plendra::StyleButton::Click, &app, [ours] { say("Click " + ours->Caption()); });
+    // The click renames the button, so the bus client can see the name change announced.
+    QObject::connect(ours, &plendra::StyleButton::Click, &app, [ours] {
+        say("Click " + ours->Caption());
+        ours->setCaption(QStringLiteral("Project Opened"));
+    });
     QObject::connect(qt, &QPushButton::clicked, &app, [qt] { say("Click " + qt->text()); });
     window.show();
     QTimer::singleShot(0, &app, [] { say(QStringLiteral("ready")); });

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads the driver's window from the accessibility bus and presses its StyleButton over the bus.
 
 Usage: accessibility.py <application name>. Exit 0 when the StyleButton shows as a push button named by
@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find_app(name, deadline):
@@ -61,10 +62,30 @@ def main():
     if "Press" not in names:
         print(f"the StyleButton offers no Press action: {names}")
         return 1
+    # The driver renames the button when it is clicked: the new name must be announced on the bus.
+    renamed = []
+    waiting = []
+
+    def on_name(event):
+        if event.source is not None and event.source.name == "Project Opened":
+            renamed.append(event)
+            if waiting:
+                pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     if not action.doAction(names.index("Press")):
         print("the Press action was refused")
         return 1
     print("Press sent to the StyleButton")
+    # The announcement may arrive while the Press call itself waits for its answer.
+    if not renamed:
+        waiting.append(True)
+        GLib.timeout_add_seconds(10, lambda: pyatspi.Registry.stop() or False)
+        pyatspi.Registry.start()
+    if not renamed:
+        print("the StyleButton's new caption was not announced as a name change")
+        return 1
+    print("the new name was announced")
     return 0
 
 

@@ -44,7 +44,8 @@ for _ in $(seq 1 200); do
 done
 if ! grep -q '^ready$' "$work/driver.log"; then echo "the driver never showed its window"; exit 1; fi
 
-if ! timeout 60 python3 "$script" plendra-accessibility-driver; then
+# Debian's own Python: python3-pyatspi installs there, whatever python3 comes first on PATH.
+if ! timeout 60 /usr/bin/python3 "$script" plendra-accessibility-driver; then
   echo "driver output:"; cat "$work/driver.log"
   exit 1
 fi
