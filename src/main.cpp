@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "toolkit/accessiblefactory.h"
 
 #include <QApplication>
 
@@ -6,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plendra"));
+    plendra::installAccessibleFactory();
     plendra::App app(plendra::makeRealServices());
     app.start();
     return QApplication::exec();

@@ -79,6 +79,7 @@ public:
     // The help text a property browser shows for a member; empty for members without one.
     static QString memberDescription(const QString &member);
 
+    QAccessibleInterface *createAccessible() override;
     void InitProperties() override;
     // Reading stored settings neither reports changes nor paints.
     void ReadProperties(const PropertyBag &bag) override;

@@ -79,6 +79,7 @@ public:
     PictureArea *Image1() const { return m_image; }
     bool hovering() const { return m_hovering; }
 
+    QAccessibleInterface *createAccessible() override;
     void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;

@@ -80,6 +80,7 @@ public:
     QTimer *Timer1() const { return m_timer; }
     const HiddenBox &t() const { return m_t; }
 
+    QAccessibleInterface *createAccessible() override;
     void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;

@@ -58,6 +58,7 @@ public:
     bool Enable() const { return isEnabled(); }
     void setEnable(bool on) { setEnabled(on); }
 
+    QAccessibleInterface *createAccessible() override;
     void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;

@@ -48,6 +48,7 @@ public:
     ShapeFigure *Shape1() const { return m_shape; }
     InnerLabel *Label1() const { return m_label; }
 
+    QAccessibleInterface *createAccessible() override;
     void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;

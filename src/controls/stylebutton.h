@@ -123,6 +123,7 @@ public:
     // Takes the background anew for look 11, recomputes colours and layout, allows painting and repaints.
     void Refresh();
 
+    QAccessibleInterface *createAccessible() override;
     void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;

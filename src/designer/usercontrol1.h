@@ -30,6 +30,7 @@ public:
     bool MoveMode() const { return m_moveMode; }
     void setMoveMode(bool on);
 
+    QAccessibleInterface *createAccessible() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;
 

@@ -1,8 +1,12 @@
 #include "toolkit/usercontrol.h"
+#include "toolkit/usercontrolaccessible.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace plendra {
+
+const char *const kAccessibleMade = "plendraAccessibleMade";
 
 UserControl::UserControl(QWidget *parent) : QWidget(parent), Control(this) {}
 
@@ -40,6 +44,30 @@ void UserControl::resizeEvent(QResizeEvent *event)
         QImage fresh(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         fresh.fill(Qt::white);
         m_image = fresh;
+    }
+}
+
+bool UserControl::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        announceChange(QStringLiteral("ToolTipText"));
+    return QWidget::event(event);
+}
+
+void UserControl::announceChange(const QString &property)
+{
+    // A control no client has asked about has nothing to announce, and asking here would make its face.
+    if (!QObject::property(kAccessibleMade).toBool())
+        return;
+    const bool caption = property == QLatin1String("Caption");
+    if (!caption && property != QLatin1String("ToolTipText"))
+        return;
+    // An empty caption leaves the tool tip as the name, so both changes may rename the control.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    if (!caption) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
 }
 

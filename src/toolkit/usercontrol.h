@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace plendra {
 
 class UserControl : public QWidget, public Control
@@ -40,19 +42,30 @@ public:
     // Shows the persistent image at once.
     void Refresh();
 
+    // The control's face for assistive clients (see accessiblefactory.h); none gives Qt's plain widget.
+    virtual QAccessibleInterface *createAccessible() { return nullptr; }
+
 signals:
     // Every accepted property set reports the property's name, so the host knows its settings changed.
     void PropertyChanged(const QString &name);
 
 protected:
-    void propertyChanged(const QString &name) { emit PropertyChanged(name); }
+    void propertyChanged(const QString &name)
+    {
+        emit PropertyChanged(name);
+        announceChange(name);
+    }
     // Runs when the host's display-as-default flag changes.
     virtual void ambientChanged() {}
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    // Tells a listening assistive client that the name or description it shows has changed.
+    void announceChange(const QString &property);
+
     bool m_userMode = true;
     bool m_displayAsDefault = false;
     QString m_displayName;
