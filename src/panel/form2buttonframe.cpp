@@ -8,14 +8,6 @@ namespace plendra {
 using namespace panel;
 
 namespace {
-StyleButton *iconButton(QWidget *parent, const char *name, float left, float top, Glyph glyph)
-{
-    auto *b = make<StyleButton>(parent, name, left, top, 255, 255);
-    b->setPictureNormal(glyphPicture(glyph));
-    b->setButtonType(3);
-    return b;
-}
-
 void addItems(ComboBox *list, const QStringList &items)
 {
     for (const QString &item : items)

@@ -7,19 +7,6 @@ namespace plendra {
 
 using namespace panel;
 
-namespace {
-StyleButton *iconButton(QWidget *parent, const char *name, float left, float top, Glyph glyph,
-                        const QString &tip = {})
-{
-    auto *b = make<StyleButton>(parent, name, left, top, 255, 255);
-    b->setPictureNormal(glyphPicture(glyph));
-    b->setButtonType(3);
-    if (!tip.isEmpty())
-        b->setToolTipText(tip);
-    return b;
-}
-} // namespace
-
 void Form2::buildPageFrame(QWidget *tab)
 {
     Frame6 = make<Frame>(tab, "Frame6", 50, 360, 3015, 4695);

@@ -7,16 +7,6 @@ namespace plendra {
 
 using namespace panel;
 
-namespace {
-StyleButton *iconButton(QWidget *parent, const char *name, float left, float top, Glyph glyph)
-{
-    auto *b = make<StyleButton>(parent, name, left, top, 255, 255);
-    b->setPictureNormal(glyphPicture(glyph));
-    b->setButtonType(3);
-    return b;
-}
-} // namespace
-
 void Form2::buildPictureFrames(QWidget *tab)
 {
     Frame5 = make<Frame>(tab, "Frame5", 50, 360, 3015, 4575);

@@ -1,5 +1,7 @@
 #include "panel/panelcontrols.h"
 
+#include "controls/stylebutton.h"
+
 #include "toolkit/colors.h"
 
 #include <QFont>
@@ -38,6 +40,17 @@ Label *makeSwatch(QWidget *parent, const char *name, float left, float top, floa
     auto *l = make<Label>(parent, name, left, top, width, height);
     l->setBorderStyle(1);
     return l;
+}
+
+StyleButton *iconButton(QWidget *parent, const char *name, float left, float top, Glyph glyph,
+                        const QString &tip)
+{
+    auto *b = make<StyleButton>(parent, name, left, top, 255, 255);
+    b->setPictureNormal(glyphPicture(glyph));
+    b->setButtonType(3);
+    if (!tip.isEmpty())
+        b->setToolTipText(tip);
+    return b;
 }
 
 Picture glyphPicture(Glyph glyph)

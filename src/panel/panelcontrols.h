@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QStringList>
 
+namespace plendra {
+class StyleButton;
+}
+
 namespace plendra::panel {
 
 // A control of the program's own kinds (with twips geometry), named and placed.
@@ -36,6 +40,9 @@ Label *makeSwatch(QWidget *parent, const char *name, float left, float top, floa
 // Small drawn pictures for the panel's picture buttons and backdrops.
 enum class Glyph { Up, Down, Left, Right, Wider, Narrower, Shorter, Taller, Choose, Clear };
 Picture glyphPicture(Glyph glyph);
+// A 255 x 255 twips picture button showing a glyph (choose a file, clear it).
+StyleButton *iconButton(QWidget *parent, const char *name, float left, float top, Glyph glyph,
+                        const QString &tip = {});
 // Row captions drawn one under another, `step` twips apart from `firstTop`, on a picture of the given twips
 // size.
 Picture rowCaptions(const QStringList &rows, float width, float height, float firstTop, float step);
