@@ -67,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const QStringList parts = text->split(separator);
                 check(record.part(field, 1, separator) == parts.first());
                 check(!record.part(field, int(parts.size()) + 1, separator));
-                for (const QString &part : parts)
-                    convert(part);
+                // A field without the separator is its own single part, converted above already.
+                if (parts.size() > 1) {
+                    for (const QString &part : parts)
+                        convert(part);
+                }
             }
         }
     }
