@@ -1,7 +1,8 @@
 // tool-libs:
 // Draws the program's own icons and writes them as icon files with 48, 32 and 16 pixel images:
-// gen-icons ICO AUTORUN writes the page-file icon to ICO (a menu page) and the disc icon that new
-// projects carry to AUTORUN (a disc).
+// gen-icons ICO AUTORUN [STUB] writes the page-file icon to ICO (a menu page) and the disc icon that new
+// projects carry to AUTORUN (a disc); STUB gets the disc icon of the packer's stub, whose first image
+// is 256 x 256 so that any icon the publish dialog writes over it finds room.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -145,9 +146,8 @@ std::vector<uint8_t> iconImage(const std::vector<uint8_t> &bgra, int size)
     return out;
 }
 
-bool writeIcon(const std::string &path, const Drawing &drawing)
+bool writeIcon(const std::string &path, const Drawing &drawing, const std::vector<int> &sizes = {48, 32, 16})
 {
-    const int sizes[] = {48, 32, 16};
     std::vector<std::vector<uint8_t>> images;
     for (int size : sizes)
         images.push_back(iconImage(render(drawing, size), size));
@@ -157,7 +157,7 @@ bool writeIcon(const std::string &path, const Drawing &drawing)
     put16(file, uint32_t(images.size()));
     uint32_t offset = uint32_t(6 + 16 * images.size());
     for (size_t i = 0; i < images.size(); ++i) {
-        file.push_back(uint8_t(sizes[i]));
+        file.push_back(uint8_t(sizes[i])); // 256 is written as 0
         file.push_back(uint8_t(sizes[i]));
         file.push_back(0); // no palette
         file.push_back(0);
@@ -178,11 +178,12 @@ bool writeIcon(const std::string &path, const Drawing &drawing)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gen-icons ICO AUTORUN\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: gen-icons ICO AUTORUN [STUB]\n");
         return 2;
     }
-    if (!writeIcon(argv[1], pageWithDisc) || !writeIcon(argv[2], disc)) {
+    if (!writeIcon(argv[1], pageWithDisc) || !writeIcon(argv[2], disc) ||
+        (argc == 4 && !writeIcon(argv[3], disc, {256, 48, 32, 16}))) {
         std::fprintf(stderr, "gen-icons: cannot write the icons\n");
         return 1;
     }

@@ -1,6 +1,8 @@
 // tool-libs: plendra_controls
 // Renders the program's own controls in their main variants onto one sheet and saves it as a PNG, so
 // their drawing can be looked at: render-controls <out.png>. Runs under the offscreen platform.
+#include "../tests/controls/gifwriter.h"
+#include "controls/anigif.h"
 #include "controls/gradientlabel.h"
 #include "controls/linklabel.h"
 #include "controls/scroll.h"
@@ -10,9 +12,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
@@ -414,6 +418,40 @@ void addGradientLabels(Sheet &sheet)
               });
 }
 
+// A four-frame animation on a blue backdrop: a yellow square, a yellow square with a transparent hole
+// and a red square, each frame only its own rectangle and cleared before the next (disposal 2).
+QByteArray sampleAnimation()
+{
+    namespace gif = plendra::test::gif;
+    const QList<QRgb> colours = {qRgb(0, 0, 160), qRgb(255, 220, 0), qRgb(200, 0, 0), qRgb(0, 0, 0)};
+    QByteArray b = gif::header(QSize(60, 40), colours);
+    b += gif::control(50) + gif::image(QRect(0, 0, 60, 40), gif::fill(60 * 40, 0), 4);
+    QList<quint8> holed = gif::fill(20 * 20, 1);
+    for (int y = 6; y < 14; ++y)
+        for (int x = 6; x < 14; ++x)
+            holed[y * 20 + x] = 3;
+    b += gif::control(50, 2) + gif::image(QRect(5, 5, 20, 20), gif::fill(20 * 20, 1), 4);
+    b += gif::control(50, 2, 3) + gif::image(QRect(35, 5, 20, 20), holed, 4);
+    b += gif::control(50, 2) + gif::image(QRect(35, 15, 20, 20), gif::fill(20 * 20, 2), 4);
+    return b + gif::trailer();
+}
+
+void addAnimatedPictures(Sheet &sheet, const QString &file)
+{
+    sheet.section(QStringLiteral("Animated picture"));
+    for (int frame = 1; frame <= 5; ++frame) {
+        const bool green = frame == 5;
+        auto *a = new AniGif(sheet.cell(green ? QStringLiteral("BackColor green, frame 3")
+                                              : QStringLiteral("frame %1").arg(frame)));
+        (void)a->Move(150, 150);
+        if (green)
+            a->setBackColor(0x00C000);
+        a->LoadFile(file, true);
+        for (int i = 1; i < (green ? 3 : frame); ++i)
+            a->NextFrame();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -431,6 +469,13 @@ int main(int argc, char **argv)
     addShapes(sheet);
     addPictureButtons(sheet);
     addGradientLabels(sheet);
+    QTemporaryDir dir;
+    const QString gifFile = dir.filePath(QStringLiteral("sample.gif"));
+    QFile out(gifFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(sampleAnimation()) < 0)
+        return 1;
+    out.close();
+    addAnimatedPictures(sheet, gifFile);
     sheet.finish();
     sheet.show();
     QCoreApplication::processEvents();

@@ -17,7 +17,7 @@
 #include "shell/form20.h"
 #include "shell/form21.h"
 #include "shell/form22.h"
-#include "shell/form23.h"
+#include "publish/form23.h"
 #include "shell/form28.h"
 #include "shell/form4.h"
 #include "shell/form6.h"

@@ -9,7 +9,7 @@
 #include "shell/form10.h"
 #include "shell/form16.h"
 #include "shell/form22.h"
-#include "shell/form23.h"
+#include "publish/form23.h"
 #include "shell/form28.h"
 #include "shell/mdiform1.h"
 #include "shell/projectsteps.h"

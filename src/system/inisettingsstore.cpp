@@ -1,6 +1,7 @@
 #include "system/inisettingsstore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -26,6 +27,20 @@ QString escapeName(const QString &name)
 QString keyOf(const QString &section, const QString &key)
 {
     return escapeName(section) + QLatin1Char('/') + escapeName(key);
+}
+
+// The files may hold a password: they are the user's alone. The file is made private before the
+// settings are written into it (the rewrite keeps the permissions of the file it replaces), and again
+// after, in case it was written by something else meanwhile.
+const QFile::Permissions kPrivate =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+void makePrivate(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        file.open(QIODevice::WriteOnly);
+    file.setPermissions(kPrivate);
 }
 
 } // namespace
@@ -54,14 +69,23 @@ void IniSettingsStore::setValue(const QString &app, const QString &section, cons
                                 const QString &value)
 {
     QDir().mkpath(m_folder + QStringLiteral("/plendra"));
-    QSettings s(fileFor(app), QSettings::IniFormat);
-    s.setValue(keyOf(section, key), value);
-    s.sync();
+    const QString path = fileFor(app);
+    makePrivate(path);
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue(keyOf(section, key), value);
+        s.sync();
+    }
+    makePrivate(path);
 }
 
 void IniSettingsStore::remove(const QString &app, const QString &section, const QString &key)
 {
-    QSettings s(fileFor(app), QSettings::IniFormat);
+    const QString path = fileFor(app);
+    if (!QFile::exists(path))
+        return;
+    makePrivate(path);
+    QSettings s(path, QSettings::IniFormat);
     if (section.isEmpty())
         s.clear();
     else if (key.isEmpty())

@@ -90,6 +90,8 @@ bool FakeShell::open(const QString &target)
 bool FakeShell::start(const QString &program, const QStringList &arguments, const QString &)
 {
     started << (arguments.isEmpty() ? program : program + ' ' + arguments.join(' '));
+    if (onStart)
+        onStart(program);
     return result;
 }
 

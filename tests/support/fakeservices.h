@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace plendra::test {
@@ -56,6 +57,8 @@ public:
 
     QStringList opened;
     QStringList started;
+    // Runs as a program is started, before start() returns: a test looks at the disk at that moment.
+    std::function<void(const QString &program)> onStart;
     QStringList copied;      // "from -> to"
     bool copyForReal = true; // copy on disk so later steps find the files: `from` lands in `to`/<its name>
     bool result = true;

@@ -129,6 +129,30 @@ TEST(IniSettings, RemoveTakesAKeyASectionOrAnApplication)
     EXPECT_FALSE(has("s2", "a"));
 }
 
+TEST(IniSettings, TheFilesAreTheUsersAlone)
+{
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.path());
+    const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    store.setValue(QStringLiteral("pass"), QStringLiteral("vantor"), QStringLiteral("auto"),
+                   QStringLiteral("s3cret"));
+    const QString pass = store.fileFor(QStringLiteral("pass"));
+    EXPECT_EQ(QFile::permissions(pass), mine);
+    // A file left readable by others (an older version, a copy) is made private at the next write.
+    const QString exe = store.fileFor(QStringLiteral("exe"));
+    writeFile(exe, "[vantor]\nauto=x\n");
+    QFile::setPermissions(exe, mine | QFile::ReadGroup | QFile::ReadOther);
+    store.setValue(QStringLiteral("exe"), QStringLiteral("vantor"), QStringLiteral("auto"),
+                   QStringLiteral("y"));
+    EXPECT_EQ(QFile::permissions(exe), mine);
+    EXPECT_EQ(IniSettingsStore(dir.path())
+                  .value(QStringLiteral("pass"), QStringLiteral("vantor"), QStringLiteral("auto")),
+              QStringLiteral("s3cret"));
+    // Removing a value from a file that does not exist makes none.
+    store.remove(QStringLiteral("other"), QStringLiteral("vantor"), QStringLiteral("auto"));
+    EXPECT_FALSE(QFileInfo::exists(store.fileFor(QStringLiteral("other"))));
+}
+
 class ShellCopy : public ::testing::Test
 {
 protected:

@@ -1,0 +1,35 @@
+// fuzz-libs: plendra_controls
+// Any bytes split into animated-picture frames give whole frames or none, never a crash or a read past
+// the end; every frame's picture has its rectangle's size and its delay and disposal are in range.
+#include "controls/gifframes.h"
+
+#include <QCoreApplication>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // The image plugins are found through the application object.
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // A smaller budget than the control's keeps each run short; the limits are the same code.
+    constexpr qint64 budget = qint64(32) << 20;
+    const plendra::GifFrames split = plendra::splitGifFrames(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)), budget, 1000);
+    if (split.frames.size() > 1000)
+        __builtin_trap();
+    qint64 used = 0;
+    for (const plendra::GifFrame &frame : split.frames) {
+        if (frame.image.size() != frame.rect.size() || frame.delay < 1 || frame.delay > 65535 ||
+            frame.disposal < 0 || frame.disposal > 6)
+            __builtin_trap();
+        used += qint64(frame.rect.width()) * frame.rect.height() * 4;
+    }
+    if (used > budget)
+        __builtin_trap();
+    return 0;
+}

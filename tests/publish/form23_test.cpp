@@ -1,0 +1,261 @@
+#include "publishtest.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace plendra::test {
+namespace {
+
+TEST_F(PublishTest, TheDialogOpensOnTheChoicePageOwnedByTheMainWindow)
+{
+    Form23 &d = open();
+    EXPECT_EQ(d.windowTitle(), "Plendra Packing Publish");
+    EXPECT_EQ(d.parentWidget(), &app().mdiForm1());
+    EXPECT_TRUE(d.isModal());
+    EXPECT_EQ(shownPage(), 6);
+    EXPECT_FALSE(d.Option1->Value());
+    EXPECT_FALSE(d.Option2->Value());
+    EXPECT_EQ(d.Frame6->Caption(), "Build and publish ");
+    EXPECT_EQ(d.Frame4->Caption(), "Output Folder");
+    EXPECT_EQ(d.Frame1->Caption(), "Packing your project");
+    EXPECT_EQ(d.Option1->Caption(), "Hard Drive Folder");
+    EXPECT_EQ(d.Option2->Caption(), "Web / Email Executable");
+    EXPECT_EQ(d.Label3->Caption(), "Select Output folder");
+    EXPECT_EQ(d.Label13->Caption(), "Project Icon (Select Exe Icon File) ");
+    EXPECT_EQ(d.Text3->Text(), "Select Exe Icon");
+    EXPECT_EQ(d.Text1->PasswordChar(), "*");
+    EXPECT_EQ(d.Text2->PasswordChar(), "*");
+    EXPECT_TRUE(d.Label1->Caption().contains(
+        "stand-alone executable file  This file required windows XP or Later  If"));
+    EXPECT_TRUE(d.Label1->Caption().contains("copy it from Plendra  folder"));
+    for (StyleButton *b : {d.StyleButton8, d.StyleButton5, d.StyleButton1})
+        EXPECT_EQ(b->Caption(), "Go");
+    for (StyleButton *b : {d.StyleButton7, d.StyleButton6, d.StyleButton2})
+        EXPECT_EQ(b->Caption(), "Cancel");
+    EXPECT_EQ(d.StyleButton3->Caption(), "Save This Password");
+    EXPECT_EQ(d.StyleButton4->Caption(), "...");
+}
+
+TEST_F(PublishTest, GoOnTheChoicePageShowsThePageOfTheOptionChosen)
+{
+    const struct
+    {
+        int option; // 0 none
+        int page;
+    } cases[] = {{0, 6}, {1, 4}, {2, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        Form23 &d = open();
+        if (c.option)
+            click(c.option == 1 ? d.Option1 : d.Option2);
+        if (c.option)
+            EXPECT_TRUE((c.option == 1 ? d.Option1 : d.Option2)->Value());
+        click(d.StyleButton8);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(shownPage(), c.page);
+        d.hideAndReset();
+    }
+}
+
+TEST_F(PublishTest, EachCancelAndTheCloseBoxHideTheDialogAndTheNextOpeningShowsTheChoicePage)
+{
+    const struct
+    {
+        int page; // 0 the choice page
+        bool closeBox;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {0, true}, {1, true}, {2, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << c.closeBox);
+        if (c.page)
+            openPage(c.page);
+        else
+            open();
+        Form23 &d = dialog();
+        if (c.closeBox) {
+            d.close();
+        } else {
+            StyleButton *cancel = c.page == 0   ? d.StyleButton7
+                                  : c.page == 1 ? d.StyleButton6
+                                                : d.StyleButton2;
+            click(cancel);
+        }
+        EXPECT_FALSE(d.isVisible());
+        open();
+        EXPECT_EQ(shownPage(), 6);
+        d.hideAndReset();
+    }
+    EXPECT_TRUE(fakes.shell->copied.isEmpty());
+    EXPECT_TRUE(fakes.shell->started.isEmpty());
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+    EXPECT_EQ(setting("exe"), "<none>");
+    EXPECT_EQ(setting("pass"), "<none>");
+}
+
+TEST_F(PublishTest, PasswordsAreStoredOnlyWhenBothBoxesAgree)
+{
+    const struct
+    {
+        const char *first, *second;
+        const char *stored; // nullptr: nothing stored, a message shown
+    } cases[] = {
+        {"Se,cret;\\x", "Se,cret;\\x", "Se,cret;\\x"},
+        {"", "", ""},
+        {"secret", "Secret", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        fakes.settings->values.remove(QStringLiteral("pass/vantor/auto"));
+        fakes.prompts->shown.clear();
+        openPage(2);
+        Form23 &d = dialog();
+        d.Text1->setText({});
+        d.Text2->setText({});
+        type(d.Text1, QString::fromLatin1(c.first));
+        type(d.Text2, QString::fromLatin1(c.second));
+        click(d.StyleButton3);
+        if (c.stored) {
+            EXPECT_EQ(setting("pass"), QString::fromLatin1(c.stored));
+            EXPECT_TRUE(fakes.prompts->shown.empty());
+        } else {
+            EXPECT_EQ(setting("pass"), "<none>");
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            EXPECT_EQ(fakes.prompts->shown[0].text, "Please Check your Password Again");
+            EXPECT_EQ(fakes.prompts->shown[0].icon, MsgIcon::Critical);
+            EXPECT_EQ(fakes.prompts->shown[0].title, "Plendra");
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(shownPage(), 1);
+        d.hideAndReset();
+    }
+}
+
+TEST_F(PublishTest, TwoOpeningsInOneRunKeepTheBoxesAndThePasswordAndDeleteAnEarlierRunsValuesOnce)
+{
+    fakes.settings->values.insert(QStringLiteral("exe/vantor/auto"), QStringLiteral("/old/project\\"));
+    fakes.settings->values.insert(QStringLiteral("pass/vantor/auto"), QStringLiteral("old"));
+    openPage(2);
+    EXPECT_EQ(setting("exe"), "<none>");
+    EXPECT_EQ(setting("pass"), "<none>");
+    type(dialog().Text1, QStringLiteral("pw"));
+    type(dialog().Text2, QStringLiteral("pw"));
+    click(dialog().StyleButton3);
+    click(dialog().StyleButton2);
+
+    openPage(2);
+    EXPECT_EQ(dialog().Text1->Text(), "pw");
+    EXPECT_EQ(dialog().Text2->Text(), "pw");
+    EXPECT_EQ(setting("pass"), "pw");
+    EXPECT_TRUE(dialog().Option2->Value());
+    click(dialog().StyleButton1);
+    EXPECT_EQ(setting("pass"), "pw");
+    EXPECT_EQ(setting("exe"), projectFolder() + "\\");
+    EXPECT_EQ(fakes.shell->started.size(), 1);
+}
+
+TEST_F(PublishTest, PackingGoSavesThePageStoresTheFolderThenStartsThePacker)
+{
+    page().Command2_Click(); // an edit not saved yet
+    QByteArray pageAtStart;
+    QString exeAtStart;
+    fakes.shell->onStart = [&](const QString &) {
+        pageAtStart = readFile(pageFile());
+        exeAtStart = setting("exe");
+    };
+    openPage(2);
+    click(dialog().StyleButton1);
+    ASSERT_EQ(fakes.shell->started, QStringList{dialog().packerPath()});
+    EXPECT_EQ(QFileInfo(dialog().packerPath()).fileName(), "Plendra Packing.exe");
+    EXPECT_EQ(QFileInfo(dialog().packerPath()).absolutePath(), QDir(programFolder()).filePath("Packing"));
+    EXPECT_TRUE(pageAtStart.contains("Button(1)"));
+    EXPECT_EQ(exeAtStart, projectFolder() + "\\");
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(shownPage(), 6);
+}
+
+TEST_F(PublishTest, PackingGoAfterAFailedSaveSaysWhyAndHandsNothingOver)
+{
+    page().Command2_Click();
+    QDir(dataFolder()).removeRecursively();
+    writeFile(dataFolder(), "not a folder");
+    openPage(2);
+    click(dialog().StyleButton1);
+    EXPECT_TRUE(fakes.shell->started.isEmpty());
+    EXPECT_EQ(setting("exe"), "<none>");
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.startsWith("Page 1 could not be saved"));
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_EQ(shownPage(), 1);
+}
+
+TEST_F(PublishTest, APackerThatCannotStartIsReportedWithItsPath)
+{
+    fakes.shell->result = false;
+    openPage(2);
+    click(dialog().StyleButton1);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(dialog().packerPath()));
+    EXPECT_EQ(fakes.prompts->shown[0].icon, MsgIcon::Critical);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(shownPage(), 6);
+}
+
+QMap<QString, QByteArray> treeOf(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
+TEST_F(PublishTest, FolderGoCopiesTheProjectAsItIsOnDiskAndSaysSoOnlyOnSuccess)
+{
+    writeFile(pageFile(), "page one\r\n");
+    writeFile(projectFolder() + "/setup.exe", "player");
+    writeFile(dataFolder() + "/sound/bg.mp3", QByteArray(5000, 'x'));
+    page().Command2_Click(); // not saved by the folder way
+    const QTemporaryDir target;
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        fakes.shell->result = success;
+        fakes.prompts->shown.clear();
+        fakes.dialogs->folders.push_back(target.path());
+        openPage(1);
+        click(dialog().VarnithBrowseFolder1->arrow());
+        EXPECT_EQ(dialog().VarnithBrowseFolder1->Value(), target.path());
+        click(dialog().StyleButton5);
+        EXPECT_EQ(fakes.shell->copied.last(), projectFolder() + " -> " + target.path());
+        if (success) {
+            const QString copy = target.path() + '/' + QFileInfo(projectFolder()).fileName();
+            EXPECT_EQ(treeOf(copy), treeOf(projectFolder()));
+            EXPECT_EQ(readFile(copy + "/Data/sys1 .esr"), "page one\r\n");
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            EXPECT_EQ(fakes.prompts->shown[0].text, "Your Project Created successful");
+            EXPECT_EQ(fakes.prompts->shown[0].title, "Your Project Created successful");
+            EXPECT_EQ(fakes.prompts->shown[0].icon, MsgIcon::Information);
+        } else {
+            EXPECT_TRUE(fakes.prompts->shown.empty());
+        }
+        EXPECT_FALSE(dialog().isVisible());
+        EXPECT_EQ(shownPage(), 6);
+    }
+}
+
+TEST_F(PublishTest, FolderGoWithNoFolderChosenHandsTheEmptyValueToTheCopy)
+{
+    fakes.shell->result = false;
+    openPage(1);
+    click(dialog().StyleButton5);
+    EXPECT_EQ(fakes.shell->copied, QStringList{projectFolder() + " -> "});
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+} // namespace
+} // namespace plendra::test
