@@ -1,7 +1,8 @@
 // A project from a sample template of 2,000 files: the whole start-screen command (the desktop's
 // folder copy with its progress window, the nine program files, the project opened in the designer)
-// beside a bare recursive copy of the same tree in the same run. Goal: the command at most 1.3 times
-// the bare copy.
+// beside a bare recursive copy of the same tree in the same run (each file read whole and written
+// whole, no temporary file, no wait for the disk), and the desktop's folder copy alone. Goal: the
+// command at most 1.3 times the bare copy.
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form4.h"
@@ -109,6 +110,15 @@ ProgramFolder &program()
     return folder;
 }
 
+// Read whole, written whole: no temporary file, no wait for the disk.
+void plainCopy(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());
+}
+
 void bareCopy(const QString &from, const QString &to)
 {
     const QDir root(from);
@@ -121,7 +131,7 @@ void bareCopy(const QString &from, const QString &to)
         if (it.fileInfo().isDir())
             QDir().mkpath(target);
         else
-            QFile::copy(path, target);
+            plainCopy(path, target);
     }
 }
 
@@ -139,6 +149,23 @@ void BM_BareRecursiveCopy(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareRecursiveCopy)->Unit(benchmark::kMillisecond);
+
+// The desktop's folder copy alone, without the rest of the command.
+void BM_ShellCopyFolder(benchmark::State &state)
+{
+    SilentPrompts prompts;
+    DesktopShell shell(prompts);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir target;
+        state.ResumeTiming();
+        shell.copyFolder(program().templateFolder, target.path());
+        state.PauseTiming();
+        target.remove();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShellCopyFolder)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectFromTemplate(benchmark::State &state)
 {
@@ -160,6 +187,9 @@ void BM_ProjectFromTemplate(benchmark::State &state)
         chooser.folder = target.path();
         app.showStartScreen();
         StyleButton *button = app.form4().StyleButton11;
+        // The start screen is drawn before the user can click it: not part of the command.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         Q_EMIT button->Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

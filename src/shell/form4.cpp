@@ -66,8 +66,8 @@ Label *label(QWidget *parent, const char *name, const QString &caption, float le
 } // namespace
 
 Form4::Form4(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app), m_projects(app, *this), m_templates(app, *this),
-      m_picture(shellPicture("form4.png"))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app), m_projects(app, *this),
+      m_templates(app, *this), m_picture(shellPicture("form4.png"))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Plendra"));
