@@ -67,7 +67,7 @@ Label *label(QWidget *parent, const char *name, const QString &caption, float le
 
 Form4::Form4(App &app, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app), m_projects(app, *this),
-      m_picture(shellPicture("form4.png"))
+      m_templates(app, *this), m_picture(shellPicture("form4.png"))
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Plendra"));
@@ -95,6 +95,7 @@ Form4::Form4(App &app, QWidget *parent)
     Label1 = label(Frame1, "Label1", QStringLiteral("New  Project"), 120, 1845, 1650, 255,
                    QStringLiteral("Tahoma"), 9.75, 0x00000000u);
     Label1->setAlignment(2);
+    m_templates.build();
 
     StyleButton18 = button(this, "StyleButton18", QStringLiteral("-"), 9120, 200, 375, 255);
     StyleButton17 = button(this, "StyleButton17", QStringLiteral("X"), 9480, 200, 375, 255);

@@ -4,6 +4,7 @@
 
 #include "controls/stylebutton.h"
 #include "shell/startscreenprojects.h"
+#include "shell/startscreentemplates.h"
 #include "system/picture.h"
 #include "toolkit/colors.h"
 #include "toolkit/frame.h"
@@ -47,6 +48,12 @@ public:
     StyleButton *StyleButton7;        // second pane
     StyleButton *Command1;            // New Project's worker, never shown
     StyleButton *ActiveButton16;      // "Exit", never shown
+    // The sample templates' buttons, each with a preview and a label under it (see StartScreenTemplates).
+    StyleButton *StyleButton32, *StyleButton11, *StyleButton12, *StyleButton19, *StyleButton26,
+        *StyleButton20, *StyleButton23, *StyleButton25, *StyleButton16, *StyleButton30, *StyleButton2;
+    StyleButton *StyleButton22, *StyleButton29, *StyleButton1, *StyleButton24, *StyleButton4, *StyleButton31,
+        *StyleButton14, *StyleButton15, *StyleButton27, *StyleButton21, *StyleButton3, *StyleButton28;
+    const StartScreenTemplates &templates() const { return m_templates; }
 
     OleColor BackColor() const { return m_backColor; }
     // The back colour with the background picture over it, at the window's size: what the shape follows.
@@ -72,6 +79,7 @@ private:
 
     App &m_app;
     StartScreenProjects m_projects;
+    StartScreenTemplates m_templates;
     OleColor m_backColor = 0x00FF00FFu;
     Picture m_picture;
     std::optional<QPoint> m_dragGrab; // where the pointer holds the window while it is dragged

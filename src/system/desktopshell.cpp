@@ -21,7 +21,7 @@ namespace {
 const QString replaceTitle = QStringLiteral("Confirm File Replace");
 const QString errorTitle = QStringLiteral("Error Copying File or Folder");
 
-// A plain copy that replaces the target only once the new file is complete.
+// A plain copy that replaces an existing target only once the new file is complete.
 bool copyFile(const QString &from, const QString &to, QString *error)
 {
     // A folder given to copy may hold FIFOs or links to devices: only regular files are read.
@@ -30,29 +30,38 @@ bool copyFile(const QString &from, const QString &to, QString *error)
         *error = opened.error().description;
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = out.errorString();
+    // A new file has no old content to keep: it is written in place (and taken away again when the
+    // copy fails), which spares a folder of many files the wait for each one to reach the disk.
+    QFile fresh(to);
+    const bool isNew = !QFileInfo::exists(to) && fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    QSaveFile replacing(to);
+    if (!isNew && !replacing.open(QIODevice::WriteOnly)) {
+        *error = replacing.errorString();
         return false;
     }
+    QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : replacing;
+    const auto fail = [&](const QString &why) {
+        *error = why;
+        if (isNew) {
+            fresh.close();
+            fresh.remove();
+        }
+        return false;
+    };
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            *error = in.errorString();
-            return false;
-        }
+        if (n < 0)
+            return fail(in.errorString());
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n) {
-            *error = out.errorString();
-            return false;
-        }
+        if (out.write(buffer, n) != n)
+            return fail(out.errorString());
     }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
+    if (isNew ? !fresh.flush() : !replacing.commit())
+        return fail(out.errorString());
+    if (isNew)
+        fresh.close();
     QFile::setPermissions(to, in.permissions());
     return true;
 }

@@ -7,7 +7,7 @@
 
 namespace plendra::test {
 
-static void copyTree(const QString &from, const QString &to)
+static void copyTree(const QString &from, const QString &to, const QString &skip = QString())
 {
     if (from.isEmpty() || !QFileInfo(from).isDir())
         return;
@@ -16,7 +16,10 @@ static void copyTree(const QString &from, const QString &to)
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
-        const QString target = to + '/' + src.relativeFilePath(path);
+        const QString relative = src.relativeFilePath(path);
+        if (!skip.isEmpty() && (relative == skip || relative.startsWith(skip + '/')))
+            continue;
+        const QString target = to + '/' + relative;
         if (info.isDir())
             QDir().mkpath(target);
         else if (info.fileName() != QStringLiteral("plendra")) // the program itself is not content
@@ -26,7 +29,8 @@ static void copyTree(const QString &from, const QString &to)
 
 AppFixture::AppFixture()
 {
-    copyTree(qEnvironmentVariable("PLENDRA_PROGRAM_DIR"), m_programDir.path());
+    // The sample templates are copied only for the tests that ask (copyTemplates), not for every test.
+    copyTree(qEnvironmentVariable("PLENDRA_PROGRAM_DIR"), m_programDir.path(), QStringLiteral("smp"));
     QDir(m_projectDir.path()).mkpath(QStringLiteral("Data"));
     m_app = std::make_unique<App>(makeFakeServices(fakes, m_programDir.path()));
     // The tip of the day stays away unless a test asks for it (it would show over every main window).
@@ -34,6 +38,13 @@ AppFixture::AppFixture()
 }
 
 AppFixture::~AppFixture() = default;
+
+void AppFixture::copyTemplates()
+{
+    const QString smp = QStringLiteral("/smp");
+    QDir().mkpath(m_programDir.path() + smp);
+    copyTree(qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + smp, m_programDir.path() + smp);
+}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

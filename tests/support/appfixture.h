@@ -16,13 +16,15 @@ protected:
     AppFixture();
     ~AppFixture() override;
 
-    // The program folder starts as a copy of the built one (player files, sounds, templates).
+    // The program folder starts as a copy of the built one (player files, sounds), without the templates.
     QString programFolder() const { return m_programDir.path(); }
     // An empty project folder with its "Data" subfolder.
     QString projectFolder() const { return m_projectDir.path(); }
     QString dataFolder() const { return m_projectDir.path() + QStringLiteral("/Data"); }
 
     App &app() { return *m_app; }
+    // Copies the built program folder's sample templates ("smp") into the program folder.
+    void copyTemplates();
     FakeServices fakes{};
 
 private:

@@ -1,0 +1,313 @@
+#include "designer/form1.h"
+#include "shell/startscreentemplates.h"
+#include "startscreentest.h"
+#include "support/clicks.h"
+#include "system/desktopshell.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QEvent>
+#include <QTemporaryDir>
+
+namespace plendra::test {
+namespace {
+
+struct TemplateCase
+{
+    StyleButton *Form4::*button;
+    const char *name;
+    int pane, row, column;
+    const char *label;
+    const char *folder;
+};
+
+const TemplateCase kTemplates[] = {
+    {&Form4::StyleButton32, "StyleButton32", 1, 1, 2, "V6.0 TUTORIAL", "trm v6"},
+    {&Form4::StyleButton11, "StyleButton11", 1, 1, 3, "Good Template", "good"},
+    {&Form4::StyleButton12, "StyleButton12", 1, 1, 4, "3D Player", "3D"},
+    {&Form4::StyleButton19, "StyleButton19", 1, 2, 1, "Install Menu 1", "setup1"},
+    {&Form4::StyleButton26, "StyleButton26", 1, 2, 2, "Win2k style Menu", "2k"},
+    {&Form4::StyleButton20, "StyleButton20", 1, 2, 3, "Install drive Menu", "setup2"},
+    {&Form4::StyleButton23, "StyleButton23", 1, 2, 4, "Install Menu3", "setup5"},
+    {&Form4::StyleButton25, "StyleButton25", 1, 3, 1, "XP Style Menu", "xpmenu"},
+    {&Form4::StyleButton16, "StyleButton16", 1, 3, 2, "Newsletter", "Newsletter"},
+    {&Form4::StyleButton30, "StyleButton30", 1, 3, 3, "Slide Show", "sl"},
+    {&Form4::StyleButton2, "StyleButton2", 1, 3, 4, "Software CD", "softcd"},
+    {&Form4::StyleButton22, "StyleButton22", 2, 1, 1, "Millionaire Game", "mlio"},
+    {&Form4::StyleButton29, "StyleButton29", 2, 1, 2, "Multi Pages Menu", "mlti"},
+    {&Form4::StyleButton1, "StyleButton1", 2, 1, 3, " V  5.0 Controls", "controls"},
+    {&Form4::StyleButton24, "StyleButton24", 2, 1, 4, "No title bar Menu", "setup6"},
+    {&Form4::StyleButton4, "StyleButton4", 2, 2, 1, "Slide show CD", "slideshowcd"},
+    {&Form4::StyleButton31, "StyleButton31", 2, 2, 2, "Video2", "video1"},
+    {&Form4::StyleButton14, "StyleButton14", 2, 2, 3, "Install 4", "install2"},
+    {&Form4::StyleButton15, "StyleButton15", 2, 2, 4, "Install 5", "install3"},
+    {&Form4::StyleButton27, "StyleButton27", 2, 3, 1, "language", "Multilan"},
+    {&Form4::StyleButton21, "StyleButton21", 2, 3, 2, "Xp style in Win98", "xp298"},
+    {&Form4::StyleButton3, "StyleButton3", 2, 3, 3, "Mp3 Album", "mp3Album"},
+    {&Form4::StyleButton28, "StyleButton28", 2, 3, 4, "Video 1", "video2"},
+};
+
+// The nine files every copied template gets from the program folder.
+const QPair<const char *, const char *> kProgramFiles[] = {
+    {"Sound/cross.wav", "Data/cross.wav"},      {"Sound/enter.wav", "Data/enter.wav"},
+    {"Exe files/AUTORUN.exe", "AUTORUN.exe"},   {"Exe files/setup.exe", "setup.exe"},
+    {"Exe files/AUTORUN.INF", "AUTORUN.INF"},   {"Exe files/MCIWNDX.OCX", "MCIWNDX.OCX"},
+    {"Exe files/RICHTX32.OCX", "RICHTX32.OCX"}, {"Flash.ocx", "Flash.ocx"},
+    {"MSVBVM60.DLL", "MSVBVM60.DLL"},
+};
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class TemplatesTest : public StartScreenTest
+{
+protected:
+    TemplatesTest() { copyTemplates(); }
+
+    QString templateFolder(const QString &folder) const { return programFolder() + "/smp/" + folder; }
+
+    // The start screen with the pane of the template shown, as the user brings it up.
+    Form4 &screenFor(const TemplateCase &c)
+    {
+        Form4 &screen = shownStartScreen();
+        click(c.pane == 1 ? screen.StyleButton6 : screen.StyleButton7);
+        return screen;
+    }
+
+    void expectProgramFiles(const QString &project)
+    {
+        for (const auto &[source, target] : kProgramFiles) {
+            const QByteArray expected = readFile(programFolder() + '/' + source);
+            ASSERT_FALSE(expected.isEmpty()) << source;
+            EXPECT_EQ(readFile(project + '/' + target), expected) << target;
+        }
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(TemplatesTest, ButtonsShowTheirPreviewsAboveTheirLabels)
+{
+    Form4 &screen = shownStartScreen();
+    ASSERT_EQ(screen.templates().entries().size(), std::size(kTemplates));
+    for (const TemplateCase &c : kTemplates) {
+        SCOPED_TRACE(c.name);
+        StyleButton *button = screen.*c.button;
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->objectName(), c.name);
+        EXPECT_EQ(button->parentWidget(), c.pane == 1 ? screen.Frame1 : screen.Frame2);
+        EXPECT_EQ(button->ButtonType(), 3);
+        EXPECT_TRUE(button->Caption().isEmpty());
+        EXPECT_FALSE(button->PictureNormal().isNull());
+        const int lefts[] = {120, 2280, 4320, 6480}, tops[] = {360, 2280, 4200};
+        EXPECT_NEAR(button->Left(), lefts[c.column - 1], 120);
+        EXPECT_NEAR(button->Top(), tops[c.row - 1], 120);
+        EXPECT_GE(button->Width(), 1245);
+        EXPECT_LE(button->Width(), 1725);
+        EXPECT_GE(button->Height(), 1095);
+        EXPECT_LE(button->Height(), 1365);
+
+        const auto &entries = screen.templates().entries();
+        const auto entry =
+            std::find_if(entries.begin(), entries.end(),
+                         [&](const StartScreenTemplates::Entry &e) { return e.button == button; });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ(entry->folder, c.folder);
+        const Label *label = entry->label;
+        EXPECT_EQ(label->parentWidget(), button->parentWidget());
+        EXPECT_EQ(label->Caption(), c.label);
+        EXPECT_EQ(label->FontName(), "Tahoma");
+        EXPECT_DOUBLE_EQ(label->FontSize(), QLatin1String(c.folder) == "controls" ? 8.25 : 9.75);
+        EXPECT_EQ(label->ForeColor(), 0x0070470Cu);
+        EXPECT_EQ(label->BackStyle(), 0);
+        EXPECT_EQ(label->Alignment(), 2);
+        EXPECT_GE(label->Top(), button->Top() + button->Height());
+        EXPECT_NEAR(label->Left() + label->Width() / 2, button->Left() + button->Width() / 2, 30);
+    }
+}
+
+TEST_F(TemplatesTest, EveryButtonCopiesItsTemplateIntoTheChosenFolderAndOpensIt)
+{
+    int n = 0;
+    for (const TemplateCase &c : kTemplates) {
+        SCOPED_TRACE(c.name);
+        Form4 &screen = screenFor(c);
+        // The project name box is not the template's: the folder keeps the template's name.
+        QTest::keyClicks(screen.Text1->editor(), QStringLiteral("Other name"));
+        const QString chosen = root.filePath(QString::number(++n));
+        fakes.dialogs->folders.push_back(chosen);
+        click(screen.*c.button);
+        settle();
+
+        const QString project = chosen + '/' + c.folder;
+        EXPECT_EQ(fakes.shell->copied.last(), templateFolder(c.folder) + " -> " + chosen);
+        EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{c.folder});
+        const QStringList templateFiles = filesUnder(templateFolder(c.folder));
+        ASSERT_FALSE(templateFiles.isEmpty());
+        for (const QString &file : templateFiles)
+            EXPECT_EQ(readFile(project + '/' + file), readFile(templateFolder(c.folder) + '/' + file))
+                << file.toStdString();
+        expectProgramFiles(project);
+        Form1 &page = app().form1();
+        EXPECT_EQ(page.Pat.text(), project);
+        EXPECT_EQ(page.page.text(), "1");
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_FALSE(app().hasForm4());
+    }
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+TEST_F(TemplatesTest, TheProjectFolderJoinsTheChosenFolderWithOneSeparator)
+{
+    fakes.shell->copyForReal = false;
+    const struct
+    {
+        QString chosen, project;
+    } cases[] = {
+        {QStringLiteral("/"), QStringLiteral("/good")},
+        {QStringLiteral("/x"), QStringLiteral("/x/good")},
+        {root.path() + '/', root.path() + QStringLiteral("/good")},
+    };
+    for (const auto &c : cases) {
+        Form4 &screen = shownStartScreen();
+        fakes.dialogs->folders.push_back(c.chosen);
+        click(screen.StyleButton11);
+        settle();
+        EXPECT_EQ(fakes.shell->copied.last(), templateFolder(QStringLiteral("good")) + " -> " + c.chosen);
+        EXPECT_EQ(app().form1().Pat.text(), c.project) << c.chosen.toStdString();
+    }
+}
+
+TEST_F(TemplatesTest, CancelledFolderDialogCopiesNothingAndEmptiesTheFolderBox)
+{
+    Form4 &screen = shownStartScreen();
+    for (const std::optional<QString> &answer :
+         {std::optional<QString>(), std::optional<QString>(QString())}) {
+        screen.t.setText(QStringLiteral("earlier"));
+        fakes.dialogs->folders.push_back(answer);
+        click(screen.StyleButton11);
+        settle();
+        EXPECT_TRUE(screen.t.text().isEmpty());
+        EXPECT_TRUE(fakes.shell->copied.isEmpty());
+        EXPECT_TRUE(app().hasForm4());
+        EXPECT_TRUE(screen.isVisible());
+        EXPECT_TRUE(app().form1().Pat.text().isEmpty());
+    }
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+TEST_F(TemplatesTest, FailedOrCancelledShellCopyStopsBeforeAnythingIsOpened)
+{
+    Form4 &screen = shownStartScreen();
+    fakes.shell->result = false;
+    fakes.dialogs->folders.push_back(root.path());
+    click(screen.StyleButton12);
+    settle();
+    EXPECT_EQ(fakes.shell->copied.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("3D"))));
+    EXPECT_TRUE(app().form1().Pat.text().isEmpty());
+    ASSERT_TRUE(app().hasForm4());
+    EXPECT_TRUE(screen.isVisible());
+}
+
+TEST_F(TemplatesTest, MissingProgramFileIsNamedAndTheCopyStillOpens)
+{
+    ASSERT_TRUE(QFile::remove(programFolder() + QStringLiteral("/Exe files/setup.exe")));
+    Form4 &screen = shownStartScreen();
+    fakes.dialogs->folders.push_back(root.path());
+    click(screen.StyleButton11);
+    settle();
+    const QString project = root.filePath(QStringLiteral("good"));
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("setup.exe")));
+    EXPECT_FALSE(fakes.prompts->shown[0].text.contains(QStringLiteral("AUTORUN.exe")));
+    EXPECT_FALSE(QFileInfo::exists(project + QStringLiteral("/setup.exe")));
+    EXPECT_EQ(readFile(project + QStringLiteral("/AUTORUN.exe")),
+              readFile(programFolder() + QStringLiteral("/Exe files/AUTORUN.exe")));
+    EXPECT_EQ(app().form1().Pat.text(), project);
+    EXPECT_FALSE(app().hasForm4());
+}
+
+TEST_F(TemplatesTest, LabelsTakeNoClicks)
+{
+    Form4 &screen = shownStartScreen();
+    const StartScreenTemplates::Entry &entry = screen.templates().entries().front();
+    QPoint local;
+    const QPoint point = entry.label->mapTo(&screen, entry.label->rect().center());
+    EXPECT_NE(widgetAt(screen, point, local), entry.label);
+    clickAt(screen, point);
+    settle();
+    EXPECT_TRUE(fakes.dialogs->asked.isEmpty());
+    EXPECT_TRUE(app().hasForm4());
+}
+
+// A second copy into the same folder, through the desktop's own folder copy: its one question
+// decides whether the template's files replace the project's; the program files are replaced
+// whenever the copy goes on.
+TEST_F(TemplatesTest, SecondCopyIntoTheSameFolderAsksOnceBeforeReplacing)
+{
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    App app(std::move(services));
+    desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
+
+    const QString project = root.filePath(QStringLiteral("good"));
+    const QString page = project + QStringLiteral("/Data/sys1 .esr");
+    const QString player = project + QStringLiteral("/setup.exe");
+    const QByteArray templatePage =
+        readFile(templateFolder(QStringLiteral("good")) + QStringLiteral("/Data/sys1 .esr"));
+    const QByteArray programPlayer = readFile(programFolder() + QStringLiteral("/Exe files/setup.exe"));
+    const auto copyOnce = [&] {
+        ASSERT_TRUE(app.showStartScreen());
+        desk.dialogs->folders.push_back(root.path());
+        click(app.form4().StyleButton11);
+        settle();
+    };
+    copyOnce();
+    ASSERT_EQ(readFile(page), templatePage);
+    EXPECT_TRUE(desk.prompts->shown.empty());
+
+    const struct
+    {
+        MsgResult answer;
+        bool pageReplaced, playerReplaced, opened;
+    } cases[] = {
+        {MsgResult::Yes, true, true, true},
+        {MsgResult::No, false, true, true},
+        {MsgResult::Cancel, false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        writeFile(page, "changed");
+        writeFile(player, "changed");
+        app.form1().Pat.assign(QString());
+        desk.prompts->shown.clear();
+        desk.prompts->answers.push_back(c.answer);
+        copyOnce();
+        ASSERT_EQ(desk.prompts->shown.size(), 1u);
+        EXPECT_EQ(desk.prompts->shown[0].buttons, MsgButtons::YesNoCancel);
+        EXPECT_EQ(desk.prompts->shown[0].title, "Confirm File Replace");
+        EXPECT_EQ(readFile(page), c.pageReplaced ? templatePage : QByteArray("changed"));
+        EXPECT_EQ(readFile(player), c.playerReplaced ? programPlayer : QByteArray("changed"));
+        EXPECT_EQ(app.form1().Pat.text(), c.opened ? project : QString());
+        EXPECT_EQ(app.hasForm4(), !c.opened);
+    }
+}
+
+} // namespace
+} // namespace plendra::test
