@@ -287,6 +287,10 @@ void Form1::twipsGeometryChanged()
         sub->resize(twipsToPixelSize(Width()) + frame.left() + frame.right(),
                     twipsToPixelSize(Height()) + frame.top() + frame.bottom());
     }
+    // The panel's page size fields show the page's size in panel pixels, unrounded.
+    Form2 &panel = m_app.form2();
+    panel.Text14->setText(formatSingle(Width() / float(kTwipsPerPixel)));
+    panel.Text15->setText(formatSingle(Height() / float(kTwipsPerPixel)));
 }
 
 } // namespace plendra

@@ -3,6 +3,9 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/geometry/geometryfields.h"
+#include "panel/geometry/nudges.h"
+#include "panel/geometry/pagesize.h"
+#include "panel/geometry/picturelabelfields.h"
 #include "panel/geometry/selectionoutline.h"
 #include "panel/panelcontrols.h"
 #include "system/paths.h"
@@ -45,6 +48,10 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), m_app(app)
 
     m_outline = std::make_unique<SelectionOutline>(app);
     m_geometry = std::make_unique<GeometryFields>(*this, app, *m_outline);
+    // Owned by the panel as its children.
+    new Nudges(*this, app, *m_outline);
+    new PictureLabelFields(*this, app, *m_outline);
+    new PageSize(*this, app);
     showFirstView();
 }
 

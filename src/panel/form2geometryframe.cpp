@@ -4,6 +4,8 @@
 #include "panel/panelcontrols.h"
 #include "toolkit/colors.h"
 
+#include <QImage>
+
 namespace plendra {
 
 using namespace panel;
@@ -37,25 +39,26 @@ void Form2::buildGeometryFrame(QWidget *tab)
         *r.field = make<TextBox>(f, r.fieldName, 2280, r.top, 495, 255);
     }
 
+    // The move cross and, beside it, the size buttons, each with its green arrow picture.
     const struct
     {
         StyleButton **button;
         const char *name;
-        float left, top;
-        Glyph glyph;
+        float left, top, width, height;
+        const char *picture;
     } nudges[] = {
-        {&Command10, "Command10", 480, 0, Glyph::Up},
-        {&Command4, "Command4", 120, 300, Glyph::Left},
-        {&Command2, "Command2", 840, 300, Glyph::Right},
-        {&Command6, "Command6", 480, 600, Glyph::Down},
-        {&Command11, "Command11", 120, 960, Glyph::Wider},
-        {&Command12, "Command12", 480, 960, Glyph::Narrower},
-        {&Command13, "Command13", 840, 960, Glyph::Shorter},
-        {&Command14, "Command14", 1200, 960, Glyph::Taller},
+        {&Command10, "Command10", 240, 120, 300, 255, ":/panel/up.png"},
+        {&Command6, "Command6", 240, 480, 300, 255, ":/panel/down.png"},
+        {&Command4, "Command4", 0, 300, 300, 255, ":/panel/left.png"},
+        {&Command2, "Command2", 480, 300, 300, 255, ":/panel/right.png"},
+        {&Command12, "Command12", 860, 0, 540, 255, ":/panel/narrower.png"},
+        {&Command14, "Command14", 840, 240, 300, 495, ":/panel/taller.png"},
+        {&Command13, "Command13", 1130, 240, 300, 495, ":/panel/shorter.png"},
+        {&Command11, "Command11", 860, 720, 540, 255, ":/panel/wider.png"},
     };
     for (const auto &n : nudges) {
-        *n.button = make<StyleButton>(f, n.name, n.left, n.top, 330, 285);
-        (*n.button)->setPictureNormal(glyphPicture(n.glyph));
+        *n.button = make<StyleButton>(f, n.name, n.left, n.top, n.width, n.height);
+        (*n.button)->setPictureNormal(Picture::fromImage(QImage(QString::fromLatin1(n.picture))));
         (*n.button)->setButtonType(3);
     }
 }

@@ -34,6 +34,12 @@ void Form2::buildPageFrame(QWidget *tab)
     Text15 = make<TextBox>(f, "Text15", field, row + 2 * step, 1000, 255);
     Text15->setText(QStringLiteral("480"));
     UpDown2 = make<UpDown>(f, "UpDown2", field + 1000, row + 2 * step, 255, 255);
+    for (UpDown *spinner : {UpDown1, UpDown2}) {
+        spinner->setMax(2000);
+        spinner->setIncrement(5);
+    }
+    UpDown1->setValue(640);
+    UpDown2->setValue(480);
 
     const struct
     {

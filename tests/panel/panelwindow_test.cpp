@@ -3,6 +3,7 @@
 #include "shell/childwindow.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
+#include "system/numbers.h"
 
 #include <QDir>
 #include <QImage>
@@ -144,8 +145,12 @@ TEST_F(PanelWindowTest, ListsHoldTheirItemsAndTheDesignTextsKeepTheirSpelling)
     EXPECT_EQ(panel.Text41->Text(), "0");
     EXPECT_EQ(panel.Text21.text(), "0");
     EXPECT_EQ(panel.Text7->Text(), "Project name");
-    EXPECT_EQ(panel.Text14->Text(), "640");
-    EXPECT_EQ(panel.Text15->Text(), "480");
+    // The design texts "640" and "480" give way to the page's own size once the page is laid out.
+    const Form1 &page = app().form1();
+    EXPECT_EQ(panel.Text14->Text(), formatSingle(page.Width() / 15));
+    EXPECT_EQ(panel.Text15->Text(), formatSingle(page.Height() / 15));
+    EXPECT_EQ(panel.UpDown1->Value(), 640);
+    EXPECT_EQ(panel.UpDown2->Value(), 480);
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              panel.Combo5, panel.Label6, panel.Label80, panel.Text3, panel.Combo6, panel.Text41,
              panel.StyleButton31, panel.StyleButton32, panel.Command5})

@@ -3,13 +3,12 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "panel/geometry/paneltwips.h"
 #include "panel/geometry/selectedelement.h"
 #include "panel/geometry/selectionoutline.h"
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace plendra {
@@ -61,15 +60,12 @@ const FieldKind *kindOf(double code)
 // number the kind's limit refuses, or a product too large for a single.
 std::optional<float> twipsOf(const QString &text, std::optional<double> limit)
 {
-    const Result<double> pixels = parseDouble(text);
-    if (!pixels)
-        return std::nullopt;
-    if (limit && !(pixels.value() > *limit))
-        return std::nullopt;
-    const double twips = pixels.value() * 15.0;
-    if (!std::isfinite(twips) || std::fabs(twips) > double(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return float(twips);
+    if (limit) {
+        const Result<double> pixels = parseDouble(text);
+        if (!pixels || !(pixels.value() > *limit))
+            return std::nullopt;
+    }
+    return panelPixelsToTwips(text);
 }
 
 } // namespace
