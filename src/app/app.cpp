@@ -2,6 +2,7 @@
 
 #include "actions/form24.h"
 #include "designer/form1.h"
+#include "gallery/form29.h"
 #include "panel/form2.h"
 #include "panel/form25.h"
 #include "panel/form26.h"
@@ -56,6 +57,7 @@ template <class W> static W &freeWindow(App &app, std::unique_ptr<W> &slot)
 // Windows go first, children before the main window: their destructors may still reach the services.
 App::~App()
 {
+    m_form29.reset();
     m_form28.reset();
     m_form23.reset();
     m_form13.reset();
@@ -98,6 +100,9 @@ Form1 &App::form1()
     if (!m_form1) {
         m_form1 = new Form1(*this);
         main.mdiArea()->addSubWindow(m_form1);
+        // The load fills the panel's page list, and the panel's own load reads this window: so it runs
+        // only once the window is registered here.
+        m_form1->Form_Load();
     }
     return *m_form1;
 }
@@ -157,6 +162,11 @@ Form23 &App::form23()
 Form28 &App::form28()
 {
     return freeWindow(*this, m_form28);
+}
+
+Form29 &App::form29()
+{
+    return childWindow(*this, m_form29);
 }
 
 Form7 &App::form7()

@@ -1,6 +1,7 @@
 #include "designer/form1.h"
 
 #include "app/app.h"
+#include "designer/dotgrid.h"
 #include "designer/dragoverlay.h"
 #include "designer/elementwiring.h"
 #include "designer/selectionsteps.h"
@@ -20,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace plendra {
@@ -60,9 +62,9 @@ Form1::Form1(App &app, QWidget *parent)
       Shaper1(this, QStringLiteral("Shaper1"), wiring::shapes(*this)),
       imageover(this, QStringLiteral("imageover"), wiring::pictureButtons(*this)),
       GradientLabel1(this, QStringLiteral("GradientLabel1"), wiring::gradientLabels(*this)),
-      Label3(single<Label>(this, "Label3")),
-      mb(single<MediaPlayer>(this, "mb")), Label2(single<Label>(this, "Label2")), gr(single<Image>(this, "gr")),
-      f(single<Label>(this, "f")), Shape1(single<Shape>(this, "Shape1")), Check1(single<QCheckBox>(this, "Check1")),
+      Label3(single<Label>(this, "Label3")), mb(single<MediaPlayer>(this, "mb")),
+      Label2(single<Label>(this, "Label2")), gr(single<Image>(this, "gr")), f(single<DotGrid>(this, "f")),
+      Shape1(single<Shape>(this, "Shape1")), Check1(single<QCheckBox>(this, "Check1")),
       Resizer(single<UserControl1>(this, "Resizer")), picHandle(this, QStringLiteral("picHandle")),
       File1(single<FileListBox>(this, "File1")), m_app(app), m_overlay(nullptr)
 {
@@ -76,6 +78,7 @@ Form1::Form1(App &app, QWidget *parent)
     dressObjectTemplates(*this);
     wireBoxes();
     wireSelection();
+    wirePageInput();
     m_overlay = new DragOverlay(this);
 }
 
@@ -88,6 +91,8 @@ void Form1::buildPage()
     Label2->hide();
     f->hide();
     (void)f->Move(0, 0, 17055, 13455);
+    f->setCaption(QStringLiteral("."));
+    f->setBackStyle(0); // the page shows through between the dots
     Shape1->hide();
     Check1->hide();
     Check1->setChecked(true);
@@ -125,6 +130,7 @@ void Form1::wireBoxes()
     Text8.setHandler([this] { Text8_Change(); });
     Text4.setHandler([this] { Text4_Change(); });
     Pat.setHandler([this] { Pat_Change(); });
+    page.setHandler([this] { page_Change(); });
 }
 
 void Form1::copy_id_Change()
@@ -208,13 +214,6 @@ void Form1::showDesigner()
     m_app.mdiForm1().show();
 }
 
-void Form1::Pat_Change()
-{
-    // The drag-and-drop window follows the project, even while it is hidden.
-    if (!Pat.text().isEmpty())
-        m_app.form13().navigate(Pat.text() + QLatin1Char('/'));
-}
-
 void Form1::setStatusPanel(int panel, const QString &text)
 {
     if (StatusPanel *p = m_app.mdiForm1().st->Panels(panel))
@@ -275,7 +274,8 @@ void Form1::Picpath(Image &pic, const QString &Path)
 void Form1::saveFromMailbox()
 {
     m_lastSave = Save();
-    if (!m_lastSave)
+    // With no project open there is no page to lose: nothing to report.
+    if (!m_lastSave && !Pat.text().isEmpty())
         setStatusPanel(2, QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().description));
 }
 
@@ -283,6 +283,8 @@ void Form1::twipsGeometryChanged()
 {
     // Inside the main window the page's size is its window's client size.
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        // The frame follows the page here, so the page's own size is not taken back from the frame.
+        const QScopedValueRollback<bool> following(m_syncingSize, true);
         const QMargins frame = sub->contentsMargins();
         sub->resize(twipsToPixelSize(Width()) + frame.left() + frame.right(),
                     twipsToPixelSize(Height()) + frame.top() + frame.bottom());

@@ -24,10 +24,12 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <QWidget>
 
 class QCheckBox;
+class QMenu;
 
 namespace plendra {
 
@@ -235,12 +237,42 @@ public:
     void Label3_MouseDown(int Button, int Shift, float X, float Y);
     void mb_MouseDown(int Button, int Shift, float X, float Y);
 
+    // Page lifecycle (form1pages.cpp). Form_Load runs once App holds the window: it fills the panel's
+    // page list, and the panel's own load reads this window back.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void page_Change();
+    // A request to close the page: asks whether to save, then ends the program or stays.
+    void Form_QueryUnload();
+    // What the last open through `Pat` came to (a box write returns nothing): the start screen reports it.
+    const Status &lastOpenStatus() const { return m_lastOpen; }
+    // Whether the page may be left after its save came to `saved`: a failed save tells why and asks.
+    bool mayLeavePage(const Status &saved);
+    // The mover/resizer bound to the page itself and hidden.
+    void parkResizer();
+
+    // Input on the bare page, the dot grid and the graphic comment (form1pageinput.cpp).
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void Form_Click();
+    void f_MouseDown(int Button, int Shift, float X, float Y);
+    void f_Click();
+    void f_MouseMove(int Button, int Shift, float X, float Y);
+    void gr_MouseDown(int Button, int Shift, float X, float Y);
+    // Shows the main window's "Object" menu as a pop-up at a screen point and returns once it closes
+    // (a chosen item's command has run by then). Tests replace it to pick an item.
+    std::function<void(QMenu &menu, QPoint screenPos)> popupMenu;
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void twipsGeometryChanged() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildPage();
@@ -275,6 +307,13 @@ private:
     int m_drawWidth = 1;
     std::unique_ptr<SelectionSteps> m_selectionSteps;
     bool m_fillingWebView = false;
+    Status m_lastOpen;
+    bool m_pagePress = false;   // a left press on the bare page, awaiting its release (Form_Click)
+    bool m_syncingSize = false; // the page's twips follow a size the user gave its frame
+    void wirePageInput();
+    void showObjectMenu();
+    bool previewPageKey(QObject *watched, QKeyEvent *event);
+    std::optional<QString> projectFile(const QString &stored) const;
 };
 
 } // namespace plendra

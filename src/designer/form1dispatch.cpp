@@ -167,14 +167,6 @@ void Form1::Command23_Click()
     ObjectCommands(*this, m_app).add(ObjectCommands::Add::Gradient);
 }
 
-// Commands of other parts of the program; they fill these in.
-void Form1::ActiveButton15_Click() {}
-void Form1::ActiveButton13_Click() {}
-void Form1::ActiveButton14_Click() {}
-void Form1::Command6_Click() {}
-void Form1::Command9_Click() {}
-void Form1::Command22_Click() {}
-
 void Form1::addFlatButton()
 {
     if (commandObserver)

@@ -252,6 +252,9 @@ void Form1::mouseReleaseEvent(QMouseEvent *event)
     Form_MouseUp(buttonFromQt(event->button()), shiftFromModifiers(event->modifiers()),
                  float(event->position().x() * kTwipsPerPixel), float(event->position().y() * kTwipsPerPixel),
                  event->globalPosition().toPoint());
+    if (std::exchange(m_pagePress, false) && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        Form_Click();
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)

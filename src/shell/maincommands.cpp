@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "gallery/form29.h"
 #include "panel/form2.h"
 #include "shell/autosave.h"
 #include "shell/barpictures.h"
@@ -37,7 +38,7 @@ void showModal(QWidget &window)
 // The menu bar editor cannot be left before it exists, so its items wait for it.
 bool menuBarEditorReady()
 {
-    return false;
+    return Form29::leavesMenuBarMode;
 }
 
 } // namespace

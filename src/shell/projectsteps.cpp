@@ -24,15 +24,7 @@ bool ProjectSteps::saveBeforeLeaving()
 {
     Form1 &page = m_app.form1();
     page.t.setText(QStringLiteral("3"));
-    // With no project open there is nothing to save, so nothing to lose.
-    if (page.Pat.text().isEmpty() || page.lastSaveStatus())
-        return true;
-    const QString why = page.lastSaveStatus().error().description;
-    const MsgResult answer = m_app.prompts().message(
-        QStringLiteral("Page %1 could not be saved: %2\n\nLeave the page anyway? Its changes will be lost.")
-            .arg(page.page.text(), why),
-        MsgButtons::YesNo, MsgIcon::Exclamation);
-    return answer == MsgResult::Yes;
+    return page.mayLeavePage(page.lastSaveStatus());
 }
 
 void ProjectSteps::exitt_Click()

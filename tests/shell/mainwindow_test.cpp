@@ -332,6 +332,7 @@ using PageListTest = MainWindowTest;
 TEST_F(PageListTest, PickingAPageSavesThenSwitches)
 {
     openProject();
+    main().page->Clear(); // the opened project's one page makes way for three
     for (const char *n : {"1", "2", "3"})
         (void)main().page->AddItem(QString::fromLatin1(n));
     (void)main().page->setText("1");
@@ -352,6 +353,7 @@ TEST_F(PageListTest, PickingAPageSavesThenSwitches)
 TEST_F(PageListTest, AFailedSaveAsksAndNoStaysOnThePageWithItsNumberShown)
 {
     openProject();
+    main().page->Clear(); // the opened project's one page makes way for two
     for (const char *n : {"1", "2"})
         (void)main().page->AddItem(QString::fromLatin1(n));
     (void)main().page->setText("1");
@@ -397,9 +399,10 @@ TEST_F(ProtectTest, AFailedSaveAsksAndNoStaysOnThePage)
 
 using PageStepTest = MainWindowTest;
 
-TEST_F(PageStepTest, PreviousAndNextOnlyMoveThePageManagersChoice)
+TEST_F(PageStepTest, PreviousAndNextMoveThePageManagersChoice)
 {
     ListBox &list = *app().form12().l;
+    list.Clear();
     for (const char *n : {"1", "2", "3"})
         (void)list.AddItem(QString::fromLatin1(n));
     clickButton("ActiveButton24");
@@ -413,7 +416,9 @@ TEST_F(PageStepTest, PreviousAndNextOnlyMoveThePageManagersChoice)
     clickButton("ActiveButton25");
     clickButton("ActiveButton25");
     EXPECT_EQ(list.ListIndex(), 0);
-    EXPECT_TRUE(ran.isEmpty());
+    // Each move is the manager's own pick: it saves, then shows the page picked.
+    EXPECT_EQ(ran.count("Save"), 5);
+    EXPECT_EQ(page().page.text(), "1");
 }
 
 } // namespace

@@ -1,0 +1,307 @@
+// The page's life: the window's load, opening a project, switching, adding and leaving pages, the
+// test run, the project settings, menu-bar mode and the close prompt.
+#include "designer/form1.h"
+
+#include "app/app.h"
+#include "designer/usercontrol1.h"
+#include "gallery/form29.h"
+#include "panel/form2.h"
+#include "shell/childwindow.h"
+#include "shell/form12.h"
+#include "shell/form13.h"
+#include "shell/form16.h"
+#include "shell/form8.h"
+#include "shell/mdiform1.h"
+#include "system/numbers.h"
+#include "system/paths.h"
+#include "toolkit/tabstrip.h"
+#include "toolkit/twips.h"
+#include "toolkit/updown.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <cmath>
+
+namespace plendra {
+
+namespace {
+
+std::optional<double> numberOf(const HiddenBox &box)
+{
+    const auto r = parseDouble(box.text());
+    return r.ok() ? std::optional(r.value()) : std::nullopt;
+}
+
+// A page number written back as the number's text.
+QString pageNumberText(double n)
+{
+    return formatDouble(n);
+}
+
+} // namespace
+
+std::optional<QString> Form1::projectFile(const QString &stored) const
+{
+    // With no project yet the paths start at the root, as a path without a folder in front would.
+    return resolveStoredPath(Pat.text().isEmpty() ? QDir::rootPath() : Pat.text(), stored);
+}
+
+bool Form1::mayLeavePage(const Status &saved)
+{
+    // With no project open there is nothing to save, so nothing to lose.
+    if (saved || Pat.text().isEmpty())
+        return true;
+    const MsgResult answer = m_app.prompts().message(
+        QStringLiteral("Page %1 could not be saved: %2\n\nLeave the page anyway? Its changes will be lost.")
+            .arg(page.text(), saved.error().description),
+        MsgButtons::YesNo, MsgIcon::Exclamation);
+    return answer == MsgResult::Yes;
+}
+
+void Form1::parkResizer()
+{
+    Resizer->setBoundControl(this);
+    Resizer->setVisible(false);
+}
+
+void Form1::Form_Load()
+{
+    child::setLeft(*this, 3000);
+    child::setTop(*this, 70);
+
+    // Every step below stands alone: one that fails is skipped.
+    if (const auto bg = projectFile(QStringLiteral("data\\bg") + page.text() + QStringLiteral(".bmp"));
+        bg && QFileInfo(*bg).isFile())
+        if (auto picture = plendra::Picture::load(*bg); picture.ok())
+            setPicture(picture.value());
+    if (const auto icon = projectFile(QStringLiteral("autorun.ico")); icon && QFileInfo(*icon).isFile())
+        setWindowIcon(QIcon(*icon));
+
+    // With no project yet the list usually keeps the working folder: started in a project's data
+    // folder, that is the project's pages.
+    if (const auto data = projectFile(QStringLiteral("data")))
+        (void)File1->setPath(*data);
+    const int pages = File1->ListCount();
+    maxp.setText(QString::number(pages));
+    Form12 &manager = m_app.form12();
+    if (pages >= 1)
+        manager.l->Clear();
+    MDIForm1 &main = m_app.mdiForm1();
+    Form2 &panel = m_app.form2();
+    for (int n = 1; n <= pages; ++n) {
+        (void)main.page->AddItem(QString::number(n));
+        (void)panel.page->AddItem(QStringLiteral("Page") + QString::number(n));
+        (void)manager.l->AddItem(QStringLiteral("Page") + QString::number(n));
+    }
+    // The manager's click saves first; with no project open the save refuses, so nothing is written.
+    if (manager.l->ListCount() > 0)
+        (void)manager.l->setListIndex(0);
+
+    QString dots;
+    dots.reserve(1 + 42 * 2000);
+    dots = f->Caption();
+    for (int i = 0; i < 2000; ++i)
+        dots += QStringLiteral("  .  .  .  .  .  .  .  .  .  .  .  .  .  .");
+    f->setCaption(dots);
+    f->ZOrder(1);
+
+    connect(main.mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        if (window && window->widget() == this)
+            Form_Activate();
+    });
+}
+
+void Form1::Form_Activate()
+{
+    setFocus();
+}
+
+void Form1::Form_Resize()
+{
+    (void)f->Move(0, 0);
+    Form2 &panel = m_app.form2();
+    panel.Text14->setText(formatSingle(Width() / 15.f));
+    panel.Text15->setText(formatSingle(Height() / 15.f));
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The user sized the page's shown frame: the page's own size follows, in whole pixels.
+    const QSize now = event->size();
+    if (!m_syncingSize && isVisible() &&
+        now != QSize(twipsToPixelSize(Width()), twipsToPixelSize(Height()))) {
+        m_syncingSize = true;
+        (void)setWidth(pixelsToTwips(now.width()));
+        (void)setHeight(pixelsToTwips(now.height()));
+        m_syncingSize = false;
+    }
+    Form_Resize();
+}
+
+void Form1::Pat_Change()
+{
+    const std::optional<QString> data = projectFile(QStringLiteral("data"));
+    m_lastOpen = data ? File1->setPath(*data) : Status(errors::pathNotFound());
+    // Without its data folder the project is not opened: lists and page stay as they were.
+    if (!m_lastOpen)
+        return;
+    MDIForm1 &main = m_app.mdiForm1();
+    Form2 &panel = m_app.form2();
+    Form12 &manager = m_app.form12();
+    main.page->Clear();
+    panel.page->Clear();
+    manager.l->Clear();
+    const int pages = File1->ListCount();
+    for (int n = 1; n <= pages; ++n) {
+        (void)main.page->AddItem(QString::number(n));
+        (void)panel.page->AddItem(QStringLiteral("Page") + QString::number(n));
+        (void)manager.l->AddItem(QStringLiteral("Page") + QString::number(n));
+    }
+    LoadOpen();
+
+    if (const auto bg = projectFile(QStringLiteral("data\\bg.bmp")); bg && QFileInfo(*bg).isFile())
+        if (auto picture = plendra::Picture::load(*bg); picture.ok())
+            setPicture(picture.value());
+    if (const auto icon = projectFile(QStringLiteral("autorun.ico")); icon && QFileInfo(*icon).isFile())
+        setWindowIcon(QIcon(*icon));
+    // The drag-and-drop window follows the project, even while it is hidden.
+    if (!Pat.text().isEmpty())
+        m_app.form13().navigate(Pat.text() + QLatin1Char('/'));
+
+    if (main.page->ListCount() == 0) {
+        (void)main.page->AddItem(QStringLiteral("1"));
+        (void)panel.page->AddItem(QStringLiteral("Page1"));
+        (void)manager.l->AddItem(QStringLiteral("Page1"));
+    }
+    // The count of the project's pages, as the lists show them: next page and add page rely on it.
+    maxp.setText(QString::number(main.page->ListCount()));
+}
+
+void Form1::page_Change()
+{
+    (void)m_app.mdiForm1().page->setText(page.text());
+    LoadOpen();
+}
+
+void Form1::ActiveButton13_Click()
+{
+    if (!mayLeavePage(Save()))
+        return;
+    if (const auto n = numberOf(page); n && *n >= 2)
+        page.setText(pageNumberText(*n - 1));
+    parkResizer();
+}
+
+void Form1::ActiveButton14_Click()
+{
+    if (!mayLeavePage(Save()))
+        return;
+    const auto last = numberOf(maxp);
+    const auto n = numberOf(page);
+    if (last && n && *last > *n)
+        page.setText(pageNumberText(*n + 1));
+    parkResizer();
+}
+
+void Form1::ActiveButton15_Click()
+{
+    if (!mayLeavePage(Save()))
+        return;
+    // Nothing is reported when the player does not start.
+    (void)m_app.shell().open(Pat.text() + QStringLiteral("/setup.exe"));
+}
+
+void Form1::Command6_Click()
+{
+    if (!mayLeavePage(Save()))
+        return;
+    setTag(QString());
+    const std::optional<QString> data = projectFile(QStringLiteral("data"));
+    if (!data || !File1->setPath(*data))
+        return;
+    setPicture(plendra::Picture());
+    maxp.setText(pageNumberText(numberOf(maxp).value_or(0) + 1));
+    v.setText(QString());
+    const int n = File1->ListCount() + 1;
+    page.setText(QString::number(n));
+    MDIForm1 &main = m_app.mdiForm1();
+    Form12 &manager = m_app.form12();
+    (void)main.page->AddItem(QString::number(n));
+    (void)m_app.form2().page->AddItem(QStringLiteral("Page") + QString::number(n));
+    (void)manager.l->AddItem(QStringLiteral("Page") + QString::number(n));
+    // The manager's click saves the new empty page, and so creates its file.
+    (void)manager.l->setListIndex(manager.l->ListCount() - 1);
+    (void)main.page->setText(maxp.text());
+    parkResizer();
+    m_app.form8().Check2->setEnabled(false);
+}
+
+void Form1::Command9_Click()
+{
+    Form8 &settings = m_app.form8();
+    settings.show();
+    const float w = Width() / 15.f, h = Height() / 15.f;
+    settings.Text2->setText(formatSingle(w));
+    settings.Text3->setText(formatSingle(h));
+    settings.UpDown1->setValue(int(std::nearbyint(w)));
+    settings.UpDown2->setValue(int(std::nearbyint(h)));
+    if (const auto mode = numberOf(Text1)) {
+        if (*mode == 0)
+            (void)settings.Check1->setValue(0);
+        if (*mode == 2)
+            (void)settings.Check1->setValue(1);
+    }
+    if (const auto bar = numberOf(Text2))
+        (void)settings.Check2->setValue(*bar != 0 ? 1 : 0);
+}
+
+void Form1::Command22_Click()
+{
+    child::hide(*this);
+    Form29 &menuBar = m_app.form29();
+    child::show(menuBar);
+    child::setLeft(menuBar, 0);
+    child::setTop(menuBar, 0);
+    child::hide(m_app.form12());
+    child::hide(m_app.form16());
+    FRAMES();
+    Form2 &panel = m_app.form2();
+    panel.Combo2->setVisible(true);
+    (void)panel.Appearance0->setTab(1);
+    panel.StyleButton33->setVisible(true);
+    MDIForm1 &main = m_app.mdiForm1();
+    main.Picture3->hide();
+    main.Picture1->setEnabled(false);
+}
+
+void Form1::Form_QueryUnload()
+{
+    const MsgResult answer =
+        m_app.prompts().message(QStringLiteral("Save changes"), MsgButtons::YesNoCancel, MsgIcon::Information,
+                                QStringLiteral("Exit without save"));
+    if (answer == MsgResult::Yes) {
+        t.setText(QStringLiteral("3"));
+        if (!mayLeavePage(lastSaveStatus()))
+            return;
+        QDir::setCurrent(QDir::rootPath());
+        m_app.endProgram();
+    } else if (answer == MsgResult::No) {
+        m_app.endProgram();
+    }
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Form_QueryUnload();
+}
+
+} // namespace plendra
