@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "objects/objectcommands.h"
+#include "shell/form8.h"
 #include "shell/mdiform1.h"
 #include "system/numbers.h"
 
@@ -172,8 +173,12 @@ void Form1::ActiveButton15_Click() {}
 void Form1::ActiveButton13_Click() {}
 void Form1::ActiveButton14_Click() {}
 void Form1::Command6_Click() {}
-void Form1::Command9_Click() {}
 void Form1::Command22_Click() {}
+
+void Form1::Command9_Click()
+{
+    m_app.form8().showForPage();
+}
 
 void Form1::addFlatButton()
 {
