@@ -67,7 +67,7 @@ Form7::Form7(App &app, QWidget *parent)
     (void)n->Move(120, 3780, 1200, 255);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setCaption(QStringLiteral("Alignment"));
-    (void)Label1->Move(1440, 3780, 900, 255);
+    (void)Label1->Move(1320, 3780, 840, 255);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setStyle(2);
     for (const char *entry : {"0-Left Justify", "1-Right Justify", "2-Center"})
@@ -80,14 +80,14 @@ Form7::Form7(App &app, QWidget *parent)
         const char *name;
         const char *caption;
         float left;
-    } options[] = {{Option1, "Option1", "Left Justify", 2400},
+    } options[] = {{Option1, "Option1", "Left Justify", 2220},
                    {Option2, "Option2", "Right Justify", 3600},
-                   {Option3, "Option3", "Center", 4800}};
+                   {Option3, "Option3", "Center", 5160}};
     for (int value = 0; value < 3; ++value) {
         OptionButton *o = options[value].button;
         o->setObjectName(QString::fromLatin1(options[value].name));
         o->setCaption(QString::fromLatin1(options[value].caption));
-        (void)o->Move(options[value].left, 3780, 1200, 255);
+        (void)o->Move(options[value].left, 3780, value == 1 ? 1500 : 1320, 255);
         connect(o->events(), &ControlEvents::Click, this, [this, value] {
             if (!m_showing)
                 (void)Combo1->setListIndex(value);
