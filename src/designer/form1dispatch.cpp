@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "objects/objectcommands.h"
+#include "shell/form8.h"
 #include "shell/mdiform1.h"
 #include "system/numbers.h"
 

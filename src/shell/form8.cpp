@@ -3,54 +3,180 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "shell/projectsettingsfiles.h"
+#include "shell/settingspictures.h"
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/quotedoubling.h"
+
+#include <QCloseEvent>
+#include <cmath>
 
 namespace plendra {
 
 namespace {
 
-template <typename T> T *named(QWidget *parent, const char *name)
+template <class T>
+T *make(QWidget *parent, const char *name, float left, float top, float width, float height)
 {
     auto *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
+    (void)w->Move(left, top, width, height);
     return w;
+}
+
+Frame *frame(QWidget *parent, const char *name, const char *caption, float left, float top, float width,
+             float height)
+{
+    Frame *f = make<Frame>(parent, name, left, top, width, height);
+    f->setCaption(QString::fromLatin1(caption));
+    return f;
+}
+
+TextBox *pathBox(QWidget *parent, const char *name, float left, float top, float width)
+{
+    TextBox *t = make<TextBox>(parent, name, left, top, width, 285);
+    t->setLocked(true);
+    return t;
+}
+
+StyleButton *glyphButton(QWidget *parent, const char *name, float left, float top, bool browse)
+{
+    StyleButton *b = make<StyleButton>(parent, name, left, top, 375, 315);
+    b->setButtonType(3);
+    b->setCaption(QString());
+    b->setPictureNormal(browse ? settingspictures::browse() : settingspictures::cross());
+    if (browse)
+        b->setToolTipText(QStringLiteral("Browse"));
+    return b;
+}
+
+// The spinners follow the properties panel's page-size spinners.
+void spinner(UpDown *u)
+{
+    u->setMin(0);
+    u->setMax(2000);
+    u->setIncrement(5);
 }
 
 } // namespace
 
 Form8::Form8(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), Check1(new CheckBox(this)), Check2(new CheckBox(this)),
-      Text2(named<TextBox>(this, "Text2")), Text3(named<TextBox>(this, "Text3")),
-      UpDown1(named<UpDown>(this, "UpDown1")), UpDown2(named<UpDown>(this, "UpDown2")), m_app(app)
+    : QWidget(parent, Qt::Window), Check1(nullptr), Check2(nullptr), m_app(app)
 {
     setObjectName(QStringLiteral("Form8"));
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setCaption(QStringLiteral("Full Screen"));
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setCaption(QStringLiteral("Show Title Bar"));
-    (void)Check2->setValue(1); // ticked at design, before its click is wired
-    connect(Check1->events(), &ControlEvents::Click, this, &Form8::Check1_Click);
-    connect(Check2->events(), &ControlEvents::Click, this, &Form8::Check2_Click);
+    setWindowTitle(QStringLiteral("Project Setting.."));
+    TabStrip1 = new TabStrip(this, 3);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setTabCaption(0, QStringLiteral("Disply Setting"));
+    TabStrip1->setTabCaption(1, QStringLiteral("Intro Video"));
+    TabStrip1->setTabCaption(2, QStringLiteral(" Sound"));
+    (void)TabStrip1->Move(120, 120, 7560, 5400);
+    buildDisplayTab(TabStrip1->page(0));
+    buildVideoTab(TabStrip1->page(1));
+    buildSoundTab(TabStrip1->page(2));
+    Command12 = make<StyleButton>(this, "Command12", 6480, 5640, 1200, 375);
+    Command12->setButtonType(3);
+    Command12->setCaption(QStringLiteral("OK"));
+    resize(7800 / 15, 6150 / 15);
+    (void)TabStrip1->setTab(0);
 
-    // Design values, set before the handlers are wired so they resize nothing.
-    Text2->setText(QStringLiteral("640"));
-    Text3->setText(QStringLiteral("480"));
-    for (UpDown *spinner : {UpDown1, UpDown2})
-        spinner->setMax(2000);
-    UpDown1->setValue(640);
-    UpDown2->setValue(480);
+    m_files = std::make_unique<ProjectSettingsFiles>(app, *this);
+    (void)Check2->setValue(1); // ticked at design, before its click is wired
+    connect(Check2->events(), &ControlEvents::Click, this, &Form8::Check2_Click);
+    connect(Check1->events(), &ControlEvents::Click, this, &Form8::Check1_Click);
+    connect(Check6->events(), &ControlEvents::Click, this, &Form8::Check6_Click);
+    connect(Check3->events(), &ControlEvents::Click, this, &Form8::Check3_Click);
     connect(Text2, &TextBox::Change, this, &Form8::Text2_Change);
     connect(Text3, &TextBox::Change, this, &Form8::Text3_Change);
     connect(UpDown1, &UpDown::Change, this, &Form8::UpDown1_Change);
     connect(UpDown2, &UpDown::Change, this, &Form8::UpDown2_Change);
+    connect(Text4, &TextBox::Change, this, &Form8::Text4_Change);
+    connect(Command12, &StyleButton::Click, this, &Form8::Command12_Click);
 }
 
-void Form8::Check1_Click()
+Form8::~Form8() = default;
+
+void Form8::buildDisplayTab(QWidget *tab)
 {
-    const bool ticked = Check1->Value() == 1;
-    m_app.form1().Text1.setText(ticked ? QStringLiteral("2") : QStringLiteral("0"));
-    (void)m_app.form2().Check4->setValue(ticked ? 1 : 0);
+    const float top = 480;
+    Frame1 = frame(tab, "Frame1", "Splash Screen (Display at Startup)", 120, top, 3600, 735);
+    t1 = pathBox(Frame1, "t1", 120, 300, 2520);
+    Command1 = glyphButton(Frame1, "Command1", 2700, 285, true);
+    Command2 = glyphButton(Frame1, "Command2", 3120, 285, false);
+    Frame2 = frame(tab, "Frame2", "Credits Screen (Display at Shutdown)", 3840, top, 3600, 735);
+    t2 = pathBox(Frame2, "t2", 120, 300, 2520);
+    Command3 = glyphButton(Frame2, "Command3", 2700, 285, true);
+    Command4 = glyphButton(Frame2, "Command4", 3120, 285, false);
+
+    Frame3 = frame(tab, "Frame3", "Current Page Size", 120, top + 900, 3600, 1335);
+    Label1 = make<Label>(Frame3, "Label1", 120, 360, 720, 255);
+    Label1->setCaption(QStringLiteral("Width"));
+    Text2 = make<TextBox>(Frame3, "Text2", 960, 330, 1200, 285);
+    Text2->setText(QStringLiteral("640"));
+    UpDown1 = make<UpDown>(Frame3, "UpDown1", 2160, 330, 255, 285);
+    Label2 = make<Label>(Frame3, "Label2", 120, 840, 720, 255);
+    Label2->setCaption(QStringLiteral("Height"));
+    Text3 = make<TextBox>(Frame3, "Text3", 960, 810, 1200, 285);
+    Text3->setText(QStringLiteral("480"));
+    UpDown2 = make<UpDown>(Frame3, "UpDown2", 2160, 810, 255, 285);
+    spinner(UpDown1);
+    spinner(UpDown2);
+
+    Frame4 = frame(tab, "Frame4", "Current Page Style", 3840, top + 900, 3600, 1335);
+    Check1 = make<CheckBox>(Frame4, "Check1", 120, 300, 1600, 255);
+    Check1->setCaption(QStringLiteral("Full Screen"));
+    Check6 = make<CheckBox>(Frame4, "Check6", 1800, 300, 1700, 255);
+    Check6->setCaption(QStringLiteral("Cover Desktop"));
+    Check3 = make<CheckBox>(Frame4, "Check3", 120, 720, 1600, 255);
+    Check3->setCaption(QStringLiteral("Transparency"));
+    Check2 = make<CheckBox>(Frame4, "Check2", 1800, 720, 1700, 255);
+    Check2->setCaption(QStringLiteral("Show Title Bar"));
+
+    Frame5 = frame(tab, "Frame5", "Current Page Title", 120, top + 2400, 3600, 735);
+    Text4 = make<TextBox>(Frame5, "Text4", 120, 300, 3360, 285);
+    Frame6 = frame(tab, "Frame6", "Project Icon", 3840, top + 2400, 3600, 735);
+    Text5 = pathBox(Frame6, "Text5", 120, 300, 2940);
+    Command5 = glyphButton(Frame6, "Command5", 3120, 285, true);
+}
+
+void Form8::buildVideoTab(QWidget *tab)
+{
+    Frame7 = frame(tab, "Frame7", "Video In Start Up Screen", 120, 480, 7320, 735);
+    tvideo = pathBox(Frame7, "tvideo", 120, 300, 6240);
+    Command6 = glyphButton(Frame7, "Command6", 6420, 285, true);
+    Command7 = glyphButton(Frame7, "Command7", 6840, 285, false);
+}
+
+void Form8::buildSoundTab(QWidget *tab)
+{
+    Frame8 = frame(tab, "Frame8", "Mouse click sound", 120, 480, 7320, 735);
+    Text1 = pathBox(Frame8, "Text1", 120, 300, 6240);
+    Command8 = glyphButton(Frame8, "Command8", 6420, 285, true);
+    Command9 = glyphButton(Frame8, "Command9", 6840, 285, false);
+    Frame9 = frame(tab, "Frame9", "Mouse over sound", 120, 1380, 7320, 735);
+    Text10 = pathBox(Frame9, "Text10", 120, 300, 6240);
+    Command10 = glyphButton(Frame9, "Command10", 6420, 285, true);
+    Command11 = glyphButton(Frame9, "Command11", 6840, 285, false);
+}
+
+void Form8::showForPage()
+{
+    Form1 &page = m_app.form1();
+    show();
+    raise();
+    const float width = page.Width() / 15;
+    const float height = page.Height() / 15;
+    Text2->setText(formatSingle(width));
+    Text3->setText(formatSingle(height));
+    UpDown1->setValue(int(std::lround(width)));
+    UpDown2->setValue(int(std::lround(height)));
+    const auto mode = parseDouble(page.Text1.text());
+    if (mode && mode.value() == 0)
+        (void)Check1->setValue(0);
+    if (mode && mode.value() == 2)
+        (void)Check1->setValue(1);
+    (void)Check2->setValue(page.Text2.text() == QLatin1String("0") ? 0 : 1);
 }
 
 void Form8::Check2_Click()
@@ -61,17 +187,17 @@ void Form8::Check2_Click()
     (void)m_app.form2().Check2->setValue(ticked ? 1 : 0);
 }
 
-// A size that is no number changes nothing.
 void Form8::Text2_Change()
 {
-    if (const auto pixels = parseSingle(Text2->Text()); pixels.ok())
-        (void)m_app.form1().setWidth(pixels.value() * 15.f);
+    // A text that is no number leaves the page as it is.
+    if (const auto pixels = parseSingle(Text2->Text()))
+        (void)m_app.form1().setWidth(pixels.value() * 15);
 }
 
 void Form8::Text3_Change()
 {
-    if (const auto pixels = parseSingle(Text3->Text()); pixels.ok())
-        (void)m_app.form1().setHeight(pixels.value() * 15.f);
+    if (const auto pixels = parseSingle(Text3->Text()))
+        (void)m_app.form1().setHeight(pixels.value() * 15);
 }
 
 void Form8::UpDown1_Change()
@@ -82,6 +208,55 @@ void Form8::UpDown1_Change()
 void Form8::UpDown2_Change()
 {
     Text3->setText(QString::number(UpDown2->Value()));
+}
+
+void Form8::settleWindowMode()
+{
+    Form2 &panel = m_app.form2();
+    const bool full = panel.Check4->Value() == 1;
+    const bool cover = panel.Check6->Value() == 1;
+    const char *mode = full && cover ? "6" : full ? "2" : cover ? "5" : "0";
+    m_app.form1().Text1.setText(QString::fromLatin1(mode));
+}
+
+void Form8::Check1_Click()
+{
+    const bool ticked = Check1->Value() == 1;
+    m_app.form1().Text1.setText(ticked ? QStringLiteral("2") : QStringLiteral("0"));
+    (void)m_app.form2().Check4->setValue(ticked ? 1 : 0);
+    // Also when the panel's check already showed this value: the saved mode must match the panel.
+    settleWindowMode();
+}
+
+void Form8::Check6_Click()
+{
+    (void)m_app.form2().Check6->setValue(Check6->Value() == 1 ? 1 : 0);
+    settleWindowMode();
+}
+
+void Form8::Check3_Click()
+{
+    (void)m_app.form2().Check3->setValue(Check3->Value() == 1 ? 1 : 0);
+}
+
+void Form8::Text4_Change()
+{
+    // A rewrite raises this handler again, which passes the name on.
+    if (QuoteDoubling::apply(*Text4))
+        return;
+    m_app.form2().Text7->setText(Text4->Text());
+}
+
+void Form8::Command12_Click()
+{
+    hide();
+}
+
+void Form8::closeEvent(QCloseEvent *event)
+{
+    // The window keeps its controls for the whole run: closing only hides it.
+    event->ignore();
+    hide();
 }
 
 } // namespace plendra

@@ -1,0 +1,171 @@
+#include "shell/projectsettingsfiles.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "shell/form8.h"
+#include "system/fileops.h"
+#include "system/paths.h"
+#include "system/picture.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+
+namespace plendra {
+
+namespace {
+const QString kPictureFilter =
+    QStringLiteral("All Picture Files Files|*.bmp;*.gif;*.jpg;*.ico;*.cur|All Files (*.*)|*.*");
+const QString kIconFilter = QStringLiteral("Icon File|*.ico");
+const QString kMovieFilter = QStringLiteral("All Movie Files|*.avi;*.wmv;*.asf;*.mpg|All Files (*.*)|*.*");
+const QString kWaveFilter = QStringLiteral("Wav Files|*.Wav");
+
+std::optional<QString> chosen(const std::optional<QString> &answer)
+{
+    if (!answer || answer->isEmpty())
+        return std::nullopt;
+    return answer;
+}
+} // namespace
+
+ProjectSettingsFiles::ProjectSettingsFiles(App &app, Form8 &window) : m_app(app), m_window(window)
+{
+    const std::pair<StyleButton *, void (ProjectSettingsFiles::*)()> buttons[] = {
+        {window.Command1, &ProjectSettingsFiles::splashBrowse},
+        {window.Command2, &ProjectSettingsFiles::splashClear},
+        {window.Command3, &ProjectSettingsFiles::creditsBrowse},
+        {window.Command4, &ProjectSettingsFiles::creditsClear},
+        {window.Command5, &ProjectSettingsFiles::iconBrowse},
+        {window.Command6, &ProjectSettingsFiles::videoBrowse},
+        {window.Command7, &ProjectSettingsFiles::videoClear},
+        {window.Command8, &ProjectSettingsFiles::clickBrowse},
+        {window.Command9, &ProjectSettingsFiles::clickReset},
+        {window.Command10, &ProjectSettingsFiles::overBrowse},
+        {window.Command11, &ProjectSettingsFiles::overReset},
+    };
+    for (const auto &[button, step] : buttons)
+        connect(button, &StyleButton::Click, this, step);
+}
+
+std::optional<QString> ProjectSettingsFiles::projectFile(const QString &name) const
+{
+    const QString project = m_app.form1().Pat.text();
+    if (project.isEmpty())
+        return std::nullopt;
+    return resolveStoredPath(project, name);
+}
+
+std::optional<QString> ProjectSettingsFiles::dataFile(const QString &name) const
+{
+    return projectFile(QStringLiteral("Data\\") + name);
+}
+
+void ProjectSettingsFiles::pictureBrowse(TextBox &box, const QString &target)
+{
+    const std::optional<QString> answer = m_app.dialogs().openFile({}, kPictureFilter);
+    box.setText(answer.value_or(QString()));
+    const auto file = chosen(answer);
+    const auto to = dataFile(target);
+    if (file && to)
+        (void)copyFile(*file, *to);
+}
+
+void ProjectSettingsFiles::splashBrowse()
+{
+    pictureBrowse(*m_window.t1, QStringLiteral("sphe.pic"));
+}
+
+void ProjectSettingsFiles::creditsBrowse()
+{
+    pictureBrowse(*m_window.t2, QStringLiteral("cr.pic"));
+}
+
+void ProjectSettingsFiles::splashClear()
+{
+    if (const auto file = dataFile(QStringLiteral("sphe.pic")))
+        (void)removeFile(*file);
+}
+
+void ProjectSettingsFiles::creditsClear()
+{
+    if (const auto file = dataFile(QStringLiteral("cr.pic")))
+        (void)removeFile(*file);
+}
+
+void ProjectSettingsFiles::iconBrowse()
+{
+    const auto file = chosen(m_app.dialogs().openFile({}, kIconFilter));
+    if (!file)
+        return;
+    m_window.Text5->setText(*file);
+    const Result<Picture> icon = Picture::load(*file);
+    if (!icon) {
+        // Only a file that is no picture is worth a word; a missing one ends here quietly.
+        if (icon.error().number == errors::invalidPicture().number)
+            m_app.prompts().message(icon.error().description, MsgButtons::OK, MsgIcon::Critical,
+                                    QString::number(icon.error().number));
+        return;
+    }
+    m_app.form1().setWindowIcon(QIcon(QPixmap::fromImage(icon.value().image())));
+    if (const auto to = projectFile(QStringLiteral("autorun.ico")))
+        (void)copyFile(*file, *to);
+}
+
+void ProjectSettingsFiles::videoBrowse()
+{
+    const auto file = chosen(m_app.dialogs().openFile({}, kMovieFilter));
+    if (!file)
+        return;
+    m_window.tvideo->setText(*file);
+    const QString title = QFileInfo(*file).fileName();
+    m_app.form1().v.setText(title);
+    if (const auto to = dataFile(title))
+        (void)copyFile(*file, *to);
+}
+
+void ProjectSettingsFiles::videoClear()
+{
+    // The copied file stays: another page may still show it.
+    m_app.form1().v.setText(QStringLiteral("0"));
+    m_window.tvideo->setText(QString());
+}
+
+void ProjectSettingsFiles::soundBrowse(TextBox &box, const QString &target)
+{
+    const auto file = chosen(m_app.dialogs().openFile({}, kWaveFilter));
+    if (!file)
+        return;
+    box.setText(*file);
+    if (const auto to = dataFile(target))
+        (void)copyFile(*file, *to);
+}
+
+void ProjectSettingsFiles::clickBrowse()
+{
+    soundBrowse(*m_window.Text1, QStringLiteral("enter.wav"));
+}
+
+void ProjectSettingsFiles::overBrowse()
+{
+    soundBrowse(*m_window.Text10, QStringLiteral("cross.wav"));
+}
+
+void ProjectSettingsFiles::soundReset(const QString &stock, const QString &target)
+{
+    const auto from = resolveChosenPath(joinPath(m_app.programFolder(), QStringLiteral("Sound/") + stock));
+    const auto to = dataFile(target);
+    if (from && to)
+        (void)copyFile(*from, *to);
+}
+
+void ProjectSettingsFiles::clickReset()
+{
+    soundReset(QStringLiteral("e.wav"), QStringLiteral("enter.wav"));
+}
+
+void ProjectSettingsFiles::overReset()
+{
+    soundReset(QStringLiteral("c.wav"), QStringLiteral("cross.wav"));
+}
+
+} // namespace plendra

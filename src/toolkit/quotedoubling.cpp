@@ -1,0 +1,33 @@
+#include "toolkit/quotedoubling.h"
+
+#include "toolkit/textbox.h"
+
+namespace plendra {
+
+namespace {
+const QChar kQuote = QLatin1Char('"');
+} // namespace
+
+QString QuoteDoubling::applied(const QString &text)
+{
+    QString result = text;
+    result.replace(kQuote, QLatin1String("''"));
+    return result;
+}
+
+bool QuoteDoubling::apply(TextBox &box)
+{
+    const QString text = box.Text();
+    if (!text.contains(kQuote))
+        return false;
+    const bool typing = box.editor() && box.editor()->hasFocus();
+    const int caret = box.SelStart();
+    // Each quote before the caret grows by one character.
+    const int shift = int(QStringView(text).left(caret).count(kQuote));
+    const QString doubled = applied(text);
+    box.setText(doubled);
+    (void)box.setSelStart(typing ? caret + shift : int(doubled.size()));
+    return true;
+}
+
+} // namespace plendra

@@ -1,0 +1,22 @@
+// Double quotes typed or pasted into a text box become two apostrophes: the page file and the action
+// lists quote their text fields, so a double quote inside one would end the field early.
+#pragma once
+
+#include <QString>
+
+namespace plendra {
+
+class TextBox;
+
+class QuoteDoubling
+{
+public:
+    // The text with every double quote replaced by two apostrophes.
+    static QString applied(const QString &text);
+    // Rewrites the box when its text holds a double quote, and only then (a box without one is left
+    // alone, caret and all). While the user types in the box the caret stays where it was typed, after
+    // the apostrophes; after a write by code it goes to the end. Returns whether the box was rewritten.
+    static bool apply(TextBox &box);
+};
+
+} // namespace plendra

@@ -1,0 +1,208 @@
+#include "app/app.h"
+#include "panel/form2.h"
+#include "shell/form12.h"
+#include "shell/mdiform1.h"
+#include "shelltest.h"
+#include "toolkit/controlevents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace plendra::test {
+namespace {
+
+// A project of three pages, each with one button; page 2's button has its pictures, a cursor, a
+// background and a cover picture. Files of page 11 lie beside them.
+class Form12Test : public ShellTest
+{
+protected:
+    Form12Test()
+    {
+        page().t.setText(QStringLiteral("6"));
+        for (const char *number : {"1", "2", "3"}) {
+            page().page.assign(QString::fromLatin1(number));
+            page().t.setText(QStringLiteral("3"));
+        }
+        page().page.assign(QStringLiteral("1"));
+        for (const char *name :
+             {"2P1but.pic", "2P1ovr.pic", "bg2.bmp", "desk_c2.bmp", "11P1but.pic", "bg1.bmp"})
+            picture(QString::fromLatin1(name), name[0] == '2' || name[0] == 'b' ? Qt::blue : Qt::green);
+        writeFile(dataPath(QStringLiteral("2p1butcur.ico")), "cursor");
+        fillLists(3);
+        showWindow(app().mdiForm1());
+    }
+
+    Form12 &pages() { return app().form12(); }
+    void picture(const QString &name, Qt::GlobalColor colour)
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(dataPath(name), "BMP"));
+    }
+    // The page lists as the designer fills them when the project opens.
+    void fillLists(int count)
+    {
+        for (int k = 1; k <= count; ++k) {
+            (void)app().mdiForm1().page->AddItem(QString::number(k));
+            (void)app().form2().page->AddItem(QStringLiteral("Page%1").arg(k));
+            (void)pages().l->AddItem(QStringLiteral("Page%1").arg(k));
+        }
+    }
+    // A click on a row of the list, as the user chooses a page.
+    void choose(int row)
+    {
+        ListBox &l = *pages().l;
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(row)).center());
+        ASSERT_EQ(l.ListIndex(), row);
+    }
+    // The three lists, each as one text.
+    QStringList lists()
+    {
+        QStringList main, action, manager;
+        for (int i = 0; i < app().mdiForm1().page->ListCount(); ++i)
+            main << app().mdiForm1().page->List(i);
+        for (int i = 0; i < app().form2().page->ListCount(); ++i)
+            action << app().form2().page->List(i);
+        for (int i = 0; i < pages().l->ListCount(); ++i)
+            manager << pages().l->List(i);
+        return {main.join(','), action.join(','), manager.join(',')};
+    }
+    QStringList dataFiles() const { return QDir(dataFolder()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(Form12Test, TheWindowHasItsFrameListArrowsAndCloneButton)
+{
+    Form12 &w = pages();
+    EXPECT_EQ(w.windowTitle(), "Page manager");
+    EXPECT_EQ(w.Frame1->Caption(), "Page No.");
+    EXPECT_EQ(w.StyleButton4->Caption(), "Clone");
+    EXPECT_EQ(w.StyleButton4->ToolTipText(), "Duplicate Page");
+    EXPECT_FALSE(w.ActiveButton14->PictureNormal().isNull());
+    EXPECT_FALSE(w.ActiveButton13->PictureNormal().isNull());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(&app().form12(), &w);
+    EXPECT_EQ(w.l->ListCount(), 3);
+}
+
+TEST_F(Form12Test, CloneCopiesTheWholePageUnderTheNextNumberAndRefillsTheLists)
+{
+    writeFile(dataPath(QStringLiteral("4P7but.pic")), "leftover of a deleted page");
+    choose(1);
+    click(pages().StyleButton4);
+    for (const char *name :
+         {"sys4 .esr", "bg4.bmp", "desk_c4.bmp", "4P1but.pic", "4P1ovr.pic", "4p1butcur.ico"})
+        EXPECT_TRUE(QFile::exists(dataPath(QString::fromLatin1(name)))) << name;
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))),
+              readFile(dataPath(QStringLiteral("sys2 .esr"))));
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("4P1but.pic"))),
+              readFile(dataPath(QStringLiteral("2P1but.pic"))));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("4P7but.pic"))));
+    EXPECT_EQ(page().page.text(), "1"); // the designer stays where it was
+    EXPECT_EQ(page().maxp.text(), "4");
+    EXPECT_EQ(lists(), QStringList({"1,2,3,4", "Page1,Page2,Page3,Page4", "Page1,Page2,Page3,Page4"}));
+    EXPECT_EQ(pages().l->ListIndex(), 0); // the page shown
+
+    // The clone loads with its pictures.
+    page().page.assign(QStringLiteral("4"));
+    page().LoadOpen();
+    ASSERT_NE(page().Command1.find(1), nullptr);
+    EXPECT_FALSE(page().Command1.find(1)->PictureNormal().isNull());
+    EXPECT_FALSE(page().Command1.find(1)->PictureOver().isNull());
+}
+
+TEST_F(Form12Test, CloningPageOneTakesNoneOfPageElevensFiles)
+{
+    choose(0);
+    click(pages().StyleButton4);
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("sys4 .esr"))));
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("bg4.bmp"))));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("41P1but.pic"))));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("4P1but.pic"))));
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("11P1but.pic"))));
+}
+
+TEST_F(Form12Test, TheNewNumberIsOnePastTheHighestPageFileSoNoneIsOverwritten)
+{
+    writeFile(dataPath(QStringLiteral("SYS7 .ESR")), "page seven");
+    choose(1);
+    click(pages().StyleButton4);
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("SYS7 .ESR"))), "page seven");
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("sys8 .esr"))));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("sys5 .esr"))));
+}
+
+TEST_F(Form12Test, WithNoPageChosenNothingIsCopiedAndTheListsStay)
+{
+    pages().l->events()->setRaising(false);
+    ASSERT_TRUE(pages().l->setListIndex(-1).ok());
+    pages().l->events()->setRaising(true);
+    const QStringList before = dataFiles();
+    click(pages().StyleButton4);
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(lists(), QStringList({"1,2,3", "Page1,Page2,Page3", "Page1,Page2,Page3"}));
+}
+
+TEST_F(Form12Test, AFailedSaveAsksAndNoClonesNothingWhileYesClonesThePageAsLastSaved)
+{
+    // A folder where the page file should go: the save cannot replace it.
+    QFile::remove(dataPath(QStringLiteral("sys1 .esr")));
+    ASSERT_TRUE(QDir(dataFolder()).mkdir(QStringLiteral("sys1 .esr")));
+    choose(1);
+    fakes.prompts->answers.push_back(MsgResult::No);
+    click(pages().StyleButton4);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(fakes.prompts->shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("sys4 .esr"))));
+
+    fakes.prompts->answers.push_back(MsgResult::Yes);
+    click(pages().StyleButton4);
+    EXPECT_EQ(fakes.prompts->shown.size(), 2u);
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))),
+              readFile(dataPath(QStringLiteral("sys2 .esr"))));
+}
+
+TEST_F(Form12Test, TheArrowsStepBetweenTheEndsAndRunTheListsClick)
+{
+    ListBox &l = *pages().l;
+    int clicks = 0;
+    QObject::connect(l.events(), &ControlEvents::Click, [&] { ++clicks; });
+    struct Case
+    {
+        int start;
+        bool next;
+        int after;
+    };
+    const Case cases[] = {{-1, false, -1}, {-1, true, 0}, {0, false, 0}, {0, true, 1},
+                          {2, true, 2},    {2, false, 1}, {1, false, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.start << (c.next ? " next" : " previous"));
+        l.events()->setRaising(false);
+        ASSERT_TRUE(l.setListIndex(c.start).ok());
+        l.events()->setRaising(true);
+        clicks = 0;
+        click(c.next ? pages().ActiveButton13 : pages().ActiveButton14);
+        EXPECT_EQ(l.ListIndex(), c.after);
+        EXPECT_EQ(clicks, c.after == c.start ? 0 : 1);
+    }
+}
+
+TEST_F(Form12Test, TheListFollowsThePageShownWithoutRunningItsClick)
+{
+    ListBox &l = *pages().l;
+    int clicks = 0;
+    QObject::connect(l.events(), &ControlEvents::Click, [&] { ++clicks; });
+    page().page.setText(QStringLiteral("3"));
+    EXPECT_EQ(l.ListIndex(), 2);
+    page().page.setText(QStringLiteral("2"));
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(clicks, 0);
+    click(pages().ActiveButton13); // steps from the page on screen
+    EXPECT_EQ(l.ListIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace plendra::test
