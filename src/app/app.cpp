@@ -19,6 +19,7 @@
 #include "shell/form22.h"
 #include "shell/form23.h"
 #include "shell/form28.h"
+#include "gallery/form29.h"
 #include "shell/form4.h"
 #include "shell/form6.h"
 #include "shell/form7.h"
@@ -157,6 +158,13 @@ Form23 &App::form23()
 Form28 &App::form28()
 {
     return freeWindow(*this, m_form28);
+}
+
+Form29 &App::form29()
+{
+    if (!m_form29)
+        m_form29 = std::make_unique<Form29>(*this);
+    return *m_form29;
 }
 
 Form7 &App::form7()

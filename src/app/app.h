@@ -40,6 +40,7 @@ class Form6;
 class Form13;
 class Form23;
 class Form28;
+class Form29;
 
 class App
 {
@@ -108,6 +109,7 @@ public:
     Form13 &form13(); // drag-and-drop window, a child of the main window
     Form23 &form23(); // publish dialog
     Form28 &form28(); // button gallery
+    Form29 &form29(); // menu bar editor
 
     // Shows the first window of a normal start.
     void start();
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<Form13> m_form13;
     std::unique_ptr<Form23> m_form23;
     std::unique_ptr<Form28> m_form28;
+    std::unique_ptr<Form29> m_form29;
 };
 
 } // namespace plendra
