@@ -22,14 +22,14 @@ public:
     explicit Form24(App &app, QWidget *parent = nullptr);
 
     HiddenBox tool{QStringLiteral("tool"), QStringLiteral("Text1")}; // whose list: an action-owner code
-    HiddenBox id{QStringLiteral("id")};                               // the owner element's index
-    ListBox *List1;              // hidden: the working copy, one action entry per row
-    ListBox *l;                  // one description line per row of List1
-    StyleButton *StyleButton1;   // "Remove selected action"
-    StyleButton *StyleButton3;   // "Clear All Action"
-    StyleButton *StyleButton2;   // "Done"
-    QPushButton *Command2;       // hidden: the reload
-    QPushButton *Command1;       // hidden: the description step
+    HiddenBox id{QStringLiteral("id")};                              // the owner element's index
+    ListBox *List1;            // hidden: the working copy, one action entry per row
+    ListBox *l;                // one description line per row of List1
+    StyleButton *StyleButton1; // "Remove selected action"
+    StyleButton *StyleButton3; // "Clear All Action"
+    StyleButton *StyleButton2; // "Done"
+    QPushButton *Command2;     // hidden: the reload
+    QPushButton *Command1;     // hidden: the description step
 
     void Command2_Click();
     void Command1_Click();

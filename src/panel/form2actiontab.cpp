@@ -54,6 +54,7 @@ void Form2::buildActionTab(QWidget *tab)
     // Past the frame's visible area: choosing it leaves none of the three shown as chosen.
     Option16 = make<OptionButton>(Frame8, "Option16", 120, 3000, 2655, 255);
     Option16->setCaption(QStringLiteral("Option16"));
+    Option16->hide();
 
     Frame18 = make<Frame>(tab, "Frame18", 60, kEditorTop, 2895, 1020);
     Frame18->setCaption(QStringLiteral("Jump Page"));

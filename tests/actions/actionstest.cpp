@@ -96,6 +96,8 @@ void ActionsTest::clickButton(QWidget *button)
 
 void ActionsTest::pick(ComboBox *list, int index)
 {
+    // The user is on the Action tab, where the lists are.
+    (void)panel.Appearance0->setTab(1);
     ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
     QTest::keyClick(list, Qt::Key_F4);
     QAbstractItemView *view = list->view();
