@@ -1,13 +1,161 @@
 #include "actions/form24.h"
 
+#include "actions/actiondescriptions.h"
+#include "actions/actionlist.h"
+#include "actions/actionowner.h"
+#include "app/app.h"
+#include "designer/form1.h"
+#include "shell/mdiform1.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
 namespace plendra {
 
-Form24::Form24(App &app, QWidget *parent) : QWidget(parent, Qt::Window), List1(new ListBox(this)), m_app(app)
+Form24::Form24(App &app, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), List1(new ListBox(this)), l(new ListBox(this)),
+      StyleButton1(new StyleButton(this)), StyleButton3(new StyleButton(this)),
+      StyleButton2(new StyleButton(this)), Command2(new QPushButton(this)), Command1(new QPushButton(this)),
+      m_app(app)
 {
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(QStringLiteral("All Actions"));
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
+    l->setObjectName(QStringLiteral("l"));
+    (void)l->Move(120, 120, 6375, 4545);
+    const struct
+    {
+        StyleButton *button;
+        const char *name, *caption;
+        float left, width;
+    } buttons[] = {{StyleButton1, "StyleButton1", "Remove selected action", 120, 2295},
+                   {StyleButton3, "StyleButton3", "Clear All Action", 2520, 1815},
+                   {StyleButton2, "StyleButton2", "Done", 4440, 2055}};
+    for (const auto &b : buttons) {
+        b.button->setObjectName(QString::fromLatin1(b.name));
+        b.button->setCaption(QString::fromLatin1(b.caption));
+        (void)b.button->Move(b.left, 4800, b.width, 375);
+    }
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->hide();
+    Command1->hide();
+    resize(6630 / 15, 5280 / 15);
+    connect(Command2, &QPushButton::clicked, this, &Form24::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form24::Command1_Click);
+    connect(StyleButton1, &StyleButton::Click, this, &Form24::StyleButton1_Click);
+    connect(StyleButton3, &StyleButton::Click, this, &Form24::StyleButton3_Click);
+    connect(StyleButton2, &StyleButton::Click, this, &Form24::StyleButton2_Click);
+}
+
+QStringList Form24::rows() const
+{
+    QStringList r;
+    r.reserve(List1->ListCount());
+    for (int i = 0; i < List1->ListCount(); ++i)
+        r << List1->List(i);
+    return r;
+}
+
+void Form24::Command2_Click()
+{
+    const ActionOwner owner = findActionOwner(m_app.form1(), tool.text(), id.text());
+    if (owner.kind == ActionOwner::Unknown)
+        return;
+    const QStringList entries =
+        owner.kind == ActionOwner::Found ? splitActionList(owner.control->Tag()) : QStringList();
+    List1->setUpdatesEnabled(false);
+    List1->Clear();
+    List1->addItems(entries);
+    List1->setUpdatesEnabled(true);
+}
+
+void Form24::Command1_Click()
+{
+    const QStringList entries = rows();
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        lines << actionListLine(i + 1, entries.at(i));
+    l->setUpdatesEnabled(false);
+    l->Clear();
+    l->addItems(lines);
+    l->setUpdatesEnabled(true);
+    m_drawnTool = tool.text();
+    m_drawnId = id.text();
+    m_drawnRows = entries;
+}
+
+void Form24::refresh()
+{
+    Command2_Click();
+    Command1_Click();
+}
+
+bool Form24::linesStandForRows() const
+{
+    return tool.text() == m_drawnTool && id.text() == m_drawnId && rows() == m_drawnRows;
+}
+
+void Form24::StyleButton1_Click()
+{
+    // A selection may have rewritten the working copy since the lines were drawn (a tool window is not
+    // always activated by a click): the selected line then names no row, so show the new list instead.
+    if (!linesStandForRows()) {
+        refresh();
+        return;
+    }
+    const int position = l->ListIndex();
+    if (position < 0)
+        return;
+    (void)List1->RemoveItem(position);
+    (void)l->RemoveItem(position);
+    m_drawnRows.removeAt(position);
+}
+
+void Form24::StyleButton3_Click()
+{
+    l->Clear();
+    List1->Clear();
+    m_drawnRows.clear();
+}
+
+void Form24::StyleButton2_Click()
+{
+    const ActionOwner owner = findActionOwner(m_app.form1(), tool.text(), id.text());
+    if (owner.kind == ActionOwner::Found)
+        owner.control->setTag(joinActionList(rows()));
+    hide();
+    m_app.mdiForm1().setEnabled(true);
+}
+
+void Form24::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh();
+}
+
+void Form24::showEvent(QShowEvent *event)
+{
+    // Showing activates the window; fill it also where the platform keeps it active while hidden.
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void Form24::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
+}
+
+void Form24::closeEvent(QCloseEvent *event)
+{
+    // Only hidden: the owner boxes and both lists stay for the next showing.
+    event->ignore();
+    hide();
+    m_app.mdiForm1().setEnabled(true);
 }
 
 } // namespace plendra

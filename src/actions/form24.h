@@ -1,11 +1,15 @@
-// Form24: the "All Actions" window. It lists, describes, deletes and clears the actions of one owner,
-// named by the owner code in `tool` and the element index in `id`.
+// Form24: the "All Actions" window. It lists, describes, removes and clears the actions of one owner,
+// named by the owner code in `tool` and the element index in `id`, and writes them back on "Done".
 #pragma once
 
+#include "controls/stylebutton.h"
 #include "toolkit/hiddenbox.h"
 #include "toolkit/listbox.h"
 
+#include <QStringList>
 #include <QWidget>
+
+class QPushButton;
 
 namespace plendra {
 
@@ -17,12 +21,37 @@ class Form24 : public QWidget
 public:
     explicit Form24(App &app, QWidget *parent = nullptr);
 
-    HiddenBox tool{QStringLiteral("tool")}; // whose list: an action-owner code
-    HiddenBox id{QStringLiteral("id")};     // the owner element's index
-    ListBox *List1;                         // hidden: one action entry per line
+    HiddenBox tool{QStringLiteral("tool"), QStringLiteral("Text1")}; // whose list: an action-owner code
+    HiddenBox id{QStringLiteral("id")};                              // the owner element's index
+    ListBox *List1;            // hidden: the working copy, one action entry per row
+    ListBox *l;                // one description line per row of List1
+    StyleButton *StyleButton1; // "Remove selected action"
+    StyleButton *StyleButton3; // "Clear All Action"
+    StyleButton *StyleButton2; // "Done"
+    QPushButton *Command2;     // hidden: the reload
+    QPushButton *Command1;     // hidden: the description step
+
+    void Command2_Click();
+    void Command1_Click();
+    void StyleButton1_Click();
+    void StyleButton3_Click();
+    void StyleButton2_Click();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void refresh();
+    QStringList rows() const;
+    // What the lines were drawn from: the owner and the working copy's rows.
+    bool linesStandForRows() const;
+
     App &m_app;
+    QString m_drawnTool, m_drawnId;
+    QStringList m_drawnRows;
 };
 
 } // namespace plendra

@@ -2,6 +2,7 @@
 // and the wiring of the two single page objects.
 #include "designer/form1.h"
 
+#include "actions/actiondescriptions.h"
 #include "app/app.h"
 #include "designer/selectionsteps.h"
 #include "panel/form2.h"
@@ -41,9 +42,18 @@ void Form1::setPanelCaption(const QString &caption)
     m_app.form2().setWindowTitle(caption);
 }
 
-void Form1::actioc(const QString &)
+void Form1::actioc(const QString &StringToExe)
 {
-    // The descriptions of the actions come with the action lists' own module.
+    Form2 &p = m_app.form2();
+    if (const std::optional<QString> caption = panelActionCaption(StringToExe)) {
+        p.action_show->setCaption(*caption);
+        return;
+    }
+    // No code: hidden, and emptied too, since the caller may show the label again right away and it
+    // must not describe another owner's action.
+    p.action_show->setVisible(false);
+    p.chang->setVisible(false);
+    p.action_show->setCaption(QString());
 }
 
 void Form1::FRAMES()

@@ -2,6 +2,8 @@
 // the page.
 #pragma once
 
+#include "toolkit/hiddenbox.h"
+
 #include <QWidget>
 
 namespace plendra {
@@ -17,6 +19,8 @@ public:
     // Whether the editor can hand the page back (leave menu-bar mode). Until it can, no window offers
     // the way into that mode.
     static constexpr bool leavesMenuBarMode = false;
+
+    HiddenBox tot{QStringLiteral("tot")}; // the selected menu item's action list
 
 private:
     App &m_app;

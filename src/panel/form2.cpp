@@ -1,5 +1,6 @@
 #include "panel/form2.h"
 
+#include "actions/actioneditor.h"
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/geometry/geometryfields.h"
@@ -41,6 +42,7 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), m_app(app)
     buildSourceFrames(properties);
     buildGeometryFrame(properties);
     buildActionTab(Appearance0->page(1));
+    new ActionEditor(*this, app); // a child of the panel
 
     // Below the visible area, never shown.
     Command5 = makePushButton(this, "Command5", QString(), 0, 6000, 615, 255);

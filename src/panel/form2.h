@@ -164,6 +164,26 @@ public:
     Frame *Frame18, *Frame16, *Frame8;
     TextBox *tot, *abo;
     Shape *Shape1;
+    QPushButton *all; // "Show all Actions"
+    void all_Click();
+
+    // The action editor's own controls; src/actions serves them.
+    HiddenBox Text9{QStringLiteral("Text9"), QStringLiteral("0")}; // the chosen action type's index
+    Label *Label13;             // the path prompt over the file or player control list
+    Frame *Frame11;             // "Exit "
+    OptionButton *o5, *o6;      // "Exit without Confirm", "Exit with Confirm"
+    Label *Label4;              // "Enter Confirm text ."
+    TextBox *Text42;            // the confirmation question
+    StyleButton *StyleButton27; // "OK" of the exit frame
+    ComboBox *Frame10;          // the player control list
+    TextBox *Text35, *Text36;   // the window width and height
+    StyleButton *StyleButton18; // "Ok" of the window size
+    ComboBox *pro, *butno;      // the button property and the button number
+    OptionButton *Option1, *Option14, *Option15, *Option16; // the player modes; Option16 never shows
+
+    // Back to idle after a saved action: the sub-editors hidden, "None" chosen with both boxes empty,
+    // "Add Action" and the description shown.
+    void visb();
 
     // The load: the first items of the lists and the page background preview. App runs it once, when
     // the panel is registered.

@@ -1,0 +1,107 @@
+#include "actions/actionfilesource.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "panel/form2.h"
+#include "system/fileops.h"
+#include "system/paths.h"
+#include "toolkit/controlevents.h"
+
+#include <QFileInfo>
+
+namespace plendra {
+
+ActionFileSource::ActionFileSource(Form2 &panel, App &app) : m_panel(panel), m_app(app)
+{
+    connect(panel.Combo3->events(), &ControlEvents::Click, this, &ActionFileSource::Combo3_Click);
+}
+
+void ActionFileSource::Combo3_Click()
+{
+    const int index = m_panel.Combo3->ListIndex();
+    if (index == 0)
+        fileInProject();
+    else if (index == 1)
+        copyIntoProject();
+}
+
+void ActionFileSource::fileInProject()
+{
+    Form2 &p = m_panel;
+    const QString project = m_app.form1().Pat.text();
+    p.com.InitDir = project;
+    const std::optional<QString> chosen = m_app.dialogs().openFile({}, p.com.Filter, project);
+    if (!chosen || chosen->isEmpty())
+        return;
+    p.com.FileName = *chosen;
+    p.com.InitDir = QFileInfo(*chosen).absolutePath();
+    // The player finds the file from the disc's root: a file elsewhere would give a path that leads
+    // nowhere.
+    const std::optional<QString> relative =
+        project.isEmpty() ? std::nullopt : relativeToProject(project, *chosen);
+    if (!relative || relative->isEmpty()) {
+        m_app.prompts().message(QStringLiteral("This file is not in the project folder. To use it, choose "
+                                               "\"Copy File From H.D To (Project Folder)\", which copies it "
+                                               "into the project."),
+                                MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    p.tot->setText(*relative);
+    p.Shape1->setVisible(true);
+}
+
+void ActionFileSource::copyIntoProject()
+{
+    Form2 &p = m_panel;
+    p.com.FileName.clear();
+    const std::optional<QString> chosen = m_app.dialogs().openFile({}, p.com.Filter, p.com.InitDir);
+    if (!chosen || chosen->isEmpty()) {
+        p.Shape1->setVisible(false);
+        return;
+    }
+    p.com.FileName = *chosen;
+    p.com.InitDir = QFileInfo(*chosen).absolutePath();
+    const QString name = QFileInfo(*chosen).fileName();
+    const QString parameter = QStringLiteral("data\\") + name;
+    const QString project = m_app.form1().Pat.text();
+
+    const std::optional<QString> dataFolder =
+        project.isEmpty() ? std::nullopt : resolveStoredPath(project, QStringLiteral("data"));
+    const std::optional<QString> existing =
+        project.isEmpty() ? std::nullopt : resolveStoredPath(project, parameter);
+    if (!dataFolder || !existing) {
+        m_app.prompts().message(QStringLiteral("The file could not be copied: no project folder is open."),
+                                MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    const QString target = joinPath(*dataFolder, name);
+    // A file chosen from the Data folder itself is already in place.
+    if (!isSameFile(*chosen, *existing)) {
+        if (QFileInfo::exists(*existing)) {
+            // Page files and the menu bar file live there too: replace nothing unasked.
+            const MsgResult answer = m_app.prompts().message(
+                QStringLiteral("The project's Data folder already holds a file named \"%1\".\r\nReplace it?")
+                    .arg(QFileInfo(*existing).fileName()),
+                MsgButtons::YesNo, MsgIcon::Question);
+            if (answer != MsgResult::Yes)
+                return;
+        }
+        const Status copied = copyFile(*chosen, target);
+        if (!copied) {
+            m_app.prompts().message(
+                QStringLiteral("The file could not be copied into the project's Data folder:\r\n"
+                               "%1")
+                    .arg(copied.error().description),
+                MsgButtons::OK, MsgIcon::Critical);
+            return;
+        }
+        // The copy goes by the name the parameter holds, not by another spelling already there.
+        if (QFileInfo(*existing).fileName() != name && QFileInfo::exists(*existing) &&
+            !isSameFile(*existing, target))
+            (void)removeFile(*existing);
+    }
+    p.tot->setText(parameter);
+    p.Shape1->setVisible(false);
+}
+
+} // namespace plendra

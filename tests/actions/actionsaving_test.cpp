@@ -1,0 +1,248 @@
+// The twelve "Save this action" buttons: the composed entry appended to its owner's list, the tab
+// back to idle, what is refused or stored nowhere, and the lists through a page save and load.
+#include "actionstest.h"
+
+#include "designer/kindcodes.h"
+#include "gallery/form29.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace plendra::test {
+namespace {
+
+class SavingActions : public ActionsTest
+{
+protected:
+    // "Add Action" when the tab is idle, a type, and a typed parameter.
+    void compose(int type, const QString &parameter = {})
+    {
+        (void)panel.Appearance0->setTab(1);
+        if (panel.chang->isVisibleTo(&panel))
+            QTest::mouseClick(panel.chang, Qt::LeftButton);
+        panel.Combo2->show();
+        pick(panel.Combo2, type);
+        if (!parameter.isEmpty())
+            typeInto(panel.tot, parameter);
+    }
+    void save(QWidget *button)
+    {
+        button->show();
+        clickOn(button);
+    }
+    bool idle() const
+    {
+        return panel.chang->isVisibleTo(&panel) && panel.action_show->isVisibleTo(&panel) &&
+               !panel.Combo2->isVisibleTo(&panel) && panel.act.text().isEmpty() &&
+               panel.tot->Text().isEmpty() && panel.Combo2->ListIndex() == 0;
+    }
+};
+
+struct Owner
+{
+    const char *name;
+    std::function<QWidget *(Form2 &)> button;
+    // Loads the owner element (index 1) and writes the selection's boxes; returns the owner.
+    std::function<Control *(Form1 &)> setUp;
+};
+
+template <typename T> T *loaded(ControlArray<T> &array)
+{
+    T *e = array.load(1).value();
+    (void)e->Move(600, 600, 900, 450);
+    return e;
+}
+
+const Owner kOwners[] = {
+    {"button", [](Form2 &p) { return p.Command1; },
+     [](Form1 &f) {
+         f.copy_id.setText(kind::Button);
+         f.tagg.setText("1");
+         return static_cast<Control *>(loaded(f.Command1));
+     }},
+    {"picture button", [](Form2 &p) { return p.Command1; },
+     [](Form1 &f) {
+         f.copy_id.setText(kind::PictureButton);
+         f.Text7.setText("1");
+         return static_cast<Control *>(loaded(f.imageover));
+     }},
+    {"label", [](Form2 &p) { return p.Command7; },
+     [](Form1 &f) {
+         f.lb.setText("1");
+         return static_cast<Control *>(loaded(f.Label1));
+     }},
+    {"picture", [](Form2 &p) { return p.Command9; },
+     [](Form1 &f) {
+         f.img.setText("0");
+         f.picc.setText("1");
+         return static_cast<Control *>(loaded(f.pic));
+     }},
+    {"animated picture", [](Form2 &p) { return p.Command9; },
+     [](Form1 &f) {
+         f.img.setText("1");
+         f.gaf.setText("1");
+         return static_cast<Control *>(loaded(f.gif));
+     }},
+    {"text box", [](Form2 &p) { return p.StyleButton15; },
+     [](Form1 &f) {
+         f.txtt.setText("1");
+         return static_cast<Control *>(loaded(f.txt));
+     }},
+    {"timer", [](Form2 &p) { return p.StyleButton19; },
+     [](Form1 &f) {
+         f.tme.setText("1");
+         return static_cast<Control *>(loaded(f.Picture3));
+     }},
+    {"option", [](Form2 &p) { return p.StyleButton26; },
+     [](Form1 &f) {
+         f.opt.setText("1");
+         return static_cast<Control *>(loaded(f.o));
+     }},
+    {"media player", [](Form2 &p) { return p.StyleButton30; },
+     [](Form1 &f) { return static_cast<Control *>(f.mb); }},
+    {"gradient label", [](Form2 &p) { return p.StyleButton34; },
+     [](Form1 &f) {
+         f.gin.setText("1");
+         return static_cast<Control *>(loaded(f.GradientLabel1));
+     }},
+    {"page", [](Form2 &p) { return p.frms; }, [](Form1 &f) { return static_cast<Control *>(&f); }},
+    {"link label", [](Form2 &p) { return p.lnkb; },
+     [](Form1 &f) {
+         f.tnk.setText("1");
+         return static_cast<Control *>(loaded(f.lnk));
+     }},
+    {"shape", [](Form2 &p) { return p.shapact; },
+     [](Form1 &f) {
+         f.shpe.setText("1");
+         return static_cast<Control *>(loaded(f.Shaper1));
+     }},
+};
+
+TEST_F(SavingActions, EachButtonAppendsToItsOwnerAndTheListsSurviveThePageFile)
+{
+    std::vector<std::pair<const Owner *, QString>> expected;
+    for (const Owner &o : kOwners) {
+        SCOPED_TRACE(o.name);
+        Control *owner = o.setUp(form);
+        QWidget *saveButton = o.button(panel);
+        compose(3, QStringLiteral("www.example.org"));
+        save(saveButton);
+        EXPECT_EQ(owner->Tag(), QStringLiteral("URL***Sepa***www.example.org"));
+        EXPECT_TRUE(idle());
+        // The description is the owner's list as it now stands.
+        EXPECT_EQ(
+            panel.action_show->Caption(),
+            QStringLiteral("Current Action Type :- \r\n\r\n Open Web Site\r\n\r\n URL :-  www.example.org"));
+        // The label's save button goes; every other one stays for the next entry.
+        EXPECT_EQ(saveButton->isVisibleTo(&panel), saveButton != panel.Command7);
+        compose(22);
+        panel.Text35->setText(QStringLiteral("800"));
+        panel.Text36->setText(QStringLiteral("600"));
+        clickOn(panel.StyleButton18);
+        save(saveButton);
+        const QString list = QStringLiteral("URL***Sepa***www.example.org***code***size***Sepa***08000600");
+        EXPECT_EQ(owner->Tag(), list);
+        expected.emplace_back(&o, list);
+    }
+
+    // Saved and loaded: every list comes back as it was.
+    form.t.setText(QStringLiteral("3"));
+    ASSERT_TRUE(form.lastSaveStatus().ok());
+    form.LoadOpen();
+    const struct
+    {
+        const char *name;
+        Control *owner;
+    } reloaded[] = {{"button", form.Command1.find(1)},
+                    {"picture button", form.imageover.find(1)},
+                    {"label", form.Label1.find(1)},
+                    {"picture", form.pic.find(1)},
+                    {"animated picture", form.gif.find(1)},
+                    {"text box", form.txt.find(1)},
+                    {"timer", form.Picture3.find(1)},
+                    {"option", form.o.find(1)},
+                    {"media player", form.mb},
+                    {"gradient label", form.GradientLabel1.find(1)},
+                    {"page", &form},
+                    {"link label", form.lnk.find(1)},
+                    {"shape", form.Shaper1.find(1)}};
+    for (const auto &r : reloaded) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(r.owner);
+        EXPECT_EQ(r.owner->Tag(), expected.front().second);
+    }
+}
+
+TEST_F(SavingActions, NothingComposedChangesNothing)
+{
+    Control *owner = kOwners[0].setUp(form);
+    compose(0);
+    panel.Combo2->show();
+    save(panel.Command1);
+    EXPECT_EQ(owner->Tag(), QString());
+    EXPECT_TRUE(panel.Combo2->isVisibleTo(&panel)); // not reset
+
+    // A code box without a code: a late dialog's parameter alone stores nothing.
+    panel.tot->setText(QStringLiteral("late"));
+    save(panel.Command1);
+    EXPECT_EQ(owner->Tag(), QString());
+
+    // The button's save with another kind selected does nothing at all.
+    compose(3, QStringLiteral("a"));
+    form.copy_id.setText(kind::Label);
+    save(panel.Command1);
+    EXPECT_EQ(owner->Tag(), QString());
+    EXPECT_EQ(panel.act.text(), QStringLiteral("URL***Sepa***"));
+    EXPECT_EQ(panel.tot->Text(), QStringLiteral("a"));
+}
+
+TEST_F(SavingActions, StoredNowhereButResetForAMissingOwnerOrAnUnknownPictureKind)
+{
+    Control *picture = kOwners[3].setUp(form);
+    compose(18);
+    form.img.setText(QStringLiteral("2"));
+    save(panel.Command9);
+    EXPECT_EQ(picture->Tag(), QString());
+    EXPECT_TRUE(idle());
+
+    form.lb.setText(QStringLiteral("4"));
+    compose(18);
+    save(panel.Command7);
+    EXPECT_TRUE(idle());
+    form.txtt.setText(QStringLiteral("x"));
+    compose(18);
+    save(panel.StyleButton15);
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(SavingActions, AnEntryThatWouldNotReadBackIsRefusedAndKept)
+{
+    Control *owner = kOwners[0].setUp(form);
+    owner->setTag(QStringLiteral("PNT***Sepa***"));
+    compose(5, QStringLiteral("see ***code"));
+    save(panel.Command1);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(owner->Tag(), QStringLiteral("PNT***Sepa***"));
+    // The composition stays to be corrected, neither doubled nor reset.
+    EXPECT_EQ(panel.act.text(), QStringLiteral("MessageBox***Sepa***"));
+    EXPECT_EQ(panel.tot->Text(), QStringLiteral("see ***code"));
+    QTest::keyClick(panel.tot->editor(), Qt::Key_Backspace);
+    save(panel.Command1);
+    EXPECT_EQ(owner->Tag(), QStringLiteral("PNT***Sepa******code***MessageBox***Sepa***see ***cod"));
+}
+
+TEST_F(SavingActions, TheMenuItemsListGetsOneWrite)
+{
+    Form29 &menu = app().form29();
+    menu.tot.setText(QStringLiteral("min***Sepa***"));
+    QStringList writes;
+    menu.tot.addWatcher(&menu, [&] { writes << menu.tot.text(); });
+    compose(18);
+    save(panel.StyleButton33);
+    EXPECT_EQ(writes, QStringList{QStringLiteral("min***Sepa******code***PNT***Sepa***")});
+    EXPECT_TRUE(idle());
+}
+
+} // namespace
+} // namespace plendra::test
