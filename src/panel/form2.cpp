@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/dialogs/styledialogbuttons.h"
 #include "panel/geometry/geometryfields.h"
 #include "panel/geometry/selectionoutline.h"
 #include "panel/panelcontrols.h"
@@ -45,6 +46,7 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), m_app(app)
 
     m_outline = std::make_unique<SelectionOutline>(app);
     m_geometry = std::make_unique<GeometryFields>(*this, app, *m_outline);
+    new StyleDialogButtons(*this, app);
     showFirstView();
 }
 
