@@ -4,7 +4,7 @@
 #include "designer/form1.h"
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
-#include "shell/quotedoubling.h"
+#include "toolkit/quotedoubling.h"
 #include "toolkit/controlevents.h"
 
 #include <QRegularExpression>

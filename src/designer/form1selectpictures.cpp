@@ -5,7 +5,8 @@
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
 #include "panel/form2.h"
-#include "panel/form27.h"
+#include "panel/dialogs/form27.h"
+#include "panel/dialogs/styledialogbuttons.h"
 #include "shell/mdiform1.h"
 #include "system/paths.h"
 #include "system/sound.h"
@@ -190,7 +191,13 @@ void Form1::imageover_MouseDown(int Index, int Button, int, float X, float Y)
 
 void Form1::imageover_DblClick(int)
 {
-    (void)m_app.showModal(m_app.form27());
+    // Open modeless from the panel's button already: it is brought to the front instead.
+    Form27 &dialog = m_app.form27();
+    if (dialog.isVisible()) {
+        StyleDialogButtons::showModeless(dialog);
+        return;
+    }
+    (void)m_app.showModal(dialog);
 }
 
 } // namespace plendra

@@ -5,10 +5,11 @@
 #include "app/app.h"
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
+#include "panel/dialogs/styledialogbuttons.h"
 #include "panel/form2.h"
-#include "panel/form25.h"
-#include "panel/form26.h"
-#include "panel/form30.h"
+#include "panel/dialogs/form25.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form30.h"
 #include "system/numbers.h"
 
 #include <QPushButton>
@@ -65,6 +66,7 @@ void Form1::Shaper1_MouseDown(int Index, int Button, int, float X, float Y)
     // A shape value with no option leaves the options as they were.
     if (OptionButton *option = dialog.shapeOption(s->Shape()))
         option->setValue(true);
+    dialog.markBackStyle(s->BackStyle());
     steps.showActionList(s->Tag(), false);
     steps.bringHandlesToFront();
     beginDragAt(*s, Button, X, Y);
@@ -73,7 +75,7 @@ void Form1::Shaper1_MouseDown(int Index, int Button, int, float X, float Y)
 
 void Form1::Shaper1_DblClick(int)
 {
-    m_app.form26().show();
+    StyleDialogButtons::showModeless(m_app.form26());
 }
 
 void Form1::GradientLabel1_MouseDown(int Index, int Button, int, float X, float Y)
@@ -95,6 +97,7 @@ void Form1::GradientLabel1_MouseDown(int Index, int Button, int, float X, float 
     dialog.Label6->setBackColor(g->CaptionColour());
     dialog.Label14->setBackColor(g->TextShadowColour());
     dialog.Label8->setBackColor(g->ShadowColour());
+    dialog.showObject(*g);
     setPanelCaption(QStringLiteral("GradientLabel Properties"));
     steps.writeGeometry(*g);
     steps.showActionList(g->Tag(), false);

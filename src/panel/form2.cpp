@@ -3,6 +3,7 @@
 #include "actions/actioneditor.h"
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/dialogs/styledialogbuttons.h"
 #include "panel/geometry/geometryfields.h"
 #include "panel/geometry/nudges.h"
 #include "panel/geometry/pagesize.h"
@@ -54,6 +55,7 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), m_app(app)
     new Nudges(*this, app, *m_outline);
     new PictureLabelFields(*this, app, *m_outline);
     new PageSize(*this, app);
+    new StyleDialogButtons(*this, app);
     showFirstView();
 }
 

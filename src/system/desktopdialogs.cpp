@@ -109,11 +109,12 @@ std::optional<quint32> DesktopDialogs::chooseColor(quint32 initial)
 
 std::optional<FontChoice> DesktopDialogs::chooseFont(const FontChoice &initial)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, fontFromChoice(initial), QApplication::activeWindow());
-    if (!ok)
+    QFontDialog dialog(fontFromChoice(initial), QApplication::activeWindow());
+    // A preset family not installed here shows as the nearest one installed.
+    const QString shownFamily = dialog.currentFont().family();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return choiceFromFont(f, initial);
+    return keepPresetFamily(choiceFromFont(dialog.selectedFont(), initial), shownFamily, initial);
 }
 
 std::optional<QString> DesktopDialogs::chooseFolder(const QString &title, const QString &initialDir)

@@ -32,5 +32,8 @@ quint32 colorToValue(const QColor &color);
 QFont fontFromChoice(const FontChoice &choice);
 // Keeps the choice's colour, which the font dialog does not offer.
 FontChoice choiceFromFont(const QFont &font, const FontChoice &previous);
+// The chooser shows a preset family that is not installed as its nearest installed one: when the user
+// leaves that family, the preset one is given back, not the stand-in.
+FontChoice keepPresetFamily(const FontChoice &chosen, const QString &shownFamily, const FontChoice &preset);
 
 } // namespace plendra

@@ -17,16 +17,21 @@ QString QuoteDoubling::applied(const QString &text)
 
 bool QuoteDoubling::apply(TextBox &box)
 {
+    const bool typing = box.editor() && box.editor()->hasFocus();
+    return apply(box, !typing);
+}
+
+bool QuoteDoubling::apply(TextBox &box, bool caretToEnd)
+{
     const QString text = box.Text();
     if (!text.contains(kQuote))
         return false;
-    const bool typing = box.editor() && box.editor()->hasFocus();
     const int caret = box.SelStart();
     // Each quote before the caret grows by one character.
     const int shift = int(QStringView(text).left(caret).count(kQuote));
     const QString doubled = applied(text);
     box.setText(doubled);
-    (void)box.setSelStart(typing ? caret + shift : int(doubled.size()));
+    (void)box.setSelStart(caretToEnd ? int(doubled.size()) : caret + shift);
     return true;
 }
 

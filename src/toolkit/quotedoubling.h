@@ -17,6 +17,9 @@ public:
     // alone, caret and all). While the user types in the box the caret stays where it was typed, after
     // the apostrophes; after a write by code it goes to the end. Returns whether the box was rewritten.
     static bool apply(TextBox &box);
+    // The same with the caret's place given: after the last character, or kept where it was (moved past
+    // the apostrophes added before it).
+    static bool apply(TextBox &box, bool caretToEnd);
 };
 
 } // namespace plendra

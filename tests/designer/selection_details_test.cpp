@@ -4,8 +4,8 @@
 
 #include "actions/form24.h"
 #include "designer/usercontrol1.h"
-#include "panel/form26.h"
-#include "panel/form27.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form27.h"
 #include "shell/mdiform1.h"
 
 #include <QBuffer>

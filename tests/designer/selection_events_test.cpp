@@ -1,10 +1,10 @@
 // Clicks, double-clicks, hover hints and the click sound of page objects.
 #include "selectiontest.h"
 
-#include "panel/form25.h"
-#include "panel/form26.h"
-#include "panel/form27.h"
-#include "panel/form30.h"
+#include "panel/dialogs/form25.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form27.h"
+#include "panel/dialogs/form30.h"
 #include "shell/form7.h"
 #include "shell/mdiform1.h"
 

@@ -5,9 +5,9 @@
 #include "actions/form24.h"
 #include "designer/kindcodes.h"
 #include "designer/usercontrol1.h"
-#include "panel/form26.h"
-#include "panel/form27.h"
-#include "panel/form30.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form27.h"
+#include "panel/dialogs/form30.h"
 #include "shell/mdiform1.h"
 
 #include <QToolButton>

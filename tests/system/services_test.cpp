@@ -341,5 +341,19 @@ TEST(WaveSoundPlayer, ReadsPcmWavesAsFarAsTheyAreWhole)
     }
 }
 
+TEST(FontChooser, APresetFamilyLeftAsShownComesBackUnchanged)
+{
+    FontChoice preset;
+    preset.name = QStringLiteral("MS Sans Serif");
+    FontChoice chosen = preset;
+    chosen.name = QStringLiteral("DejaVu Sans"); // the stand-in the chooser showed
+    chosen.size = 12;
+    const FontChoice kept = keepPresetFamily(chosen, QStringLiteral("DejaVu Sans"), preset);
+    EXPECT_EQ(kept.name, "MS Sans Serif");
+    EXPECT_DOUBLE_EQ(kept.size, 12);
+    chosen.name = QStringLiteral("Liberation Serif"); // another family picked
+    EXPECT_EQ(keepPresetFamily(chosen, QStringLiteral("DejaVu Sans"), preset).name, "Liberation Serif");
+}
+
 } // namespace
 } // namespace plendra::test
