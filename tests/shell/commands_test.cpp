@@ -74,7 +74,7 @@ const std::vector<Row> &rows()
         {"filebox", {"Command12_Click"}, nullptr, {}},
         {"timo", {"Command16_Click"}, nullptr, {}},
         {"menubasr", {}, nullptr, {}, true},
-        {"new_page", {"Command6_Click"}, nullptr, {}},
+        {"new_page", {"Command6_Click", "Save"}, nullptr, {}},
         {"proo", {}, nullptr, [](CommandTable &t) { return t.theApp().form2().Appearance0->Tab() == 0; }},
         {"Actionn", {}, nullptr, [](CommandTable &t) { return t.theApp().form2().Appearance0->Tab() == 1; }},
         // View
@@ -188,7 +188,7 @@ const std::vector<Row> &rows()
          "Add New Web site Object to run internet from your project",
          {}},
         {"ActiveButton32", {"Command16_Click"}, "Add New Timer Object ", {}},
-        {"ActiveButton17", {"Command6_Click"}, "Add New blank Page", {}},
+        {"ActiveButton17", {"Command6_Click", "Save"}, "Add New blank Page", {}},
         // Tools box
         {"StyleButton18",
          {},
@@ -237,7 +237,7 @@ const std::vector<Row> &rows()
          {},
          true},
         {"StyleButton15",
-         {"Command6_Click"},
+         {"Command6_Click", "Save"},
          "Add New blank Page",
          [](CommandTable &t) {
              return t.theApp().form2().Appearance0->Tab() == 0 && t.designer().Resizer->isHidden();
