@@ -128,9 +128,10 @@ TEST_F(PanelWindowTest, ListsHoldTheirItemsAndTheDesignTextsKeepTheirSpelling)
     }
     EXPECT_EQ(panel.Combo9->List(6), "Office XP");
     EXPECT_EQ(panel.Combo9->List(7), "Flat to 3D Mouse over");
-    // The load chose the first item where there is one; the empty action list is passed over.
+    // The load chose the first item where there is one: "None" of the action types too.
     EXPECT_EQ(panel.Combo5->ListIndex(), 0);
-    EXPECT_EQ(panel.Combo2->ListIndex(), -1);
+    EXPECT_EQ(panel.Combo2->ListIndex(), 0);
+    EXPECT_EQ(panel.Combo2->ListCount(), 31);
     EXPECT_EQ(panel.Check2->Value(), 1);
     EXPECT_EQ(panel.Check5->Value(), 1);
 
