@@ -107,6 +107,14 @@ std::optional<quint32> DesktopDialogs::chooseColor(quint32 initial)
     return colorToValue(c);
 }
 
+FontChoice keepPresetFamily(const FontChoice &chosen, const QString &shownFamily, const FontChoice &preset)
+{
+    FontChoice result = chosen;
+    if (chosen.name == shownFamily)
+        result.name = preset.name;
+    return result;
+}
+
 std::optional<FontChoice> DesktopDialogs::chooseFont(const FontChoice &initial)
 {
     QFontDialog dialog(fontFromChoice(initial), QApplication::activeWindow());
