@@ -132,7 +132,13 @@ bool writePreview(Form1 &form, const QString &path)
     // The start screen's buttons are 1575 by 1215 twips; the picture leaves room for their edge.
     const QPixmap preview = page.scaled(QSize(twipsToPixelSize(1575) - 8, twipsToPixelSize(1215) - 8),
                                         Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return preview.save(path, "PNG");
+    // The start screen's shape takes pure magenta as its see-through key: no preview pixel may be it.
+    QImage image = preview.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffffu) == 0xff00ffu)
+                image.setPixel(x, y, qRgb(0xfe, 0x00, 0xfe));
+    return image.save(path, "PNG");
 }
 
 } // namespace
