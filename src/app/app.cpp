@@ -23,8 +23,8 @@
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "shell/form8.h"
-#include "shell/form9.h"
 #include "shell/mdiform1.h"
+#include "wizard/form9.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -164,6 +164,11 @@ Form7 &App::form7()
     if (!m_form7)
         m_form7 = std::make_unique<Form7>(*this);
     return *m_form7;
+}
+
+void App::unloadForm7()
+{
+    unloadWindow(m_form7);
 }
 
 Form12 &App::form12()

@@ -108,6 +108,11 @@ public:
     Form13 &form13(); // drag-and-drop window, a child of the main window
     Form23 &form23(); // publish dialog
     Form28 &form28(); // button gallery
+    // The text editor is unloaded by its OK and Cancel; the main window may not exist (the wizard runs
+    // before it).
+    void unloadForm7();
+    bool hasForm7() const { return m_form7 != nullptr; }
+    bool hasMDIForm1() const { return m_mdiForm1 != nullptr; }
 
     // Shows the first window of a normal start.
     void start();

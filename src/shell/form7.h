@@ -2,6 +2,7 @@
 // `id` says.
 #pragma once
 
+#include "controls/stylebutton.h"
 #include "toolkit/hiddenbox.h"
 #include "toolkit/textbox.h"
 
@@ -19,8 +20,15 @@ public:
 
     TextBox *Text1;                     // the text being edited
     HiddenBox id{QStringLiteral("id")}; // where the text goes: an edit-target code
+    StyleButton *TolvekButton1;         // OK
+    StyleButton *TolvekButton2;         // Cancel
+
+    void TolvekButton1_Click();
+    void TolvekButton2_Click();
 
 private:
+    void unload();
+
     App &m_app;
 };
 
