@@ -3,8 +3,10 @@
 #include "app/app.h"
 #include "system/paths.h"
 #include "toolkit/controlevents.h"
+#include "wizard/menustyle.h"
 #include "wizard/wizardactions.h"
 #include "wizard/wizardassets.h"
+#include "wizard/wizardpagewriter.h"
 #include "wizard/wizardpictures.h"
 #include "wizard/wizardrows.h"
 #include "wizard/wizardsteps.h"
@@ -104,6 +106,7 @@ Form9::Form9(App &app, QWidget *parent) : QWidget(parent, Qt::Window), Com(app.d
     m_rowHandlers = std::make_unique<WizardRows>(*this, app);
     m_actions = std::make_unique<WizardActions>(*this, app);
     m_assets = std::make_unique<WizardAssets>(*this, app);
+    m_pageWriter = std::make_unique<WizardPageWriter>(*this, app);
     wire();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -218,6 +221,17 @@ void Form9::buildStep4()
     buildRow(7, Frame8, Label13, Text16, c7, o7, Combo7, d7, db7, v7, a7, QStringLiteral("Text16"));
     buildRow(8, Frame9, Label14, Text18, c8, o8, Combo8, d8, db8, v8, a8, QStringLiteral("Text18"));
     Text3->setText(QStringLiteral("Button(1)"));
+
+    Label21 = makeLabel(f4, "Label21",
+                        QStringLiteral("To save must select munu style, only click one button from 8 style"),
+                        {120, 3930, 5295, 255});
+    StyleButton **buttons[] = {&Command2, &Command1, &Command8, &Command6,
+                               &Command3, &Command4, &Command5, &Command7};
+    for (int i = 0; i < 8; ++i) {
+        const MenuStyle &style = menuStyles().at(std::size_t(i));
+        *buttons[i] =
+            makeButton(f4, style.button, QLatin1String(style.caption), {120 + 660 * i, 4200, 615, 315});
+    }
 }
 
 void Form9::buildRow(int k, Frame *&frame, Label *&number, TextBox *&caption, StyleButton *&colour,
@@ -317,6 +331,26 @@ void Form9::wire()
         connect(r.browse, &StyleButton::Click, actions, [actions, k] { actions->browseClick(k); });
     }
     actions->fillLists();
+
+    WizardPageWriter *writer = m_pageWriter.get();
+    for (const MenuStyle &style : menuStyles()) {
+        const MenuStyle *s = &style;
+        connect(styleButton(QLatin1String(style.caption)), &StyleButton::Click, writer,
+                [writer, s] { writer->styleClick(*s); });
+    }
+}
+
+std::vector<HiddenBox *> Form9::templateBoxes()
+{
+    return {&t7, &t8, &t9, &tk1, &tk2, &tk3, &tk4, &kl5, &p1, &p2, &p3, &p6, &kls, &v, &Text19};
+}
+
+StyleButton *Form9::styleButton(const QString &caption) const
+{
+    for (StyleButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8})
+        if (b->Caption() == caption)
+            return b;
+    return nullptr;
 }
 
 void Form9::she()

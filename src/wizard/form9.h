@@ -12,17 +12,20 @@
 #include "toolkit/label.h"
 #include "toolkit/textbox.h"
 #include "wizard/wizardbuttonrow.h"
+#include "wizard/wizardtemplates.h"
 
 #include <QSet>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace plendra {
 
 class App;
 class WizardActions;
 class WizardAssets;
+class WizardPageWriter;
 class WizardRows;
 class WizardSteps;
 
@@ -94,6 +97,23 @@ public:
     HiddenBox a1{QStringLiteral("a1")}, a2{QStringLiteral("a2")}, a3{QStringLiteral("a3")},
         a4{QStringLiteral("a4")}, a5{QStringLiteral("a5")}, a6{QStringLiteral("a6")},
         a7{QStringLiteral("a7")}, a8{QStringLiteral("a8")};
+    Label *Label21; // the hint over the style buttons
+    // The style buttons, by caption: style1 Command2, style2 Command1, style3 Command8, style4 Command6,
+    // style5 Command3, style6 Command4, style7 Command5, style8 Command7.
+    StyleButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8;
+    HiddenBox fil{QStringLiteral("fil")}; // the text of the page last written
+    // The template boxes the page writer puts around the rows, holding their design texts.
+    HiddenBox t7{QStringLiteral("t7"), wizardtemplate::t7}, t8{QStringLiteral("t8"), wizardtemplate::t8},
+        t9{QStringLiteral("t9"), wizardtemplate::t9}, tk1{QStringLiteral("tk1"), wizardtemplate::tk1},
+        tk2{QStringLiteral("tk2"), wizardtemplate::tk2}, tk3{QStringLiteral("tk3"), wizardtemplate::tk3},
+        tk4{QStringLiteral("tk4"), wizardtemplate::tk4}, kl5{QStringLiteral("kl5"), wizardtemplate::kl5},
+        p1{QStringLiteral("p1"), wizardtemplate::p1}, p2{QStringLiteral("p2"), wizardtemplate::p2},
+        p3{QStringLiteral("p3"), wizardtemplate::p3}, p6{QStringLiteral("p6"), wizardtemplate::p6},
+        kls{QStringLiteral("kls"), wizardtemplate::kls}, v{QStringLiteral("v"), wizardtemplate::v},
+        Text19{QStringLiteral("Text19"), wizardtemplate::Text19};
+    std::vector<HiddenBox *> templateBoxes();
+    // The style button of that style's caption ("style1" ... "style8").
+    StyleButton *styleButton(const QString &caption) const;
     // Step 5.
     Frame *Frame10, *Frame11, *Frame12, *Frame13;
     TextBox *Text5;             // background picture path
@@ -118,6 +138,7 @@ public:
     WizardRows &rows() { return *m_rowHandlers; }
     WizardActions &actions() { return *m_actions; }
     WizardAssets &assets() { return *m_assets; }
+    WizardPageWriter &pageWriter() { return *m_pageWriter; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -139,6 +160,7 @@ private:
     std::unique_ptr<WizardRows> m_rowHandlers;
     std::unique_ptr<WizardActions> m_actions;
     std::unique_ptr<WizardAssets> m_assets;
+    std::unique_ptr<WizardPageWriter> m_pageWriter;
 };
 
 } // namespace plendra
