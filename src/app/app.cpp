@@ -25,8 +25,8 @@
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "shell/form8.h"
-#include "shell/form9.h"
 #include "shell/mdiform1.h"
+#include "wizard/form9.h"
 
 #include <QCoreApplication>
 #include <QDialog>

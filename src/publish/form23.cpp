@@ -122,7 +122,7 @@ void Form23::buildFolderPage()
     Label3 = makeLabel(Frame4, "Label3", QStringLiteral("Select Output folder"), 360, 600, 6000, 255);
     VarnithBrowseFolder1 = new FolderBrowse(m_app.dialogs(), Frame4);
     VarnithBrowseFolder1->setObjectName(QStringLiteral("VarnithBrowseFolder1"));
-    VarnithBrowseFolder1->setTitle(QStringLiteral("Select Output folder"));
+    VarnithBrowseFolder1->setDialogTitle(QStringLiteral("Select Output folder"));
     (void)VarnithBrowseFolder1->Move(360, 960, 6240, 375);
     StyleButton5 = makeButton(Frame4, "StyleButton5", "Go", 4200, 4920);
     StyleButton6 = makeButton(Frame4, "StyleButton6", "Cancel", 5520, 4920);

@@ -5,10 +5,10 @@
 #include "shell/filetyperecord.h"
 #include "shell/form10.h"
 #include "shell/form20.h"
-#include "shell/form9.h"
 #include "shell/shellpictures.h"
 #include "system/paths.h"
 #include "toolkit/twips.h"
+#include "wizard/form9.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
-#include "shell/form9.h"
+#include "wizard/form9.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
 #include "system/numbers.h"
@@ -256,7 +256,7 @@ void Form7::writeText(const QString &text)
         steps.run([&] { m_app.form2().tot->setText(text); });
     } else if (c >= 91 && c <= 98) {
         steps.run([&]() -> Status {
-            StyleButton *tip = m_app.form9().tipButton(c - 90);
+            StyleButton *tip = m_app.form9().toolTipButton(c - 90);
             if (!tip)
                 return errors::invalidCall();
             tip->setTag(text);

@@ -2,37 +2,32 @@
 
 #include "system/commondialogs.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
 namespace plendra {
 
 FolderBrowse::FolderBrowse(CommonDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), Control(this), m_dialogs(dialogs), m_box(new QLineEdit(this)),
+    : QWidget(parent), Control(this), m_dialogs(dialogs), m_edit(new QLineEdit(this)),
       m_arrow(new QToolButton(this))
 {
-    m_box->setObjectName(QStringLiteral("box"));
+    m_edit->setObjectName(QStringLiteral("path"));
     m_arrow->setObjectName(QStringLiteral("arrow"));
     m_arrow->setArrowType(Qt::DownArrow);
     m_arrow->setFocusPolicy(Qt::NoFocus);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_box, 1);
-    layout->addWidget(m_arrow);
+    setFocusProxy(m_edit);
+    connect(m_edit, &QLineEdit::textChanged, this, &FolderBrowse::Change);
     connect(m_arrow, &QToolButton::clicked, this, &FolderBrowse::browse);
-    connect(m_box, &QLineEdit::textChanged, this, &FolderBrowse::Change);
 }
 
 QString FolderBrowse::Value() const
 {
-    return m_box->text();
+    return m_edit->text();
 }
 
-void FolderBrowse::setValue(const QString &folder)
+void FolderBrowse::setValue(const QString &path)
 {
-    m_box->setText(folder);
+    m_edit->setText(path);
 }
 
 void FolderBrowse::browse()
@@ -44,7 +39,14 @@ void FolderBrowse::browse()
 
 void FolderBrowse::twipsGeometryChanged()
 {
-    m_arrow->setFixedWidth(qMax(1, height()));
+    resizeEvent(nullptr);
+}
+
+void FolderBrowse::resizeEvent(QResizeEvent *)
+{
+    const int h = height();
+    m_arrow->setGeometry(width() - h, 0, h, h);
+    m_edit->setGeometry(0, 0, qMax(0, width() - h), h);
 }
 
 } // namespace plendra

@@ -1,5 +1,5 @@
-// A folder-browse control: a box where a folder path can be typed, and an arrow button beside it that
-// opens the folder dialog; its value is the text of the box, empty until a folder is typed or chosen.
+// FolderBrowse: a folder-browse control, a typeable path with an arrow button that opens the folder
+// dialog. Its value is the text, typed or picked.
 #pragma once
 
 #include "toolkit/control.h"
@@ -20,26 +20,27 @@ public:
     explicit FolderBrowse(CommonDialogs &dialogs, QWidget *parent = nullptr);
 
     QString Value() const;
-    void setValue(const QString &folder);
-    // The folder dialog's title.
-    const QString &Title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; }
+    void setValue(const QString &path);
+    // The title of the folder dialog the arrow opens.
+    const QString &DialogTitle() const { return m_title; }
+    void setDialogTitle(const QString &title) { m_title = title; }
 
-    // Opens the folder dialog at the current value; a choice becomes the value, Cancel keeps it.
-    void browse();
-
-    QLineEdit *box() const { return m_box; }
+    QLineEdit *editor() const { return m_edit; }
     QToolButton *arrow() const { return m_arrow; }
 
 signals:
+    // Raised on every change of the value, typed, picked or set by code.
     void Change();
 
 protected:
     void twipsGeometryChanged() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void browse();
+
     CommonDialogs &m_dialogs;
-    QLineEdit *m_box;
+    QLineEdit *m_edit;
     QToolButton *m_arrow;
     QString m_title;
 };

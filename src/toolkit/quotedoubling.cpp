@@ -18,10 +18,10 @@ QString QuoteDoubling::applied(const QString &text)
 bool QuoteDoubling::apply(TextBox &box)
 {
     const bool typing = box.editor() && box.editor()->hasFocus();
-    return apply(box, !typing);
+    return apply(box, typing ? Caret::WhereTyped : Caret::AtEnd);
 }
 
-bool QuoteDoubling::apply(TextBox &box, bool caretToEnd)
+bool QuoteDoubling::apply(TextBox &box, Caret caretPlace)
 {
     const QString text = box.Text();
     if (!text.contains(kQuote))
@@ -31,7 +31,7 @@ bool QuoteDoubling::apply(TextBox &box, bool caretToEnd)
     const int shift = int(QStringView(text).left(caret).count(kQuote));
     const QString doubled = applied(text);
     box.setText(doubled);
-    (void)box.setSelStart(caretToEnd ? int(doubled.size()) : caret + shift);
+    (void)box.setSelStart(caretPlace == Caret::AtEnd ? int(doubled.size()) : caret + shift);
     return true;
 }
 

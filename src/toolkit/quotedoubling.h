@@ -11,15 +11,19 @@ class TextBox;
 class QuoteDoubling
 {
 public:
+    enum class Caret {
+        AtEnd,     // after the last character
+        WhereTyped // where it was, moved past the apostrophes added before it
+    };
+
     // The text with every double quote replaced by two apostrophes.
     static QString applied(const QString &text);
     // Rewrites the box when its text holds a double quote, and only then (a box without one is left
     // alone, caret and all). While the user types in the box the caret stays where it was typed, after
     // the apostrophes; after a write by code it goes to the end. Returns whether the box was rewritten.
     static bool apply(TextBox &box);
-    // The same with the caret's place given: after the last character, or kept where it was (moved past
-    // the apostrophes added before it).
-    static bool apply(TextBox &box, bool caretToEnd);
+    // The same with the caret's place given.
+    static bool apply(TextBox &box, Caret caret);
 };
 
 } // namespace plendra

@@ -83,7 +83,7 @@ TEST(QuoteDoubling, RewritesOnlyTextWithAQuoteAndKeepsTheCaretWhereTheUserTyped)
     int changes = 0;
     QObject::connect(&box, &TextBox::Change, &box, [&] {
         ++changes;
-        QuoteDoubling::apply(box, false);
+        QuoteDoubling::apply(box, QuoteDoubling::Caret::WhereTyped);
     });
     QTest::keyClicks(box.editor(), QStringLiteral("ab"));
     EXPECT_EQ(box.Text(), "ab");

@@ -2,7 +2,7 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "shell/form7.h"
-#include "shell/form9.h"
+#include "wizard/form9.h"
 #include "shell/mdiform1.h"
 #include "shelltest.h"
 
@@ -55,7 +55,7 @@ protected:
                         panel.Text5->Text(),
                         panel.tot->Text()};
         for (int row = 1; row <= 8; ++row)
-            all << app().form9().tipButton(row)->Tag();
+            all << app().form9().toolTipButton(row)->Tag();
         return all;
     }
     // Types into the editor's box as the user does, with the box focused.

@@ -1,7 +1,7 @@
 #include "shell/form10.h"
 #include "shell/form20.h"
-#include "shell/form9.h"
 #include "startscreentest.h"
+#include "wizard/form9.h"
 
 namespace plendra::test {
 namespace {

@@ -63,8 +63,9 @@ std::optional<QString> FakeDialogs::saveFile(const QString &title, const QString
     return take(files);
 }
 
-std::optional<quint32> FakeDialogs::chooseColor(quint32)
+std::optional<quint32> FakeDialogs::chooseColor(quint32 initial)
 {
+    colorsStartedAt << initial;
     asked << QStringLiteral("color");
     return take(colors);
 }

@@ -46,6 +46,8 @@ public:
     std::deque<std::optional<QString>> folders;
     QStringList asked; // "open:<title>|<filter>", "save:...", "color", "font", "folder:<title>"
     QStringList openedAt; // the folder or file each open dialog started at
+    // The colour each colour dialog opened on.
+    QList<quint32> colorsStartedAt;
 };
 
 class FakeShell final : public Shell

@@ -110,7 +110,7 @@ Scroll *Form25::object() const
 
 void Form25::Text1_Change()
 {
-    QuoteDoubling::apply(*Text1, false);
+    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped);
     if (Scroll *s = object())
         s->setCaption(Text1->Text());
 }

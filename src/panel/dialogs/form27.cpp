@@ -242,14 +242,14 @@ void Form27::StyleButton3_Click()
 
 void Form27::Text1_Change()
 {
-    QuoteDoubling::apply(*Text1, false);
+    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped);
     if (ShapedButton *b = object())
         b->setCaption(Text1->Text());
 }
 
 void Form27::Text2_Change()
 {
-    QuoteDoubling::apply(*Text2, false);
+    QuoteDoubling::apply(*Text2, QuoteDoubling::Caret::WhereTyped);
     if (ShapedButton *b = object())
         b->setToolTipText(Text2->Text());
 }

@@ -1,0 +1,106 @@
+#include "wizard/wizardassets.h"
+
+#include "app/app.h"
+#include "system/fileops.h"
+#include "system/picture.h"
+#include "wizard/form9.h"
+
+namespace plendra {
+
+const QString WizardAssets::kIconFilter = QStringLiteral("Icon File|*.ico");
+const QString WizardAssets::kSoundFilter = QStringLiteral("Mp3 Files|*.mp3");
+const QString WizardAssets::kPictureFilter = QStringLiteral(
+    "All Picture Files Files|*.bmp;*.gif;*.jpg;*.wmf;*.ico;*.cur;*.emf;*.dib|All Files (*.*)|*.*");
+
+WizardAssets::WizardAssets(Form9 &form, App &app) : m_form(form), m_app(app) {}
+
+QString WizardAssets::choose(const QString &filter)
+{
+    CommonDialog &com = m_form.Com;
+    com.FileName.clear();
+    com.Filter = filter;
+    com.ShowOpen();
+    return com.FileName;
+}
+
+bool WizardAssets::loadInto(Image &preview, const QString &file)
+{
+    const Result<Picture> picture = Picture::load(file);
+    if (!picture.ok()) {
+        if (picture.error().number == 481)
+            m_app.prompts().message(picture.error().description, MsgButtons::OK, MsgIcon::Critical,
+                                    QStringLiteral("481"));
+        return false;
+    }
+    preview.setPicture(picture.value());
+    return true;
+}
+
+void WizardAssets::StyleButton3_Click()
+{
+    const QString file = choose(kIconFilter);
+    if (file.isEmpty() || !loadInto(*m_form.Image3, file))
+        return;
+    m_form.Text2->setText(file);
+    (void)copyFile(file, m_form.cdPath(QStringLiteral("autorun.ico")));
+}
+
+void WizardAssets::StyleButton10_Click()
+{
+    const QString file = choose(kPictureFilter);
+    if (file.isEmpty())
+        return;
+    m_form.Text5->setText(file);
+    if (!loadInto(*m_form.Image6, file))
+        return;
+    (void)copyFile(file, m_form.cdPath(QStringLiteral("Data\\11.pic")));
+}
+
+void WizardAssets::StyleButton11_Click()
+{
+    const QString file = choose(kSoundFilter);
+    if (file.isEmpty())
+        return;
+    m_form.Text4->setText(file);
+    (void)copyFile(file, m_form.cdPath(QStringLiteral("Data\\bg.mp3")));
+}
+
+void WizardAssets::choosePicture(TextBox &pathBox, Image &preview, const QString &stored)
+{
+    // Cancel keeps the path, the preview and the stored picture: the project still has it.
+    const QString file = choose(kPictureFilter);
+    if (file.isEmpty())
+        return;
+    pathBox.setText(file);
+    if (!loadInto(preview, pathBox.Text()))
+        return;
+    (void)copyFile(pathBox.Text(), m_form.cdPath(stored));
+}
+
+void WizardAssets::StyleButton4_Click()
+{
+    choosePicture(*m_form.t1, *m_form.Image5, QStringLiteral("Data\\sphe.pic"));
+}
+
+void WizardAssets::TolvekButton2_Click()
+{
+    choosePicture(*m_form.t2, *m_form.Image4, QStringLiteral("Data\\cr.pic"));
+}
+
+void WizardAssets::remove(Image &preview, const QString &stored)
+{
+    (void)removeFile(m_form.cdPath(stored));
+    preview.setPicture(Picture());
+}
+
+void WizardAssets::TolvekButton1_Click()
+{
+    remove(*m_form.Image5, QStringLiteral("Data\\sphe.pic"));
+}
+
+void WizardAssets::TolvekButton4_Click()
+{
+    remove(*m_form.Image4, QStringLiteral("Data\\cr.pic"));
+}
+
+} // namespace plendra

@@ -1,0 +1,56 @@
+#include "wizard/wizardpagewriter.h"
+
+#include "app/app.h"
+#include "system/fileops.h"
+#include "system/paths.h"
+#include "wizard/form9.h"
+
+#include <QDir>
+
+namespace plendra {
+
+WizardPageWriter::WizardPageWriter(Form9 &form, App &app) : m_form(form), m_app(app) {}
+
+WizardPageValues WizardPageWriter::gather() const
+{
+    WizardPageValues values;
+    for (int k = 1; k <= kWizardRows; ++k) {
+        const WizardButtonRow &row = m_form.row(k);
+        WizardRowValues &out = values.rows.at(std::size_t(k - 1));
+        out.caption = row.caption->Text();
+        out.colour = row.colour->BackColor();
+        out.toolTip = row.toolTip->Tag();
+        out.entry = row.entry->text();
+    }
+    values.title = m_form.Text7->Text();
+    values.pageColour = m_form.bj->BackColor();
+    for (HiddenBox *box : m_form.templateBoxes())
+        values.boxes.insert(box->name(), box->text());
+    return values;
+}
+
+void WizardPageWriter::styleClick(const MenuStyle &style)
+{
+    for (int k = 1; k <= kWizardRows; ++k) {
+        const WizardButtonRow &row = m_form.row(k);
+        row.entry->setText(row.code->text() + row.parameter->Text());
+    }
+    m_form.fil.setText(composeWizardPage(style, gather()));
+
+    // The page goes into the Data folder step 2 made, found whatever its letter case.
+    const QString joined = joinPath(m_form.t->Value(), QStringLiteral("data/sys1 .esr"));
+    const QString page = resolveChosenPath(joined).value_or(joined);
+    const Status written = replaceFileContent(page, wizardPageBytes(m_form.fil.text()));
+    if (!written.ok()) {
+        // Nothing was written, so no player and no Finish that would open an old page.
+        m_app.prompts().message(QStringLiteral("The menu page %1 cannot be written: %2.")
+                                    .arg(QDir::toNativeSeparators(page), written.error().description),
+                                MsgButtons::OK, MsgIcon::Critical, QLatin1String(style.caption));
+        return;
+    }
+    m_form.notePageWritten(page);
+    (void)m_app.shell().open(m_form.cdPath(QStringLiteral("AUTORUN.exe")));
+    m_form.StyleButton1->setEnabled(true);
+}
+
+} // namespace plendra
