@@ -128,7 +128,12 @@ Form7::Form7(App &app, QWidget *parent)
 void Form7::Form_Load()
 {
     n->setCaption(QString::number(Text1->Text().size()));
-    // Opening only shows the selected object's alignment: the object keeps the one it has.
+    // Opening only shows the selected object's alignment: the object keeps the one it has. Before the
+    // main window exists (the wizard) there is no page and nothing selected.
+    if (!m_app.hasMDIForm1()) {
+        showAlignment(0);
+        return;
+    }
     Form1 &page = m_app.form1();
     const auto kind = numberOf(page.copy_id);
     int alignment = 0;
@@ -229,7 +234,6 @@ void Form7::Command3_Click()
 
 void Form7::writeText(const QString &text)
 {
-    Form1 &page = m_app.form1();
     SkippingSteps steps;
     const auto code = numberOf(id);
     if (!code)
@@ -238,6 +242,8 @@ void Form7::writeText(const QString &text)
     if (*code != c)
         return;
     if (c == 1) {
+        // Only the page's codes reach for the page: the wizard's tool tips come before any main window.
+        Form1 &page = m_app.form1();
         const auto kind = numberOf(page.copy_id);
         if (kind && *kind == 3)
             steps.run(

@@ -24,8 +24,12 @@ bool QuoteDoubling::apply(TextBox &box)
 bool QuoteDoubling::apply(TextBox &box, Caret caretPlace)
 {
     const QString text = box.Text();
-    if (!text.contains(kQuote))
+    if (!text.contains(kQuote)) {
+        // Boxes that keep the caret at the end do so at every change, not only at a rewrite.
+        if (caretPlace == Caret::AtEnd && box.SelStart() != int(text.size()))
+            (void)box.setSelStart(int(text.size()));
         return false;
+    }
     const int caret = box.SelStart();
     // Each quote before the caret grows by one character.
     const int shift = int(QStringView(text).left(caret).count(kQuote));

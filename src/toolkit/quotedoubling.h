@@ -22,7 +22,7 @@ public:
     // alone, caret and all). While the user types in the box the caret stays where it was typed, after
     // the apostrophes; after a write by code it goes to the end. Returns whether the box was rewritten.
     static bool apply(TextBox &box);
-    // The same with the caret's place given.
+    // The same with the caret's place given; a box kept at the end has its caret put there at every call.
     static bool apply(TextBox &box, Caret caret);
 };
 

@@ -288,9 +288,10 @@ TEST_F(PagesTest, ProjectSettingsSizeThePageFromTheirFields)
     EXPECT_EQ(form.Height(), 7500);
     settings.Text3->setText(QStringLiteral("tall"));
     EXPECT_EQ(form.Height(), 7500);
+    // The spinners step by 5 pixels.
     settings.UpDown1->stepUp();
-    EXPECT_EQ(settings.Text2->Text(), "661");
-    EXPECT_EQ(form.Width(), 9915);
+    EXPECT_EQ(settings.Text2->Text(), "665");
+    EXPECT_EQ(form.Width(), 9975);
     // "Full Screen" writes the window mode and ticks the panel's own check.
     (void)settings.Check1->setValue(1);
     EXPECT_EQ(form.Text1.text(), "2");

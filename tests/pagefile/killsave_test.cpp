@@ -22,7 +22,7 @@ protected:
     void buildLargePage(const QString &version)
     {
         Form1 &f = form();
-        f.page.setText(QStringLiteral("1"));
+        f.page.assign(QStringLiteral("1"));
         for (int i = 1; i <= 150; ++i) {
             StyleButton *b = f.Command1.load(i).value();
             b->setCaption(QStringLiteral("Button %1").arg(i));
@@ -51,7 +51,8 @@ TEST_F(KillSaveTest, ChildSavesInALoop)
     const QString folder = qEnvironmentVariable(kLoopFolder);
     if (folder.isEmpty())
         GTEST_SKIP() << "runs only as the child of KillingASaveLeavesTheOldOrTheNewPage";
-    form().Pat.setText(folder);
+    // Set without opening the project: the page is built here, not loaded from the folder.
+    form().Pat.assign(folder);
     buildLargePage(QStringLiteral("new page"));
     for (bool newer = true;; newer = !newer) {
         setVersion(newer ? QStringLiteral("new page") : QStringLiteral("old"));

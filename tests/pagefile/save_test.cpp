@@ -114,7 +114,8 @@ TEST_F(SaveTest, APageFileThatIsAFolderOrPlainTextIsReportedToo)
     EXPECT_FALSE(form().Save().ok());
 
     writeFile(pagePath(2), "just some notes\r\nwith no records, at all\r\n");
-    form().page.setText(QStringLiteral("2"));
+    // Set without the box's handler, which would load the page itself.
+    form().page.assign(QStringLiteral("2"));
     form().LoadOpen();
     EXPECT_EQ(fakes.prompts->shown.size(), 2u);
     EXPECT_FALSE(form().Save().ok());

@@ -347,6 +347,7 @@ TEST_F(Form7Test, TheWizardsTipButtonOpensTheEditorAndOkWritesTheTipBack)
     Form9 &wizard = app().form9();
     wizard.o3->setTag(QStringLiteral("old tip"));
     showWindow(wizard);
+    wizard.Text1.setText(QStringLiteral("4")); // the step of the button rows
     click(wizard.o3);
     Form7 &editor = app().form7();
     ASSERT_TRUE(editor.isVisible());

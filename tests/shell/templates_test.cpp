@@ -299,7 +299,8 @@ TEST_F(TemplatesTest, SecondCopyIntoTheSameFolderAsksOnceBeforeReplacing)
         desk.prompts->shown.clear();
         desk.prompts->answers.push_back(c.answer);
         copyOnce();
-        ASSERT_EQ(desk.prompts->shown.size(), 1u);
+        // A kept page that is no page file is reported when the project opens.
+        ASSERT_EQ(desk.prompts->shown.size(), c.opened && !c.pageReplaced ? 2u : 1u);
         EXPECT_EQ(desk.prompts->shown[0].buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(desk.prompts->shown[0].title, "Confirm File Replace");
         EXPECT_EQ(readFile(page), c.pageReplaced ? templatePage : QByteArray("changed"));
