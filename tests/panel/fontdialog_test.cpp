@@ -4,6 +4,7 @@
 #include "designer/kindcodes.h"
 #include "panel/dialogs/form18.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace plendra::test {
@@ -165,7 +166,12 @@ TEST_F(FontDialogTest, ALinkLabelsNewStyleSurvivesSaveAndReload)
     bold.italic = false;
     fakes.dialogs->fonts.push_back(bold);
     Form18::open(app());
-    settle();
+    // The dialog applies from its short timer, then unloads; on a busy machine that takes a while.
+    QElapsedTimer waited;
+    waited.start();
+    while (Form18::loaded(app()) && waited.elapsed() < 10000)
+        settle(5);
+    ASSERT_EQ(Form18::loaded(app()), nullptr);
     ASSERT_TRUE(form.Save().ok());
     form.LoadOpen();
     LinkLabel *again = form.lnk.find(1);
