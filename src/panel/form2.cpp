@@ -22,7 +22,7 @@ namespace plendra {
 
 using namespace panel;
 
-Form2::Form2(App &app, QWidget *parent) : QWidget(parent), m_app(app)
+Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Properties"));

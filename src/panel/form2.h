@@ -3,9 +3,9 @@
 #pragma once
 
 #include "controls/stylebutton.h"
-#include "panel/paneldialog.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
+#include "toolkit/commondialog.h"
 #include "toolkit/frame.h"
 #include "toolkit/hiddenbox.h"
 #include "toolkit/image.h"
@@ -58,7 +58,7 @@ public:
     // Outside the tab control, never shown: the action code box, the panel's one common dialog and a
     // plain button of the action editor.
     HiddenBox act{QStringLiteral("act")};
-    PanelDialog com;
+    CommonDialog com; // shared by every picker of the panel
     QPushButton *Command5;
 
     // The page (Frame6, with the page-style frame Frame14).
