@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 
@@ -149,25 +150,26 @@ TEST_F(Form12Test, WithNoPageChosenNothingIsCopiedAndTheListsStay)
     EXPECT_EQ(lists(), QStringList({"1,2,3", "Page1,Page2,Page3", "Page1,Page2,Page3"}));
 }
 
-// Off until rewritten for the wired list: choosing page 2 in the list now saves page 1 and shows page 2,
-// so the failed save happens at the choice, not at the clone this test is about.
-TEST_F(Form12Test, DISABLED_AFailedSaveAsksAndNoClonesNothingWhileYesClonesThePageAsLastSaved)
+TEST_F(Form12Test, AFailedSaveAsksAndNeitherAnswerClonesAPageWithoutItsFile)
 {
-    // A folder where the page file should go: the save cannot replace it.
-    QFile::remove(dataPath(QStringLiteral("sys1 .esr")));
-    ASSERT_TRUE(QDir(dataFolder()).mkdir(QStringLiteral("sys1 .esr")));
-    choose(1);
+    choose(1); // page 2 shown; page 1 saved at the choice
+    // A folder where page 2's file should go: its save cannot replace it.
+    QFile::remove(dataPath(QStringLiteral("sys2 .esr")));
+    ASSERT_TRUE(QDir(dataFolder()).mkdir(QStringLiteral("sys2 .esr")));
+    const QStringList before = dataFiles();
     fakes.prompts->answers.push_back(MsgResult::No);
     click(pages().StyleButton4);
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     EXPECT_EQ(fakes.prompts->shown[0].buttons, MsgButtons::YesNo);
-    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("sys4 .esr"))));
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(lists(), QStringList({"1,2,3", "Page1,Page2,Page3", "Page1,Page2,Page3"}));
 
+    // Yes clones what the disk holds: a page without its page file is not cloned, not even its pictures.
     fakes.prompts->answers.push_back(MsgResult::Yes);
     click(pages().StyleButton4);
     EXPECT_EQ(fakes.prompts->shown.size(), 2u);
-    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))),
-              readFile(dataPath(QStringLiteral("sys2 .esr"))));
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_TRUE(QFileInfo(dataPath(QStringLiteral("sys2 .esr"))).isDir());
 }
 
 TEST_F(Form12Test, TheArrowsStepBetweenTheEndsAndRunTheListsClick)
