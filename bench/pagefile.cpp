@@ -14,6 +14,7 @@
 #include "pagefile/pagewriter.h"
 #include "system/fileops.h"
 #include "system/services.h"
+#include "toolkit/accessiblefactory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -269,6 +270,14 @@ void BM_LoadPage(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
+// The same load with the program's accessibility factory installed, as main installs it: with no
+// assistive client asking, the page's controls make no accessible faces, so it costs nothing.
+void BM_LoadPageWithAccessibleFactory(benchmark::State &state)
+{
+    installAccessibleFactory();
+    BM_LoadPage(state);
+}
+
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWriteSynced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond);
@@ -278,5 +287,7 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePlainWidgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePageObjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
+// Last: the factory stays installed for the rest of the run.
+BENCHMARK(BM_LoadPageWithAccessibleFactory)->Unit(benchmark::kMillisecond);
 
 } // namespace
