@@ -11,31 +11,32 @@ namespace {
 
 // Each kind's block goes to the top of the list, ahead of the kinds listed before it; within a
 // block the objects stand by index. An item goes in at its rank within its kind, so an index gap
-// (a page file may leave one) neither fails the refresh nor splits a block.
+// (a page file may leave one) neither fails the refresh nor splits a block. The text function gives
+// an item's text, or sets `icon` to another key as well.
 template <class T, class Text>
-void listKind(ListView &list, const ControlArray<T> &array, QChar letter, Text text)
+void listKind(ListView &list, const ControlArray<T> &array, QChar letter, const QString &icon, Text text)
 {
     int rank = 0;
+    QString key;
     for (const auto &[index, element] : array) {
         if (index < 1)
             continue;
-        const auto [itemText, icon] = text(*element, index);
-        (void)list.InsertItem(++rank, letter + QString::number(index), itemText, icon);
+        const QString *itemIcon = &icon;
+        const QString itemText = text(*element, index, itemIcon);
+        key.clear();
+        key.append(letter).append(QString::number(index));
+        (void)list.InsertItem(++rank, key, itemText, *itemIcon);
     }
 }
 
-using Item = std::pair<QString, QString>; // text, icon key
-
-template <class T> auto captionItem(const char *icon)
+template <class T> QString captionOf(const T &e, int, const QString *&)
 {
-    return [icon](const T &e, int) { return Item{e.Caption(), QString::fromLatin1(icon)}; };
+    return e.Caption();
 }
 
-auto namedItem(const char *prefix, const char *icon)
+auto named(QLatin1StringView prefix)
 {
-    return [prefix, icon](const Control &, int index) {
-        return Item{QString::fromLatin1(prefix) + QString::number(index), QString::fromLatin1(icon)};
-    };
+    return [prefix](const Control &, int index, const QString *&) { return prefix + QString::number(index); };
 }
 
 } // namespace
@@ -47,25 +48,32 @@ void Form2::ref()
     ListView &list = *objects.l;
     list.setUpdatesEnabled(false);
     list.ClearItems();
-    listKind(list, form.Command1, QLatin1Char('c'), captionItem<StyleButton>("m"));
-    listKind(list, form.Label1, QLatin1Char('l'), [](const Label &e, int index) {
+    static const QString button = QStringLiteral("m"), label = QStringLiteral("l"),
+                         hot = QStringLiteral("hot"), text = QStringLiteral("text"),
+                         option = QStringLiteral("opt"), timer = QStringLiteral("timer"),
+                         gif = QStringLiteral("gif"), photo = QStringLiteral("photo"),
+                         flash = QStringLiteral("flash"), web = QStringLiteral("web"),
+                         rtf = QStringLiteral("rtf"), link = QStringLiteral("lnk"),
+                         file = QStringLiteral("file");
+    listKind(list, form.Command1, QLatin1Char('c'), button, captionOf<StyleButton>);
+    listKind(list, form.Label1, QLatin1Char('l'), label, [](const Label &e, int index, const QString *&icon) {
         // A label without a caption is a hot spot.
-        if (e.Caption().isEmpty())
-            return Item{QStringLiteral("Hot Spot") + QString::number(index), QStringLiteral("hot")};
-        return Item{e.Caption(), QStringLiteral("l")};
+        if (!e.Caption().isEmpty())
+            return e.Caption();
+        icon = &hot;
+        return QStringLiteral("Hot Spot") + QString::number(index);
     });
-    listKind(list, form.txt, QLatin1Char('t'), [](const TextBox &e, int) {
-        return Item{e.Text(), QStringLiteral("text")};
-    });
-    listKind(list, form.o, QLatin1Char('o'), captionItem<OptionButton>("opt"));
-    listKind(list, form.Picture3, QLatin1Char('x'), namedItem("", "timer"));
-    listKind(list, form.gif, QLatin1Char('g'), namedItem("", "gif"));
-    listKind(list, form.pic, QLatin1Char('p'), namedItem("Photo", "photo"));
-    listKind(list, form.Picture2, QLatin1Char('f'), namedItem("Flash", "flash"));
-    listKind(list, form.web, QLatin1Char('w'), namedItem("Web", "web"));
-    listKind(list, form.rt, QLatin1Char('r'), namedItem("RTF", "rtf"));
-    listKind(list, form.lnk, QLatin1Char('k'), captionItem<LinkLabel>("lnk"));
-    listKind(list, form.File, QLatin1Char('z'), namedItem("File", "file"));
+    listKind(list, form.txt, QLatin1Char('t'), text,
+             [](const TextBox &e, int, const QString *&) { return e.Text(); });
+    listKind(list, form.o, QLatin1Char('o'), option, captionOf<OptionButton>);
+    listKind(list, form.Picture3, QLatin1Char('x'), timer, named(QLatin1StringView("")));
+    listKind(list, form.gif, QLatin1Char('g'), gif, named(QLatin1StringView("")));
+    listKind(list, form.pic, QLatin1Char('p'), photo, named(QLatin1StringView("Photo")));
+    listKind(list, form.Picture2, QLatin1Char('f'), flash, named(QLatin1StringView("Flash")));
+    listKind(list, form.web, QLatin1Char('w'), web, named(QLatin1StringView("Web")));
+    listKind(list, form.rt, QLatin1Char('r'), rtf, named(QLatin1StringView("RTF")));
+    listKind(list, form.lnk, QLatin1Char('k'), link, captionOf<LinkLabel>);
+    listKind(list, form.File, QLatin1Char('z'), file, named(QLatin1StringView("File")));
     list.setUpdatesEnabled(true);
 
     const QString count = QString::number(list.ItemCount());

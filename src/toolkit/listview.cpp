@@ -28,7 +28,12 @@ ListView::ListView(QWidget *parent)
     // Items may also leave through QListWidget's own functions; the key index follows them.
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { forgetRows(first, last); });
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_keys.clear(); });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        // A list emptied is usually filled again to about its size: keep the index's room.
+        const qsizetype room = m_keys.capacity();
+        m_keys.clear();
+        m_keys.reserve(room);
+    });
 }
 
 ListView::~ListView()
@@ -65,14 +70,18 @@ Status ListView::InsertItem(int position, const QString &key, const QString &tex
 {
     if (position < 1 || position > count() + 1)
         return Error{35600, QStringLiteral("Index out of bounds"), Name()};
-    if (!key.isEmpty() && m_keys.contains(key))
-        return Error{35602, QStringLiteral("Key is not unique in collection"), Name()};
+    QListWidgetItem **slot = nullptr;
+    if (!key.isEmpty()) {
+        slot = &m_keys[key]; // one lookup for the test and the entry
+        if (*slot)
+            return Error{35602, QStringLiteral("Key is not unique in collection"), Name()};
+    }
     auto *item = new QListWidgetItem(iconFor(iconKey), text);
     item->setData(kKeyRole, key);
     item->setData(kIconRole, iconKey);
+    if (slot)
+        *slot = item;
     insertItem(position - 1, item);
-    if (!key.isEmpty())
-        m_keys.insert(key, item);
     return {};
 }
 
