@@ -78,12 +78,12 @@ void FileListBox::Refresh()
     for (const QString &name : entries)
         if (pattern.matches(name))
             names << name;
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+    const auto before = [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
-    });
-    Clear();
-    addItems(names);
+    };
+    std::sort(names.begin(), names.end(), before);
+    replaceItems(names, before);
 }
 
 void FileListBox::copySettingsFrom(const Control &other)

@@ -74,6 +74,28 @@ void ListBox::Clear()
     m_newIndex = -1;
 }
 
+void ListBox::replaceItems(const QStringList &items, bool (*before)(const QString &, const QString &))
+{
+    ++m_quiet;
+    setCurrentRow(-1);
+    clearSelection();
+    int row = 0; // rows before it hold the items placed so far
+    for (const QString &name : items) {
+        while (row < count() && before(item(row)->text(), name))
+            delete takeItem(row);
+        if (row < count() && item(row)->text() == name) {
+            ++row;
+            continue;
+        }
+        insertItem(row++, name);
+    }
+    while (count() > row)
+        delete takeItem(count() - 1);
+    --m_quiet;
+    m_lastIndex = -1;
+    m_newIndex = -1;
+}
+
 QString ListBox::List(int index) const
 {
     const QListWidgetItem *it = index >= 0 ? item(index) : nullptr;

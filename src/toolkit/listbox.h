@@ -42,6 +42,11 @@ public:
 protected:
     PLENDRA_LOOK_EVENTS(QListWidget)
 
+    // Makes the list hold `items` and choose nothing, as Clear and AddItem would, without events. Rows
+    // that stay are kept, so when the list already follows the items' order (`before`), a refresh
+    // that finds one name more inserts one row.
+    void replaceItems(const QStringList &items, bool (*before)(const QString &, const QString &));
+
 private:
     void selectionMoved();
 

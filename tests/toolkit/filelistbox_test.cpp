@@ -113,6 +113,32 @@ TEST_F(FileListFixture, SettingTheSamePathReadsTheFolderAgain)
     EXPECT_EQ(list.ListCount(), 2);
 }
 
+// A refresh keeps the rows that stay (the same row objects), wherever the folder gained or lost files,
+// and leaves nothing chosen, without a Click.
+TEST_F(FileListFixture, ARefreshKeepsTheRowsThatStayAndChoosesNothing)
+{
+    FileListBox list;
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    ASSERT_TRUE(list.setListIndex(2).ok());
+    const QListWidgetItem *kept = list.item(1); // "A.wav"
+    int clicks = 0;
+    QObject::connect(list.events(), &ControlEvents::Click, [&] { ++clicks; });
+    touch(QStringLiteral("0.wav"));
+    touch(QStringLiteral("B.mid"));
+    touch(QStringLiteral("z"));
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("c.TXT"))));
+    list.Refresh();
+    EXPECT_EQ(listed(list), (QStringList{"0.wav", "a.mid", "A.wav", "B.mid", "b.wav", "readme", "z"}));
+    EXPECT_EQ(list.item(2), kept);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    // And when every name goes, and then the list is read afresh.
+    list.setPattern(QStringLiteral("*.none"));
+    EXPECT_EQ(list.ListCount(), 0);
+    list.setPattern(QStringLiteral("*.*"));
+    EXPECT_EQ(listed(list), (QStringList{"0.wav", "a.mid", "A.wav", "B.mid", "b.wav", "readme", "z"}));
+}
+
 TEST_F(FileListFixture, FileNameIsTheChosenFileAndChoosesByName)
 {
     FileListBox list;
