@@ -122,14 +122,16 @@ TEST_F(PictureButtonDialogTest, AFileThatIsNoPictureReplacesNothing)
 
 TEST_F(PictureButtonDialogTest, APressOnTheWhiteOfThePreviewMakesWhiteTheMask)
 {
+    button->setMaskColor(0x00FF00); // a colour the picture does not have
     Form27 &d = shownDialog();
     fakes.dialogs->files = {picture};
     clickOn(*d.TolvekButton3);
     // A white point clear of the selection's handles (corners and edge middles) and of the caption.
-    const QPoint corner = button->mapTo(&form, QPoint(14, 5));
+    const QPoint corner = button->mapTo(&form, QPoint(88, 15));
     QPoint local;
     QWidget *before = widgetAt(form, corner, local);
-    ASSERT_TRUE(before == button || button->isAncestorOf(before)); // white is not yet the mask
+    ASSERT_TRUE(before == button || button->isAncestorOf(before)) // white is not yet the mask
+        << before->metaObject()->className() << " " << before->objectName().toStdString();
     QTest::mousePress(d.Picture1, Qt::LeftButton, {}, QPoint(6, 6));
     QTest::mouseRelease(d.Picture1, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_EQ(d.StyleButton1->BackColor(), 0xFFFFFFu);
