@@ -37,11 +37,11 @@ TEST(DialogColors, OpenOnTheLastConfirmedColourAndCancelGivesNothing)
 {
     RecordingColors colors;
     colors.answers = {std::nullopt, 0x00FF00, std::nullopt, 0x0000FF};
-    PanelDialog holder;
-    EXPECT_FALSE(dialogs::chooseColor(colors, holder));
-    EXPECT_EQ(dialogs::chooseColor(colors, holder), 0x00FF00u);
-    EXPECT_FALSE(dialogs::chooseColor(colors, holder));
-    EXPECT_EQ(dialogs::chooseColor(colors, holder), 0x0000FFu);
+    CommonDialog holder(colors);
+    EXPECT_FALSE(dialogs::chooseColor(holder));
+    EXPECT_EQ(dialogs::chooseColor(holder), 0x00FF00u);
+    EXPECT_FALSE(dialogs::chooseColor(holder));
+    EXPECT_EQ(dialogs::chooseColor(holder), 0x0000FFu);
     EXPECT_EQ(colors.starts, (std::vector<quint32>{0, 0, 0x00FF00, 0x00FF00}));
     EXPECT_EQ(holder.Color, 0x0000FFu);
 }

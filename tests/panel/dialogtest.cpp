@@ -6,7 +6,11 @@
 #include "toolkit/textbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +47,22 @@ void endDrag(Form1 &form)
     QApplication::sendEvent(&form, &e);
 }
 
+// Where a user clicks a control: an option button or check box on its round or square mark (the blank
+// rest of a wide one takes no click), anything else in its middle.
+QPoint userSpot(QWidget &widget)
+{
+    QStyle::SubElement mark;
+    if (qobject_cast<QRadioButton *>(&widget))
+        mark = QStyle::SE_RadioButtonIndicator;
+    else if (qobject_cast<QCheckBox *>(&widget))
+        mark = QStyle::SE_CheckBoxIndicator;
+    else
+        return widget.rect().center();
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    return widget.style()->subElementRect(mark, &option, &widget).center();
+}
+
 } // namespace
 
 void DialogTest::press(Control &object)
@@ -55,14 +75,26 @@ void DialogTest::press(Control &object)
 
 void DialogTest::doubleClick(Control &object)
 {
-    doubleClickAt(form, middleOf(form, object));
+    // The platform's double-click begins with a plain press and release: the press selects the object
+    // and fills its dialog before the second press opens it.
+    const QPoint at = middleOf(form, object);
+    QPoint local;
+    QWidget *w = widgetAt(form, at, local);
+    QTest::mousePress(w, Qt::LeftButton, {}, local);
+    if (form.dragState() != 0)
+        endDrag(form);
+    else
+        QTest::mouseRelease(w, Qt::LeftButton, {}, local);
+    doubleClickAt(form, at);
     endDrag(form);
 }
 
 void DialogTest::clickOn(QWidget &widget, QPoint at)
 {
+    if (at.x() < 0)
+        at = userSpot(widget);
     QPoint local;
-    QWidget *w = widgetAt(widget, at.x() < 0 ? widget.rect().center() : at, local);
+    QWidget *w = widgetAt(widget, at, local);
     QTest::mouseClick(w, Qt::LeftButton, {}, local);
 }
 

@@ -30,12 +30,24 @@ struct Look
     bool bold, italic, underline;
 };
 
+// The dialog applies from its 5 ms timer once the event loop runs, then unloads; on a busy machine that
+// takes a while.
+void waitUntilUnloaded(App &app)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (Form18::loaded(app) && waited.elapsed() < 10000) {
+        QTest::qWait(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 Look lookOf(const SharedFont &f)
 {
     return {f.name(), f.size(), f.bold(), f.italic(), f.underline()};
 }
 
-TEST_F(FontDialogTest, DISABLED_EachKindTakesExactlyItsOwnSettings)
+TEST_F(FontDialogTest, EachKindTakesExactlyItsOwnSettings)
 {
     StyleButton *button = placeAt(form.Command1, 1, 300, 300);
     Label *label = placeAt(form.Label1, 1, 2000, 300);
@@ -88,7 +100,7 @@ TEST_F(FontDialogTest, DISABLED_EachKindTakesExactlyItsOwnSettings)
         // Nothing applies before the event loop runs the 5 ms timer.
         EXPECT_EQ(row.look().name, start.name);
         EXPECT_NE(Form18::loaded(app()), nullptr);
-        settle();
+        waitUntilUnloaded(app());
         const Look now = row.look();
         const bool onlyNameAndSize = !row.expected.bold && !row.expected.italic && !row.expected.underline;
         EXPECT_EQ(now.name, row.expected.name);
@@ -102,12 +114,14 @@ TEST_F(FontDialogTest, DISABLED_EachKindTakesExactlyItsOwnSettings)
     EXPECT_EQ(link->ToolTipText(), "4");
 }
 
-TEST_F(FontDialogTest, DISABLED_CancelAndKindsWithoutAFontChangeNothing)
+TEST_F(FontDialogTest, CancelAndKindsWithoutAFontChangeNothing)
 {
     Label *label = placeAt(form.Label1, 1);
     label->setFontBold(true);
     label->setFontItalic(true);
     label->setFontUnderline(true);
+    const QString name = label->FontName();
+    const double size = label->FontSize();
     LinkLabel *link = placeAt(form.lnk, 1, 300, 300);
     link->setToolTipText(QStringLiteral("1"));
     const struct
@@ -131,18 +145,19 @@ TEST_F(FontDialogTest, DISABLED_CancelAndKindsWithoutAFontChangeNothing)
         else
             fakes.dialogs->fonts.push_back(std::nullopt);
         Form18::open(app());
-        settle();
-        EXPECT_EQ(label->FontName(), "MS Sans Serif");
+        waitUntilUnloaded(app());
+        EXPECT_EQ(label->FontName(), name);
         EXPECT_TRUE(label->FontBold() && label->FontItalic() && label->FontUnderline());
-        EXPECT_DOUBLE_EQ(label->FontSize(), 8.25);
+        EXPECT_DOUBLE_EQ(label->FontSize(), size);
         EXPECT_EQ(link->ToolTipText(), "1");
         EXPECT_EQ(Form18::loaded(app()), nullptr);
     }
 }
 
-TEST_F(FontDialogTest, DISABLED_ItsOwnCancelButtonClosesWithoutApplying)
+TEST_F(FontDialogTest, ItsOwnCancelButtonClosesWithoutApplying)
 {
     Label *label = placeAt(form.Label1, 1);
+    const QString name = label->FontName();
     form.lb.setText(QStringLiteral("1"));
     form.copy_id.setText(kind::Label);
     fakes.dialogs->fonts.push_back(chosenFont());
@@ -153,7 +168,7 @@ TEST_F(FontDialogTest, DISABLED_ItsOwnCancelButtonClosesWithoutApplying)
     EXPECT_EQ(dialog.Label3->Caption(), "Be careful font that you select  must found in user computer");
     clickOn(*dialog.StyleButton2);
     settle();
-    EXPECT_EQ(label->FontName(), "MS Sans Serif");
+    EXPECT_EQ(label->FontName(), name);
     EXPECT_EQ(Form18::loaded(app()), nullptr);
 }
 
@@ -166,11 +181,7 @@ TEST_F(FontDialogTest, ALinkLabelsNewStyleSurvivesSaveAndReload)
     bold.italic = false;
     fakes.dialogs->fonts.push_back(bold);
     Form18::open(app());
-    // The dialog applies from its short timer, then unloads; on a busy machine that takes a while.
-    QElapsedTimer waited;
-    waited.start();
-    while (Form18::loaded(app()) && waited.elapsed() < 10000)
-        settle(5);
+    waitUntilUnloaded(app());
     ASSERT_EQ(Form18::loaded(app()), nullptr);
     ASSERT_TRUE(form.Save().ok());
     form.LoadOpen();

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(GradientDialogTest, DISABLED_ItTakesTheProjectIconAndShowsTheLabelsOwnSettings)
+TEST_F(GradientDialogTest, ItTakesTheProjectIconAndShowsTheLabelsOwnSettings)
 {
     QPixmap icon(16, 16);
     icon.fill(Qt::green);
@@ -67,7 +67,7 @@ TEST_F(GradientDialogTest, DISABLED_ItTakesTheProjectIconAndShowsTheLabelsOwnSet
     EXPECT_EQ(label->CaptionAlignment(), 2);
 }
 
-TEST_F(GradientDialogTest, DISABLED_ListsWriteThePreviewAndTheLabel)
+TEST_F(GradientDialogTest, ListsWriteThePreviewAndTheLabel)
 {
     inDialog([&](Form30 &d) {
         const struct
@@ -95,7 +95,7 @@ TEST_F(GradientDialogTest, DISABLED_ListsWriteThePreviewAndTheLabel)
     });
 }
 
-TEST_F(GradientDialogTest, DISABLED_SwatchesWriteTheirColours)
+TEST_F(GradientDialogTest, SwatchesWriteTheirColours)
 {
     inDialog([&](Form30 &d) {
         const struct
@@ -123,7 +123,7 @@ TEST_F(GradientDialogTest, DISABLED_SwatchesWriteTheirColours)
     });
 }
 
-TEST_F(GradientDialogTest, DISABLED_CaptionAndFont)
+TEST_F(GradientDialogTest, CaptionAndFont)
 {
     FontChoice big;
     big.name = QStringLiteral("DejaVu Sans");
@@ -148,7 +148,7 @@ TEST_F(GradientDialogTest, DISABLED_CaptionAndFont)
     EXPECT_NE(label->grab().toImage(), before);
 }
 
-TEST_F(GradientDialogTest, DISABLED_ClosedItIsUnloadedAndADeletedLabelIsLeftAlone)
+TEST_F(GradientDialogTest, ClosedItIsUnloadedAndADeletedLabelIsLeftAlone)
 {
     inDialog([&](Form30 &d) {
         fakes.dialogs->colors = {0x0000FF};

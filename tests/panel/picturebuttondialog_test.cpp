@@ -5,7 +5,9 @@
 #include "panel/form2.h"
 #include "support/clicks.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 
@@ -24,6 +26,7 @@ protected:
         for (int y = 10; y < 40; ++y)
             for (int x = 20; x < 80; ++x)
                 image.setPixel(x, y, qRgb(255, 0, 0));
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(picture).path()));
         EXPECT_TRUE(image.save(picture, "BMP"));
         writeFile(other, readFile(picture) + QByteArray("x"));
         writeFile(junk, QByteArray("no picture here"));
@@ -49,7 +52,7 @@ protected:
     const QString junk = projectFolder() + QStringLiteral("/art/notes.txt");
 };
 
-TEST_F(PictureButtonDialogTest, DISABLED_ItsControlsCarryTheirTexts)
+TEST_F(PictureButtonDialogTest, ItsControlsCarryTheirTexts)
 {
     Form27 &d = shownDialog();
     EXPECT_EQ(d.windowTitle(), "Image Over");
@@ -67,7 +70,7 @@ TEST_F(PictureButtonDialogTest, DISABLED_ItsControlsCarryTheirTexts)
     EXPECT_EQ(d.Text1->Text(), "Shiny");
 }
 
-TEST_F(PictureButtonDialogTest, DISABLED_PicturesAreStoredAsFilesAndTheNormalOneShowsAtOnce)
+TEST_F(PictureButtonDialogTest, PicturesAreStoredAsFilesAndTheNormalOneShowsAtOnce)
 {
     Form27 &d = shownDialog();
     fakes.dialogs->files = {picture, other, other, picture};
@@ -100,7 +103,7 @@ TEST_F(PictureButtonDialogTest, DISABLED_PicturesAreStoredAsFilesAndTheNormalOne
     EXPECT_EQ(d.t2->Text(), "");
 }
 
-TEST_F(PictureButtonDialogTest, DISABLED_AFileThatIsNoPictureReplacesNothing)
+TEST_F(PictureButtonDialogTest, AFileThatIsNoPictureReplacesNothing)
 {
     Form27 &d = shownDialog();
     fakes.dialogs->files = {picture, junk, junk};
@@ -117,14 +120,18 @@ TEST_F(PictureButtonDialogTest, DISABLED_AFileThatIsNoPictureReplacesNothing)
     EXPECT_EQ(button->PictureOnMouseLeave().width(), 100);
 }
 
-TEST_F(PictureButtonDialogTest, DISABLED_APressOnTheWhiteOfThePreviewMakesWhiteTheMask)
+TEST_F(PictureButtonDialogTest, APressOnTheWhiteOfThePreviewMakesWhiteTheMask)
 {
+    button->setMaskColor(0x00FF00); // a colour the picture does not have
     Form27 &d = shownDialog();
     fakes.dialogs->files = {picture};
     clickOn(*d.TolvekButton3);
-    const QPoint corner = button->mapTo(&form, QPoint(3, 3));
+    // A white point clear of the selection's handles (corners and edge middles) and of the caption.
+    const QPoint corner = button->mapTo(&form, QPoint(88, 15));
     QPoint local;
-    ASSERT_EQ(widgetAt(form, corner, local), button); // white is not yet the mask
+    QWidget *before = widgetAt(form, corner, local);
+    ASSERT_TRUE(before == button || button->isAncestorOf(before)) // white is not yet the mask
+        << before->metaObject()->className() << " " << before->objectName().toStdString();
     QTest::mousePress(d.Picture1, Qt::LeftButton, {}, QPoint(6, 6));
     QTest::mouseRelease(d.Picture1, Qt::LeftButton, {}, QPoint(6, 6));
     EXPECT_EQ(d.StyleButton1->BackColor(), 0xFFFFFFu);
@@ -141,7 +148,7 @@ TEST_F(PictureButtonDialogTest, DISABLED_APressOnTheWhiteOfThePreviewMakesWhiteT
     EXPECT_EQ(button->MaskColor(), 0xFFFFFFu);
 }
 
-TEST_F(PictureButtonDialogTest, DISABLED_ColoursAndTexts)
+TEST_F(PictureButtonDialogTest, ColoursAndTexts)
 {
     Form27 &d = shownDialog();
     button->setMaskColor(0x00FF00);
@@ -162,7 +169,7 @@ TEST_F(PictureButtonDialogTest, DISABLED_ColoursAndTexts)
     EXPECT_EQ(button->ToolTipText(), "''tip");
 }
 
-TEST_F(PictureButtonDialogTest, DISABLED_ADoubleClickWhileItIsOpenModelessRaisesIt)
+TEST_F(PictureButtonDialogTest, ADoubleClickWhileItIsOpenModelessRaisesIt)
 {
     Form27 &d = shownDialog();
     doubleClick(*button);
@@ -177,7 +184,7 @@ TEST_F(PictureButtonDialogTest, DISABLED_ADoubleClickWhileItIsOpenModelessRaises
     EXPECT_EQ(closedModal, "Form27");
 }
 
-TEST_F(PictureButtonDialogTest, DISABLED_ADeletedButtonIsLeftAlone)
+TEST_F(PictureButtonDialogTest, ADeletedButtonIsLeftAlone)
 {
     Form27 &d = shownDialog();
     ASSERT_TRUE(form.imageover.unload(1).ok());

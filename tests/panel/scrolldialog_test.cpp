@@ -61,7 +61,7 @@ TEST_F(ScrollDialogTest, OpensFilledOnTopAndGoesWhenClosed)
     EXPECT_EQ(app().form25().Text2->Text(), "0");
 }
 
-TEST_F(ScrollDialogTest, DISABLED_DirectionsFollowTheListNotTheCodes)
+TEST_F(ScrollDialogTest, DirectionsFollowTheListNotTheCodes)
 {
     inDialog([&](Form25 &d) {
         const struct
@@ -80,10 +80,12 @@ TEST_F(ScrollDialogTest, DISABLED_DirectionsFollowTheListNotTheCodes)
     });
 }
 
-TEST_F(ScrollDialogTest, DISABLED_SpeedIsTakenKeyByKeyUpTo200)
+TEST_F(ScrollDialogTest, SpeedIsTakenKeyByKeyUpTo200)
 {
+    (void)scroll->setInterval(0); // the box opens on "0"
     inDialog([&](Form25 &d) {
-        type(*d.Text2, QStringLiteral("\b")); // empty: the speed stays
+        QTest::keyClick(d.Text2->editor(), Qt::Key_End); // the user puts the caret after the "0"
+        type(*d.Text2, QStringLiteral("\b"));            // empty: the speed stays
         EXPECT_EQ(scroll->Interval(), 0);
         type(*d.Text2, QStringLiteral("2"));
         EXPECT_EQ(scroll->Interval(), 2);
@@ -107,7 +109,7 @@ TEST_F(ScrollDialogTest, DISABLED_SpeedIsTakenKeyByKeyUpTo200)
     });
 }
 
-TEST_F(ScrollDialogTest, DISABLED_AQuoteTypedBecomesTwoApostrophesWithTheCaretAfterThem)
+TEST_F(ScrollDialogTest, AQuoteTypedBecomesTwoApostrophesWithTheCaretAfterThem)
 {
     inDialog([&](Form25 &d) {
         d.Text1->setText(QString());
@@ -118,7 +120,7 @@ TEST_F(ScrollDialogTest, DISABLED_AQuoteTypedBecomesTwoApostrophesWithTheCaretAf
     });
 }
 
-TEST_F(ScrollDialogTest, DISABLED_ColourCancelChangesNothingAndTheNextDialogStartsOnTheLastChoice)
+TEST_F(ScrollDialogTest, ColourCancelChangesNothingAndTheNextDialogStartsOnTheLastChoice)
 {
     scroll->setBackColor(0x112233);
     fakes.dialogs->colors = {std::nullopt, 0x00FF00, std::nullopt};
@@ -134,7 +136,7 @@ TEST_F(ScrollDialogTest, DISABLED_ColourCancelChangesNothingAndTheNextDialogStar
     });
 }
 
-TEST_F(ScrollDialogTest, DISABLED_AJpegIsStoredByteForByteAndANonPictureLeavesItAlone)
+TEST_F(ScrollDialogTest, AJpegIsStoredByteForByteAndANonPictureLeavesItAlone)
 {
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -163,7 +165,7 @@ TEST_F(ScrollDialogTest, DISABLED_AJpegIsStoredByteForByteAndANonPictureLeavesIt
         "open:|All Picture Files Files|*.bmp;*.gif;*.jpg;*.ico;*.cur|All Files (*.*)|*.*"));
 }
 
-TEST_F(ScrollDialogTest, DISABLED_TheFontButtonOpensTheFontDialogOwnedByIt)
+TEST_F(ScrollDialogTest, TheFontButtonOpensTheFontDialogOwnedByIt)
 {
     FontChoice f;
     f.name = QStringLiteral("DejaVu Sans");
@@ -178,7 +180,7 @@ TEST_F(ScrollDialogTest, DISABLED_TheFontButtonOpensTheFontDialogOwnedByIt)
     });
 }
 
-TEST_F(ScrollDialogTest, DISABLED_SaveAndReloadKeepEverySetting)
+TEST_F(ScrollDialogTest, SaveAndReloadKeepEverySetting)
 {
     fakes.dialogs->colors = {0x0000FF, 0x00FFFF};
     FontChoice f;

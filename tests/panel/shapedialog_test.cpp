@@ -36,7 +36,7 @@ TEST_F(ShapeDialogTest, ThePanelButtonShowsItModelessAboveTheOthers)
     EXPECT_EQ(d.StyleButton1->Caption(), "OK");
 }
 
-TEST_F(ShapeDialogTest, DISABLED_EachOptionWritesItsShapeAndAPressMarksItAgain)
+TEST_F(ShapeDialogTest, EachOptionWritesItsShapeAndAPressMarksItAgain)
 {
     Form26 &d = shownDialog();
     OptionButton *options[] = {d.Option1, d.Option2, d.Option3, d.Option4, d.Option5, d.Option6};
@@ -56,7 +56,7 @@ TEST_F(ShapeDialogTest, DISABLED_EachOptionWritesItsShapeAndAPressMarksItAgain)
     }
 }
 
-TEST_F(ShapeDialogTest, DISABLED_ShapesAndBackStylesAreSeparateChoices)
+TEST_F(ShapeDialogTest, ShapesAndBackStylesAreSeparateChoices)
 {
     Form26 &d = shownDialog();
     clickOn(*d.Option8);

@@ -5,23 +5,29 @@
 
 namespace plendra::dialogs {
 
-std::optional<OleColor> chooseColor(CommonDialogs &dialogs, PanelDialog &holder)
+std::optional<OleColor> chooseColor(CommonDialog &dialog)
 {
-    const std::optional<quint32> chosen = dialogs.chooseColor(holder.Color);
-    if (chosen)
-        holder.Color = *chosen;
-    return chosen;
+    if (!dialog.ShowColor())
+        return std::nullopt;
+    return dialog.Color;
 }
 
-std::optional<QString> choosePictureFile(App &app, PanelDialog &holder)
+void forgetChoices(CommonDialog &dialog)
 {
-    holder.FileName.clear();
-    holder.Filter = kPictureFilter;
-    const std::optional<QString> chosen = app.dialogs().openFile(QString(), holder.Filter, holder.InitDir);
-    if (!chosen || chosen->isEmpty())
+    dialog.FileName.clear();
+    dialog.Filter.clear();
+    dialog.InitDir.clear();
+    dialog.DialogTitle.clear();
+    dialog.Color = 0;
+}
+
+std::optional<QString> choosePictureFile(CommonDialog &dialog)
+{
+    dialog.FileName.clear();
+    dialog.Filter = kPictureFilter;
+    if (!dialog.ShowOpen())
         return std::nullopt;
-    holder.FileName = *chosen;
-    return chosen;
+    return dialog.FileName;
 }
 
 std::optional<Picture> storePicture(App &app, const QString &chosen, const std::optional<QString> &target)

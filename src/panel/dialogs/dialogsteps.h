@@ -2,12 +2,12 @@
 // their number boxes.
 #pragma once
 
-#include "panel/paneldialog.h"
 #include "system/commondialogs.h"
 #include "system/numbers.h"
 #include "system/picture.h"
 #include "system/result.h"
 #include "toolkit/colors.h"
+#include "toolkit/commondialog.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/hiddenbox.h"
 
@@ -30,13 +30,16 @@ template <typename T> T *selectedElement(const ControlArray<T> &array, const Hid
 
 // A dialog's colour dialog: it opens on the colour last confirmed in it since the dialog was loaded, and
 // remembers a confirmed one. Cancel gives nothing, so nothing changes.
-std::optional<OleColor> chooseColor(CommonDialogs &dialogs, PanelDialog &holder);
+std::optional<OleColor> chooseColor(CommonDialog &dialog);
+
+// A dialog loaded afresh: no file name, filter or start folder, the colour back on black.
+void forgetChoices(CommonDialog &dialog);
 
 inline const QString kPictureFilter =
     QStringLiteral("All Picture Files Files|*.bmp;*.gif;*.jpg;*.ico;*.cur|All Files (*.*)|*.*");
 
 // A picture file chosen in the dialog's file dialog; nothing on Cancel.
-std::optional<QString> choosePictureFile(App &app, PanelDialog &holder);
+std::optional<QString> choosePictureFile(CommonDialog &dialog);
 
 // Stores a chosen picture under an object's file name: the file is read as a picture first, so a file
 // that is none never replaces a stored picture; then its bytes are copied unchanged. On a failure

@@ -6,8 +6,8 @@
 #include "panel/dialogs/dialogsteps.h"
 #include "panel/dialogs/form18.h"
 #include "panel/panelcontrols.h"
-#include "toolkit/quotedoubling.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/quotedoubling.h"
 
 #include <QCloseEvent>
 
@@ -35,7 +35,7 @@ constexpr Direction kDirections[] = {
 
 } // namespace
 
-Form25::Form25(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+Form25::Form25(App &app, QWidget *parent) : QDialog(parent), c(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(QStringLiteral("Scroll Properties"));
@@ -49,7 +49,7 @@ Form25::Form25(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 // The controls with their design values, on a body of their own that an unload throws away.
 void Form25::build()
 {
-    c = PanelDialog();
+    dialogs::forgetChoices(c);
     m_body = new QWidget(this);
     m_body->setGeometry(rect());
     m_body->show();
@@ -148,7 +148,7 @@ void Form25::Combo1_Click()
 
 void Form25::chooseColor(StyleButton &swatch, void (Scroll::*property)(quint32))
 {
-    const std::optional<OleColor> color = dialogs::chooseColor(m_app.dialogs(), c);
+    const std::optional<OleColor> color = dialogs::chooseColor(c);
     if (!color)
         return;
     if (Scroll *s = object())
@@ -168,7 +168,7 @@ void Form25::Command2_Click()
 
 void Form25::Command3_Click()
 {
-    const std::optional<QString> chosen = dialogs::choosePictureFile(m_app, c);
+    const std::optional<QString> chosen = dialogs::choosePictureFile(c);
     if (!chosen)
         return;
     Form1 &page = m_app.form1();
@@ -192,6 +192,11 @@ void Form25::closeEvent(QCloseEvent *event)
 {
     event->accept();
     unload();
+}
+
+void Form25::reject()
+{
+    close();
 }
 
 } // namespace plendra

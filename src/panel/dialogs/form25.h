@@ -3,8 +3,8 @@
 #pragma once
 
 #include "controls/stylebutton.h"
-#include "panel/paneldialog.h"
 #include "toolkit/combobox.h"
+#include "toolkit/commondialog.h"
 #include "toolkit/label.h"
 #include "toolkit/textbox.h"
 
@@ -32,7 +32,7 @@ public:
     TextBox *Text2;        // the speed in milliseconds
     StyleButton *Command5; // " FONT"
     StyleButton *Command3; // " Picture "
-    PanelDialog c;         // this window's colour and file dialog
+    CommonDialog c;        // this window's colour and file dialog
 
     void Text1_Change();
     void Text2_KeyPress(int &KeyAscii);
@@ -49,6 +49,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes it like the close box, so it is unloaded too.
+    void reject() override;
 
 private:
     void build();

@@ -13,7 +13,7 @@ namespace plendra {
 using panel::make;
 using panel::makeLabel;
 
-Form26::Form26(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+Form26::Form26(App &app, QWidget *parent) : QDialog(parent), c(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form26"));
     setWindowTitle(QStringLiteral("Shape"));
@@ -27,7 +27,7 @@ Form26::Form26(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 // The controls with their design values, on a body of their own that an unload throws away.
 void Form26::build()
 {
-    c = PanelDialog();
+    dialogs::forgetChoices(c);
     m_body = new QWidget(this);
     m_body->setGeometry(rect());
     m_body->show();
@@ -120,7 +120,7 @@ void Form26::BackStyle_Click(int style)
 
 void Form26::Label3_Click()
 {
-    const std::optional<OleColor> color = dialogs::chooseColor(m_app.dialogs(), c);
+    const std::optional<OleColor> color = dialogs::chooseColor(c);
     if (!color)
         return;
     if (Shaper *s = object())
@@ -130,7 +130,7 @@ void Form26::Label3_Click()
 
 void Form26::Label4_Click()
 {
-    const std::optional<OleColor> color = dialogs::chooseColor(m_app.dialogs(), c);
+    const std::optional<OleColor> color = dialogs::chooseColor(c);
     if (!color)
         return;
     if (Shaper *s = object())
@@ -169,6 +169,11 @@ void Form26::closeEvent(QCloseEvent *event)
 {
     event->accept();
     unload();
+}
+
+void Form26::reject()
+{
+    close();
 }
 
 } // namespace plendra

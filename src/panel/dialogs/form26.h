@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/stylebutton.h"
-#include "panel/paneldialog.h"
+#include "toolkit/commondialog.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/optionbutton.h"
@@ -35,7 +35,7 @@ public:
     // A group of their own: "Opaque", "Transparent".
     OptionButton *Option7, *Option8;
     StyleButton *StyleButton1; // "OK"
-    PanelDialog c;             // this window's colour dialog
+    CommonDialog c;            // this window's colour dialog
 
     // Option1 to Option6 by shape value 0 to 5; null for any other value.
     OptionButton *shapeOption(int shape) const;
@@ -56,6 +56,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes it like the close box, so it is unloaded too.
+    void reject() override;
 
 private:
     void build();

@@ -8,9 +8,9 @@
 #include "panel/dialogs/form18.h"
 #include "panel/panelcontrols.h"
 #include "shell/mdiform1.h"
-#include "toolkit/quotedoubling.h"
 #include "system/fileops.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/quotedoubling.h"
 
 #include <QCloseEvent>
 
@@ -47,7 +47,7 @@ StyleButton *pictureButton(QWidget *parent, const char *name, float left, float 
 
 } // namespace
 
-Form27::Form27(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+Form27::Form27(App &app, QWidget *parent) : QDialog(parent), com(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Image Over"));
@@ -59,7 +59,7 @@ Form27::Form27(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 // The controls with their design values, on a body of their own that an unload throws away.
 void Form27::build()
 {
-    com = PanelDialog();
+    dialogs::forgetChoices(com);
     m_body = new QWidget(this);
     m_body->setGeometry(rect());
     m_body->show();
@@ -143,7 +143,7 @@ std::optional<QString> Form27::pictureFile(const QString &suffix) const
 
 void Form27::choosePicture(TextBox &box, const QString &suffix)
 {
-    const std::optional<QString> chosen = dialogs::choosePictureFile(m_app, com);
+    const std::optional<QString> chosen = dialogs::choosePictureFile(com);
     if (!chosen)
         return;
     if (!object())
@@ -218,7 +218,7 @@ void Form27::Picture1_MouseMove(int Button, int, float X, float Y)
 
 void Form27::StyleButton1_Click()
 {
-    const std::optional<OleColor> color = dialogs::chooseColor(m_app.dialogs(), com);
+    const std::optional<OleColor> color = dialogs::chooseColor(com);
     if (!color)
         return;
     StyleButton1->setBackColor(*color);
@@ -228,7 +228,7 @@ void Form27::StyleButton1_Click()
 
 void Form27::StyleButton2_Click()
 {
-    const std::optional<OleColor> color = dialogs::chooseColor(m_app.dialogs(), com);
+    const std::optional<OleColor> color = dialogs::chooseColor(com);
     if (!color)
         return;
     if (ShapedButton *b = object())
@@ -263,6 +263,11 @@ void Form27::closeEvent(QCloseEvent *event)
 {
     event->accept();
     unload();
+}
+
+void Form27::reject()
+{
+    close();
 }
 
 } // namespace plendra

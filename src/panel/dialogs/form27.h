@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/stylebutton.h"
-#include "panel/paneldialog.h"
+#include "toolkit/commondialog.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/picturebox.h"
@@ -42,7 +42,7 @@ public:
     StyleButton *StyleButton3; // "Font"
     TextBox *Text2;            // the tool tip
     StyleButton *StyleButton4; // "OK"
-    PanelDialog com;           // this window's colour and file dialog
+    CommonDialog com;          // this window's colour and file dialog
 
     void TolvekButton3_Click();
     void Command2_Click();
@@ -64,6 +64,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes it like the close box, so it is unloaded too.
+    void reject() override;
 
 private:
     void build();

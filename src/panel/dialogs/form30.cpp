@@ -6,8 +6,8 @@
 #include "panel/dialogs/form18.h"
 #include "panel/panelcontrols.h"
 #include "shell/mdiform1.h"
-#include "toolkit/quotedoubling.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/quotedoubling.h"
 
 #include <QCloseEvent>
 
@@ -35,7 +35,7 @@ int reversedValue(int index)
 
 } // namespace
 
-Form30::Form30(App &app, QWidget *parent) : QDialog(parent), m_app(app)
+Form30::Form30(App &app, QWidget *parent) : QDialog(parent), com(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form30"));
     setWindowTitle(QStringLiteral("GradientLabel"));
@@ -47,7 +47,7 @@ Form30::Form30(App &app, QWidget *parent) : QDialog(parent), m_app(app)
 // The controls with their design values, on a body of their own that an unload throws away.
 void Form30::build()
 {
-    com = PanelDialog();
+    dialogs::forgetChoices(com);
     m_body = new QWidget(this);
     m_body->setGeometry(rect());
     m_body->show();
@@ -184,7 +184,7 @@ void Form30::showObject(const GradientLabel &label)
 
 void Form30::Swatch_Click(Label &swatch, void (GradientLabel::*property)(OleColor))
 {
-    const std::optional<OleColor> color = dialogs::chooseColor(m_app.dialogs(), com);
+    const std::optional<OleColor> color = dialogs::chooseColor(com);
     if (!color)
         return;
     write([&](GradientLabel &g) { (g.*property)(*color); });
@@ -238,6 +238,11 @@ void Form30::closeEvent(QCloseEvent *event)
 {
     event->accept();
     unload();
+}
+
+void Form30::reject()
+{
+    close();
 }
 
 } // namespace plendra

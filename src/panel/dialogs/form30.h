@@ -5,8 +5,8 @@
 
 #include "controls/gradientlabel.h"
 #include "controls/stylebutton.h"
-#include "panel/paneldialog.h"
 #include "toolkit/combobox.h"
+#include "toolkit/commondialog.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/textbox.h"
@@ -39,7 +39,7 @@ public:
     ComboBox *Combo3;              // border style
     ComboBox *Combo4;              // caption alignment
     GradientLabel *GradientLabel1; // the preview
-    PanelDialog com;               // this window's colour dialog
+    CommonDialog com;              // this window's colour dialog
 
     // Shows the label's type, gradient, border style and alignment in the lists and all its settings
     // in the preview, without writing anything back into the label.
@@ -60,6 +60,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes it like the close box, so it is unloaded too.
+    void reject() override;
 
 private:
     void build();
