@@ -201,7 +201,7 @@ TEST_F(PageSettingsTest, DefaultColourResetsThePageAndLeavesTheSwatch)
 TEST_F(PageSettingsTest, ADoubleQuoteInTheProjectNameBecomesTwoApostrophesEverywhere)
 {
     panel.Text7->setFocus();
-    panel.Text7->editor()->selectAll();
+    QTest::keyClick(panel.Text7->editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(panel.Text7->editor(), QStringLiteral("My \"disc"));
     const QString expected = QStringLiteral("My ''disc");
     EXPECT_EQ(panel.Text7->Text(), expected);

@@ -131,7 +131,8 @@ void PageSettings::StyleButton9_Click()
 
 void PageSettings::StyleButton2_Click()
 {
-    removeQuietly(projectFile(m_app, QStringLiteral("\\Autorun.ico")));
+    // Named "Autorun.ico" here and "autorun.ico" where it is written: one file, whatever the case.
+    removeQuietly(projectFile(m_app, QStringLiteral("Autorun.ico")));
     setPageIcon(m_app, Picture());
 }
 
