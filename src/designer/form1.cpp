@@ -152,7 +152,7 @@ void Form1::img_Change()
     const bool show = *kind == 0;
     Form2 &panel = m_app.form2();
     for (QWidget *w : std::initializer_list<QWidget *>{panel.Label52, panel.Combo4, panel.Label53, panel.Text12,
-                                                      panel.Command3, panel.Combo3})
+                                                      panel.Command3, panel.Combo3, panel.StyleButton24})
         w->setVisible(show);
 }
 

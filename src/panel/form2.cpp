@@ -10,6 +10,9 @@
 #include "panel/geometry/picturelabelfields.h"
 #include "panel/geometry/selectionoutline.h"
 #include "panel/panelcontrols.h"
+#include "panel/settings/pagesettings.h"
+#include "panel/settings/pagestyle.h"
+#include "panel/settings/picturesettings.h"
 #include "system/paths.h"
 #include "system/picture.h"
 
@@ -56,6 +59,9 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     new PictureLabelFields(*this, app, *m_outline);
     new PageSize(*this, app);
     new StyleDialogButtons(*this, app);
+    new PageSettings(*this, app);
+    new PageStyle(*this, app);
+    new PictureSettings(*this, app);
     showFirstView();
 }
 

@@ -66,6 +66,7 @@ void Form2::buildPageFrame(QWidget *tab)
     for (const auto &r : files) {
         *r.text = make<TextBox>(f, r.name, field, top, 1100, 255);
         (*r.text)->setToolTipText(QString::fromLatin1(r.tip));
+        (*r.text)->setText(QString::fromLatin1(r.tip));
         *r.choose =
             iconButton(f, r.chooseName, field + 1120, top, Glyph::Choose, QString::fromLatin1(r.chooseTip));
         *r.clear =

@@ -1,0 +1,58 @@
+#include "panel/settings/settingssteps.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "system/fileops.h"
+#include "system/paths.h"
+#include "system/picture.h"
+#include "toolkit/commondialog.h"
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+
+namespace plendra::settings {
+
+bool pickFile(CommonDialog &com, const QString &filter)
+{
+    com.FileName.clear();
+    com.Filter = filter;
+    if (!com.ShowOpen())
+        return false;
+    // The next picker opens where this one ended.
+    com.InitDir = QFileInfo(com.FileName).path();
+    return true;
+}
+
+void setPageIcon(App &app, const Picture &icon)
+{
+    app.form1().setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.image())));
+}
+
+std::optional<QString> projectFile(App &app, const QString &stored)
+{
+    const QString project = app.form1().Pat.text();
+    if (project.isEmpty())
+        return std::nullopt;
+    return resolveStoredPath(project, stored);
+}
+
+Status copyIntoProject(const QString &source, const std::optional<QString> &target)
+{
+    if (!target)
+        return errors::pathNotFound();
+    return copyFile(source, *target);
+}
+
+void report(App &app, const Error &error)
+{
+    (void)app.prompts().message(error.description, MsgButtons::OK);
+}
+
+void removeQuietly(const std::optional<QString> &path)
+{
+    if (path)
+        (void)removeFile(*path);
+}
+
+} // namespace plendra::settings
