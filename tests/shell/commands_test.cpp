@@ -7,7 +7,7 @@
 #include "shell/form16.h"
 #include "shell/form22.h"
 #include "publish/form23.h"
-#include "shell/form28.h"
+#include "gallery/form28.h"
 #include "shell/form6.h"
 #include "mainwindowtest.h"
 
