@@ -54,7 +54,7 @@ Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
     setObjectName(QStringLiteral("Form29"));
     setWindowTitle(QStringLiteral("Menu Editor"));
-    resize(6525 / 15, 5490 / 15);
+    setFixedSize(6525 / 15, 5490 / 15);
 
     Label1 = make<Label>(this, "Label1", 120, 0, 1215, 375);
     Label1->setCaption(QStringLiteral("Menu Caption"));

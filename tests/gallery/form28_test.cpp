@@ -133,7 +133,7 @@ TEST_F(GalleryTest, ACustomButtonCopiesNothing)
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(form.imageover.UBound(), 1);
     EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(form.imageover.find(1)->PictureOnMouseLeave().isNull());
+    EXPECT_EQ(form.imageover.find(1)->MaskColor(), form.imageover.base().MaskColor());
 }
 
 TEST_F(GalleryTest, TheNewButtonsIndexNamesTheFiles)
