@@ -19,7 +19,7 @@
 #include "shell/form21.h"
 #include "shell/form22.h"
 #include "publish/form23.h"
-#include "shell/form28.h"
+#include "gallery/form28.h"
 #include "gallery/form29.h"
 #include "shell/form4.h"
 #include "shell/form6.h"

@@ -267,7 +267,7 @@ void Form1::Command22_Click()
 {
     child::hide(*this);
     Form29 &menuBar = m_app.form29();
-    child::show(menuBar);
+    menuBar.showForProject();
     child::setLeft(menuBar, 0);
     child::setTop(menuBar, 0);
     child::hide(m_app.form12());

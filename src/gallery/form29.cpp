@@ -1,11 +1,333 @@
 #include "gallery/form29.h"
 
+#include "app/app.h"
+#include "controls/stylebutton.h"
+#include "designer/form1.h"
+#include "gallery/menubarfile.h"
+#include "gallery/menubarview.h"
+#include "panel/form2.h"
+#include "shell/childwindow.h"
+#include "shell/form12.h"
+#include "shell/form16.h"
+#include "shell/mdiform1.h"
+#include "system/fileops.h"
+#include "system/prompts.h"
+#include "toolkit/combobox.h"
+#include "toolkit/controlevents.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+#include "toolkit/optionbutton.h"
+#include "toolkit/quotedoubling.h"
+#include "toolkit/tabstrip.h"
+#include "toolkit/textbox.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
 namespace plendra {
+
+namespace {
+
+template <class T>
+T *make(QWidget *parent, const char *name, float left, float top, float width, float height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    (void)control->Move(left, top, width, height);
+    return control;
+}
+
+StyleButton *makeButton(QWidget *parent, const char *name, const char *caption, float left, float top,
+                        float width)
+{
+    auto *b = make<StyleButton>(parent, name, left, top, width, 375);
+    b->setCaption(QString::fromLatin1(caption));
+    b->setButtonType(3);
+    return b;
+}
+
+} // namespace
 
 Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
 {
     setObjectName(QStringLiteral("Form29"));
-    setWindowTitle(QStringLiteral("Menu bar"));
+    setWindowTitle(QStringLiteral("Menu Editor"));
+    setFixedSize(6525 / 15, 5490 / 15);
+
+    Label1 = make<Label>(this, "Label1", 120, 0, 1215, 375);
+    Label1->setCaption(QStringLiteral("Menu Caption"));
+    Text2 = make<TextBox>(this, "Text2", 120, 240, 3135, 285);
+    Text2->setText(QStringLiteral("Menu1"));
+    List1 = make<ListBox>(this, "List1", 120, 600, 3135, 3375);
+    const float lefts[2] = {3480, 5040};
+    const float tops[3] = {1680, 2160, 2640};
+    for (int k = 1; k <= MenuBar::kMenus; ++k) {
+        const QByteArray name = "Option" + QByteArray::number(k);
+        OptionButton *option =
+            make<OptionButton>(this, name.constData(), lefts[(k - 1) % 2], tops[(k - 1) / 2], 1335, 375);
+        option->setCaption(QStringLiteral("Menu%1").arg(k));
+        m_options[size_t(k - 1)] = option;
+        connect(option->events(), &ControlEvents::Click, this, [this, k] { Option_Click(k); });
+    }
+    Option1 = m_options[0], Option2 = m_options[1], Option3 = m_options[2];
+    Option4 = m_options[3], Option5 = m_options[4], Option6 = m_options[5];
+    m_quiet = true;
+    Option1->setValue(true);
+    m_quiet = false;
+    Command3 = makeButton(this, "Command3", "Delete Item", 120, 4080, 1335);
+    Command1 = makeButton(this, "Command1", "Add Item", 1920, 4080, 1335);
+    Command4 = makeButton(this, "Command4", "Reload Menu", 120, 4560, 3135);
+    Command6 = makeButton(this, "Command6", "Save &&  Ok", 120, 5040, 6255);
+    Command2 = makeButton(this, "Command2", "Save", 0, 0, 1215);
+    Command2->hide();
+
+    m_view = new MenuBarView(this, [this](int k, int index) { preview(k, index); });
+
+    connect(Command1, &StyleButton::Click, this, &Form29::Command1_Click);
+    connect(Command3, &StyleButton::Click, this, &Form29::Command3_Click);
+    connect(Command4, &StyleButton::Click, this, &Form29::Command4_Click);
+    connect(Command6, &StyleButton::Click, this, &Form29::Command6_Click);
+    connect(Command2, &StyleButton::Click, this, [this] { (void)Command2_Click(); });
+    connect(List1->events(), &ControlEvents::Click, this, &Form29::List1_Click);
+    connect(List1->events(), &ControlEvents::DblClick, this, &Form29::List1_DblClick);
+    connect(Text2, &TextBox::Change, this, &Form29::Text2_Change);
+    tot.setHandler([this] { tot_Change(); });
+
+    m_view->follow(app.mdiForm1(), *this);
+}
+
+Form29::~Form29() = default;
+
+std::optional<int> Form29::menuNumber() const
+{
+    for (int k = 1; k <= MenuBar::kMenus; ++k) {
+        if (n.text() == QString::number(k))
+            return k;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Form29::selectedNumber() const
+{
+    const int p = List1->ListIndex();
+    if (p < 0)
+        return std::nullopt;
+    return List1->ItemData(p);
+}
+
+MenuItem *Form29::item(int k, int number)
+{
+    auto &items = m_bar.menus[size_t(k - 1)].items;
+    const auto found = items.find(number);
+    return found == items.end() ? nullptr : &found->second;
+}
+
+void Form29::listMenu(int k)
+{
+    List1->Clear();
+    for (const auto &[number, held] : m_bar.menus[size_t(k - 1)].items) {
+        if (held.caption == MenuBar::kDeleted)
+            continue;
+        (void)List1->AddItem(held.caption);
+        (void)List1->setItemData(List1->NewIndex(), number);
+    }
+}
+
+void Form29::designState()
+{
+    m_bar = MenuBar();
+    m_view->rebuild(m_bar);
+    m_quiet = true;
+    n.setText(QStringLiteral("1"));
+    Option1->setValue(true);
+    Text2->setText(QStringLiteral("Menu1"));
+    m_emptyingBuffer = true;
+    tot.setText({});
+    m_emptyingBuffer = false;
+    List1->Clear();
+    m_quiet = false;
+}
+
+void Form29::openForProject()
+{
+    const QString project = m_app.form1().Pat.text();
+    if (m_project && *m_project == project)
+        return;
+    if (m_project)
+        designState();
+    m_project = project;
+    Command4_Click();
+}
+
+void Form29::showForProject()
+{
+    openForProject();
+    child::show(*this);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(child::frameOf(*this)))
+        m_app.mdiForm1().mdiArea()->setActiveSubWindow(frame);
+    m_view->swap(true);
+}
+
+void Form29::Command1_Click()
+{
+    const std::optional<int> k = menuNumber();
+    if (!k)
+        return;
+    auto &items = m_bar.menus[size_t(*k - 1)].items;
+    const int number = items.empty() ? MenuBar::kFirstNumber : std::max(items.rbegin()->first + 1, 2);
+    if (number > MenuBar::kLastNumber) {
+        m_app.prompts().message(
+            QStringLiteral("This menu holds as many items as it can; delete or rename one "
+                           "instead."),
+            MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    MenuItem &added = items[number];
+    m_view->setItem(*k, number, {});
+    added.caption = QuoteDoubling::applied(
+        m_app.prompts().input(QStringLiteral("Enter Item Caption"), QStringLiteral("Menu")));
+    m_view->setItem(*k, number, added.caption);
+    (void)List1->AddItem(added.caption);
+    (void)List1->setItemData(List1->NewIndex(), number);
+}
+
+void Form29::Command3_Click()
+{
+    const std::optional<int> k = menuNumber();
+    const std::optional<int> number = selectedNumber();
+    if (!k || !number)
+        return;
+    if (MenuItem *target = item(*k, *number)) {
+        target->caption = MenuBar::kDeleted;
+        m_view->setItem(*k, *number, target->caption);
+    }
+    (void)List1->setList(List1->ListIndex(), MenuBar::kDeleted);
+}
+
+void Form29::List1_DblClick()
+{
+    const std::optional<int> k = menuNumber();
+    const int p = List1->ListIndex();
+    if (!k || p < 0)
+        return;
+    const int number = List1->ItemData(p);
+    const QString answer = m_app.prompts().input(QStringLiteral("Enter Menu Caption"),
+                                                 QStringLiteral("Caption"), List1->List(p));
+    if (answer.isEmpty())
+        return;
+    const QString caption = QuoteDoubling::applied(answer);
+    (void)List1->setList(p, caption);
+    if (MenuItem *target = item(*k, number)) {
+        target->caption = caption;
+        m_view->setItem(*k, number, caption);
+    }
+}
+
+void Form29::List1_Click()
+{
+    // The newly selected item keeps its list: only appended actions reach it.
+    m_emptyingBuffer = true;
+    tot.setText({});
+    m_emptyingBuffer = false;
+    Form2 &panel = m_app.form2();
+    panel.Combo2->setVisible(true);
+    (void)panel.Appearance0->setTab(1);
+}
+
+void Form29::tot_Change()
+{
+    if (m_emptyingBuffer)
+        return;
+    const std::optional<int> k = menuNumber();
+    const std::optional<int> number = selectedNumber();
+    if (!k || !number)
+        return;
+    if (MenuItem *target = item(*k, *number))
+        target->tag = tot.text();
+}
+
+void Form29::Text2_Change()
+{
+    QuoteDoubling::apply(*Text2, QuoteDoubling::Caret::WhereTyped);
+    if (m_quiet)
+        return;
+    const std::optional<int> k = menuNumber();
+    if (!k)
+        return;
+    m_bar.menus[size_t(*k - 1)].caption = Text2->Text();
+    m_view->setCaption(*k, Text2->Text());
+}
+
+void Form29::Option_Click(int k)
+{
+    if (m_quiet)
+        return;
+    (void)Command2_Click();
+    // Built from memory: what the save just written reads back, and a failed save empties nothing.
+    listMenu(k);
+    n.setText(QString::number(k));
+}
+
+bool Form29::Command2_Click()
+{
+    const QString project = m_app.form1().Pat.text();
+    if (project.isEmpty())
+        return true; // no project open: nothing to keep
+    const Status saved = MenuBarFile::save(project, m_bar);
+    if (saved)
+        return true;
+    const QString where = MenuBarFile::path(project).value_or(QStringLiteral("data\\Menu.mnu"));
+    m_app.prompts().message(
+        QStringLiteral("The menu bar could not be saved to %1: %2").arg(where, saved.error().description),
+        MsgButtons::OK, MsgIcon::Critical);
+    return false;
+}
+
+void Form29::Command4_Click()
+{
+    List1->Clear();
+    const std::optional<QString> file = MenuBarFile::path(m_app.form1().Pat.text());
+    if (!file)
+        return;
+    // Read whole: nothing else of the editor can start while the file is open.
+    const Result<QByteArray> bytes = readFileContent(*file);
+    if (!bytes)
+        return;
+    MenuBarFile::apply(m_bar, MenuBarFile::read(bytes.value()));
+    m_view->rebuild(m_bar);
+    if (const std::optional<int> k = menuNumber())
+        listMenu(*k);
+}
+
+void Form29::Command6_Click()
+{
+    if (!Command2_Click())
+        return; // stay in menu-bar mode, so no edit is lost
+    child::hide(*this);
+    m_view->swap(false);
+    child::show(m_app.form1());
+    child::show(m_app.form12());
+    child::show(m_app.form16());
+    Form2 &panel = m_app.form2();
+    panel.StyleButton33->setVisible(false);
+    (void)panel.Appearance0->setTab(0);
+    MDIForm1 &main = m_app.mdiForm1();
+    main.Picture3->show();
+    main.Picture1->setEnabled(true);
+}
+
+void Form29::preview(int k, int index)
+{
+    const auto &items = m_bar.menus[size_t(k - 1)].items;
+    const auto found = items.find(index);
+    m_app.prompts().message(found == items.end() ? QString() : found->second.tag);
+}
+
+void Form29::closeEvent(QCloseEvent *event)
+{
+    event->ignore(); // the only way back to the designer is "Save &&  Ok"
 }
 
 } // namespace plendra

@@ -11,7 +11,7 @@
 #include "shell/form16.h"
 #include "shell/form22.h"
 #include "publish/form23.h"
-#include "shell/form28.h"
+#include "gallery/form28.h"
 #include "shell/mdiform1.h"
 #include "shell/projectsteps.h"
 #include "shell/viewsteps.h"

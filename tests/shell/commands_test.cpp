@@ -1,15 +1,16 @@
+#include "gallery/form28.h"
+#include "gallery/form29.h"
+#include "mainwindowtest.h"
 #include "pagefile/passwordlock.h"
 #include "panel/form2.h"
+#include "publish/form23.h"
 #include "shell/childwindow.h"
 #include "shell/form10.h"
 #include "shell/form12.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form22.h"
-#include "publish/form23.h"
-#include "shell/form28.h"
 #include "shell/form6.h"
-#include "mainwindowtest.h"
 
 #include <QToolBar>
 #include <functional>
@@ -73,7 +74,15 @@ const std::vector<Row> &rows()
         {"wweeebb", {"Command15_Click"}, nullptr, {}},
         {"filebox", {"Command12_Click"}, nullptr, {}},
         {"timo", {"Command16_Click"}, nullptr, {}},
-        {"menubasr", {}, nullptr, {}, true},
+        {"menubasr",
+         {"Command22_Click"},
+         nullptr,
+         [](CommandTable &t) {
+             Form29 &editor = t.theApp().form29();
+             const bool shown = editor.isVisible();
+             editor.Command6_Click(); // back to the page for the next row
+             return shown;
+         }},
         {"new_page", {"Command6_Click", "Save"}, nullptr, {}},
         {"proo", {}, nullptr, [](CommandTable &t) { return t.theApp().form2().Appearance0->Tab() == 0; }},
         {"Actionn", {}, nullptr, [](CommandTable &t) { return t.theApp().form2().Appearance0->Tab() == 1; }},
@@ -100,7 +109,15 @@ const std::vector<Row> &rows()
                         QStringList{t.theApp().programFolder() + "/Hollimer.exe"} &&
                     !t.theFakes().settings->values.contains("pack/vantor/auto");
          }},
-        {"meunbar", {}, nullptr, {}, true},
+        {"meunbar",
+         {"Command22_Click"},
+         nullptr,
+         [](CommandTable &t) {
+             Form29 &editor = t.theApp().form29();
+             const bool shown = editor.isVisible();
+             editor.Command6_Click(); // back to the page for the next row
+             return shown;
+         }},
         // Project
         {"gri", {}, nullptr, {}},
         {"setting", {"Command9_Click"}, nullptr, {}},
@@ -231,11 +248,15 @@ const std::vector<Row> &rows()
          {}},
         {"StyleButton16", {"Command16_Click"}, "Add New Timer Object ", {}},
         {"StyleButton24",
-         {},
+         {"Command22_Click"},
          "(menu bar) Create drop down menu bar for pages like most standard windows to make your page more "
          "professional",
-         {},
-         true},
+         [](CommandTable &t) {
+             Form29 &editor = t.theApp().form29();
+             const bool shown = editor.isVisible();
+             editor.Command6_Click(); // back to the page for the next row
+             return shown;
+         }},
         {"StyleButton15",
          {"Command6_Click", "Save"},
          "Add New blank Page",

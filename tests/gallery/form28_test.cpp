@@ -1,0 +1,225 @@
+// The button gallery: each cell adds a picture button dressed with its set, the set's three files copied
+// under the button's names, what a failed copy tells the user, and the button after a save and a load.
+#include "controls/shapedbutton.h"
+#include "controls/stylebutton.h"
+#include "designer/form1.h"
+#include "gallery/form28.h"
+#include "shell/mdiform1.h"
+#include "support/appfixture.h"
+#include "toolkit/image.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <unistd.h>
+
+namespace plendra::test {
+namespace {
+
+class GalleryTest : public AppFixture
+{
+protected:
+    GalleryTest() : form(app().form1()), main(app().mdiForm1())
+    {
+        form.Pat.setText(projectFolder());
+        main.resize(1200, 900);
+        main.show();
+        form.parentWidget()->show();
+        form.show();
+    }
+    Form28 &open()
+    {
+        QWidget *button = main.button(QStringLiteral("StyleButton23"));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        Form28 &g = app().form28();
+        EXPECT_TRUE(g.isVisible());
+        return g;
+    }
+    void clickCell(Form28 &g, const char *name)
+    {
+        Image *cell = g.findChild<Image *>(QString::fromLatin1(name));
+        ASSERT_NE(cell, nullptr) << name;
+        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    }
+    QString setFile(int set, int state) const
+    {
+        return programFolder() +
+               QStringLiteral("/Buttons/%1/%2.gif").arg(set, 2, 10, QLatin1Char('0')).arg(state);
+    }
+    QString dataFile(const QString &name) const { return dataFolder() + QLatin1Char('/') + name; }
+
+    Form1 &form;
+    MDIForm1 &main;
+};
+
+struct CellCase
+{
+    const char *cell;
+    int set;
+    quint32 mask; // 0: the designer's own
+};
+
+const CellCase kCellCases[] = {
+    {"Image1", 1, 0},        {"Image3", 2, 0},   {"Image2", 3, 0xFCFEFC},   {"Image4", 4, 0},
+    {"Image5", 5, 0},        {"Image6", 6, 0},   {"Image7", 7, 0xFCFEFC},   {"Image8", 8, 0xFCFEFC},
+    {"Image9", 9, 0xFCFEFC}, {"Image10", 10, 0}, {"Image11", 11, 0xFC02FC}, {"Image12", 12, 0xFCFEFC},
+    {"Image13", 13, 0},
+};
+
+class GalleryCells : public GalleryTest, public ::testing::WithParamInterface<CellCase>
+{
+};
+
+TEST_P(GalleryCells, AddAButtonWithTheSetsPictures)
+{
+    const CellCase &c = GetParam();
+    const quint32 designersMask = form.imageover.base().MaskColor();
+    Form28 &g = open();
+    clickCell(g, c.cell);
+    EXPECT_FALSE(g.isVisible());
+    ASSERT_EQ(form.imageover.UBound(), 1);
+    ShapedButton &b = *form.imageover.find(1);
+    EXPECT_TRUE(b.isVisibleTo(&form));
+    EXPECT_EQ(b.MaskColor(), c.mask ? c.mask : designersMask);
+    const QStringList suffixes{"Normal", "Over", "Down"};
+    for (int state = 1; state <= 3; ++state) {
+        const QByteArray set = readFile(setFile(c.set, state));
+        ASSERT_TRUE(set.startsWith("GIF89a"));
+        EXPECT_EQ(readFile(dataFile(QStringLiteral("1P1%1.pic").arg(suffixes[state - 1]))), set) << state;
+    }
+    const QImage normal(setFile(c.set, 1));
+    EXPECT_EQ(b.PictureOnMouseLeave().image().convertToFormat(QImage::Format_RGB32),
+              normal.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(b.PictureOnMouseMove().isNull());
+    EXPECT_TRUE(b.PictureOnMouseDown().isNull());
+    EXPECT_EQ(form.Text8.text(), QStringLiteral("0"));
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, GalleryCells, ::testing::ValuesIn(kCellCases),
+                         [](const auto &info) { return std::string(info.param.cell); });
+
+TEST_F(GalleryTest, TheWindowAsDesigned)
+{
+    Form28 &g = open();
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Buttons"));
+    EXPECT_EQ(g.size(), QSize(264, 390));
+    EXPECT_FALSE(g.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(g.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(g.parentWidget(), &main);
+    EXPECT_TRUE(g.isModal());
+    EXPECT_EQ(g.StyleButton1->Caption(), QStringLiteral("Create Custom Button >"));
+    // Cells in reading order whatever their names.
+    const auto topLeft = [&](const char *name) {
+        return g.findChild<Image *>(QString::fromLatin1(name))->pos();
+    };
+    EXPECT_EQ(topLeft("Image1"), QPoint(8, 8));
+    EXPECT_EQ(topLeft("Image3"), QPoint(128, 8));
+    EXPECT_EQ(topLeft("Image2"), QPoint(8, 56));
+    EXPECT_EQ(topLeft("Image13"), QPoint(8, 296));
+    for (Image *cell : g.cells)
+        EXPECT_FALSE(cell->Picture().isNull()) << cell->objectName().toStdString();
+    // Closing hides; the next showing is the same window.
+    g.close();
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(form.imageover.UBound(), 0);
+    EXPECT_EQ(&open(), &g);
+}
+
+TEST_F(GalleryTest, ACustomButtonCopiesNothing)
+{
+    Form28 &g = open();
+    QTest::mouseClick(g.StyleButton1, Qt::LeftButton, {}, g.StyleButton1->rect().center());
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(form.imageover.UBound(), 1);
+    EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(form.imageover.find(1)->MaskColor(), form.imageover.base().MaskColor());
+}
+
+TEST_F(GalleryTest, TheNewButtonsIndexNamesTheFiles)
+{
+    form.page.setText(QStringLiteral("2"));
+    Form28 &g = open();
+    clickCell(g, "Image1");
+    clickCell(open(), "Image4");
+    EXPECT_TRUE(QFile::exists(dataFile(QStringLiteral("2P1Normal.pic"))));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("2P2Down.pic"))), readFile(setFile(4, 3)));
+    // Page 2 with two buttons gives 2P3; after a gap the highest index + 1.
+    clickCell(open(), "Image5");
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("2P3Over.pic"))), readFile(setFile(5, 2)));
+    ASSERT_TRUE(form.imageover.unload(2).ok());
+    clickCell(open(), "Image6");
+    EXPECT_EQ(form.imageover.UBound(), 4);
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("2P4Normal.pic"))), readFile(setFile(6, 1)));
+}
+
+TEST_F(GalleryTest, AFileOfTheSameNameIsReplaced)
+{
+    writeFile(dataFile(QStringLiteral("1P1Over.pic")), "left by an earlier object");
+    clickCell(open(), "Image8");
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("1P1Over.pic"))), readFile(setFile(8, 2)));
+}
+
+TEST_F(GalleryTest, AMissingSetStillAddsAButtonWithoutAPicture)
+{
+    QDir(programFolder() + QStringLiteral("/Buttons/07")).removeRecursively();
+    clickCell(open(), "Image7");
+    ASSERT_EQ(form.imageover.UBound(), 1);
+    EXPECT_TRUE(form.imageover.find(1)->PictureOnMouseLeave().isNull());
+    EXPECT_EQ(form.imageover.find(1)->MaskColor(), 0xFCFEFCu);
+    EXPECT_EQ(form.Text8.text(), QStringLiteral("0"));
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u) << "reported once";
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("1P1Normal.pic")));
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("File not found")));
+    // The next click adds again.
+    clickCell(open(), "Image1");
+    EXPECT_EQ(form.imageover.UBound(), 2);
+}
+
+TEST_F(GalleryTest, AReadOnlyDataFolderIsReportedAndTheButtonStays)
+{
+    if (QFileInfo(QDir::rootPath()).isWritable() && ::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    clickCell(open(), "Image2");
+    QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(form.imageover.UBound(), 1);
+    EXPECT_FALSE(form.imageover.find(1)->PictureOnMouseLeave().isNull()) << "shown from the set";
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    for (const char *name : {"1P1Normal.pic", "1P1Over.pic", "1P1Down.pic"})
+        EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(GalleryTest, AMissingDataFolderIsReportedAndTheButtonStays)
+{
+    QDir(dataFolder()).removeRecursively();
+    clickCell(open(), "Image12");
+    ASSERT_EQ(form.imageover.UBound(), 1);
+    EXPECT_FALSE(form.imageover.find(1)->PictureOnMouseLeave().isNull()) << "shown from the set";
+    EXPECT_EQ(form.imageover.find(1)->MaskColor(), 0xFCFEFCu);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("Path not found")));
+    EXPECT_EQ(form.Text8.text(), QStringLiteral("0"));
+}
+
+TEST_F(GalleryTest, AfterASaveAndALoadTheButtonHoldsAllThreePictures)
+{
+    clickCell(open(), "Image11");
+    form.t.setText(QStringLiteral("3"));
+    ASSERT_TRUE(form.lastSaveStatus().ok());
+    form.LoadOpen();
+    ShapedButton *b = form.imageover.find(1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->MaskColor(), 0xFC02FCu);
+    const auto same = [](const Picture &p, const QString &file) {
+        return p.image().convertToFormat(QImage::Format_RGB32) ==
+               QImage(file).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(same(b->PictureOnMouseLeave(), setFile(11, 1)));
+    EXPECT_TRUE(same(b->PictureOnMouseMove(), setFile(11, 2)));
+    EXPECT_TRUE(same(b->PictureOnMouseDown(), setFile(11, 3)));
+}
+
+} // namespace
+} // namespace plendra::test
