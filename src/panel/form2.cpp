@@ -10,6 +10,10 @@
 #include "panel/geometry/picturelabelfields.h"
 #include "panel/geometry/selectionoutline.h"
 #include "panel/panelcontrols.h"
+#include "panel/sources/filelistsettings.h"
+#include "panel/sources/fontstylelist.h"
+#include "panel/sources/sourcepickers.h"
+#include "panel/sources/webviewsettings.h"
 #include "system/paths.h"
 #include "system/picture.h"
 
@@ -56,6 +60,10 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     new PictureLabelFields(*this, app, *m_outline);
     new PageSize(*this, app);
     new StyleDialogButtons(*this, app);
+    new FontStyleList(*this, app);
+    new SourcePickers(*this, app);
+    new WebViewSettings(*this, app);
+    new FileListSettings(*this, app);
     showFirstView();
 }
 

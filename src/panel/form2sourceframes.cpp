@@ -1,13 +1,11 @@
 // The frames of the file list, the web view, the rich-text view and the Flash movie and timer.
+#include "objects/defaultwebaddress.h"
 #include "panel/form2.h"
 #include "panel/panelcontrols.h"
 
 namespace plendra {
 
 using namespace panel;
-
-// The address a new web view gets; also the design text of the address field.
-const QString kDefaultWebAddress = QStringLiteral("http://www.example.com/");
 
 void Form2::buildSourceFrames(QWidget *tab)
 {
