@@ -120,6 +120,7 @@ TEST_F(SourcePickersTest, EveryListStoresOnlyAFileThatIsWhereItsTagSays)
             const QByteArray dataBytes = "{\\rtf1 data words}";
             writeFile(elsewhere.path() + "/" + name, outsideBytes);
             writeFile(projectFile("movies/" + name), "{\\rtf1 movie words}");
+            ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
             writeFile(dataFolder() + "/" + name, dataBytes);
             Control &object = placeAndSelect(s);
             const QString modeBefore = object.ToolTipText();
@@ -151,12 +152,14 @@ TEST_F(SourcePickersTest, EveryListStoresOnlyAFileThatIsWhereItsTagSays)
                 QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
             ASSERT_EQ(fakes.dialogs->asked, QStringList{"open:|" + s.filter});
-            if (c.position == 0)
+            if (c.position == 0) {
                 EXPECT_EQ(fakes.dialogs->openedAt, QStringList{projectFolder()});
+            }
             const bool stored = c.tag != nullptr;
             EXPECT_EQ(object.Tag(), stored ? QString::fromLatin1(c.tag).arg(s.extension) : "before");
-            if (s.combo == &Form2::Combo13)
+            if (s.combo == &Form2::Combo13) {
                 EXPECT_EQ(object.ToolTipText(), stored ? QStringLiteral("0") : modeBefore);
+            }
             if (view) {
                 const QString shown = view->Text();
                 if (c.choice == Choice::InSubfolder)
