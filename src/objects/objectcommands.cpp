@@ -22,7 +22,7 @@ constexpr int kLastIndex = 32767; // element indexes are 16-bit
 
 QString ObjectCommands::defaultWebAddress()
 {
-    return kDefaultWebAddress;
+    return defaultWebViewAddress();
 }
 
 std::optional<QString> ObjectCommands::filePath(const ObjectFileRole &role, int index) const

@@ -63,7 +63,7 @@ void Form2::buildSourceFrames(QWidget *tab)
     Option4 = make<OptionButton>(Frame15, "Option4", 120, 1200, 2775, 255);
     Option4->setCaption(QStringLiteral("Display files in a folder"));
     Text32 = make<TextBox>(Frame15, "Text32", 120, 1560, 2775, 255);
-    Text32->setText(kDefaultWebAddress);
+    Text32->setText(defaultWebViewAddress());
     Combo13 = make<ComboBox>(Frame15, "Combo13", 120, 1560, 2775, 285);
     Image7 = make<Image>(Frame15, "Image7", 30, 2040, 2940, 315);
     Image7->setStretch(true);

@@ -54,7 +54,7 @@ protected:
 TEST_F(WebViewSettingsTest, NewWebViewsStartAtTheAddressTheAddressBoxOffers)
 {
     form.t.setText(QStringLiteral("54"));
-    EXPECT_EQ(form.web.find(1)->Tag(), kDefaultWebAddress);
+    EXPECT_EQ(form.web.find(1)->Tag(), defaultWebViewAddress());
     EXPECT_EQ(form.web.find(1)->Tag(), "http://www.example.com");
 }
 
@@ -67,9 +67,9 @@ TEST_F(WebViewSettingsTest, TheOptionsSetTheModeAndShowTheirField)
 
     // "Open internet Site": the default address at once, in the box and the view, although the box
     // may show that address already.
-    ASSERT_EQ(panel.Text32->Text(), kDefaultWebAddress);
+    ASSERT_EQ(panel.Text32->Text(), defaultWebViewAddress());
     clickOn(*panel.Option3);
-    EXPECT_EQ(w->Tag(), kDefaultWebAddress);
+    EXPECT_EQ(w->Tag(), defaultWebViewAddress());
     EXPECT_EQ(w->ToolTipText(), "1");
     EXPECT_FALSE(panel.Text32->isHidden());
     EXPECT_TRUE(panel.Combo13->isHidden());
@@ -80,7 +80,7 @@ TEST_F(WebViewSettingsTest, TheOptionsSetTheModeAndShowTheirField)
     EXPECT_TRUE(panel.Text32->isHidden());
     EXPECT_FALSE(panel.Combo13->isHidden());
     EXPECT_EQ(w->ToolTipText(), "1");
-    EXPECT_EQ(w->Tag(), kDefaultWebAddress + "x");
+    EXPECT_EQ(w->Tag(), defaultWebViewAddress() + "x");
 
     // "Display files in a folder": mode "2" at once; the chooser closed without its OK keeps the Tag.
     clickOn(*panel.Option4);
@@ -93,7 +93,7 @@ TEST_F(WebViewSettingsTest, TheOptionsSetTheModeAndShowTheirField)
     settle(0);
     EXPECT_FALSE(app().hasForm15());
     EXPECT_EQ(w->ToolTipText(), "2");
-    EXPECT_EQ(w->Tag(), kDefaultWebAddress + "x");
+    EXPECT_EQ(w->Tag(), defaultWebViewAddress() + "x");
 
     // With the chooser's OK the folder below the project becomes the Tag.
     QDir(projectFolder()).mkpath(QStringLiteral("Docs"));
@@ -115,8 +115,8 @@ TEST_F(WebViewSettingsTest, TheAddressBoxDoublesQuotesAndNeverStaysEmpty)
 
     // Emptied: the default address comes back at once, in the box and the view.
     emptyAddress();
-    EXPECT_EQ(panel.Text32->Text(), kDefaultWebAddress);
-    EXPECT_EQ(w->Tag(), kDefaultWebAddress);
+    EXPECT_EQ(panel.Text32->Text(), defaultWebViewAddress());
+    EXPECT_EQ(w->Tag(), defaultWebViewAddress());
 
     // A quote typed in the middle becomes two apostrophes; the caret stays after them.
     typeAddress(QStringLiteral("ab"), true);
@@ -165,8 +165,8 @@ TEST_F(WebViewSettingsTest, SelectionShowsAViewWithoutChangingIt)
     EXPECT_EQ(html->AddressBarSetting(), "1");
 
     press(*bare);
-    EXPECT_EQ(panel.Text32->Text(), kDefaultWebAddress);
-    EXPECT_EQ(bare->Tag(), kDefaultWebAddress);
+    EXPECT_EQ(panel.Text32->Text(), defaultWebViewAddress());
+    EXPECT_EQ(bare->Tag(), defaultWebViewAddress());
     EXPECT_EQ(site->Tag(), "http://mine.example/");
     EXPECT_EQ(html->Tag(), "pages\\a.htm");
 }

@@ -63,7 +63,7 @@ void WebViewSettings::Option3_Click()
     if (filling() || !selectedView())
         return;
     m_panel.webres();
-    m_panel.Text32->setText(kDefaultWebAddress);
+    m_panel.Text32->setText(defaultWebViewAddress());
     storeAddress();
     if (m_panel.Option3->Value()) {
         m_panel.Combo13->setVisible(false);
@@ -91,7 +91,7 @@ void WebViewSettings::Text32_Change()
     if (filling()) {
         // A view without an address gets the default one, shown and kept.
         if (box.Text().isEmpty()) {
-            box.setText(kDefaultWebAddress);
+            box.setText(defaultWebViewAddress());
             storeAddress();
         }
         return;
@@ -101,7 +101,7 @@ void WebViewSettings::Text32_Change()
         return;
     storeAddress();
     if (box.Text().isEmpty())
-        box.setText(kDefaultWebAddress);
+        box.setText(defaultWebViewAddress());
 }
 
 void WebViewSettings::storeAddress()
