@@ -4,6 +4,7 @@
 #include "designer/form1.h"
 #include "designer/usercontrol1.h"
 #include "objects/addsettings.h"
+#include "objects/defaultwebaddress.h"
 #include "objects/objectkind.h"
 #include "pagefile/pagecontext.h"
 #include "panel/form2.h"
@@ -21,7 +22,7 @@ constexpr int kLastIndex = 32767; // element indexes are 16-bit
 
 QString ObjectCommands::defaultWebAddress()
 {
-    return QStringLiteral("http://www.example.com");
+    return defaultWebViewAddress();
 }
 
 std::optional<QString> ObjectCommands::filePath(const ObjectFileRole &role, int index) const

@@ -13,6 +13,10 @@
 #include "panel/settings/pagesettings.h"
 #include "panel/settings/pagestyle.h"
 #include "panel/settings/picturesettings.h"
+#include "panel/sources/filelistsettings.h"
+#include "panel/sources/fontstylelist.h"
+#include "panel/sources/sourcepickers.h"
+#include "panel/sources/webviewsettings.h"
 #include "system/paths.h"
 #include "system/picture.h"
 
@@ -62,6 +66,10 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     new PageSettings(*this, app);
     new PageStyle(*this, app);
     new PictureSettings(*this, app);
+    new FontStyleList(*this, app);
+    new SourcePickers(*this, app);
+    new WebViewSettings(*this, app);
+    new FileListSettings(*this, app);
     showFirstView();
 }
 

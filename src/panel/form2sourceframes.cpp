@@ -1,13 +1,11 @@
 // The frames of the file list, the web view, the rich-text view and the Flash movie and timer.
+#include "objects/defaultwebaddress.h"
 #include "panel/form2.h"
 #include "panel/panelcontrols.h"
 
 namespace plendra {
 
 using namespace panel;
-
-// The address a new web view gets; also the design text of the address field.
-const QString kDefaultWebAddress = QStringLiteral("http://www.example.com/");
 
 void Form2::buildSourceFrames(QWidget *tab)
 {
@@ -65,7 +63,7 @@ void Form2::buildSourceFrames(QWidget *tab)
     Option4 = make<OptionButton>(Frame15, "Option4", 120, 1200, 2775, 255);
     Option4->setCaption(QStringLiteral("Display files in a folder"));
     Text32 = make<TextBox>(Frame15, "Text32", 120, 1560, 2775, 255);
-    Text32->setText(kDefaultWebAddress);
+    Text32->setText(defaultWebViewAddress());
     Combo13 = make<ComboBox>(Frame15, "Combo13", 120, 1560, 2775, 285);
     Image7 = make<Image>(Frame15, "Image7", 30, 2040, 2940, 315);
     Image7->setStretch(true);

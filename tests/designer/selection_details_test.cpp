@@ -207,7 +207,8 @@ TEST_F(DetailSelection, WebViewModesShowWithoutChangingTheView)
         w->setToolTipText(QString::fromLatin1(c.mode));
         w->setTag(QStringLiteral("pages\\index.htm"));
         w->setAddressBarSetting(QString::fromLatin1(c.bar));
-        // What the panel showed before.
+        // What the panel showed before, set with nothing selected: these boxes write the selected view.
+        form.copy_id.setText(QString());
         panel.Option3->setValue(false);
         panel.Option2->setValue(false);
         panel.Option4->setValue(false);

@@ -1,0 +1,163 @@
+#include "panel/sources/sourcepickers.h"
+
+#include "app/app.h"
+#include "designer/form1.h"
+#include "designer/kindcodes.h"
+#include "panel/form2.h"
+#include "panel/geometry/selectedelement.h"
+#include "panel/selectionguard.h"
+#include "system/fileops.h"
+#include "system/numbers.h"
+#include "toolkit/controlevents.h"
+#include "system/paths.h"
+#include "system/prompts.h"
+
+#include <QFileInfo>
+
+namespace plendra {
+
+// One source list: the list, the object it serves, the files offered and what else a choice does.
+struct SourceCombo
+{
+    ComboBox *Form2::*combo;
+    // The kind that must be selected; empty for "any object". The Flash list's frame also shows for
+    // timers and rich-text views, whose selection leaves the last Flash movie's index in place.
+    QString requiredKind;
+    ElementLookup lookup;
+    const char *filter;
+    // Run after the object's Tag names the file; `chosen` is the path picked in the dialog.
+    void (*extra)(Control &object, const QString &chosen);
+};
+
+namespace {
+
+// The list items by position.
+constexpr int kFromProject = 0;
+constexpr int kCopyIntoData = 1;
+
+void noExtraStep(Control &, const QString &) {}
+
+void showRichText(Control &object, const QString &chosen)
+{
+    // A file that cannot be read leaves the view as it was; the Tag names the file all the same.
+    if (auto *view = dynamic_cast<RichTextBox *>(&object))
+        (void)view->setFileName(chosen);
+}
+
+void htmlFileMode(Control &object, const QString &)
+{
+    object.setToolTipText(QStringLiteral("0"));
+}
+
+const SourceCombo kFlash{&Form2::Combo11, kind::Flash, lookupFlash, "Swf Files|*.swf", noExtraStep};
+const SourceCombo kRichText{&Form2::Combo12, {}, lookupRichText, "rtf Files|*.rtf", showRichText};
+const SourceCombo kWebPage{&Form2::Combo13,
+                           {},
+                           lookupWeb,
+                           "All Support Files |*.htm;*.swf;*.gif;*.txt;*.png;*.cur;*.jpg|All Files (*.*)|*.*",
+                           htmlFileMode};
+
+bool isKind(const QString &copyId, const QString &code)
+{
+    const Result<double> selected = parseDouble(copyId);
+    const Result<double> wanted = parseDouble(code);
+    return selected && wanted && selected.value() == wanted.value();
+}
+
+// The copy of `chosen` in the project's data folder under its own name; nothing on failure. A file
+// already there is left as it is.
+Result<QString> copyIntoData(const QString &project, const QString &chosen)
+{
+    if (project.isEmpty())
+        return errors::pathNotFound();
+    const QString name = QFileInfo(chosen).fileName();
+    // Found without regard to case, and never through a link out of the project.
+    const std::optional<QString> target =
+        resolveStoredPath(project, joinStoredPath(QStringLiteral("Data"), name));
+    if (!target)
+        return errors::pathFileAccess();
+    if (const Status copied = copyFile(chosen, *target); !copied)
+        return copied.error();
+    return QStringLiteral("data\\") + name;
+}
+
+} // namespace
+
+SourcePickers::SourcePickers(Form2 &panel, App &app) : QObject(&panel), m_panel(panel), m_app(app)
+{
+    setObjectName(QStringLiteral("SourcePickers"));
+    connect(panel.Combo11->events(), &ControlEvents::Click, this, &SourcePickers::Combo11_Click);
+    connect(panel.Combo12->events(), &ControlEvents::Click, this, &SourcePickers::Combo12_Click);
+    connect(panel.Combo13->events(), &ControlEvents::Click, this, &SourcePickers::Combo13_Click);
+}
+
+QString SourcePickers::outsideProjectMessage()
+{
+    return QStringLiteral("Select Your file (should locate in Project folder)");
+}
+
+void SourcePickers::Combo11_Click()
+{
+    pick(kFlash);
+}
+
+void SourcePickers::Combo12_Click()
+{
+    pick(kRichText);
+}
+
+void SourcePickers::Combo13_Click()
+{
+    pick(kWebPage);
+}
+
+// Cancel changes nothing. The object's Tag changes only once its file is where the Tag says: a file
+// outside the project folder is refused, a failed copy is reported, and either leaves the object as
+// it was.
+void SourcePickers::pick(const SourceCombo &source)
+{
+    const int position = (m_panel.*source.combo)->ListIndex();
+    if (position != kFromProject && position != kCopyIntoData)
+        return;
+    Form1 &page = m_app.form1();
+    if (!objectSelected(page))
+        return;
+    if (!source.requiredKind.isEmpty() && !isKind(page.copy_id.text(), source.requiredKind))
+        return;
+    const Result<Control *> element = source.lookup(page);
+    if (!element)
+        return;
+
+    const QString project = page.Pat.text();
+    CommonDialog &com = m_panel.com;
+    if (position == kFromProject)
+        com.InitDir = project;
+    com.FileName = QString();
+    com.Filter = QString::fromLatin1(source.filter);
+    if (!com.ShowOpen())
+        return;
+    const QString chosen = com.FileName;
+
+    QString stored;
+    if (position == kFromProject) {
+        const std::optional<QString> below =
+            project.isEmpty() ? std::nullopt : relativeToProject(project, chosen);
+        if (!below || below->isEmpty()) {
+            (void)m_app.prompts().message(outsideProjectMessage());
+            return;
+        }
+        stored = toStoredSeparators(*below);
+    } else {
+        const Result<QString> copied = copyIntoData(project, chosen);
+        if (!copied) {
+            (void)m_app.prompts().message(copied.error().description);
+            return;
+        }
+        stored = copied.value();
+    }
+    Control &object = *element.value();
+    object.setTag(stored);
+    source.extra(object, chosen);
+}
+
+} // namespace plendra

@@ -1,0 +1,279 @@
+#include "dialogtest.h"
+
+#include "designer/kindcodes.h"
+#include "panel/form2.h"
+#include "panel/sources/sourcepickers.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace plendra::test {
+namespace {
+
+const QString kFlashFilter = QStringLiteral("Swf Files|*.swf");
+const QString kRtfFilter = QStringLiteral("rtf Files|*.rtf");
+const QString kWebFilter =
+    QStringLiteral("All Support Files |*.htm;*.swf;*.gif;*.txt;*.png;*.cur;*.jpg|All Files (*.*)|*.*");
+
+// One source list with the object it serves, as the user reaches it.
+struct Source
+{
+    const char *name;
+    ComboBox *Form2::*combo;
+    QString filter;
+    QString extension;
+};
+
+const Source kSources[] = {
+    {"Flash movie", &Form2::Combo11, kFlashFilter, QStringLiteral("swf")},
+    {"rich-text view", &Form2::Combo12, kRtfFilter, QStringLiteral("rtf")},
+    {"web view", &Form2::Combo13, kWebFilter, QStringLiteral("htm")},
+};
+
+class SourcePickersTest : public DialogTest
+{
+protected:
+    SourcePickersTest() : panel(app().form2()) {}
+
+    // Two objects of the source's kind, the first selected with its list on show.
+    Control &placeAndSelect(const Source &s)
+    {
+        Control *object = nullptr;
+        if (s.combo == &Form2::Combo11) {
+            object = placeAt(form.Picture2, 1);
+            (void)placeAt(form.Picture2, 2, 4000);
+        } else if (s.combo == &Form2::Combo12) {
+            object = placeAt(form.rt, 1);
+            (void)placeAt(form.rt, 2, 4000);
+        } else {
+            object = placeAt(form.web, 1);
+            (void)placeAt(form.web, 2, 4000);
+        }
+        Control *second = s.combo == &Form2::Combo11   ? static_cast<Control *>(form.Picture2.find(2))
+                          : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(2))
+                                                       : static_cast<Control *>(form.web.find(2));
+        second->setTag(QStringLiteral("second"));
+        object->setTag(QStringLiteral("before"));
+        object->setToolTipText(QStringLiteral("1"));
+        press(*object);
+        // A web view in internet-site mode shows the address; the html item shows its list.
+        if (s.combo == &Form2::Combo13)
+            clickOn(*panel.Option2);
+        return *object;
+    }
+
+    // Picks an item from a list's pop-up, as the user does.
+    void pick(ComboBox *list, int position)
+    {
+        EXPECT_TRUE(list->isVisible());
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        const QModelIndex item = view->model()->index(position, 0);
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        if (view->isVisible())
+            list->hidePopup();
+    }
+
+    QString projectFile(const QString &relative) const { return projectFolder() + "/" + relative; }
+
+    Form2 &panel;
+    QTemporaryDir elsewhere;
+};
+
+// Each choice, for each of the three lists: what the object, the data folder and the user see.
+TEST_F(SourcePickersTest, EveryListStoresOnlyAFileThatIsWhereItsTagSays)
+{
+    enum class Choice { Cancel, InSubfolder, Outside, CopiedFromOutside, AlreadyInData, ReadOnlyData };
+    const struct
+    {
+        const char *name;
+        int position;
+        Choice choice;
+        const char *tag; // "%1" is the extension; null: the Tag stays
+        bool message;    // the refusal or the copy's error shown
+    } cases[] = {
+        {"cancel, project item", 0, Choice::Cancel, nullptr, false},
+        {"cancel, copy item", 1, Choice::Cancel, nullptr, false},
+        {"a file in a project subfolder", 0, Choice::InSubfolder, "movies\\intro.%1", false},
+        {"a file outside the project", 0, Choice::Outside, nullptr, true},
+        {"a file copied from outside", 1, Choice::CopiedFromOutside, "data\\intro.%1", false},
+        {"a file already in Data", 1, Choice::AlreadyInData, "data\\intro.%1", false},
+        {"a copy into a read-only data folder", 1, Choice::ReadOnlyData, nullptr, true},
+    };
+    for (const Source &s : kSources) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.name);
+            // Permissions do not hold back the superuser; the missing data folder below fails for all.
+            if (c.choice == Choice::ReadOnlyData && geteuid() == 0)
+                continue;
+            const QString name = QStringLiteral("intro.") + s.extension;
+            // Plain text in the rich-text file shows as plain text.
+            const QByteArray outsideBytes = "outside words";
+            const QByteArray dataBytes = "{\\rtf1 data words}";
+            writeFile(elsewhere.path() + "/" + name, outsideBytes);
+            writeFile(projectFile("movies/" + name), "{\\rtf1 movie words}");
+            ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+            writeFile(dataFolder() + "/" + name, dataBytes);
+            Control &object = placeAndSelect(s);
+            const QString modeBefore = object.ToolTipText();
+            auto *view = dynamic_cast<RichTextBox *>(&object);
+            const QString textBefore = view ? view->Text() : QString();
+            fakes.prompts->shown.clear();
+            fakes.dialogs->asked.clear();
+            fakes.dialogs->openedAt.clear();
+            switch (c.choice) {
+            case Choice::Cancel:
+                fakes.dialogs->files.push_back(std::nullopt);
+                break;
+            case Choice::InSubfolder:
+                fakes.dialogs->files.push_back(projectFile("movies/" + name));
+                break;
+            case Choice::Outside:
+            case Choice::CopiedFromOutside:
+            case Choice::ReadOnlyData:
+                fakes.dialogs->files.push_back(elsewhere.path() + "/" + name);
+                break;
+            case Choice::AlreadyInData:
+                fakes.dialogs->files.push_back(dataFolder() + "/" + name);
+                break;
+            }
+            if (c.choice == Choice::ReadOnlyData)
+                QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner);
+            pick(panel.*s.combo, c.position);
+            if (c.choice == Choice::ReadOnlyData)
+                QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+            ASSERT_EQ(fakes.dialogs->asked, QStringList{"open:|" + s.filter});
+            if (c.position == 0) {
+                EXPECT_EQ(fakes.dialogs->openedAt, QStringList{projectFolder()});
+            }
+            const bool stored = c.tag != nullptr;
+            EXPECT_EQ(object.Tag(), stored ? QString::fromLatin1(c.tag).arg(s.extension) : "before");
+            if (s.combo == &Form2::Combo13) {
+                EXPECT_EQ(object.ToolTipText(), stored ? QStringLiteral("0") : modeBefore);
+            }
+            if (view) {
+                const QString shown = view->Text();
+                if (c.choice == Choice::InSubfolder)
+                    EXPECT_EQ(shown, "movie words");
+                else if (c.choice == Choice::CopiedFromOutside)
+                    EXPECT_EQ(shown, "outside words");
+                else if (c.choice == Choice::AlreadyInData)
+                    EXPECT_EQ(shown, "data words");
+                else
+                    EXPECT_EQ(shown, textBefore);
+            }
+            // Only the copy from outside replaces the data folder's file.
+            EXPECT_EQ(readFile(dataFolder() + "/" + name),
+                      c.choice == Choice::CopiedFromOutside ? outsideBytes : dataBytes);
+            EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{name});
+            if (c.message) {
+                ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+                EXPECT_EQ(fakes.prompts->shown[0].text, c.choice == Choice::Outside
+                                                            ? SourcePickers::outsideProjectMessage()
+                                                            : QStringLiteral("Path/File access error"));
+                EXPECT_EQ(fakes.prompts->shown[0].title, "Plendra");
+            } else {
+                EXPECT_TRUE(fakes.prompts->shown.empty());
+            }
+            // The other object of the kind is never touched.
+            Control *second = s.combo == &Form2::Combo11   ? static_cast<Control *>(form.Picture2.find(2))
+                              : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(2))
+                                                           : static_cast<Control *>(form.web.find(2));
+            EXPECT_EQ(second->Tag(), "second");
+            for (int i : {1, 2})
+                (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(i)
+                       : s.combo == &Form2::Combo12 ? form.rt.unload(i)
+                                                    : form.web.unload(i));
+            settle(0);
+        }
+    }
+}
+
+// A copy that fails tells why and leaves the object as it was.
+TEST_F(SourcePickersTest, ACopyWithoutADataFolderChangesNothing)
+{
+    for (const Source &s : kSources) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        Control &object = placeAndSelect(s);
+        const QString mode = object.ToolTipText();
+        writeFile(elsewhere.path() + "/page." + s.extension, "words");
+        fakes.prompts->shown.clear();
+        fakes.dialogs->files.push_back(elsewhere.path() + "/page." + s.extension);
+        pick(panel.*s.combo, 1);
+        EXPECT_EQ(object.Tag(), "before");
+        EXPECT_EQ(object.ToolTipText(), mode);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text, "Path not found");
+        EXPECT_FALSE(QFileInfo::exists(dataFolder()));
+        (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(1)
+               : s.combo == &Form2::Combo12 ? form.rt.unload(1)
+                                            : form.web.unload(1));
+        (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(2)
+               : s.combo == &Form2::Combo12 ? form.rt.unload(2)
+                                            : form.web.unload(2));
+        settle(0);
+    }
+}
+
+// A delete leaves the frame on show with nothing selected: a pick opens no dialog and writes nothing.
+TEST_F(SourcePickersTest, AfterADeleteTheListsWriteNothing)
+{
+    for (const Source &s : kSources) {
+        SCOPED_TRACE(s.name);
+        Control &object = placeAndSelect(s);
+        form.t.setText(QStringLiteral("5")); // delete: the second object moves into the first's slot
+        ASSERT_TRUE(form.copy_id.text().isEmpty());
+        ASSERT_EQ(object.Tag(), "second");
+        ComboBox *list = panel.*s.combo;
+        ASSERT_TRUE(list->isVisible());
+        fakes.dialogs->asked.clear();
+        fakes.dialogs->files.push_back(elsewhere.path() + "/x.swf");
+        pick(list, 1);
+        pick(list, 0);
+        EXPECT_TRUE(fakes.dialogs->asked.isEmpty());
+        EXPECT_EQ(object.Tag(), "second");
+        EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{});
+        fakes.dialogs->files.clear();
+        (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(1)
+               : s.combo == &Form2::Combo12 ? form.rt.unload(1)
+                                            : form.web.unload(1));
+        settle(0);
+    }
+}
+
+// The Flash list's frame shows for a timer too; it then belongs to no Flash movie.
+TEST_F(SourcePickersTest, FlashListWithATimerSelectedChangesNoFlashMovie)
+{
+    PictureBox *movie = placeAt(form.Picture2, 1);
+    movie->setTag(QStringLiteral("data\\old.swf"));
+    press(*movie);
+    PictureBox *timer = placeAt(form.Picture3, 1, 4000);
+    press(*timer);
+    ASSERT_EQ(form.copy_id.text(), kind::Timer);
+    ASSERT_EQ(form.fas.text(), "1");
+    writeFile(elsewhere.path() + "/new.swf", "movie");
+    fakes.dialogs->files.push_back(elsewhere.path() + "/new.swf");
+    pick(panel.Combo11, 1);
+    EXPECT_TRUE(fakes.dialogs->asked.isEmpty());
+    EXPECT_EQ(movie->Tag(), "data\\old.swf");
+    EXPECT_FALSE(QFile::exists(dataFolder() + "/new.swf"));
+
+    // With the movie selected again the same pick stores it.
+    press(*movie);
+    pick(panel.Combo11, 1);
+    EXPECT_EQ(movie->Tag(), "data\\new.swf");
+    EXPECT_EQ(readFile(dataFolder() + "/new.swf"), "movie");
+}
+
+} // namespace
+} // namespace plendra::test
