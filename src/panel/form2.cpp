@@ -3,6 +3,10 @@
 #include "actions/actioneditor.h"
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/buttontext/buttonpictures.h"
+#include "panel/buttontext/buttonsettings.h"
+#include "panel/buttontext/swatches.h"
+#include "panel/buttontext/textsettings.h"
 #include "panel/dialogs/styledialogbuttons.h"
 #include "panel/geometry/geometryfields.h"
 #include "panel/geometry/nudges.h"
@@ -70,6 +74,10 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     new SourcePickers(*this, app);
     new WebViewSettings(*this, app);
     new FileListSettings(*this, app);
+    new ButtonSettings(*this, app);
+    new ButtonPictures(*this, app);
+    new Swatches(*this, app);
+    new TextSettings(*this, app);
     showFirstView();
 }
 

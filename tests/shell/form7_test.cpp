@@ -99,7 +99,7 @@ TEST_F(Form7Test, OkWritesTheTextWhereTheCodeSaysAndNowhereElse)
         {"1", kind::Label, {LabelCaption, PanelText4}},
         {"1", kind::TextBox, {TextBoxText, PanelText4}},
         {"1", kind::Option, {OptionCaption, PanelText4}},
-        {"1", kind::LinkLabel, {PanelText4}}, // the link label only through the panel's box
+        {"1", kind::LinkLabel, {LinkCaption, PanelText4}}, // the link label through the panel's box
         {"1", kind::Button, {PanelText4}},
         {"2", kind::Label, {PanelText8}},
         {"3", kind::Button, {PanelText5}},

@@ -1,0 +1,44 @@
+#include "panel/buttontext/objectpictures.h"
+
+#include "app/app.h"
+#include "pagefile/pagecontext.h"
+#include "panel/dialogs/dialogsteps.h"
+#include "system/fileops.h"
+#include "system/numbers.h"
+#include "toolkit/commondialog.h"
+#include "toolkit/hiddenbox.h"
+
+#include <QFileInfo>
+
+namespace plendra {
+
+std::optional<QString> objectPictureFile(App &app, const HiddenBox &indexBox, const QString &suffix)
+{
+    const Result<qint16> index = parseInteger16(indexBox.text());
+    if (!index)
+        return std::nullopt;
+    const PageContext page(app.form1(), app);
+    if (page.projectFolder().isEmpty())
+        return std::nullopt;
+    return page.objectFilePath(index.value(), suffix);
+}
+
+std::optional<QString> choosePanelPicture(CommonDialog &com)
+{
+    com.FileName.clear();
+    com.Filter = dialogs::kPictureFilter;
+    if (!com.ShowOpen() || com.FileName.isEmpty())
+        return std::nullopt;
+    return com.FileName;
+}
+
+bool removeObjectPicture(App &app, const HiddenBox &indexBox, const QString &suffix)
+{
+    const std::optional<QString> file = objectPictureFile(app, indexBox, suffix);
+    if (!file)
+        return false;
+    (void)removeFile(*file);
+    return !QFileInfo::exists(*file);
+}
+
+} // namespace plendra
