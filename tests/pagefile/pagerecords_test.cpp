@@ -5,6 +5,7 @@
 #include "panel/form2.h"
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
+#include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
 
 #include <QMenu>
@@ -36,8 +37,12 @@ TEST_F(PageRecordsTest, TheWindowModeBoxesFollowTheCode)
     } cases[] = {{"2", 1, 0}, {"0", 0, 0}, {"5", 0, 1}, {"6", 1, 1}, {"9", -1, -1}, {"x", -1, -1}};
     Form2 &panel = app().form2();
     for (const auto &c : cases) {
-        (void)panel.Check4->setValue(2);
-        (void)panel.Check6->setValue(2);
+        // Marked as neither, without running the boxes' own clicks.
+        for (CheckBox *box : {panel.Check4, panel.Check6}) {
+            box->events()->setRaising(false);
+            (void)box->setValue(2);
+            box->events()->setRaising(true);
+        }
         loadPageText(formRecord(QString::fromLatin1(c.code), QStringLiteral("##wa##"), QString(), QString()));
         EXPECT_EQ(panel.Check4->Value(), c.fullScreen < 0 ? 2 : c.fullScreen) << c.code;
         EXPECT_EQ(panel.Check6->Value(), c.coverDesktop < 0 ? 2 : c.coverDesktop) << c.code;
