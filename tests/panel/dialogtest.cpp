@@ -5,6 +5,7 @@
 #include "support/clicks.h"
 #include "toolkit/textbox.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -33,6 +34,10 @@ namespace {
 QPoint middleOf(Form1 &form, Control &object)
 {
     QWidget *w = object.widget();
+    // A list with more entries than room shows scroll bars across its middle: the user presses the
+    // entries' area.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(w))
+        w = area->viewport();
     return w->mapTo(&form, w->rect().center());
 }
 
