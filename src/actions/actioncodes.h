@@ -2,11 +2,11 @@
 // between an entry's code and its parameter.
 #pragma once
 
+#include "actions/actionlist.h"
+
 #include <QString>
 
 namespace plendra {
-
-inline const QString kEntrySeparator = QStringLiteral("***Sepa***");
 
 namespace actioncode {
 inline const QString OpenFile = QStringLiteral("EXE");

@@ -5,9 +5,11 @@ namespace plendra {
 namespace {
 
 const QString kPlainFilter = QStringLiteral("*.*");
-const QString kSoundFilter = QStringLiteral("All sound Files|*.mp3;*.wma;*.wav;*.mid|All Files (*.*)|*.*");
-const QString kMovieFilter = QStringLiteral("All Movie Files|*.avi;*.wmv;*.asf;*.mpg|All Files (*.*)|*.*");
-const QString kPictureFilter =
+const QString kActionSoundFilter =
+    QStringLiteral("All sound Files|*.mp3;*.wma;*.wav;*.mid|All Files (*.*)|*.*");
+const QString kActionMovieFilter =
+    QStringLiteral("All Movie Files|*.avi;*.wmv;*.asf;*.mpg|All Files (*.*)|*.*");
+const QString kActionPictureFilter =
     QStringLiteral("All Picture Files Files|*.bmp;*.gif;*.jpg;*.ico;*.cur|All Files (*.*)|*.*");
 const QString kBatchFilter = QStringLiteral("BATCH Files|*.bat");
 const QString kSelectPath = QStringLiteral("Select Path");
@@ -44,9 +46,9 @@ std::vector<ActionType> makeTypes()
         return t;
     };
     ActionType soundFile = type("Play sound file", "wav***Sepa***", E::PlayerMode);
-    soundFile.filter = kSoundFilter;
+    soundFile.filter = kActionSoundFilter;
     ActionType movieFile = type("Play movie file", "", E::PlayerMode);
-    movieFile.filter = kMovieFilter;
+    movieFile.filter = kActionMovieFilter;
     ActionType playerControls = type("Player controls ", "", E::PlayerControls);
     playerControls.pathPrompt = QStringLiteral("Select Player Control");
     ActionType activeX = fileType("Register ActiveX (Ocx,Dll....", "", kSelectPath, kPlainFilter);
@@ -77,7 +79,7 @@ std::vector<ActionType> makeTypes()
         withDialog(type("Slide Show", "sld***Sepa***", E::ParameterBox,
                         QStringLiteral("Select photos folder from Project Folder")),
                    ActionDialog::FolderChooser),
-        fileType("Show picture", "pic***Sepa***", kSelectPicture, kPictureFilter),
+        fileType("Show picture", "pic***Sepa***", kSelectPicture, kActionPictureFilter),
         type("Print page", "PNT***Sepa***"),
         asking(type("Stop/Play background sound", ""),
                {QStringLiteral(
@@ -98,7 +100,7 @@ std::vector<ActionType> makeTypes()
              QStringLiteral("Hide To System try (to restore it click in icon in system try)")),
         type("Windows run command", "doscmd***Sepa***", E::ParameterBox,
              QStringLiteral("Write your command text here you can paste multi lines here")),
-        fileType("Open Picture in Picture viewer", "picviw***Sepa***", kSelectPicture, kPictureFilter),
+        fileType("Open Picture in Picture viewer", "picviw***Sepa***", kSelectPicture, kActionPictureFilter),
         type("Open Media File in Media tool", "opmedf***Sepa***"),
         asking(activeX, {QStringLiteral(
                              "To Register ActiveX (Ocx,Dll....) and show succeeded message Press Yes \r\n"

@@ -11,13 +11,13 @@ namespace {
 constexpr QRgb kOffWhite = qRgb(252, 254, 252);
 constexpr QRgb kMagenta = qRgb(252, 2, 252);
 
-struct Look
+struct SetLook
 {
     QRgb face;
     int shape; // 0 rectangle, 1 pill, 2 rounded tab, 3 bevel
 };
 
-constexpr std::array<Look, kSets> kLooks = {{
+constexpr std::array<SetLook, kSets> kSetLooks = {{
     {qRgb(40, 96, 170), 0},   // 01
     {qRgb(60, 140, 70), 3},   // 02
     {qRgb(200, 90, 30), 1},   // 03
@@ -91,7 +91,7 @@ QImage draw(int set, int state)
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     if (set < 1 || set > kSets)
         return image;
-    const Look &look = kLooks[size_t(set - 1)];
+    const SetLook &look = kSetLooks[size_t(set - 1)];
     const QRgb key = ground(set);
     image.fill(key ? QColor(key) : shade(look.face, 60));
     QPainter p(&image);

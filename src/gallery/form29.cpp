@@ -6,6 +6,7 @@
 #include "gallery/menubarfile.h"
 #include "gallery/menubarview.h"
 #include "panel/form2.h"
+#include "panel/panelcontrols.h"
 #include "shell/childwindow.h"
 #include "shell/form12.h"
 #include "shell/form16.h"
@@ -30,19 +31,10 @@ namespace plendra {
 
 namespace {
 
-template <class T>
-T *make(QWidget *parent, const char *name, float left, float top, float width, float height)
+StyleButton *commandButton(QWidget *parent, const char *name, const char *caption, float left, float top,
+                           float width)
 {
-    auto *control = new T(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    (void)control->Move(left, top, width, height);
-    return control;
-}
-
-StyleButton *makeButton(QWidget *parent, const char *name, const char *caption, float left, float top,
-                        float width)
-{
-    auto *b = make<StyleButton>(parent, name, left, top, width, 375);
+    auto *b = panel::make<StyleButton>(parent, name, left, top, width, 375);
     b->setCaption(QString::fromLatin1(caption));
     b->setButtonType(3);
     return b;
@@ -56,17 +48,17 @@ Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
     setWindowTitle(QStringLiteral("Menu Editor"));
     setFixedSize(6525 / 15, 5490 / 15);
 
-    Label1 = make<Label>(this, "Label1", 120, 0, 1215, 375);
+    Label1 = panel::make<Label>(this, "Label1", 120, 0, 1215, 375);
     Label1->setCaption(QStringLiteral("Menu Caption"));
-    Text2 = make<TextBox>(this, "Text2", 120, 240, 3135, 285);
+    Text2 = panel::make<TextBox>(this, "Text2", 120, 240, 3135, 285);
     Text2->setText(QStringLiteral("Menu1"));
-    List1 = make<ListBox>(this, "List1", 120, 600, 3135, 3375);
+    List1 = panel::make<ListBox>(this, "List1", 120, 600, 3135, 3375);
     const float lefts[2] = {3480, 5040};
     const float tops[3] = {1680, 2160, 2640};
     for (int k = 1; k <= MenuBar::kMenus; ++k) {
         const QByteArray name = "Option" + QByteArray::number(k);
-        OptionButton *option =
-            make<OptionButton>(this, name.constData(), lefts[(k - 1) % 2], tops[(k - 1) / 2], 1335, 375);
+        OptionButton *option = panel::make<OptionButton>(this, name.constData(), lefts[(k - 1) % 2],
+                                                         tops[(k - 1) / 2], 1335, 375);
         option->setCaption(QStringLiteral("Menu%1").arg(k));
         m_options[size_t(k - 1)] = option;
         connect(option->events(), &ControlEvents::Click, this, [this, k] { Option_Click(k); });
@@ -76,11 +68,11 @@ Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
     m_quiet = true;
     Option1->setValue(true);
     m_quiet = false;
-    Command3 = makeButton(this, "Command3", "Delete Item", 120, 4080, 1335);
-    Command1 = makeButton(this, "Command1", "Add Item", 1920, 4080, 1335);
-    Command4 = makeButton(this, "Command4", "Reload Menu", 120, 4560, 3135);
-    Command6 = makeButton(this, "Command6", "Save &&  Ok", 120, 5040, 6255);
-    Command2 = makeButton(this, "Command2", "Save", 0, 0, 1215);
+    Command3 = commandButton(this, "Command3", "Delete Item", 120, 4080, 1335);
+    Command1 = commandButton(this, "Command1", "Add Item", 1920, 4080, 1335);
+    Command4 = commandButton(this, "Command4", "Reload Menu", 120, 4560, 3135);
+    Command6 = commandButton(this, "Command6", "Save &&  Ok", 120, 5040, 6255);
+    Command2 = commandButton(this, "Command2", "Save", 0, 0, 1215);
     Command2->hide();
 
     m_view = new MenuBarView(this, [this](int k, int index) { preview(k, index); });

@@ -26,23 +26,23 @@ void visible(Control &slot, const Control &last)
     slot.widget()->setVisible(last.Visible());
 }
 
-void width(Control &slot, const Control &last)
+void carryWidth(Control &slot, const Control &last)
 {
     (void)slot.setWidth(last.Width());
 }
 
-void height(Control &slot, const Control &last)
+void carryHeight(Control &slot, const Control &last)
 {
     (void)slot.setHeight(last.Height());
 }
 
 // Left, Top, Width, Height.
-void place(Control &slot, const Control &last)
+void carryPlace(Control &slot, const Control &last)
 {
     slot.setLeft(last.Left());
     slot.setTop(last.Top());
-    width(slot, last);
-    height(slot, last);
+    carryWidth(slot, last);
+    carryHeight(slot, last);
 }
 
 } // namespace
@@ -52,8 +52,8 @@ void button(StyleButton &slot, const StyleButton &last, const FileSteps &files)
     slot.setCaption(last.Caption());
     slot.setTop(last.Top());
     slot.setLeft(last.Left());
-    width(slot, last);
-    height(slot, last);
+    carryWidth(slot, last);
+    carryHeight(slot, last);
     slot.setBackColor(last.BackColor());
     slot.setBackOver(last.BackOver());
     slot.setTag(last.Tag());
@@ -90,8 +90,8 @@ void gradientLabel(GradientLabel &slot, const GradientLabel &last, const FileSte
     slot.Fount()->setName(last.Fount()->name());
     slot.Fount()->setBold(last.Fount()->bold());
     // Size last: the label lays its caption out for the size it ends with.
-    width(slot, last);
-    height(slot, last);
+    carryWidth(slot, last);
+    carryHeight(slot, last);
     files();
 }
 
@@ -102,8 +102,8 @@ void pictureButton(ShapedButton &slot, const ShapedButton &last, const FileSteps
     slot.setPictureOnMouseMove(last.PictureOnMouseMove());
     slot.setTop(last.Top());
     slot.setLeft(last.Left());
-    width(slot, last);
-    height(slot, last);
+    carryWidth(slot, last);
+    carryHeight(slot, last);
     slot.setMaskColor(last.MaskColor());
     slot.setCaption(last.Caption());
     slot.Font()->setName(last.Font()->name());
@@ -119,8 +119,8 @@ void fileList(FileListBox &slot, const FileListBox &last, const FileSteps &files
     slot.setToolTipText(last.ToolTipText()); // the folder, relative to the project folder
     slot.setTop(last.Top());
     slot.setLeft(last.Left());
-    width(slot, last);
-    height(slot, last);
+    carryWidth(slot, last);
+    carryHeight(slot, last);
     slot.setPattern(last.Pattern());
     slot.setBackColor(last.BackColor());
     slot.setForeColor(last.ForeColor());
@@ -132,7 +132,7 @@ void label(Label &slot, const Label &last, const FileSteps &files)
 {
     visible(slot, last);
     slot.setCaption(last.Caption());
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     slot.setBorderStyle(last.BorderStyle());
     slot.setBackStyle(last.BackStyle());
@@ -154,7 +154,7 @@ void shape(Shaper &slot, const Shaper &last, const FileSteps &files)
 {
     visible(slot, last);
     (void)slot.setShape(last.Shape());
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     (void)slot.setBorderStyle(last.BorderStyle());
     (void)slot.setBackStyle(last.BackStyle());
@@ -170,7 +170,7 @@ void scroll(Scroll &slot, const Scroll &last, const FileSteps &files)
 {
     visible(slot, last);
     slot.setCaption(last.Caption());
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     (void)slot.setInterval(last.Interval());
     slot.setToolTipText(last.ToolTipText());
@@ -190,7 +190,7 @@ void option(OptionButton &slot, const OptionButton &last, const FileSteps &files
 {
     visible(slot, last);
     slot.setCaption(last.Caption());
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     slot.setToolTipText(last.ToolTipText());
     slot.setFontSize(last.FontSize());
@@ -209,7 +209,7 @@ void linkLabel(LinkLabel &slot, const LinkLabel &last, const FileSteps &files)
 {
     visible(slot, last);
     slot.setCaption(last.Caption());
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     slot.setLinkColor(last.LinkColor());
     slot.setToolTipText(last.ToolTipText()); // the font style code the page file keeps
@@ -226,7 +226,7 @@ void linkLabel(LinkLabel &slot, const LinkLabel &last, const FileSteps &files)
 void picture(Image &slot, const Image &last, const FileSteps &files)
 {
     visible(slot, last);
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     slot.setToolTipText(last.ToolTipText());
     slot.setBorderStyle(last.BorderStyle());
@@ -239,7 +239,7 @@ void picture(Image &slot, const Image &last, const FileSteps &files)
 void animatedPicture(PictureBox &slot, const PictureBox &last, const FileSteps &files)
 {
     visible(slot, last);
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());
     slot.setToolTipText(last.ToolTipText());
     slot.setBorderStyle(last.BorderStyle());
@@ -253,7 +253,7 @@ void textBox(TextBox &slot, const TextBox &last, const FileSteps &files)
 {
     visible(slot, last);
     slot.setText(last.Text());
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setBackColor(last.BackColor());
     slot.setForeColor(last.ForeColor());
     slot.setFontSize(last.FontSize());
@@ -271,7 +271,7 @@ void textBox(TextBox &slot, const TextBox &last, const FileSteps &files)
 
 void flash(PictureBox &slot, const PictureBox &last, const FileSteps &files)
 {
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag()); // the movie file
     slot.setDragMode(0);
     files();
@@ -290,7 +290,7 @@ void timer(PictureBox &slot, const PictureBox &last, const FileSteps &files)
 
 void web(PictureBox &slot, const PictureBox &last, const FileSteps &files)
 {
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag());                 // address, folder or HTML file
     slot.setToolTipText(last.ToolTipText()); // its mode
     slot.setAddressBarSetting(last.AddressBarSetting());
@@ -300,7 +300,7 @@ void web(PictureBox &slot, const PictureBox &last, const FileSteps &files)
 
 void richText(RichTextBox &slot, const RichTextBox &last, const FileSteps &files)
 {
-    place(slot, last);
+    carryPlace(slot, last);
     slot.setTag(last.Tag()); // the rich-text file
     slot.setBackColor(last.BackColor());
     slot.setDragMode(0);

@@ -23,8 +23,8 @@ const QString kExe = QStringLiteral("exe");
 const QString kPass = QStringLiteral("pass");
 const QString kCreated = QStringLiteral("Your Project Created successful");
 
-StyleButton *makeButton(QWidget *parent, const char *name, const char *caption, float left, float top,
-                        float width = 1215)
+StyleButton *publishButton(QWidget *parent, const char *name, const char *caption, float left, float top,
+                           float width = 1215)
 {
     auto *b = new StyleButton(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -34,8 +34,8 @@ StyleButton *makeButton(QWidget *parent, const char *name, const char *caption, 
     return b;
 }
 
-Frame *makeFrame(QWidget *parent, const char *name, const QString &caption, float left, float top,
-                 float width, float height)
+Frame *publishFrame(QWidget *parent, const char *name, const QString &caption, float left, float top,
+                    float width, float height)
 {
     auto *f = new Frame(parent);
     f->setObjectName(QString::fromLatin1(name));
@@ -44,8 +44,8 @@ Frame *makeFrame(QWidget *parent, const char *name, const QString &caption, floa
     return f;
 }
 
-Label *makeLabel(QWidget *parent, const char *name, const QString &caption, float left, float top,
-                 float width, float height)
+Label *publishLabel(QWidget *parent, const char *name, const QString &caption, float left, float top,
+                    float width, float height)
 {
     auto *l = new Label(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -93,7 +93,7 @@ Form23::Form23(App &app, QWidget *parent) : QWidget(parent ? parent : &app.mdiFo
 
 void Form23::buildChoicePage()
 {
-    Frame6 = makeFrame(this, "Frame6", QStringLiteral("Build and publish "), 120, 1080, 6960, 5520);
+    Frame6 = publishFrame(this, "Frame6", QStringLiteral("Build and publish "), 120, 1080, 6960, 5520);
     Image1 = new Image(Frame6);
     Image1->setObjectName(QStringLiteral("Image1"));
     (void)Image1->Move(600, 720, 720, 720);
@@ -110,53 +110,53 @@ void Form23::buildChoicePage()
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setCaption(QStringLiteral("Web / Email Executable"));
     (void)Option2->Move(1560, 2220, 4200, 375);
-    StyleButton8 = makeButton(Frame6, "StyleButton8", "Go", 4200, 4920);
-    StyleButton7 = makeButton(Frame6, "StyleButton7", "Cancel", 5520, 4920);
+    StyleButton8 = publishButton(Frame6, "StyleButton8", "Go", 4200, 4920);
+    StyleButton7 = publishButton(Frame6, "StyleButton7", "Cancel", 5520, 4920);
     connect(StyleButton8, &StyleButton::Click, this, &Form23::StyleButton8_Click);
     connect(StyleButton7, &StyleButton::Click, this, &Form23::StyleButton7_Click);
 }
 
 void Form23::buildFolderPage()
 {
-    Frame4 = makeFrame(this, "Frame4", QStringLiteral("Output Folder"), 120, 1080, 6960, 5520);
-    Label3 = makeLabel(Frame4, "Label3", QStringLiteral("Select Output folder"), 360, 600, 6000, 255);
+    Frame4 = publishFrame(this, "Frame4", QStringLiteral("Output Folder"), 120, 1080, 6960, 5520);
+    Label3 = publishLabel(Frame4, "Label3", QStringLiteral("Select Output folder"), 360, 600, 6000, 255);
     VarnithBrowseFolder1 = new FolderBrowse(m_app.dialogs(), Frame4);
     VarnithBrowseFolder1->setObjectName(QStringLiteral("VarnithBrowseFolder1"));
     VarnithBrowseFolder1->setDialogTitle(QStringLiteral("Select Output folder"));
     (void)VarnithBrowseFolder1->Move(360, 960, 6240, 375);
-    StyleButton5 = makeButton(Frame4, "StyleButton5", "Go", 4200, 4920);
-    StyleButton6 = makeButton(Frame4, "StyleButton6", "Cancel", 5520, 4920);
+    StyleButton5 = publishButton(Frame4, "StyleButton5", "Go", 4200, 4920);
+    StyleButton6 = publishButton(Frame4, "StyleButton6", "Cancel", 5520, 4920);
     connect(StyleButton5, &StyleButton::Click, this, &Form23::StyleButton5_Click);
     connect(StyleButton6, &StyleButton::Click, this, &Form23::StyleButton6_Click);
 }
 
 void Form23::buildPackingPage()
 {
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Packing your project"), 120, 1080, 6960, 5520);
-    Frame3 = makeFrame(Frame1, "Frame3", QStringLiteral("Save This Password"), 240, 300, 6480, 1260);
+    Frame1 = publishFrame(this, "Frame1", QStringLiteral("Packing your project"), 120, 1080, 6960, 5520);
+    Frame3 = publishFrame(Frame1, "Frame3", QStringLiteral("Save This Password"), 240, 300, 6480, 1260);
     Text1 = makeBox(Frame3, "Text1", 240, 360, 2040);
     Text2 = makeBox(Frame3, "Text2", 2400, 360, 2040);
     for (TextBox *box : {Text1, Text2})
         box->setPasswordChar(QStringLiteral("*"));
-    StyleButton3 = makeButton(Frame3, "StyleButton3", "Save This Password", 4560, 330, 1800);
-    Frame2 = makeFrame(Frame1, "Frame2", QStringLiteral("Icon"), 240, 1680, 6480, 1260);
-    Label13 = makeLabel(Frame2, "Label13", QStringLiteral("Project Icon (Select Exe Icon File) "), 240, 300,
-                        6000, 255);
+    StyleButton3 = publishButton(Frame3, "StyleButton3", "Save This Password", 4560, 330, 1800);
+    Frame2 = publishFrame(Frame1, "Frame2", QStringLiteral("Icon"), 240, 1680, 6480, 1260);
+    Label13 = publishLabel(Frame2, "Label13", QStringLiteral("Project Icon (Select Exe Icon File) "), 240,
+                           300, 6000, 255);
     Text3 = makeBox(Frame2, "Text3", 240, 660, 5400);
     Text3->setText(QStringLiteral("Select Exe Icon"));
-    StyleButton4 = makeButton(Frame2, "StyleButton4", "...", 5760, 630, 600);
-    Label1 =
-        makeLabel(Frame1, "Label1",
-                  QStringLiteral("Caution:- Packing your project to stand-alone executable file  This file "
-                                 "required windows XP or Later  If the file run in Windows 95, windows 98, "
-                                 "windows me or windows 2000 must you  have msvbvm60.dll file in your system "
-                                 "or you can  copy it from Plendra  folder and keep it beside the "
-                                 "stand-alone executable file in the same folder."),
-                  240, 3060, 6480, 1680);
+    StyleButton4 = publishButton(Frame2, "StyleButton4", "...", 5760, 630, 600);
+    Label1 = publishLabel(
+        Frame1, "Label1",
+        QStringLiteral("Caution:- Packing your project to stand-alone executable file  This file "
+                       "required windows XP or Later  If the file run in Windows 95, windows 98, "
+                       "windows me or windows 2000 must you  have msvbvm60.dll file in your system "
+                       "or you can  copy it from Plendra  folder and keep it beside the "
+                       "stand-alone executable file in the same folder."),
+        240, 3060, 6480, 1680);
     Label1->setWordWrap(true);
     Label1->setForeColor(0x000080);
-    StyleButton1 = makeButton(Frame1, "StyleButton1", "Go", 4200, 4920);
-    StyleButton2 = makeButton(Frame1, "StyleButton2", "Cancel", 5520, 4920);
+    StyleButton1 = publishButton(Frame1, "StyleButton1", "Go", 4200, 4920);
+    StyleButton2 = publishButton(Frame1, "StyleButton2", "Cancel", 5520, 4920);
     connect(StyleButton3, &StyleButton::Click, this, &Form23::StyleButton3_Click);
     connect(StyleButton4, &StyleButton::Click, this, &Form23::StyleButton4_Click);
     connect(StyleButton1, &StyleButton::Click, this, &Form23::StyleButton1_Click);

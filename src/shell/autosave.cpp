@@ -10,7 +10,7 @@ namespace plendra {
 
 namespace {
 
-double numberOf(const QString &text)
+double intervalNumber(const QString &text)
 {
     const auto r = parseDouble(text.trimmed());
     return r.ok() ? r.value() : 0;
@@ -27,19 +27,19 @@ AutoSave::AutoSave(App &app, MDIForm1 &main) : m_app(app), m_main(main)
 
 void AutoSave::Timer1_Timer()
 {
-    m_main.Text1->setText(QString::number(numberOf(m_main.Text1->Text()) - 1));
+    m_main.Text1->setText(QString::number(intervalNumber(m_main.Text1->Text()) - 1));
 }
 
 void AutoSave::Text1_Change()
 {
-    if (numberOf(m_main.Text1->Text()) > 0)
+    if (intervalNumber(m_main.Text1->Text()) > 0)
         return;
     Form1 &page = m_app.form1();
     page.t.setText(QStringLiteral("3"));
     // A failed save is not counted; the designer tells of it in panel 2, and nothing is asked.
     if (page.lastSaveStatus()) {
         StatusPanel *count = m_main.st->Panels(4);
-        count->setText(QString::number(numberOf(count->Text()) + 1));
+        count->setText(QString::number(intervalNumber(count->Text()) + 1));
     }
     m_main.Text1->setText(QStringLiteral("60"));
 }

@@ -45,15 +45,15 @@ enum class Glyph {
     Scroll
 };
 
-struct Look
+struct BarLook
 {
     Glyph glyph;
     QRgb colour;
 };
 
-const QHash<QString, Look> &looks()
+const QHash<QString, BarLook> &looks()
 {
-    static const QHash<QString, Look> table = {
+    static const QHash<QString, BarLook> table = {
         {QStringLiteral("ActiveButton20"), {Glyph::Page, 0xff2f6fb0}},
         {QStringLiteral("ActiveButton18"), {Glyph::Folder, 0xffd9a021}},
         {QStringLiteral("ActiveButton19"), {Glyph::Disk, 0xff2f6fb0}},

@@ -20,7 +20,7 @@ template <typename T> T *named(QWidget *parent, const char *name)
     return w;
 }
 
-double numberIn(const HiddenBox &box)
+double numberInBox(const HiddenBox &box)
 {
     const auto r = parseDouble(box.text().trimmed());
     return r.ok() ? r.value() : -1;
@@ -148,7 +148,7 @@ Form10::Form10(App &app, QWidget *parent)
 
 void Form10::step(int expected, int next)
 {
-    t.setText(numberIn(t) == expected ? QString::number(next) : QStringLiteral("0"));
+    t.setText(numberInBox(t) == expected ? QString::number(next) : QStringLiteral("0"));
 }
 
 void Form10::mouseDoubleClickEvent(QMouseEvent *event)
@@ -160,7 +160,7 @@ void Form10::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Form10::Form_DblClick()
 {
-    if (numberIn(t) != 3) {
+    if (numberInBox(t) != 3) {
         t.setText(QStringLiteral("0"));
         return;
     }

@@ -12,7 +12,7 @@
 namespace plendra {
 
 namespace {
-const QString kIconFilter = QStringLiteral("Icon Files|*.ico|All Files (*.*)|*.*");
+const QString kCursorFilter = QStringLiteral("Icon Files|*.ico|All Files (*.*)|*.*");
 } // namespace
 
 Form22::Form22(App &app, QWidget *parent)
@@ -72,7 +72,7 @@ void Form22::Command4_Click()
 
 void Form22::chooseCursor(const QString &name)
 {
-    const std::optional<QString> chosen = m_app.dialogs().openFile({}, kIconFilter);
+    const std::optional<QString> chosen = m_app.dialogs().openFile({}, kCursorFilter);
     if (!chosen || chosen->isEmpty())
         return;
     // Read first: a file that is no picture must not replace a working cursor.

@@ -15,7 +15,7 @@ namespace {
 const QString app = QStringLiteral("Vantor");
 const QString section = QStringLiteral("auto");
 
-template <typename T> T *named(QWidget *parent, const char *name)
+template <typename T> T *tipChild(QWidget *parent, const char *name)
 {
     auto *w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -88,11 +88,11 @@ const QStringList &Form6::tips()
 }
 
 Form6::Form6(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), List1(named<ListBox>(this, "List1")), Image1(named<Image>(this, "Image1")),
-      Label2(named<Label>(this, "Label2")), Label3(named<Label>(this, "Label3")),
-      Label1(named<Label>(this, "Label1")), Check1(named<CheckBox>(this, "Check1")),
-      Command1(named<StyleButton>(this, "Command1")), Command2(named<StyleButton>(this, "Command2")),
-      m_app(app)
+    : QWidget(parent, Qt::Window), List1(tipChild<ListBox>(this, "List1")),
+      Image1(tipChild<Image>(this, "Image1")), Label2(tipChild<Label>(this, "Label2")),
+      Label3(tipChild<Label>(this, "Label3")), Label1(tipChild<Label>(this, "Label1")),
+      Check1(tipChild<CheckBox>(this, "Check1")), Command1(tipChild<StyleButton>(this, "Command1")),
+      Command2(tipChild<StyleButton>(this, "Command2")), m_app(app)
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Tip of the Day"));

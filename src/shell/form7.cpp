@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
-#include "wizard/form9.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
 #include "system/numbers.h"
@@ -11,6 +10,7 @@
 #include "system/textfile.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/quotedoubling.h"
+#include "wizard/form9.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,7 +22,7 @@ namespace {
 
 const QString kTextFilter = QStringLiteral("Text Files|*.txt");
 
-std::optional<double> numberOf(const HiddenBox &box)
+std::optional<double> editorNumber(const HiddenBox &box)
 {
     return parseDouble(box.text()).toOptional();
 }
@@ -135,7 +135,7 @@ void Form7::Form_Load()
         return;
     }
     Form1 &page = m_app.form1();
-    const auto kind = numberOf(page.copy_id);
+    const auto kind = editorNumber(page.copy_id);
     int alignment = 0;
     if (kind && *kind == 3) {
         if (auto l = selected(page.Label1, page.lb))
@@ -175,7 +175,7 @@ void Form7::Combo1_Click()
     if (value < 0)
         return;
     Form1 &page = m_app.form1();
-    const auto kind = numberOf(page.copy_id);
+    const auto kind = editorNumber(page.copy_id);
     SkippingSteps steps;
     if (kind && *kind == 3)
         steps.run([&] { return onSelected(page.Label1, page.lb, [&](Label &e) { e.setAlignment(value); }); });
@@ -223,7 +223,7 @@ void Form7::Command3_Click()
 {
     Form1 &page = m_app.form1();
     Form2 &panel = m_app.form2();
-    const auto kind = numberOf(page.copy_id);
+    const auto kind = editorNumber(page.copy_id);
     if (kind && *kind == 3)
         panel.labmo();
     else if (kind && *kind == 16)
@@ -235,7 +235,7 @@ void Form7::Command3_Click()
 void Form7::writeText(const QString &text)
 {
     SkippingSteps steps;
-    const auto code = numberOf(id);
+    const auto code = editorNumber(id);
     if (!code)
         return;
     const int c = int(*code);
@@ -244,7 +244,7 @@ void Form7::writeText(const QString &text)
     if (c == 1) {
         // Only the page's codes reach for the page: the wizard's tool tips come before any main window.
         Form1 &page = m_app.form1();
-        const auto kind = numberOf(page.copy_id);
+        const auto kind = editorNumber(page.copy_id);
         if (kind && *kind == 3)
             steps.run(
                 [&] { return onSelected(page.Label1, page.lb, [&](Label &e) { e.setCaption(text); }); });

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "panel/panelcontrols.h"
 #include "shell/projectsettingsfiles.h"
 #include "shell/settingspictures.h"
 #include "system/numbers.h"
@@ -16,33 +17,24 @@ namespace plendra {
 
 namespace {
 
-template <class T>
-T *make(QWidget *parent, const char *name, float left, float top, float width, float height)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    (void)w->Move(left, top, width, height);
-    return w;
-}
-
 Frame *frame(QWidget *parent, const char *name, const char *caption, float left, float top, float width,
              float height)
 {
-    Frame *f = make<Frame>(parent, name, left, top, width, height);
+    Frame *f = panel::make<Frame>(parent, name, left, top, width, height);
     f->setCaption(QString::fromLatin1(caption));
     return f;
 }
 
 TextBox *pathBox(QWidget *parent, const char *name, float left, float top, float width)
 {
-    TextBox *t = make<TextBox>(parent, name, left, top, width, 285);
+    TextBox *t = panel::make<TextBox>(parent, name, left, top, width, 285);
     t->setLocked(true);
     return t;
 }
 
 StyleButton *glyphButton(QWidget *parent, const char *name, float left, float top, bool browse)
 {
-    StyleButton *b = make<StyleButton>(parent, name, left, top, 375, 315);
+    StyleButton *b = panel::make<StyleButton>(parent, name, left, top, 375, 315);
     b->setButtonType(3);
     b->setCaption(QString());
     b->setPictureNormal(browse ? settingspictures::browse() : settingspictures::cross());
@@ -75,7 +67,7 @@ Form8::Form8(App &app, QWidget *parent)
     buildDisplayTab(TabStrip1->page(0));
     buildVideoTab(TabStrip1->page(1));
     buildSoundTab(TabStrip1->page(2));
-    Command12 = make<StyleButton>(this, "Command12", 6480, 5640, 1200, 375);
+    Command12 = panel::make<StyleButton>(this, "Command12", 6480, 5640, 1200, 375);
     Command12->setButtonType(3);
     Command12->setCaption(QStringLiteral("OK"));
     resize(7800 / 15, 6150 / 15);
@@ -110,31 +102,31 @@ void Form8::buildDisplayTab(QWidget *tab)
     Command4 = glyphButton(Frame2, "Command4", 3120, 285, false);
 
     Frame3 = frame(tab, "Frame3", "Current Page Size", 120, top + 900, 3600, 1335);
-    Label1 = make<Label>(Frame3, "Label1", 120, 360, 720, 255);
+    Label1 = panel::make<Label>(Frame3, "Label1", 120, 360, 720, 255);
     Label1->setCaption(QStringLiteral("Width"));
-    Text2 = make<TextBox>(Frame3, "Text2", 960, 330, 1200, 285);
+    Text2 = panel::make<TextBox>(Frame3, "Text2", 960, 330, 1200, 285);
     Text2->setText(QStringLiteral("640"));
-    UpDown1 = make<UpDown>(Frame3, "UpDown1", 2160, 330, 255, 285);
-    Label2 = make<Label>(Frame3, "Label2", 120, 840, 720, 255);
+    UpDown1 = panel::make<UpDown>(Frame3, "UpDown1", 2160, 330, 255, 285);
+    Label2 = panel::make<Label>(Frame3, "Label2", 120, 840, 720, 255);
     Label2->setCaption(QStringLiteral("Height"));
-    Text3 = make<TextBox>(Frame3, "Text3", 960, 810, 1200, 285);
+    Text3 = panel::make<TextBox>(Frame3, "Text3", 960, 810, 1200, 285);
     Text3->setText(QStringLiteral("480"));
-    UpDown2 = make<UpDown>(Frame3, "UpDown2", 2160, 810, 255, 285);
+    UpDown2 = panel::make<UpDown>(Frame3, "UpDown2", 2160, 810, 255, 285);
     spinner(UpDown1);
     spinner(UpDown2);
 
     Frame4 = frame(tab, "Frame4", "Current Page Style", 3840, top + 900, 3600, 1335);
-    Check1 = make<CheckBox>(Frame4, "Check1", 120, 300, 1600, 255);
+    Check1 = panel::make<CheckBox>(Frame4, "Check1", 120, 300, 1600, 255);
     Check1->setCaption(QStringLiteral("Full Screen"));
-    Check6 = make<CheckBox>(Frame4, "Check6", 1800, 300, 1700, 255);
+    Check6 = panel::make<CheckBox>(Frame4, "Check6", 1800, 300, 1700, 255);
     Check6->setCaption(QStringLiteral("Cover Desktop"));
-    Check3 = make<CheckBox>(Frame4, "Check3", 120, 720, 1600, 255);
+    Check3 = panel::make<CheckBox>(Frame4, "Check3", 120, 720, 1600, 255);
     Check3->setCaption(QStringLiteral("Transparency"));
-    Check2 = make<CheckBox>(Frame4, "Check2", 1800, 720, 1700, 255);
+    Check2 = panel::make<CheckBox>(Frame4, "Check2", 1800, 720, 1700, 255);
     Check2->setCaption(QStringLiteral("Show Title Bar"));
 
     Frame5 = frame(tab, "Frame5", "Current Page Title", 120, top + 2400, 3600, 735);
-    Text4 = make<TextBox>(Frame5, "Text4", 120, 300, 3360, 285);
+    Text4 = panel::make<TextBox>(Frame5, "Text4", 120, 300, 3360, 285);
     Frame6 = frame(tab, "Frame6", "Project Icon", 3840, top + 2400, 3600, 735);
     Text5 = pathBox(Frame6, "Text5", 120, 300, 2940);
     Command5 = glyphButton(Frame6, "Command5", 3120, 285, true);

@@ -8,7 +8,7 @@ namespace {
 
 const QColor kMask(0xC0, 0xC0, 0xC0);
 
-struct Look
+struct IconLook
 {
     const char *key;
     QColor face;
@@ -16,7 +16,7 @@ struct Look
 };
 
 // One colour and one or two letters per kind.
-const Look kLooks[] = {
+const IconLook kIconLooks[] = {
     {"FILE", QColor(120, 120, 120), "F"},  {"web", QColor(40, 110, 200), "W"},
     {"text", QColor(255, 255, 255), "ab"}, {"rtf", QColor(250, 240, 200), "R"},
     {"photo", QColor(80, 160, 80), "P"},   {"lnk", QColor(0, 0, 200), "a"},
@@ -38,7 +38,7 @@ QImage canvas(int width, int height)
 QStringList ObjectIcons::keys()
 {
     QStringList r;
-    for (const Look &look : kLooks)
+    for (const IconLook &look : kIconLooks)
         r << QString::fromLatin1(look.key);
     return r;
 }
@@ -46,7 +46,7 @@ QStringList ObjectIcons::keys()
 QImage ObjectIcons::icon(const QString &key)
 {
     QImage image = canvas(16, 16);
-    for (const Look &look : kLooks) {
+    for (const IconLook &look : kIconLooks) {
         if (key != QLatin1String(look.key))
             continue;
         QPainter p(&image);

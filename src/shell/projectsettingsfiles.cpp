@@ -14,10 +14,11 @@
 namespace plendra {
 
 namespace {
-const QString kPictureFilter =
+const QString kSettingsPictureFilter =
     QStringLiteral("All Picture Files Files|*.bmp;*.gif;*.jpg;*.ico;*.cur|All Files (*.*)|*.*");
-const QString kIconFilter = QStringLiteral("Icon File|*.ico");
-const QString kMovieFilter = QStringLiteral("All Movie Files|*.avi;*.wmv;*.asf;*.mpg|All Files (*.*)|*.*");
+const QString kSettingsIconFilter = QStringLiteral("Icon File|*.ico");
+const QString kSettingsMovieFilter =
+    QStringLiteral("All Movie Files|*.avi;*.wmv;*.asf;*.mpg|All Files (*.*)|*.*");
 const QString kWaveFilter = QStringLiteral("Wav Files|*.Wav");
 
 std::optional<QString> chosen(const std::optional<QString> &answer)
@@ -62,7 +63,7 @@ std::optional<QString> ProjectSettingsFiles::dataFile(const QString &name) const
 
 void ProjectSettingsFiles::pictureBrowse(TextBox &box, const QString &target)
 {
-    const std::optional<QString> answer = m_app.dialogs().openFile({}, kPictureFilter);
+    const std::optional<QString> answer = m_app.dialogs().openFile({}, kSettingsPictureFilter);
     box.setText(answer.value_or(QString()));
     const auto file = chosen(answer);
     const auto to = dataFile(target);
@@ -94,7 +95,7 @@ void ProjectSettingsFiles::creditsClear()
 
 void ProjectSettingsFiles::iconBrowse()
 {
-    const auto file = chosen(m_app.dialogs().openFile({}, kIconFilter));
+    const auto file = chosen(m_app.dialogs().openFile({}, kSettingsIconFilter));
     if (!file)
         return;
     m_window.Text5->setText(*file);
@@ -113,7 +114,7 @@ void ProjectSettingsFiles::iconBrowse()
 
 void ProjectSettingsFiles::videoBrowse()
 {
-    const auto file = chosen(m_app.dialogs().openFile({}, kMovieFilter));
+    const auto file = chosen(m_app.dialogs().openFile({}, kSettingsMovieFilter));
     if (!file)
         return;
     m_window.tvideo->setText(*file);

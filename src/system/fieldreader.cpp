@@ -8,7 +8,7 @@ namespace plendra {
 
 namespace {
 
-bool isBlank(QChar c)
+bool isFieldBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -16,7 +16,7 @@ bool isLineEnd(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
-bool isSeparator(QChar c)
+bool isFieldSeparator(QChar c)
 {
     return c == QLatin1Char(',') || isLineEnd(c);
 }
@@ -28,7 +28,8 @@ FieldReader::FieldReader(const QByteArray &bytes) : FieldReader(decodeCp1252(byt
 FieldReader::FieldReader(QString text) : m_text(std::move(text))
 {
     m_contentEnd = m_text.size();
-    while (m_contentEnd > 0 && (isBlank(m_text[m_contentEnd - 1]) || isLineEnd(m_text[m_contentEnd - 1])))
+    while (m_contentEnd > 0 &&
+           (isFieldBlank(m_text[m_contentEnd - 1]) || isLineEnd(m_text[m_contentEnd - 1])))
         --m_contentEnd;
 }
 
@@ -53,7 +54,7 @@ void FieldReader::skipSeparator()
 
 std::optional<QString> FieldReader::readField()
 {
-    while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+    while (m_pos < m_text.size() && isFieldBlank(m_text[m_pos]))
         ++m_pos;
     if (m_pos >= m_text.size())
         return std::nullopt;
@@ -67,17 +68,17 @@ std::optional<QString> FieldReader::readField()
         }
         QString field = m_text.mid(start, close - start);
         m_pos = close + 1;
-        while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
+        while (m_pos < m_text.size() && !isFieldSeparator(m_text[m_pos]))
             ++m_pos;
         skipSeparator();
         return field;
     }
 
     const qsizetype start = m_pos;
-    while (m_pos < m_text.size() && !isSeparator(m_text[m_pos]))
+    while (m_pos < m_text.size() && !isFieldSeparator(m_text[m_pos]))
         ++m_pos;
     qsizetype end = m_pos;
-    while (end > start && isBlank(m_text[end - 1]))
+    while (end > start && isFieldBlank(m_text[end - 1]))
         --end;
     skipSeparator();
     return m_text.mid(start, end - start);

@@ -56,21 +56,6 @@ bool dashOn(const DashPattern &pattern, qint64 index)
     return false;
 }
 
-struct Edges
-{
-    int left, top, right, bottom;
-};
-
-Edges ordered(int left, int top, int right, int bottom)
-{
-    Edges e{clampDrawCoord(left), clampDrawCoord(top), clampDrawCoord(right), clampDrawCoord(bottom)};
-    if (e.left > e.right)
-        std::swap(e.left, e.right);
-    if (e.top > e.bottom)
-        std::swap(e.top, e.bottom);
-    return e;
-}
-
 std::vector<QPoint> clampedPoints(std::span<const QPoint> points)
 {
     std::vector<QPoint> out;
@@ -291,7 +276,7 @@ QRegion DrawContext::widePath(std::span<const QPoint> points, bool closed) const
 
 void DrawContext::rectangle(int left, int top, int right, int bottom)
 {
-    const Edges e = ordered(left, top, right, bottom);
+    const Edges e = orderedEdges(left, top, right, bottom);
     if (e.left == e.right || e.top == e.bottom || !begin())
         return;
     const BoxRows inside(e.left + 1, e.top + 1, e.right - 2, e.bottom - 2);
@@ -366,7 +351,7 @@ void DrawContext::drawRowShape(const RowShape &shape, const RowShape &outer, con
 
 void DrawContext::ellipse(int left, int top, int right, int bottom)
 {
-    const Edges e = ordered(left, top, right, bottom);
+    const Edges e = orderedEdges(left, top, right, bottom);
     const int out = m_pen.pixelWidth() / 2;
     const int in = (m_pen.pixelWidth() - 1) / 2;
     drawRowShape(EllipseRows(e.left, e.top, e.right - 1, e.bottom - 1),
@@ -377,7 +362,7 @@ void DrawContext::ellipse(int left, int top, int right, int bottom)
 
 void DrawContext::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    const Edges e = ordered(left, top, right, bottom);
+    const Edges e = orderedEdges(left, top, right, bottom);
     const int ew = clampDrawCoord(std::abs(qint64(ellipseWidth)));
     const int eh = clampDrawCoord(std::abs(qint64(ellipseHeight)));
     const int width = m_pen.pixelWidth();

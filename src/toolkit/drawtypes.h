@@ -132,4 +132,20 @@ inline int clampDrawCoord(qint64 v)
     return v < -kMaxDrawCoord ? -kMaxDrawCoord : (v > kMaxDrawCoord ? kMaxDrawCoord : int(v));
 }
 
+struct Edges
+{
+    int left, top, right, bottom;
+};
+
+// Clamped and put in order.
+inline Edges orderedEdges(int left, int top, int right, int bottom)
+{
+    Edges e{clampDrawCoord(left), clampDrawCoord(top), clampDrawCoord(right), clampDrawCoord(bottom)};
+    if (e.left > e.right)
+        std::swap(e.left, e.right);
+    if (e.top > e.bottom)
+        std::swap(e.top, e.bottom);
+    return e;
+}
+
 } // namespace plendra

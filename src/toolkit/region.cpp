@@ -6,29 +6,9 @@
 
 namespace plendra {
 
-namespace {
-
-struct Edges
-{
-    int left, top, right, bottom;
-};
-
-// Clamped and put in order.
-Edges ordered(int left, int top, int right, int bottom)
-{
-    Edges e{clampDrawCoord(left), clampDrawCoord(top), clampDrawCoord(right), clampDrawCoord(bottom)};
-    if (e.left > e.right)
-        std::swap(e.left, e.right);
-    if (e.top > e.bottom)
-        std::swap(e.top, e.bottom);
-    return e;
-}
-
-} // namespace
-
 Region Region::fromRect(int left, int top, int right, int bottom)
 {
-    const Edges e = ordered(left, top, right, bottom);
+    const Edges e = orderedEdges(left, top, right, bottom);
     if (e.left == e.right || e.top == e.bottom)
         return {};
     return Region(QRegion(QRect(QPoint(e.left, e.top), QPoint(e.right - 1, e.bottom - 1))));
@@ -36,14 +16,14 @@ Region Region::fromRect(int left, int top, int right, int bottom)
 
 Region Region::fromEllipse(int left, int top, int right, int bottom)
 {
-    const Edges e = ordered(left, top, right, bottom);
+    const Edges e = orderedEdges(left, top, right, bottom);
     const drawshapes::EllipseRows shape(e.left, e.top, e.right - 2, e.bottom - 2);
     return Region(drawshapes::regionFromRows(shape, -kRowLimit, kRowLimit));
 }
 
 Region Region::fromRoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    const Edges e = ordered(left, top, right, bottom);
+    const Edges e = orderedEdges(left, top, right, bottom);
     const drawshapes::RoundRectRows shape(e.left, e.top, e.right - 2, e.bottom - 2,
                                           std::abs(ellipseWidth) - 1, std::abs(ellipseHeight) - 1);
     return Region(drawshapes::regionFromRows(shape, -kRowLimit, kRowLimit));

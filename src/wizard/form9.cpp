@@ -31,7 +31,7 @@ template <class T> T *make(QWidget *parent, const char *name)
     return control;
 }
 
-Label *makeLabel(QWidget *parent, const char *name, const QString &caption, QRect twips)
+Label *wizardLabel(QWidget *parent, const char *name, const QString &caption, QRect twips)
 {
     Label *label = make<Label>(parent, name);
     label->setCaption(caption);
@@ -41,7 +41,7 @@ Label *makeLabel(QWidget *parent, const char *name, const QString &caption, QRec
     return label;
 }
 
-StyleButton *makeButton(QWidget *parent, const char *name, const QString &caption, QRect twips)
+StyleButton *wizardButton(QWidget *parent, const char *name, const QString &caption, QRect twips)
 {
     StyleButton *button = make<StyleButton>(parent, name);
     button->setCaption(caption);
@@ -53,7 +53,7 @@ StyleButton *makeButton(QWidget *parent, const char *name, const QString &captio
 // The swatches and the small buttons of the rows and of step 5 share one look.
 StyleButton *makeSmallButton(QWidget *parent, const char *name, const QString &caption, QRect twips)
 {
-    StyleButton *button = makeButton(parent, name, caption, twips);
+    StyleButton *button = wizardButton(parent, name, caption, twips);
     button->setColorScheme(2);
     button->setBackColor(kSwatch);
     button->setBackOver(kWhite);
@@ -77,7 +77,7 @@ Image *makeImage(QWidget *parent, const char *name, QRect twips, bool stretch)
     return image;
 }
 
-Frame *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect twips)
+Frame *wizardFrame(QWidget *parent, const char *name, const QString &caption, QRect twips)
 {
     Frame *frame = make<Frame>(parent, name);
     frame->setCaption(caption);
@@ -117,13 +117,13 @@ Form9::~Form9() = default;
 
 void Form9::buildFrame()
 {
-    Label3 = makeLabel(this, "Label3", QString(), {0, 0, 8250, 615});
+    Label3 = wizardLabel(this, "Label3", QString(), {0, 0, 8250, 615});
     Label3->setBackStyle(1);
     Label3->setBackColor(kBand);
-    Label4 = makeLabel(this, "Label4", QString(), {0, 5400, 8250, 615});
+    Label4 = wizardLabel(this, "Label4", QString(), {0, 5400, 8250, 615});
     Label4->setBackStyle(1);
     Label4->setBackColor(kBand);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Welcome"), {2640, 150, 5400, 375});
+    Label1 = wizardLabel(this, "Label1", QStringLiteral("Welcome"), {2640, 150, 5400, 375});
     Label1->setForeColor(kWhite);
     Label1->setFontName(QStringLiteral("Arial"));
     Label1->setFontSize(12);
@@ -133,82 +133,82 @@ void Form9::buildFrame()
     Image2 = makeImage(this, "Image2", {120, 3255, 2400, 2025}, true);
     Image2->setPicture(wizardPicture(QStringLiteral("menu")));
     Label2 =
-        makeLabel(this, "Label2",
-                  QStringLiteral("This wizard makes a menu for your CD: a window that opens by itself when "
-                                 "the CD is put into the drive, with the buttons you choose, built with "
-                                 "a few mouse clicks.\r\n\r\n"
-                                 "Less then tow minute you can creating menu by this wizard all you need "
-                                 "mouse click "),
-                  {2760, 960, 5295, 3000});
-    StyleButton6 = makeButton(this, "StyleButton6", QStringLiteral("Exit"), {240, 5520, 1095, 375});
-    StyleButton2 = makeButton(this, "StyleButton2", QStringLiteral("Back"), {3578, 5520, 1095, 375});
-    StyleButton1 = makeButton(this, "StyleButton1", QStringLiteral("Next"), {6915, 5520, 1095, 375});
+        wizardLabel(this, "Label2",
+                    QStringLiteral("This wizard makes a menu for your CD: a window that opens by itself when "
+                                   "the CD is put into the drive, with the buttons you choose, built with "
+                                   "a few mouse clicks.\r\n\r\n"
+                                   "Less then tow minute you can creating menu by this wizard all you need "
+                                   "mouse click "),
+                    {2760, 960, 5295, 3000});
+    StyleButton6 = wizardButton(this, "StyleButton6", QStringLiteral("Exit"), {240, 5520, 1095, 375});
+    StyleButton2 = wizardButton(this, "StyleButton2", QStringLiteral("Back"), {3578, 5520, 1095, 375});
+    StyleButton1 = wizardButton(this, "StyleButton1", QStringLiteral("Next"), {6915, 5520, 1095, 375});
     StyleButton2->setEnabled(false);
 }
 
 void Form9::buildSteps()
 {
     const QRect step(2640, 720, 5535, 4575);
-    f1 = makeFrame(this, "f1", QString(), step);
-    f2 = makeFrame(this, "f2", QString(), step);
-    f3 = makeFrame(this, "f3", QString(), step);
-    f4 = makeFrame(this, "f4", QString(), step);
-    f5 = makeFrame(this, "f5", QString(), step);
-    f6 = makeFrame(this, "f6", QString(), step);
+    f1 = wizardFrame(this, "f1", QString(), step);
+    f2 = wizardFrame(this, "f2", QString(), step);
+    f3 = wizardFrame(this, "f3", QString(), step);
+    f4 = wizardFrame(this, "f4", QString(), step);
+    f5 = wizardFrame(this, "f5", QString(), step);
+    f6 = wizardFrame(this, "f6", QString(), step);
     for (Frame *frame : {f1, f2, f3, f4, f5, f6})
         frame->hide();
 
     Image7 = makeImage(f1, "Image7", {120, 240, 1800, 1800}, true);
     Image7->setPicture(wizardPicture(QStringLiteral("folder")));
     Label5 =
-        makeLabel(f1, "Label5",
-                  QStringLiteral("Create a new folder and put in it every file that your CD is to carry. "
-                                 "This is the CD Folder: it becomes the root of the CD. Then press "
-                                 "Next.\r\n\r\n"
-                                 "Plendra wizard will place 3  Files in root of  this Folder (the root of "
-                                 "this folder will be CD Root).\r\n\r\n"
-                                 "File 1 Autorun .Exe File 2 Autorun .inf File 3 icon.ico"),
-                  {2040, 240, 3375, 3600});
+        wizardLabel(f1, "Label5",
+                    QStringLiteral("Create a new folder and put in it every file that your CD is to carry. "
+                                   "This is the CD Folder: it becomes the root of the CD. Then press "
+                                   "Next.\r\n\r\n"
+                                   "Plendra wizard will place 3  Files in root of  this Folder (the root of "
+                                   "this folder will be CD Root).\r\n\r\n"
+                                   "File 1 Autorun .Exe File 2 Autorun .inf File 3 icon.ico"),
+                    {2040, 240, 3375, 3600});
 
-    Label6 = makeLabel(f2, "Label6",
-                       QStringLiteral("Enter CD Folder Path Or Select it (you Created it in step 1)"),
-                       {120, 240, 5295, 255});
+    Label6 = wizardLabel(f2, "Label6",
+                         QStringLiteral("Enter CD Folder Path Or Select it (you Created it in step 1)"),
+                         {120, 240, 5295, 255});
     t = new FolderBrowse(m_app.dialogs(), f2);
     t->setObjectName(QStringLiteral("t"));
     t->setDialogTitle(QStringLiteral("Select CD Folder"));
     (void)t->Move(120, 600, 5295, 315);
-    Label17 = makeLabel(
+    Label17 = wizardLabel(
         f2, "Label17",
         QStringLiteral("Type CD Folder path or click arrow and select the CD Folder you created in Step 1."),
         {120, 1080, 5295, 495});
     Image8 = makeImage(f2, "Image8", {1680, 1800, 2160, 2160}, true);
     Image8->setPicture(wizardPicture(QStringLiteral("browse")));
 
-    Label19 = makeLabel(
+    Label19 = wizardLabel(
         f3, "Label19",
         QStringLiteral("Icon Here you Can Select Icon For your CD click Select to select icon file."),
         {120, 240, 5295, 495});
-    StyleButton3 = makeButton(f3, "StyleButton3", QStringLiteral("Select icon"), {120, 960, 1335, 375});
+    StyleButton3 = wizardButton(f3, "StyleButton3", QStringLiteral("Select icon"), {120, 960, 1335, 375});
     Text2 = makeTextBox(f3, "Text2", {1560, 990, 3855, 315});
     Text2->setLocked(true);
     Image3 = makeImage(f3, "Image3", {120, 1560, 480, 480}, false);
 
     Image9 = makeImage(f6, "Image9", {120, 240, 1800, 1800}, true);
     Image9->setPicture(wizardPicture(QStringLiteral("burn")));
-    Label20 = makeLabel(f6, "Label20", QStringLiteral("Finsh you can now burn your cd folder to blank cd."),
-                        {2040, 600, 3375, 735});
+    Label20 = wizardLabel(f6, "Label20", QStringLiteral("Finsh you can now burn your cd folder to blank cd."),
+                          {2040, 600, 3375, 735});
 }
 
 void Form9::buildStep4()
 {
-    Label15 = makeLabel(f4, "Label15",
-                        QStringLiteral("Type button(s) Caption,Select Button Action and Select File name"),
-                        {120, 120, 5175, 255});
-    Label18 = makeLabel(f4, "Label18", QStringLiteral("Project titel"), {120, 400, 855, 255});
+    Label15 = wizardLabel(f4, "Label15",
+                          QStringLiteral("Type button(s) Caption,Select Button Action and Select File name"),
+                          {120, 120, 5175, 255});
+    Label18 = wizardLabel(f4, "Label18", QStringLiteral("Project titel"), {120, 400, 855, 255});
     Text7 = makeTextBox(f4, "Text7", {960, 360, 2775, 285});
     Text7->setText(QStringLiteral("Plendra  wizard 2"));
     bj = makeSmallButton(f4, "bj", QStringLiteral("Page Backcolor"), {3840, 360, 1335, 255});
-    Label16 = makeLabel(
+    Label16 = wizardLabel(
         f4, "Label16", QStringLiteral("NO. Button Caption     color  com   Action                  Filename"),
         {120, 720, 4935, 255});
     Label16->setWordWrap(false);
@@ -222,15 +222,15 @@ void Form9::buildStep4()
     buildRow(8, Frame9, Label14, Text18, c8, o8, Combo8, d8, db8, v8, a8, QStringLiteral("Text18"));
     Text3->setText(QStringLiteral("Button(1)"));
 
-    Label21 = makeLabel(f4, "Label21",
-                        QStringLiteral("To save must select munu style, only click one button from 8 style"),
-                        {120, 3930, 5295, 255});
+    Label21 = wizardLabel(
+        f4, "Label21", QStringLiteral("To save must select munu style, only click one button from 8 style"),
+        {120, 3930, 5295, 255});
     StyleButton **buttons[] = {&Command2, &Command1, &Command8, &Command6,
                                &Command3, &Command4, &Command5, &Command7};
     for (int i = 0; i < 8; ++i) {
         const MenuStyle &style = menuStyles().at(std::size_t(i));
         *buttons[i] =
-            makeButton(f4, style.button, QLatin1String(style.caption), {120 + 660 * i, 4200, 615, 315});
+            wizardButton(f4, style.button, QLatin1String(style.caption), {120 + 660 * i, 4200, 615, 315});
     }
 }
 
@@ -239,10 +239,10 @@ void Form9::buildRow(int k, Frame *&frame, Label *&number, TextBox *&caption, St
                      HiddenBox &code, HiddenBox &entry, const QString &captionName)
 {
     const QByteArray n = QByteArray::number(k);
-    frame = makeFrame(f4, QByteArray("Frame" + QByteArray::number(k + 1)).constData(), QString(),
-                      {120, 960 + 360 * (k - 1), 5295, 375});
-    number = makeLabel(frame, QByteArray("Label" + QByteArray::number(k + 6)).constData(), QString::number(k),
-                       {-120, 0, 375, 255});
+    frame = wizardFrame(f4, QByteArray("Frame" + QByteArray::number(k + 1)).constData(), QString(),
+                        {120, 960 + 360 * (k - 1), 5295, 375});
+    number = wizardLabel(frame, QByteArray("Label" + QByteArray::number(k + 6)).constData(),
+                         QString::number(k), {-120, 0, 375, 255});
     number->setAlignment(2);
     number->setFontName(QStringLiteral("Arial"));
     number->setFontSize(8.25);
@@ -266,26 +266,26 @@ void Form9::buildRow(int k, Frame *&frame, Label *&number, TextBox *&caption, St
 
 void Form9::buildStep5()
 {
-    Frame10 = makeFrame(f5, "Frame10", QStringLiteral("Project Background"), {120, 120, 2655, 1935});
+    Frame10 = wizardFrame(f5, "Frame10", QStringLiteral("Project Background"), {120, 120, 2655, 1935});
     Text5 = makeTextBox(Frame10, "Text5", {120, 300, 2055, 285});
     StyleButton10 = makeSmallButton(Frame10, "StyleButton10", QString(), {2280, 300, 255, 285});
     Image6 = makeImage(Frame10, "Image6", {120, 660, 2415, 1155}, true);
     Image6->setPicture(wizardPicture(QStringLiteral("background")));
 
-    Frame11 = makeFrame(f5, "Frame11", QStringLiteral("Background sound"), {2880, 120, 2535, 735});
+    Frame11 = wizardFrame(f5, "Frame11", QStringLiteral("Background sound"), {2880, 120, 2535, 735});
     Text4 = makeTextBox(Frame11, "Text4", {120, 300, 1935, 285});
     StyleButton11 = makeSmallButton(Frame11, "StyleButton11", QString(), {2160, 300, 255, 285});
-    StyleButton5 = makeButton(f5, "StyleButton5", QStringLiteral("Test"), {2880, 1080, 1095, 375});
+    StyleButton5 = wizardButton(f5, "StyleButton5", QStringLiteral("Test"), {2880, 1080, 1095, 375});
 
-    Frame12 =
-        makeFrame(f5, "Frame12", QStringLiteral("Splash Screen (Displayat satrup)"), {120, 2160, 2655, 2295});
+    Frame12 = wizardFrame(f5, "Frame12", QStringLiteral("Splash Screen (Displayat satrup)"),
+                          {120, 2160, 2655, 2295});
     t1 = makeTextBox(Frame12, "t1", {120, 300, 1695, 285});
     StyleButton4 = makeSmallButton(Frame12, "StyleButton4", QString(), {1920, 300, 255, 285});
     TolvekButton1 = makeSmallButton(Frame12, "TolvekButton1", QString(), {2280, 300, 255, 285});
     Image5 = makeImage(Frame12, "Image5", {120, 660, 2415, 1515}, true);
 
-    Frame13 = makeFrame(f5, "Frame13", QStringLiteral("Credits Screen (Displayat Shutdown)"),
-                        {2880, 2160, 2535, 2295});
+    Frame13 = wizardFrame(f5, "Frame13", QStringLiteral("Credits Screen (Displayat Shutdown)"),
+                          {2880, 2160, 2535, 2295});
     t2 = makeTextBox(Frame13, "t2", {120, 300, 1575, 285});
     TolvekButton2 = makeSmallButton(Frame13, "TolvekButton2", QString(), {1800, 300, 255, 285});
     TolvekButton4 = makeSmallButton(Frame13, "TolvekButton4", QString(), {2160, 300, 255, 285});

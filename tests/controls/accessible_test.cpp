@@ -334,15 +334,15 @@ TEST_F(AccessibleTest, LinkPressRunsTheCancellableJump)
 }
 
 // Records the accessibility events.
-class EventLog
+class AccessEventLog
 {
 public:
-    EventLog()
+    AccessEventLog()
     {
         s_events.clear();
-        m_previous = QAccessible::installUpdateHandler(&EventLog::handle);
+        m_previous = QAccessible::installUpdateHandler(&AccessEventLog::handle);
     }
-    ~EventLog() { QAccessible::installUpdateHandler(m_previous); }
+    ~AccessEventLog() { QAccessible::installUpdateHandler(m_previous); }
     // The events of one object, by type.
     static QList<QAccessible::Event> of(QObject *o)
     {
@@ -370,7 +370,7 @@ TEST_F(AccessibleTest, CaptionAndToolTipChangesAreAnnounced)
     // A client reads them first.
     for (QObject *o : std::initializer_list<QObject *>{style, shaped, link})
         (void)face(o)->text(QAccessible::Name);
-    EventLog events;
+    AccessEventLog events;
     // Qt hands events on only while its platform bridge has a listening client, which the offscreen
     // platform never has; the bus smoke test covers the announcement end to end.
     if (!QAccessible::isActive())
@@ -396,7 +396,7 @@ TEST_F(AccessibleTest, CaptionAndToolTipChangesAreAnnounced)
 TEST_F(AccessibleTest, NothingIsAnnouncedOfAControlNoClientAskedAbout)
 {
     auto *style = make<StyleButton>();
-    EventLog events;
+    AccessEventLog events;
     style->setCaption(QStringLiteral("Quiet"));
     style->setToolTipText(QStringLiteral("Quiet too"));
     EXPECT_TRUE(events.of(style).isEmpty());

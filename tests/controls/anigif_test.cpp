@@ -11,12 +11,12 @@ namespace plendra::test {
 
 namespace {
 
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kGreen = qRgb(0, 255, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
-const QList<QRgb> kColours = {kRed, kGreen, kBlue, kBlack};
+const QRgb kRedPixel = qRgb(255, 0, 0);
+const QRgb kGreenPixel = qRgb(0, 255, 0);
+const QRgb kBluePixel = qRgb(0, 0, 255);
+const QRgb kBlackPixel = qRgb(0, 0, 0);
+const QRgb kWhitePixel = qRgb(255, 255, 255);
+const QList<QRgb> kColours = {kRedPixel, kGreenPixel, kBluePixel, kBlackPixel};
 enum : quint8 { Red, Green, Blue, Black };
 
 // One frame of a fixture: a graphic control extension unless `delay` is negative.
@@ -99,8 +99,8 @@ TEST_F(AniGifTest, ANewControlIsWhiteWithItsTimerOffAtTenMilliseconds)
     EXPECT_EQ(ani->Picture(), 0);
     EXPECT_EQ(ani->Picture5()->Width(), 1500);
     EXPECT_EQ(ani->Picture5()->Height(), 900);
-    EXPECT_EQ(pixel(0, 0), kWhite);
-    EXPECT_EQ(pixel(99, 59), kWhite);
+    EXPECT_EQ(pixel(0, 0), kWhitePixel);
+    EXPECT_EQ(pixel(99, 59), kWhitePixel);
 }
 
 TEST_F(AniGifTest, FramesKeepTheirDelaysAndTheLogicalScreenSizesTheControl)
@@ -164,7 +164,8 @@ TEST_F(AniGifTest, TheDisposalOfAFrameActsBeforeTheNextFrameIsDrawn)
         QRgb under; // what the second frame's rectangle shows once the third is drawn
     };
     const QList<Case> cases = {
-        {0, 0, kBlue}, {1, 1, kBlue}, {2, 2, kWhite}, {3, 3, kRed}, {5, 5, kBlue}, {7, 0, kBlue},
+        {0, 0, kBluePixel}, {1, 1, kBluePixel}, {2, 2, kWhitePixel},
+        {3, 3, kRedPixel},  {5, 5, kBluePixel}, {7, 0, kBluePixel},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
@@ -174,30 +175,30 @@ TEST_F(AniGifTest, TheDisposalOfAFrameActsBeforeTheNextFrameIsDrawn)
             {{QRect(0, 0, 4, 4), Red}, {QRect(1, 1, 2, 2), Blue, 10, c.code}, {QRect(0, 0, 1, 1), Green}}));
         EXPECT_EQ(ani->frames().at(1).disposal, c.kept);
         tick();
-        EXPECT_EQ(pixel(1, 1), kRed);
+        EXPECT_EQ(pixel(1, 1), kRedPixel);
         tick();
-        EXPECT_EQ(pixel(1, 1), kBlue);
-        EXPECT_EQ(pixel(2, 2), kBlue);
-        EXPECT_EQ(pixel(3, 3), kRed);
+        EXPECT_EQ(pixel(1, 1), kBluePixel);
+        EXPECT_EQ(pixel(2, 2), kBluePixel);
+        EXPECT_EQ(pixel(3, 3), kRedPixel);
         tick();
-        EXPECT_EQ(pixel(0, 0), kGreen);
+        EXPECT_EQ(pixel(0, 0), kGreenPixel);
         EXPECT_EQ(pixel(1, 1), c.under);
         EXPECT_EQ(pixel(2, 2), c.under);
-        EXPECT_EQ(pixel(3, 3), kRed);
-        EXPECT_EQ(pixel(0, 3), kRed);
+        EXPECT_EQ(pixel(3, 3), kRedPixel);
+        EXPECT_EQ(pixel(0, 3), kRedPixel);
     }
 }
 
 TEST_F(AniGifTest, DisposalTwoFillsWithTheBackColourSet)
 {
     ani->setBackColor(0x00FF00); // &H00BBGGRR: green
-    EXPECT_EQ(pixel(0, 0), kGreen);
+    EXPECT_EQ(pixel(0, 0), kGreenPixel);
     load(makeGif(QSize(3, 3), {{QRect(0, 0, 3, 3), Red, 10, 2}, {QRect(2, 2, 1, 1), Blue}}));
     tick();
-    EXPECT_EQ(pixel(1, 1), kRed);
+    EXPECT_EQ(pixel(1, 1), kRedPixel);
     tick();
-    EXPECT_EQ(pixel(1, 1), kGreen);
-    EXPECT_EQ(pixel(2, 2), kBlue);
+    EXPECT_EQ(pixel(1, 1), kGreenPixel);
+    EXPECT_EQ(pixel(2, 2), kBluePixel);
 }
 
 TEST_F(AniGifTest, EachFrameIsDrawnAtItsOwnPlaceAndTransparentPixelsKeepTheSurface)
@@ -208,22 +209,22 @@ TEST_F(AniGifTest, EachFrameIsDrawnAtItsOwnPlaceAndTransparentPixelsKeepTheSurfa
     load(makeGif(QSize(4, 4), {{QRect(2, 1, 2, 1), Red}, {QRect(0, 0, 4, 4), Blue, 10, 0, Black, holes}}));
     EXPECT_EQ(ani->frames().at(0).rect, QRect(2, 1, 2, 1));
     tick();
-    EXPECT_EQ(pixel(2, 1), kRed);
-    EXPECT_EQ(pixel(3, 1), kRed);
-    EXPECT_EQ(pixel(0, 0), kWhite);
-    EXPECT_EQ(pixel(1, 1), kWhite);
-    EXPECT_EQ(pixel(2, 0), kWhite);
+    EXPECT_EQ(pixel(2, 1), kRedPixel);
+    EXPECT_EQ(pixel(3, 1), kRedPixel);
+    EXPECT_EQ(pixel(0, 0), kWhitePixel);
+    EXPECT_EQ(pixel(1, 1), kWhitePixel);
+    EXPECT_EQ(pixel(2, 0), kWhitePixel);
     tick();
-    EXPECT_EQ(pixel(0, 0), kWhite); // transparent over white
-    EXPECT_EQ(pixel(1, 1), kWhite); // transparent over white
-    EXPECT_EQ(pixel(3, 3), kWhite); // transparent over white
-    EXPECT_EQ(pixel(2, 1), kBlue);
-    EXPECT_EQ(pixel(1, 0), kBlue);
+    EXPECT_EQ(pixel(0, 0), kWhitePixel); // transparent over white
+    EXPECT_EQ(pixel(1, 1), kWhitePixel); // transparent over white
+    EXPECT_EQ(pixel(3, 3), kWhitePixel); // transparent over white
+    EXPECT_EQ(pixel(2, 1), kBluePixel);
+    EXPECT_EQ(pixel(1, 0), kBluePixel);
     // Next round: frame 1 puts red back, frame 2's holes keep it.
     tick();
     tick();
-    EXPECT_EQ(pixel(3, 1), kBlue);
-    EXPECT_EQ(pixel(0, 0), kWhite);
+    EXPECT_EQ(pixel(3, 1), kBluePixel);
+    EXPECT_EQ(pixel(0, 0), kWhitePixel);
 }
 
 TEST_F(AniGifTest, TransparentPixelsOfAFrameKeepWhatTheSurfaceShowed)
@@ -234,10 +235,10 @@ TEST_F(AniGifTest, TransparentPixelsOfAFrameKeepWhatTheSurfaceShowed)
     load(makeGif(QSize(4, 4), {{QRect(0, 0, 4, 4), Red}, {QRect(0, 0, 4, 4), Green, 10, 0, Black, half}}));
     tick();
     tick();
-    EXPECT_EQ(pixel(0, 0), kGreen);
-    EXPECT_EQ(pixel(1, 0), kRed);
-    EXPECT_EQ(pixel(2, 3), kGreen);
-    EXPECT_EQ(pixel(3, 3), kRed);
+    EXPECT_EQ(pixel(0, 0), kGreenPixel);
+    EXPECT_EQ(pixel(1, 0), kRedPixel);
+    EXPECT_EQ(pixel(2, 3), kGreenPixel);
+    EXPECT_EQ(pixel(3, 3), kRedPixel);
 }
 
 TEST_F(AniGifTest, OneFrameIsDrawnOnceAndTheTimerStaysOff)
@@ -247,7 +248,7 @@ TEST_F(AniGifTest, OneFrameIsDrawnOnceAndTheTimerStaysOff)
         load(makeGif(QSize(2, 2), {{QRect(0, 0, 2, 2), Blue, 500}}), doNotStart);
         EXPECT_EQ(ani->Picture(), 1);
         EXPECT_EQ(ani->currentFrame(), 1);
-        EXPECT_EQ(pixel(1, 1), kBlue);
+        EXPECT_EQ(pixel(1, 1), kBluePixel);
         EXPECT_FALSE(ani->TimerStatus());
         EXPECT_EQ(ani->Timer1()->Interval(), 1);
     }
@@ -258,16 +259,16 @@ TEST_F(AniGifTest, DoNotStartDrawsFrameOneAndLeavesTheTimerOff)
     load(fiveFrames(), true);
     EXPECT_EQ(ani->Picture(), 5);
     EXPECT_EQ(ani->currentFrame(), 1);
-    EXPECT_EQ(pixel(0, 0), kRed);
+    EXPECT_EQ(pixel(0, 0), kRedPixel);
     EXPECT_FALSE(ani->TimerStatus());
 }
 
 TEST_F(AniGifTest, TheMarkerBytesInsideImageDataDoNotCutAFrame)
 {
     // With 256 colours, a clear code then the pixels 144 and 62 are the bytes 00 21 F9.
-    QList<QRgb> colours(256, kRed);
-    colours[144] = kGreen;
-    colours[62] = kBlue;
+    QList<QRgb> colours(256, kRedPixel);
+    colours[144] = kGreenPixel;
+    colours[62] = kBluePixel;
     const QList<quint8> pixels = {144, 62, 62, 144};
     const QByteArray frame1 = gif::control(20) + gif::image(QRect(0, 0, 2, 2), pixels, 256);
     const QByteArray frame2 = gif::control(30) + gif::image(QRect(0, 0, 2, 2), gif::fill(4, 0), 256);
@@ -279,10 +280,10 @@ TEST_F(AniGifTest, TheMarkerBytesInsideImageDataDoNotCutAFrame)
     EXPECT_EQ(ani->frames().at(0).delay, 200);
     EXPECT_EQ(ani->frames().at(1).delay, 300);
     tick();
-    EXPECT_EQ(pixel(0, 0), kGreen);
-    EXPECT_EQ(pixel(1, 0), kBlue);
-    EXPECT_EQ(pixel(0, 1), kBlue);
-    EXPECT_EQ(pixel(1, 1), kGreen);
+    EXPECT_EQ(pixel(0, 0), kGreenPixel);
+    EXPECT_EQ(pixel(1, 0), kBluePixel);
+    EXPECT_EQ(pixel(0, 1), kBluePixel);
+    EXPECT_EQ(pixel(1, 1), kGreenPixel);
 }
 
 TEST_F(AniGifTest, DamagedOrMissingInputGivesTheWholeFramesBeforeTheDamageOrNone)
@@ -317,7 +318,7 @@ TEST_F(AniGifTest, DamagedOrMissingInputGivesTheWholeFramesBeforeTheDamageOrNone
             EXPECT_EQ(ani->Width(), 1500);
             EXPECT_EQ(ani->Height(), 900);
             EXPECT_FALSE(ani->TimerStatus());
-            EXPECT_EQ(pixel(0, 0), kWhite);
+            EXPECT_EQ(pixel(0, 0), kWhitePixel);
         } else {
             EXPECT_EQ(ani->Width(), 60);
         }
@@ -335,7 +336,7 @@ TEST_F(AniGifTest, AnEmptyOrMissingNameClearsTheControl)
         EXPECT_EQ(ani->Picture(), 0);
         EXPECT_FALSE(ani->TimerStatus());
         EXPECT_EQ(ani->fileName(), name.trimmed());
-        EXPECT_EQ(pixel(0, 0), kWhite);
+        EXPECT_EQ(pixel(0, 0), kWhitePixel);
         ani->NextFrame();
         ani->RestartAnimate();
         EXPECT_FALSE(ani->TimerStatus());
@@ -376,10 +377,10 @@ TEST_F(AniGifTest, StopAnimateActsOnlyWhilePlaying)
         ani->StopAnimate(c.atFirst, c.atOnce);
         if (c.atFirst && c.atOnce) {
             EXPECT_EQ(ani->currentFrame(), 1);
-            EXPECT_EQ(pixel(0, 0), kRed);
+            EXPECT_EQ(pixel(0, 0), kRedPixel);
         } else if (!c.atFirst) {
             EXPECT_EQ(ani->currentFrame(), 3);
-            EXPECT_EQ(pixel(0, 0), kBlue);
+            EXPECT_EQ(pixel(0, 0), kBluePixel);
         }
         QList<int> shown;
         for (int i = 0; i < 10 && ani->TimerStatus(); ++i) {
@@ -401,7 +402,7 @@ TEST_F(AniGifTest, RestartAnimateAndNextFrame)
     ASSERT_FALSE(ani->TimerStatus());
     ani->NextFrame();
     EXPECT_EQ(ani->currentFrame(), 2);
-    EXPECT_EQ(pixel(1, 1), kGreen);
+    EXPECT_EQ(pixel(1, 1), kGreenPixel);
     EXPECT_FALSE(ani->TimerStatus());
     ani->RestartAnimate();
     EXPECT_TRUE(ani->TimerStatus());
@@ -445,7 +446,7 @@ TEST_F(AniGifTest, FinishCycleFastRunsTheRestOfTheCycleAtOneMillisecond)
     EXPECT_TRUE(ani->TimerStatus());
     tick();
     EXPECT_EQ(ani->currentFrame(), 1);
-    EXPECT_EQ(pixel(0, 0), kRed);
+    EXPECT_EQ(pixel(0, 0), kRedPixel);
     EXPECT_FALSE(ani->TimerStatus());
     // Stopped, it does nothing.
     ani->FinishCycleFast();

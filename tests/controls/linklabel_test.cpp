@@ -14,7 +14,7 @@ namespace {
 
 constexpr OleColor kButtonFace = 0x8000000F;
 constexpr OleColor kButtonText = 0x80000012;
-constexpr OleColor kBlue = 0xFF0000;
+constexpr OleColor kLinkBlue = 0xFF0000;
 
 class LinkLabelTest : public ::testing::Test
 {
@@ -77,7 +77,7 @@ TEST_F(LinkLabelTest, ANewControlStartsWithItsStartValues)
     EXPECT_EQ(link->DropColor(), 0xFFFFFFu);
     EXPECT_EQ(link->DropColorAngleLeft(), 15);
     EXPECT_EQ(link->DropColorAngleTop(), 15);
-    EXPECT_EQ(link->LinkColor(), kBlue);
+    EXPECT_EQ(link->LinkColor(), kLinkBlue);
     EXPECT_TRUE(link->Hover());
     EXPECT_TRUE(link->Enabled());
     EXPECT_EQ(link->Style(), 0);
@@ -113,7 +113,7 @@ TEST_F(LinkLabelTest, ANewControlStoresOnlyTheAnglesAndAnEmptyStoreLoadsTheLoadD
     EXPECT_EQ(loaded.BackStyle(), 1);
     EXPECT_EQ(loaded.BackColor(), kButtonFace);
     EXPECT_EQ(loaded.ForeColor(), kButtonText);
-    EXPECT_EQ(loaded.LinkColor(), kBlue);
+    EXPECT_EQ(loaded.LinkColor(), kLinkBlue);
     EXPECT_EQ(loaded.URL(), LinkLabel::defaultURL());
     EXPECT_TRUE(loaded.Hover());
     EXPECT_TRUE(loaded.Enabled());
@@ -261,10 +261,10 @@ TEST_F(LinkLabelTest, ThePointerOverTheTextLightsItUpUntilItLeaves)
 TEST_F(LinkLabelTest, WithHoverOffTheTextIsAlwaysLitAndNoHoverStarts)
 {
     link->setHover(false);
-    EXPECT_EQ(look(), std::make_pair(kBlue, true));
+    EXPECT_EQ(look(), std::make_pair(kLinkBlue, true));
     moveOver();
     EXPECT_FALSE(link->hovering());
-    EXPECT_EQ(look(), std::make_pair(kBlue, true));
+    EXPECT_EQ(look(), std::make_pair(kLinkBlue, true));
     link->setHover(true);
     EXPECT_EQ(look(), std::make_pair(kButtonText, false));
 }

@@ -13,12 +13,13 @@ namespace plendra::test {
 
 namespace {
 
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
+constexpr QRgb kRedArgb = 0xFFFF0000, kGreenArgb = 0xFF00FF00, kBlueArgb = 0xFF0000FF,
+               kBlackArgb = 0xFF000000;
 constexpr QRgb kParentColor = 0xFF808000;
 
 // Records the arguments of a mouse event signal, whose arguments come by reference.
 template <typename Sender, typename Signal>
-std::shared_ptr<QList<QList<float>>> recordMouse(Sender *sender, Signal signal)
+std::shared_ptr<QList<QList<float>>> recordShapeMouse(Sender *sender, Signal signal)
 {
     auto log = std::make_shared<QList<QList<float>>>();
     QObject::connect(sender, signal, sender, [log](int &button, int &shift, float &x, float &y) {
@@ -119,7 +120,7 @@ TEST(ShapedButton, NewControlHasNoOpaqueAreaAndTheClassicDefaults)
 
 TEST_F(ShapedButtonOnWindow, MaskColouredPixelsLetClicksThroughToTheWidgetBelow)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     QSignalSpy clicks(button, &ShapedButton::Click);
 
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onMask());
@@ -130,12 +131,12 @@ TEST_F(ShapedButtonOnWindow, MaskColouredPixelsLetClicksThroughToTheWidgetBelow)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onPicture());
     EXPECT_EQ(below->presses, 1);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(shown(onPicture()), kRed);
+    EXPECT_EQ(shown(onPicture()), kRedArgb);
 }
 
 TEST_F(ShapedButtonOnWindow, ANewMaskColourReshapesTheControlAtOnce)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     QSignalSpy changed(button, &ShapedButton::PropertyChanged);
     button->setMaskColor(0x0000FF); // red as &H00BBGGRR
 
@@ -144,65 +145,65 @@ TEST_F(ShapedButtonOnWindow, ANewMaskColourReshapesTheControlAtOnce)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onPicture());
     EXPECT_EQ(below->presses, 1);
     EXPECT_EQ(shown(onPicture()), kParentColor);
-    EXPECT_EQ(shown(onMask()), kBlack);
+    EXPECT_EQ(shown(onMask()), kBlackArgb);
 }
 
 TEST_F(ShapedButtonOnWindow, PicturesFollowThePointerLeaveMoveAndDown)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
-    button->setPictureOnMouseMove(twoColumns(kBlack, kGreen));
-    button->setPictureOnMouseDown(twoColumns(kBlack, kBlue));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
+    button->setPictureOnMouseMove(twoColumns(kBlackArgb, kGreenArgb));
+    button->setPictureOnMouseDown(twoColumns(kBlackArgb, kBlueArgb));
     QSignalSpy leaves(button, &ShapedButton::MouseLeave);
-    ASSERT_EQ(shown(onPicture()), kRed);
+    ASSERT_EQ(shown(onPicture()), kRedArgb);
 
     pointerTo(onPicture());
     EXPECT_TRUE(button->isPointerCheckActive());
-    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kGreen; }));
+    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kGreenArgb; }));
 
     press(onPicture());
     EXPECT_TRUE(button->isPressed());
-    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kBlue; }));
+    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kBlueArgb; }));
 
     release(onPicture());
     EXPECT_FALSE(button->isPressed());
-    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kGreen; }));
+    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kGreenArgb; }));
 
     pointerTo(QPoint(250, 150));
     EXPECT_TRUE(waitFor([&] { return leaves.count() == 1; }));
-    EXPECT_EQ(shown(onPicture()), kRed);
+    EXPECT_EQ(shown(onPicture()), kRedArgb);
     EXPECT_FALSE(button->isPointerCheckActive());
 }
 
 TEST_F(ShapedButtonOnWindow, MissingMoveOrDownPicturesChangeNothing)
 {
     // No move picture: the leave picture stays while the pointer is inside, pressed or not.
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     pointerTo(onPicture());
     press(onPicture());
     QTest::qWait(20);
-    EXPECT_EQ(shown(onPicture()), kRed);
+    EXPECT_EQ(shown(onPicture()), kRedArgb);
     release(onPicture());
 
     // A move picture but no down picture: pressing shows the move picture.
-    button->setPictureOnMouseMove(twoColumns(kBlack, kGreen));
+    button->setPictureOnMouseMove(twoColumns(kBlackArgb, kGreenArgb));
     press(onPicture());
-    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kGreen; }));
+    EXPECT_TRUE(waitFor([&] { return shown(onPicture()) == kGreenArgb; }));
     release(onPicture());
 }
 
 TEST_F(ShapedButtonOnWindow, LeavingWhilePressedRestoresTheLeavePictureAndKeepsThePress)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
-    button->setPictureOnMouseDown(twoColumns(kBlack, kBlue));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
+    button->setPictureOnMouseDown(twoColumns(kBlackArgb, kBlueArgb));
     QSignalSpy leaves(button, &ShapedButton::MouseLeave);
-    auto ups = recordMouse(button, &ShapedButton::MouseUp);
+    auto ups = recordShapeMouse(button, &ShapedButton::MouseUp);
     pointerTo(onPicture());
     press(onPicture());
-    ASSERT_TRUE(waitFor([&] { return shown(onPicture()) == kBlue; }));
+    ASSERT_TRUE(waitFor([&] { return shown(onPicture()) == kBlueArgb; }));
 
     pointerTo(QPoint(250, 150));
     EXPECT_TRUE(waitFor([&] { return leaves.count() >= 1; }));
-    EXPECT_EQ(shown(onPicture()), kRed);
+    EXPECT_EQ(shown(onPicture()), kRedArgb);
     EXPECT_TRUE(button->isPressed());
 
     release(QPoint(250, 150)); // delivered to the button, which holds the mouse
@@ -212,9 +213,9 @@ TEST_F(ShapedButtonOnWindow, LeavingWhilePressedRestoresTheLeavePictureAndKeepsT
 
 TEST_F(ShapedButtonOnWindow, EventsFromTheSurfaceCarryTwipsAndAClick)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
-    auto downs = recordMouse(button, &ShapedButton::MouseDown);
-    auto ups = recordMouse(button, &ShapedButton::MouseUp);
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
+    auto downs = recordShapeMouse(button, &ShapedButton::MouseDown);
+    auto ups = recordShapeMouse(button, &ShapedButton::MouseUp);
     QSignalSpy clicks(button, &ShapedButton::Click);
     QSignalSpy dbl(button, &ShapedButton::DblClick);
 
@@ -234,16 +235,16 @@ TEST_F(ShapedButtonOnWindow, EventsFromTheSurfaceCarryTwipsAndAClick)
 TEST_F(ShapedButtonOnWindow, TheCaptionTakesPressesButItsReleaseRaisesNoMouseUp)
 {
     // The picture is all mask colour, so only the caption is there for the mouse.
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kBlack));
-    button->setPictureOnMouseMove(twoColumns(kGreen, kGreen));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kBlackArgb));
+    button->setPictureOnMouseMove(twoColumns(kGreenArgb, kGreenArgb));
     button->setCaption(QStringLiteral("Go"));
     QLabel *label = button->lblCaption();
     const QPoint onCaption = button->mapTo(&window, label->geometry().center());
-    auto downs = recordMouse(button, &ShapedButton::MouseDown);
-    auto ups = recordMouse(button, &ShapedButton::MouseUp);
+    auto downs = recordShapeMouse(button, &ShapedButton::MouseDown);
+    auto ups = recordShapeMouse(button, &ShapedButton::MouseUp);
     QSignalSpy clicks(button, &ShapedButton::Click);
 
-    auto moves = recordMouse(button, &ShapedButton::MouseMove);
+    auto moves = recordShapeMouse(button, &ShapedButton::MouseMove);
     const QPoint inLabel = label->mapFrom(&window, onCaption);
 
     pointerTo(onCaption);
@@ -264,42 +265,42 @@ TEST_F(ShapedButtonOnWindow, TheCaptionTakesPressesButItsReleaseRaisesNoMouseUp)
 
 TEST_F(ShapedButtonOnWindow, WithoutShowPictureTheBackColourFillsThePicturesShape)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     button->setBackColor(0xFF0000); // blue
     button->setShowPicture(false);
-    EXPECT_EQ(shown(onPicture()), kBlue);
+    EXPECT_EQ(shown(onPicture()), kBlueArgb);
     EXPECT_EQ(shown(onMask()), kParentColor);
 
     button->setShowPicture(true);
-    EXPECT_EQ(shown(onPicture()), kRed);
+    EXPECT_EQ(shown(onPicture()), kRedArgb);
 }
 
 TEST_F(ShapedButtonOnWindow, ShowPictureTrueWhenAlreadyTrueKeepsThePicture)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     ASSERT_TRUE(button->ShowPicture());
     QSignalSpy changed(button, &ShapedButton::PropertyChanged);
     button->setShowPicture(true);
     button->setShowPicture(true);
-    EXPECT_EQ(shown(onPicture()), kRed);
+    EXPECT_EQ(shown(onPicture()), kRedArgb);
     EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(ShapedButtonOnWindow, ResizeStretchesTheLeavePictureEvenWhileThePointerIsOver)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
-    button->setPictureOnMouseMove(twoColumns(kBlack, kGreen));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
+    button->setPictureOnMouseMove(twoColumns(kBlackArgb, kGreenArgb));
     pointerTo(onPicture());
-    ASSERT_TRUE(waitFor([&] { return shown(onPicture()) == kGreen; }));
+    ASSERT_TRUE(waitFor([&] { return shown(onPicture()) == kGreenArgb; }));
 
     button->resize(160, 50); // the split moves to x = 80 of the button
-    EXPECT_EQ(shown(QPoint(20 + 85, 45)), kRed);
+    EXPECT_EQ(shown(QPoint(20 + 85, 45)), kRedArgb);
     EXPECT_EQ(shown(QPoint(20 + 75, 45)), kParentColor);
 }
 
 TEST_F(ShapedButtonOnWindow, RemovingTheLeavePictureLeavesOnlyTheCaption)
 {
-    button->setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    button->setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     button->setPictureOnMouseLeave(Picture());
     EXPECT_TRUE(button->PictureOnMouseLeave().isNull());
     EXPECT_TRUE(button->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -335,7 +336,7 @@ TEST(ShapedButton, EveryLetButEnableReportsItsOwnName)
     b.resize(40, 20);
     QSignalSpy changed(&b, &ShapedButton::PropertyChanged);
     b.setShowPicture(false);
-    b.setPictureOnMouseLeave(twoColumns(kRed, kRed));
+    b.setPictureOnMouseLeave(twoColumns(kRedArgb, kRedArgb));
     b.setMaskColor(0xFF);
     b.setBackColor(0);
     b.setPictureOnMouseMove(Picture());
@@ -359,7 +360,7 @@ TEST(ShapedButton, StoredSettingsComeBackWithTheWholeFont)
 {
     ShapedButton a;
     a.resize(100, 50);
-    const Picture leave = twoColumns(0xFFFFFFFF, kRed), move = twoColumns(kBlack, kGreen);
+    const Picture leave = twoColumns(0xFFFFFFFF, kRedArgb), move = twoColumns(kBlackArgb, kGreenArgb);
     a.setPictureOnMouseLeave(leave);
     a.setPictureOnMouseMove(move);
     a.setShowPicture(false);
@@ -407,7 +408,7 @@ TEST(ShapedButton, ReadingSettingsIntoALiveControlReshapesIt)
 {
     ShapedButton b;
     b.resize(100, 50);
-    b.setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    b.setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     ASSERT_TRUE(b.mask().contains(QPoint(90, 10)));
     PropertyBag bag;
     b.WriteProperties(bag);
@@ -443,7 +444,7 @@ TEST(ShapedButton, ArrayElementsCopyTheTemplateWithAFontOfTheirOwn)
     ShapedButton templ(&page);
     ASSERT_TRUE(templ.Move(0, 0, 1500, 750).ok());
     templ.setMaskColor(0xFF);
-    templ.setPictureOnMouseLeave(twoColumns(kBlack, kRed));
+    templ.setPictureOnMouseLeave(twoColumns(kBlackArgb, kRedArgb));
     templ.setCaption(QStringLiteral("T"));
     ShapedButton element(&page);
     element.copySettingsFrom(templ);

@@ -7,9 +7,9 @@
 namespace plendra::test {
 namespace {
 
-constexpr int W = 100;
-constexpr int H = 30;
-constexpr OleColor F = 0xC0C0C0;
+constexpr int kPictureWidth = 100;
+constexpr int kPictureHeight = 30;
+constexpr OleColor kFace = 0xC0C0C0;
 
 Picture solid(int w, int h, QColor colour)
 {
@@ -32,7 +32,7 @@ QRect inkBox(const QImage &image, OleColor background, const QRect &within)
 class Content : public ::testing::Test
 {
 protected:
-    Content() : host(1, QSize(W, H))
+    Content() : host(1, QSize(kPictureWidth, kPictureHeight))
     {
         b().setColorScheme(3);
         b().setButtonType(8);
@@ -52,7 +52,7 @@ TEST_F(Content, CaptionAndPictureArePlacedForEachPicturePosition)
 {
     b().setCaption(QStringLiteral("Go"));
     b().setPictureNormal(solid(16, 16, Qt::red));
-    const QSize text = measureCaption(QStringLiteral("Go"), b().Font()->toQFont(), W);
+    const QSize text = measureCaption(QStringLiteral("Go"), b().Font()->toQFont(), kPictureWidth);
     const int tw = text.width();
     const int th = text.height();
     ASSERT_GT(tw, 0);
@@ -65,13 +65,16 @@ TEST_F(Content, CaptionAndPictureArePlacedForEachPicturePosition)
         int pictureTop;
     };
     // Truncating division, as the layout centres in whole pixels.
-    const int dyMiddle = (H - (1 + th)) / 2;
+    const int dyMiddle = (kPictureHeight - (1 + th)) / 2;
     const std::vector<Expected> cases = {
-        {0, 17 + (W - 17 - tw) / 2, 1 + dyMiddle, 17 + (W - 17 - tw) / 2 - 20, 7},
-        {1, 1 + (W - 1 - tw - 16 - 4) / 2, 1 + dyMiddle, 1 + (W - 1 - tw - 16 - 4) / 2 + tw + 4, 7},
-        {2, 1 + (W - 1 - tw) / 2, 17 + (H - 17 - th) / 2, 42, 17 + (H - 17 - th) / 2 - 18},
-        {3, 1 + (W - 1 - tw) / 2, 1 + (H - 1 - th - 16 - 4) / 2, 42, 1 + (H - 1 - th - 16 - 4) / 2 + th + 2},
-        {4, 1 + (W - 1 - tw) / 2, 1 + dyMiddle, 42, 7},
+        {0, 17 + (kPictureWidth - 17 - tw) / 2, 1 + dyMiddle, 17 + (kPictureWidth - 17 - tw) / 2 - 20, 7},
+        {1, 1 + (kPictureWidth - 1 - tw - 16 - 4) / 2, 1 + dyMiddle,
+         1 + (kPictureWidth - 1 - tw - 16 - 4) / 2 + tw + 4, 7},
+        {2, 1 + (kPictureWidth - 1 - tw) / 2, 17 + (kPictureHeight - 17 - th) / 2, 42,
+         17 + (kPictureHeight - 17 - th) / 2 - 18},
+        {3, 1 + (kPictureWidth - 1 - tw) / 2, 1 + (kPictureHeight - 1 - th - 16 - 4) / 2, 42,
+         1 + (kPictureHeight - 1 - th - 16 - 4) / 2 + th + 2},
+        {4, 1 + (kPictureWidth - 1 - tw) / 2, 1 + dyMiddle, 42, 7},
     };
     for (const Expected &e : cases) {
         b().setPicturePosition(e.position);
@@ -88,7 +91,7 @@ TEST_F(Content, CaptionAndPictureArePlacedForEachPicturePosition)
         // Behind the caption (position 4) the picture's corner is clear of the text.
         const int probe = e.position == 4 ? 0 : 8;
         EXPECT_EQ(pixelAt(image, l.PictureLeft + probe, l.PictureTop + probe), 0x0000FFu) << e.position;
-        EXPECT_EQ(pixelAt(image, l.PictureLeft + 16, l.PictureTop + 8), F) << e.position;
+        EXPECT_EQ(pixelAt(image, l.PictureLeft + 16, l.PictureTop + 8), kFace) << e.position;
     }
     // Any other position keeps the last working rectangle and moves nothing.
     b().setPicturePosition(0);
@@ -111,24 +114,24 @@ TEST_F(Content, ABlankCaptionCentresThePicture)
 TEST_F(Content, EachCaptionStyleDrawsWhereItShould)
 {
     b().setCaption(QStringLiteral("Hello"));
-    const QRect inside(3, 3, W - 6, H - 6);
-    const QRect normal = inkBox(paint(0), F, inside);
+    const QRect inside(3, 3, kPictureWidth - 6, kPictureHeight - 6);
+    const QRect normal = inkBox(paint(0), kFace, inside);
     ASSERT_FALSE(normal.isEmpty());
     const EdgeRect &c = b().layout().CaptionRect;
     EXPECT_TRUE(QRect(c.left - 1, c.top - 1, c.width() + 2, c.height() + 2).contains(normal));
     // Style 2 (pressed) moves the caption one pixel right and down.
-    EXPECT_EQ(inkBox(paint(2), F, inside), normal.translated(1, 1));
+    EXPECT_EQ(inkBox(paint(2), kFace, inside), normal.translated(1, 1));
     // Style 3 (disabled) is a highlight copy one pixel below right of the shadow copy.
     b().setEnabled(false);
-    EXPECT_EQ(inkBox(paint(0), F, inside), normal.adjusted(0, 0, 1, 1));
+    EXPECT_EQ(inkBox(paint(0), kFace, inside), normal.adjusted(0, 0, 1, 1));
     b().setEnabled(true);
     // Raised and sunken effects add copies on both sides, the shadow effect only below right.
     for (int fx : {1, 2}) {
         b().setSpecialEffect(fx);
-        EXPECT_EQ(inkBox(paint(0), F, inside), normal.adjusted(-1, -1, 1, 1)) << fx;
+        EXPECT_EQ(inkBox(paint(0), kFace, inside), normal.adjusted(-1, -1, 1, 1)) << fx;
     }
     b().setSpecialEffect(3);
-    EXPECT_EQ(inkBox(paint(0), F, inside), normal.adjusted(0, 0, 1, 1));
+    EXPECT_EQ(inkBox(paint(0), kFace, inside), normal.adjusted(0, 0, 1, 1));
     EXPECT_EQ(b().lastCaptionStyle(), 0);
 }
 
@@ -172,14 +175,14 @@ TEST_F(Content, TheOverPictureShowsOnlyWhileHoveredAndNeverAlone)
 {
     b().setPictureOver(solid(16, 16, Qt::green));
     const QImage alone = paint(0);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
+    for (int y = 0; y < kPictureHeight; ++y)
+        for (int x = 0; x < kPictureWidth; ++x)
             ASSERT_NE(pixelAt(alone, x, y), 0x00FF00u) << "no picture without PictureNormal";
     b().setPictureNormal(solid(16, 16, Qt::red));
     const int L = b().layout().PictureLeft;
     const int T = b().layout().PictureTop;
     EXPECT_EQ(pixelAt(paint(0), L, T), 0x0000FFu);
-    QTest::mouseMove(&b(), QPoint(W / 2, H / 2));
+    QTest::mouseMove(&b(), QPoint(kPictureWidth / 2, kPictureHeight / 2));
     ASSERT_TRUE(b().mouseIsOver());
     EXPECT_EQ(pixelAt(b().image(), L, T), 0x00FF00u);
 }
@@ -244,7 +247,7 @@ TEST_F(Content, GreyscaleRoundsHalvesToEvenUntilHovered)
     QImage painted = paint(0);
     EXPECT_EQ(pixelAt(painted, L, T), 0x040404u);
     EXPECT_EQ(pixelAt(painted, L + 1, T), 0x121212u) << "20 * 0.59 + 3 + 30 * 0.11 = 18.1";
-    QTest::mouseMove(&b(), QPoint(W / 2, H / 2));
+    QTest::mouseMove(&b(), QPoint(kPictureWidth / 2, kPictureHeight / 2));
     ASSERT_TRUE(b().mouseIsOver());
     EXPECT_EQ(pixelAt(b().image(), L, T), 0x00000Fu) << "in colour while hovered";
 }
@@ -257,7 +260,7 @@ TEST_F(Content, LookNineWashesItsPictureUntilHoveredThenLiftsIt)
     const int T = b().layout().PictureTop;
     // Two thirds picture, one third face: (2 * 255 + 192) / 3 = 234 and 192 / 3 = 64.
     EXPECT_EQ(pixelAt(paint(0), L, T), rgb(234, 64, 64));
-    QTest::mouseMove(&b(), QPoint(W / 2, H / 2));
+    QTest::mouseMove(&b(), QPoint(kPictureWidth / 2, kPictureHeight / 2));
     ASSERT_TRUE(b().mouseIsOver());
     const QImage &hovered = b().image();
     EXPECT_EQ(pixelAt(hovered, L - 1, T - 1), 0x0000FFu) << "lifted by a pixel";
@@ -278,7 +281,7 @@ TEST_F(Content, ADisabledPictureIsASilhouetteWithoutItsBrightPixels)
     const QImage painted = paint(0);
     EXPECT_EQ(pixelAt(painted, L, T), 0x808080u) << "shadow silhouette";
     EXPECT_EQ(pixelAt(painted, L + 2, T + 2), 0xFFFFFFu) << "highlight silhouette below right";
-    EXPECT_EQ(pixelAt(painted, L + 3, T + 3), F) << "bright pixels leave the face";
+    EXPECT_EQ(pixelAt(painted, L + 3, T + 3), kFace) << "bright pixels leave the face";
     b().setButtonType(3);
     EXPECT_EQ(pixelAt(paint(0), L + 1, T + 1), rgb(14, 14, 14)) << "look 3 greys it, one pixel in";
 }

@@ -7,10 +7,10 @@
 namespace plendra::test {
 namespace {
 
-class Box : public QLabel, public Control
+class RectBox : public QLabel, public Control
 {
 public:
-    explicit Box(QWidget *parent) : QLabel(parent), Control(this) {}
+    explicit RectBox(QWidget *parent) : QLabel(parent), Control(this) {}
 };
 
 TEST(CRect, PointTestIncludesLeftAndTopEdgesOnly)
@@ -52,7 +52,7 @@ TEST(CRect, LineKeepsItsDirectionThroughARoundTrip)
 TEST(CRect, SetCtrlToRectPutsEdgesInOrderFirst)
 {
     QWidget page;
-    Box b(&page);
+    RectBox b(&page);
     CRect r;
     r.setLeft(300);
     r.setRight(100);
@@ -86,7 +86,7 @@ TEST(CRect, TwipsToScreenAndBackSnapsEachEdgeToTheNearestPixel)
     page.move(40, 30);
     page.resize(400, 300);
     page.show();
-    Box b(&page);
+    RectBox b(&page);
     ASSERT_TRUE(b.Move(100, 100, 1000, 1000).ok());
     CRect r;
     r.SetRectToCtrl(b);
@@ -103,7 +103,7 @@ TEST(CRect, TwipsToScreenAndBackSnapsEachEdgeToTheNearestPixel)
 TEST(CRect, RoundsHalvesToEvenWhenTakingAControl)
 {
     QWidget page;
-    Box b(&page);
+    RectBox b(&page);
     ASSERT_TRUE(b.Move(2.5f, 3.5f, 10, 10).ok());
     CRect r;
     r.SetRectToCtrl(b);

@@ -22,7 +22,7 @@ struct Kind
     bool sized; // whether the size buttons serve it
 };
 
-const Kind kKinds[] = {
+const Kind kNudgeKinds[] = {
     {"button", kind::Button, Timing::Before, true},
     {"picture", kind::Picture, Timing::Before, true},
     {"label", kind::Label, Timing::Before, true},
@@ -154,7 +154,7 @@ protected:
 
 TEST_F(NudgesTest, EveryKindAndButtonByClickAndByKey)
 {
-    for (const Kind &k : kKinds) {
+    for (const Kind &k : kNudgeKinds) {
         for (const Button &b : kButtons) {
             for (const bool byKey : {false, true}) {
                 SCOPED_TRACE(std::string(k.name) + " " + (panel.*b.button)->objectName().toStdString() +
@@ -204,7 +204,7 @@ TEST_F(NudgesTest, EveryKindAndButtonByClickAndByKey)
 
 TEST_F(NudgesTest, OutlineTrailsALabelAndFollowsAFlashMovie)
 {
-    Control &label = select(kKinds[2]);
+    Control &label = select(kNudgeKinds[2]);
     ASSERT_TRUE(label.Move(300, 1000, 600, 300));
     press(Qt::Key_Up);
     EXPECT_FLOAT_EQ(form.Shape1->Top(), 900); // placed for Top 1000
@@ -213,7 +213,7 @@ TEST_F(NudgesTest, OutlineTrailsALabelAndFollowsAFlashMovie)
     EXPECT_FLOAT_EQ(form.Shape1->Top(), 885); // placed for Top 985
     EXPECT_FLOAT_EQ(label.Top(), 970);
 
-    Control &flash = select(kKinds[12]);
+    Control &flash = select(kNudgeKinds[12]);
     ASSERT_TRUE(flash.Move(600, 600, 1500, 1500));
     QTest::mouseClick(panel.Command2, Qt::LeftButton);
     EXPECT_FLOAT_EQ(flash.Left(), 615);
@@ -223,12 +223,12 @@ TEST_F(NudgesTest, OutlineTrailsALabelAndFollowsAFlashMovie)
 TEST_F(NudgesTest, NoLimitsOfTheirOwnAndNoEditModeNeeded)
 {
     form.Check1->setChecked(false);
-    Control &button = select(kKinds[0]);
+    Control &button = select(kNudgeKinds[0]);
     ASSERT_TRUE(button.Move(300, 0, 600, 300));
     press(Qt::Key_Up);
     EXPECT_FLOAT_EQ(button.Top(), -15);
 
-    Control &shape = select(kKinds[13]);
+    Control &shape = select(kNudgeKinds[13]);
     ASSERT_TRUE(shape.Move(0, 0, 15, 15));
     press(Qt::Key_Left);
     press(Qt::Key_Left, Qt::ShiftModifier);
@@ -239,7 +239,7 @@ TEST_F(NudgesTest, NoLimitsOfTheirOwnAndNoEditModeNeeded)
 
 TEST_F(NudgesTest, SizesStopAtZeroWithoutAPrompt)
 {
-    Control &label = select(kKinds[2]);
+    Control &label = select(kNudgeKinds[2]);
     ASSERT_TRUE(label.Move(300, 300, 600, 15));
     QTest::mouseClick(panel.Command13, Qt::LeftButton);
     EXPECT_FLOAT_EQ(label.Height(), 0);
@@ -248,7 +248,7 @@ TEST_F(NudgesTest, SizesStopAtZeroWithoutAPrompt)
     EXPECT_FLOAT_EQ(form.Shape1->Height(), 200); // placed for height 0
     EXPECT_TRUE(fakes.prompts->shown.empty());
 
-    Control &button = select(kKinds[0]);
+    Control &button = select(kNudgeKinds[0]);
     ASSERT_TRUE(button.Move(300, 300, 0, 300));
     press(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_FLOAT_EQ(button.Width(), 0);
@@ -258,7 +258,7 @@ TEST_F(NudgesTest, SizesStopAtZeroWithoutAPrompt)
 
 TEST_F(NudgesTest, CustomControlsSizedToZeroAndBelowPaintAndSurvive)
 {
-    for (const Kind &k : kKinds) {
+    for (const Kind &k : kNudgeKinds) {
         SCOPED_TRACE(k.name);
         if (!k.sized)
             continue;
@@ -280,7 +280,7 @@ TEST_F(NudgesTest, CustomControlsSizedToZeroAndBelowPaintAndSurvive)
 
 TEST_F(NudgesTest, NothingSelectedOrNoMoveCodeDoesNothing)
 {
-    Control &button = select(kKinds[0]);
+    Control &button = select(kNudgeKinds[0]);
     ASSERT_TRUE(button.Move(300, 300, 600, 300));
     const struct
     {
@@ -313,7 +313,7 @@ TEST_F(NudgesTest, NothingSelectedOrNoMoveCodeDoesNothing)
 
 TEST_F(NudgesTest, CtrlOrAltWithAnArrowDoesNothingAndRepeatsStepEachTime)
 {
-    Control &text = select(kKinds[4]);
+    Control &text = select(kNudgeKinds[4]);
     ASSERT_TRUE(text.Move(300, 300, 600, 300));
     for (const auto modifiers :
          {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier),
@@ -338,7 +338,7 @@ TEST_F(NudgesTest, CtrlOrAltWithAnArrowDoesNothingAndRepeatsStepEachTime)
 
 TEST_F(NudgesTest, AFailingStepLeavesTheObjectAndTheOutlineDrawnBeforeIt)
 {
-    Control &label = select(kKinds[2]);
+    Control &label = select(kNudgeKinds[2]);
     ASSERT_TRUE(label.Move(300, 300, 600, 300));
     // The index box names no loaded element.
     form.lb.setText(QStringLiteral("9"));

@@ -6,9 +6,6 @@
 namespace plendra::test {
 namespace {
 
-constexpr OleColor kRed = 0x0000FF;
-constexpr OleColor kGreen = 0x00FF00;
-constexpr OleColor kBlue = 0xFF0000;
 constexpr OleColor kYellow = 0x00FFFF;
 constexpr OleColor kSentinel = 0x010203;
 

@@ -8,10 +8,6 @@
 namespace plendra::test {
 namespace {
 
-constexpr OleColor kWhite = 0xFFFFFF;
-constexpr OleColor kBlack = 0x000000;
-constexpr OleColor kRed = 0x0000FF;
-
 using PixelList = std::vector<std::pair<int, int>>;
 
 // The pixels of one line in drawing order, taken from a large image so that nothing is clipped.

@@ -12,6 +12,13 @@
 
 namespace plendra::test {
 
+// The drawing tests' colours.
+constexpr OleColor kWhite = 0xFFFFFF;
+constexpr OleColor kBlack = 0x000000;
+constexpr OleColor kRed = 0x0000FF;
+constexpr OleColor kGreen = 0x00FF00;
+constexpr OleColor kBlue = 0xFF0000;
+
 inline QImage blankImage(int width, int height, OleColor fill = 0xFFFFFF)
 {
     QImage image(width, height, QImage::Format_RGB32);

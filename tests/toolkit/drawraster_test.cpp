@@ -6,11 +6,6 @@
 namespace plendra::test {
 namespace {
 
-constexpr OleColor kWhite = 0xFFFFFF;
-constexpr OleColor kBlack = 0x000000;
-constexpr OleColor kRed = 0x0000FF;
-constexpr OleColor kBlue = 0xFF0000;
-
 QImage twoByTwo(OleColor a, OleColor b, OleColor c, OleColor d)
 {
     QImage image = blankImage(2, 2);

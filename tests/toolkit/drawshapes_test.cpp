@@ -7,10 +7,6 @@
 namespace plendra::test {
 namespace {
 
-constexpr OleColor kWhite = 0xFFFFFF;
-constexpr OleColor kBlack = 0x000000;
-constexpr OleColor kRed = 0x0000FF;
-
 const std::map<OleColor, char> kLegend = {{kWhite, '.'}, {kBlack, '#'}, {kRed, 'r'}};
 
 using Rows = std::vector<std::string>;

@@ -6,10 +6,6 @@
 namespace plendra::test {
 namespace {
 
-constexpr OleColor kWhite = 0xFFFFFF;
-constexpr OleColor kRed = 0x0000FF;
-constexpr OleColor kBlue = 0xFF0000;
-
 QFont testFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -6,6 +6,7 @@
 #include "designer/form1.h"
 #include "panel/buttontext/textkinds.h"
 #include "panel/form2.h"
+#include "panel/geometry/selectedelement.h"
 #include "panel/selectionguard.h"
 #include "shell/mdiform1.h"
 #include "system/numbers.h"
@@ -14,16 +15,6 @@
 #include "toolkit/statuspanel.h"
 
 namespace plendra {
-
-namespace {
-
-template <typename T> T *elementOf(const ControlArray<T> &array, const HiddenBox &indexBox)
-{
-    const Result<qint16> index = parseInteger16(indexBox.text());
-    return index ? array.find(index.value()) : nullptr;
-}
-
-} // namespace
 
 Swatches::Swatches(Form2 &panel, App &app) : QObject(&panel), m_panel(panel), m_app(app)
 {
@@ -83,7 +74,7 @@ void Swatches::Label14_Click()
         return;
     m_panel.butomo();
     const auto colour = choose(*m_panel.Label14);
-    if (StyleButton *button = elementOf(page.Command1, page.tagg); colour && button) {
+    if (StyleButton *button = indexedElement(page.Command1, page.tagg); colour && button) {
         button->setBackColor(*colour);
         button->setBackOver(*colour);
     }
@@ -96,7 +87,7 @@ void Swatches::Label15_Click()
         return;
     m_panel.butomo();
     const auto colour = choose(*m_panel.Label15);
-    if (StyleButton *button = elementOf(page.Command1, page.tagg); colour && button) {
+    if (StyleButton *button = indexedElement(page.Command1, page.tagg); colour && button) {
         button->setForeColor(*colour);
         button->setForeOver(*colour);
     }
@@ -109,7 +100,7 @@ void Swatches::Label79_Click()
         return;
     m_panel.butomo();
     const auto colour = choose(*m_panel.Label79);
-    if (StyleButton *button = elementOf(page.Command1, page.tagg); colour && button)
+    if (StyleButton *button = indexedElement(page.Command1, page.tagg); colour && button)
         button->setBackOver(*colour);
 }
 
@@ -119,7 +110,7 @@ void Swatches::Label19_Click()
     if (!objectSelected(page))
         return;
     const auto colour = choose(*m_panel.Label19);
-    if (PictureBox *gif = elementOf(page.gif, page.gaf); colour && gif)
+    if (PictureBox *gif = indexedElement(page.gif, page.gaf); colour && gif)
         gif->setBackColor(*colour);
 }
 
@@ -130,7 +121,7 @@ void Swatches::Label23_Click()
         return;
     m_panel.fileomo();
     const auto colour = choose(*m_panel.Label23);
-    if (FileListBox *list = elementOf(page.File, page.fle); colour && list)
+    if (FileListBox *list = indexedElement(page.File, page.fle); colour && list)
         list->setBackColor(*colour);
 }
 
@@ -141,7 +132,7 @@ void Swatches::Label8_Click()
         return;
     m_panel.fileomo();
     const auto colour = choose(*m_panel.Label8);
-    if (FileListBox *list = elementOf(page.File, page.fle); colour && list)
+    if (FileListBox *list = indexedElement(page.File, page.fle); colour && list)
         list->setForeColor(*colour);
 }
 
@@ -152,7 +143,7 @@ void Swatches::Label86_Click()
         return;
     m_panel.rtomo();
     const auto colour = choose(*m_panel.Label86);
-    if (RichTextBox *view = elementOf(page.rt, page.rtf); colour && view)
+    if (RichTextBox *view = indexedElement(page.rt, page.rtf); colour && view)
         view->setBackColor(*colour);
 }
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "panel/geometry/selectedelement.h"
 #include "panel/geometry/selectionoutline.h"
 #include "system/numbers.h"
 #include "toolkit/shape.h"
@@ -10,12 +11,6 @@
 namespace plendra {
 
 namespace {
-
-template <typename T> T *elementOf(const ControlArray<T> &array, const HiddenBox &indexBox)
-{
-    const Result<qint16> index = parseInteger16(indexBox.text());
-    return index ? array.find(index.value()) : nullptr;
-}
 
 struct KindRow
 {
@@ -51,15 +46,15 @@ Control *textElement(Form1 &page, TextKind kind)
 {
     switch (kind) {
     case TextKind::Label:
-        return elementOf(page.Label1, page.lb);
+        return indexedElement(page.Label1, page.lb);
     case TextKind::TextBox:
-        return elementOf(page.txt, page.txtt);
+        return indexedElement(page.txt, page.txtt);
     case TextKind::Comment:
         return page.Label3;
     case TextKind::LinkLabel:
-        return elementOf(page.lnk, page.tnk);
+        return indexedElement(page.lnk, page.tnk);
     case TextKind::Option:
-        return elementOf(page.o, page.opt);
+        return indexedElement(page.o, page.opt);
     }
     return nullptr;
 }
@@ -68,13 +63,13 @@ ControlLook *textLook(Form1 &page, TextKind kind)
 {
     switch (kind) {
     case TextKind::Label:
-        return elementOf(page.Label1, page.lb);
+        return indexedElement(page.Label1, page.lb);
     case TextKind::TextBox:
-        return elementOf(page.txt, page.txtt);
+        return indexedElement(page.txt, page.txtt);
     case TextKind::Comment:
         return page.Label3;
     case TextKind::Option:
-        return elementOf(page.o, page.opt);
+        return indexedElement(page.o, page.opt);
     case TextKind::LinkLabel:
         break;
     }
@@ -83,7 +78,7 @@ ControlLook *textLook(Form1 &page, TextKind kind)
 
 LinkLabel *selectedLinkLabel(Form1 &page)
 {
-    return elementOf(page.lnk, page.tnk);
+    return indexedElement(page.lnk, page.tnk);
 }
 
 void frameComment(Form1 &page)

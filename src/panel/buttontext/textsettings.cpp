@@ -8,6 +8,7 @@
 #include "panel/buttontext/textkinds.h"
 #include "panel/dialogs/form18.h"
 #include "panel/form2.h"
+#include "panel/geometry/selectedelement.h"
 #include "panel/selectionguard.h"
 #include "shell/form7.h"
 #include "system/fileops.h"
@@ -18,16 +19,6 @@
 #include "toolkit/quotedoubling.h"
 
 namespace plendra {
-
-namespace {
-
-template <typename T> T *elementOf(const ControlArray<T> &array, const HiddenBox &indexBox)
-{
-    const Result<qint16> index = parseInteger16(indexBox.text());
-    return index ? array.find(index.value()) : nullptr;
-}
-
-} // namespace
 
 TextSettings::TextSettings(Form2 &panel, App &app) : QObject(&panel), m_panel(panel), m_app(app)
 {
@@ -56,11 +47,11 @@ void TextSettings::Text4_Change()
     const QString text = m_panel.Text4->Text();
     switch (selectedTextKind(page).value_or(TextKind::Comment)) {
     case TextKind::Label:
-        if (Label *label = elementOf(page.Label1, page.lb))
+        if (Label *label = indexedElement(page.Label1, page.lb))
             label->setCaption(text);
         break;
     case TextKind::TextBox:
-        if (TextBox *box = elementOf(page.txt, page.txtt))
+        if (TextBox *box = indexedElement(page.txt, page.txtt))
             box->setText(text);
         break;
     case TextKind::LinkLabel:
@@ -69,7 +60,7 @@ void TextSettings::Text4_Change()
         m_panel.lnkomo();
         break;
     case TextKind::Option:
-        if (OptionButton *option = elementOf(page.o, page.opt))
+        if (OptionButton *option = indexedElement(page.o, page.opt))
             option->setCaption(text);
         break;
     case TextKind::Comment:
@@ -175,7 +166,7 @@ void TextSettings::Check1_Click()
     const std::optional<TextKind> kind = selectedTextKind(page);
     if (kind != TextKind::Label && kind != TextKind::Comment)
         return;
-    Label *label = kind == TextKind::Label ? elementOf(page.Label1, page.lb) : page.Label3;
+    Label *label = kind == TextKind::Label ? indexedElement(page.Label1, page.lb) : page.Label3;
     if (!label)
         return;
     switch (m_panel.Check1->Value()) {
@@ -207,7 +198,7 @@ void TextSettings::x_Click()
     Form1 &page = m_app.form1();
     if (!objectSelected(page))
         return;
-    if (TextBox *box = elementOf(page.txt, page.txtt))
+    if (TextBox *box = indexedElement(page.txt, page.txtt))
         box->setExpectedInputText(QString());
 }
 
@@ -218,7 +209,7 @@ void TextSettings::inpu_Change()
     Form1 &page = m_app.form1();
     if (!objectSelected(page))
         return;
-    if (TextBox *box = elementOf(page.txt, page.txtt))
+    if (TextBox *box = indexedElement(page.txt, page.txtt))
         box->setExpectedInputText(m_panel.inpu->Text());
 }
 

@@ -21,8 +21,8 @@ using panel::makeLabel;
 
 namespace {
 
-const QString kNormal = QStringLiteral("Normal");
-const QString kOver = QStringLiteral("Over");
+const QString kNormalCaption = QStringLiteral("Normal");
+const QString kOverCaption = QStringLiteral("Over");
 const QString kDown = QStringLiteral("Down");
 
 constexpr OleColor kLightGrey = 0xC8D0D4;
@@ -168,12 +168,12 @@ void Form27::removePicture(TextBox &box, const QString &suffix)
 
 void Form27::TolvekButton3_Click()
 {
-    choosePicture(*t1, kNormal);
+    choosePicture(*t1, kNormalCaption);
 }
 
 void Form27::Command2_Click()
 {
-    choosePicture(*t2, kOver);
+    choosePicture(*t2, kOverCaption);
 }
 
 void Form27::Command4_Click()
@@ -183,7 +183,7 @@ void Form27::Command4_Click()
 
 void Form27::Command1_Click()
 {
-    removePicture(*t2, kOver);
+    removePicture(*t2, kOverCaption);
 }
 
 void Form27::Command3_Click()

@@ -30,7 +30,7 @@ struct FieldKind
 
 // The kinds the fields serve. The scrolling text is served too, without an outline, since its
 // selection fills the fields; the comment label, the timer and the media player are not.
-const FieldKind kKinds[] = {
+const FieldKind kFieldKinds[] = {
     {1, lookupButton, OutlineTiming::Before, OutlineKind::Button, {}, {}},
     {71, lookupOption, OutlineTiming::Before, OutlineKind::Option, {}, {}},
     {13607, lookupGradient, OutlineTiming::Before, OutlineKind::Gradient, {}, {}},
@@ -48,9 +48,9 @@ const FieldKind kKinds[] = {
     {59, lookupScroll, OutlineTiming::None, OutlineKind::Button, {}, {}},
 };
 
-const FieldKind *kindOf(double code)
+const FieldKind *fieldKindOf(double code)
 {
-    for (const FieldKind &k : kKinds)
+    for (const FieldKind &k : kFieldKinds)
         if (k.code == code)
             return &k;
     return nullptr;
@@ -117,7 +117,7 @@ void GeometryFields::apply(Side side)
     const Result<double> code = parseDouble(page.copy_id.text());
     if (!code)
         return;
-    const FieldKind *kind = kindOf(code.value());
+    const FieldKind *kind = fieldKindOf(code.value());
     if (!kind)
         return;
 

@@ -11,13 +11,13 @@ namespace plendra {
 
 namespace {
 
-enum class OutlineTiming { None, Before, After };
+enum class NudgeTiming { None, Before, After };
 
 struct NudgeKind
 {
     double code;
     ElementLookup lookup; // null for the page's single media player
-    OutlineTiming timing;
+    NudgeTiming timing;
     OutlineKind outline;
     bool sized; // whether the size buttons serve the kind too
 };
@@ -30,28 +30,28 @@ Result<Control *> lookupPlayer(Form1 &page)
 // The kinds the nudges serve. The animated picture and the file list are only moved; the scrolling
 // text, which the position fields show, is moved and sized, without an outline of its own. The comment
 // label and the timer, whose selection fills no position field, are left alone.
-const NudgeKind kKinds[] = {
-    {1, lookupButton, OutlineTiming::Before, OutlineKind::Button, true},
-    {2, lookupPicture, OutlineTiming::Before, OutlineKind::Picture, true},
-    {3, lookupLabel, OutlineTiming::Before, OutlineKind::Label, true},
-    {5, lookupTextBox, OutlineTiming::Before, OutlineKind::TextBox, true},
-    {11.3, lookupPictureButton, OutlineTiming::None, OutlineKind::Button, true},
-    {16, lookupLinkLabel, OutlineTiming::Before, OutlineKind::LinkLabel, true},
-    {19, lookupFileList, OutlineTiming::Before, OutlineKind::FileList, false},
-    {41, lookupAnimated, OutlineTiming::Before, OutlineKind::AnimatedPicture, false},
-    {59, lookupScroll, OutlineTiming::None, OutlineKind::Button, true},
-    {71, lookupOption, OutlineTiming::Before, OutlineKind::Option, true},
-    {73, lookupRichText, OutlineTiming::Before, OutlineKind::RichText, true},
-    {99, lookupFlash, OutlineTiming::After, OutlineKind::Flash, true},
-    {123, lookupShape, OutlineTiming::None, OutlineKind::Button, true},
-    {999, lookupWeb, OutlineTiming::Before, OutlineKind::Web, true},
-    {6085, lookupPlayer, OutlineTiming::None, OutlineKind::Button, true},
-    {13607, lookupGradient, OutlineTiming::Before, OutlineKind::Gradient, true},
+const NudgeKind kNudgeKinds[] = {
+    {1, lookupButton, NudgeTiming::Before, OutlineKind::Button, true},
+    {2, lookupPicture, NudgeTiming::Before, OutlineKind::Picture, true},
+    {3, lookupLabel, NudgeTiming::Before, OutlineKind::Label, true},
+    {5, lookupTextBox, NudgeTiming::Before, OutlineKind::TextBox, true},
+    {11.3, lookupPictureButton, NudgeTiming::None, OutlineKind::Button, true},
+    {16, lookupLinkLabel, NudgeTiming::Before, OutlineKind::LinkLabel, true},
+    {19, lookupFileList, NudgeTiming::Before, OutlineKind::FileList, false},
+    {41, lookupAnimated, NudgeTiming::Before, OutlineKind::AnimatedPicture, false},
+    {59, lookupScroll, NudgeTiming::None, OutlineKind::Button, true},
+    {71, lookupOption, NudgeTiming::Before, OutlineKind::Option, true},
+    {73, lookupRichText, NudgeTiming::Before, OutlineKind::RichText, true},
+    {99, lookupFlash, NudgeTiming::After, OutlineKind::Flash, true},
+    {123, lookupShape, NudgeTiming::None, OutlineKind::Button, true},
+    {999, lookupWeb, NudgeTiming::Before, OutlineKind::Web, true},
+    {6085, lookupPlayer, NudgeTiming::None, OutlineKind::Button, true},
+    {13607, lookupGradient, NudgeTiming::Before, OutlineKind::Gradient, true},
 };
 
-const NudgeKind *kindOf(double code)
+const NudgeKind *nudgeKindOf(double code)
 {
-    for (const NudgeKind &k : kKinds)
+    for (const NudgeKind &k : kNudgeKinds)
         if (k.code == code)
             return &k;
     return nullptr;
@@ -180,15 +180,15 @@ void Nudges::nudge(Step step)
     const Result<double> code = parseDouble(page.copy_id.text());
     if (!code)
         return;
-    const NudgeKind *kind = kindOf(code.value());
+    const NudgeKind *kind = nudgeKindOf(code.value());
     if (!kind || (isSize(step) && !kind->sized))
         return;
 
-    if (kind->timing == OutlineTiming::Before)
+    if (kind->timing == NudgeTiming::Before)
         (void)m_outline.place(kind->outline);
     if (const Result<Control *> element = kind->lookup(page))
         stepElement(*element.value(), step);
-    if (kind->timing == OutlineTiming::After)
+    if (kind->timing == NudgeTiming::After)
         (void)m_outline.place(kind->outline);
 }
 

@@ -2,12 +2,22 @@
 // the kind's index box, read as a 16-bit whole number (halves to even).
 #pragma once
 
+#include "system/numbers.h"
 #include "system/result.h"
+#include "toolkit/controlarray.h"
+#include "toolkit/hiddenbox.h"
 
 namespace plendra {
 
 class Control;
 class Form1;
+
+// The element the index box names, or null when its text names none.
+template <typename T> T *indexedElement(const ControlArray<T> &array, const HiddenBox &indexBox)
+{
+    const Result<qint16> index = parseInteger16(indexBox.text());
+    return index ? array.find(index.value()) : nullptr;
+}
 
 using ElementLookup = Result<Control *> (*)(Form1 &page);
 

@@ -17,7 +17,7 @@ namespace plendra {
 using namespace settings;
 
 namespace {
-const QString kIconFilter = QStringLiteral("Icon File|*.ico");
+const QString kPageIconFilter = QStringLiteral("Icon File|*.ico");
 const QString kSlideSoundFilter = QStringLiteral("Mp3 Files|*.mp3");
 constexpr OleColor kButtonFace = 0x8000000Fu;
 } // namespace
@@ -110,7 +110,7 @@ void PageSettings::StyleButton28_Click()
 
 void PageSettings::StyleButton9_Click()
 {
-    if (!pickFile(m_panel.com, kIconFilter))
+    if (!pickFile(m_panel.com, kPageIconFilter))
         return;
     const QString chosen = m_panel.com.FileName;
     m_panel.Text16->setText(chosen);

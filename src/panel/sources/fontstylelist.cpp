@@ -5,8 +5,8 @@
 #include "panel/form2.h"
 #include "panel/geometry/selectedelement.h"
 #include "system/numbers.h"
-#include "toolkit/controlevents.h"
 #include "system/skippingsteps.h"
+#include "toolkit/controlevents.h"
 
 namespace plendra {
 
@@ -21,14 +21,14 @@ struct FontStyle
 };
 
 // By list position; the positions are not the style codes. Position 0 is the prompt.
-const FontStyle kStyles[] = {
+const FontStyle kFontStyles[] = {
     {"Select Font Style", false, false, nullptr},
     {"Bold", true, false, "3"},
     {"Regular", false, false, "1"},
     {"Italic", false, true, "2"},
     {"Bold Italic", true, true, "4"},
 };
-constexpr int kStyleCount = int(std::size(kStyles));
+constexpr int kStyleCount = int(std::size(kFontStyles));
 
 // The kinds with a font style, tested in this order.
 struct StyledKind
@@ -36,7 +36,7 @@ struct StyledKind
     double code;
     ElementLookup lookup;
 };
-const StyledKind kKinds[] = {
+const StyledKind kFontStyleKinds[] = {
     {3, lookupLabel},
     {71, lookupOption},
     {16, lookupLinkLabel},
@@ -74,9 +74,9 @@ FontStyleList::FontStyleList(Form2 &panel, App &app) : QObject(&panel), m_panel(
 {
     setObjectName(QStringLiteral("FontStyleList"));
     ComboBox &list = *panel.Combo6;
-    for (const FontStyle &style : kStyles)
+    for (const FontStyle &style : kFontStyles)
         (void)list.AddItem(QString::fromLatin1(style.text));
-    (void)list.setText(QString::fromLatin1(kStyles[0].text));
+    (void)list.setText(QString::fromLatin1(kFontStyles[0].text));
     connect(list.events(), &ControlEvents::Click, this, &FontStyleList::Combo6_Click);
 }
 
@@ -91,9 +91,9 @@ void FontStyleList::Combo6_Click()
         Form1 &page = m_app.form1();
         const Result<double> code = parseDouble(page.copy_id.text());
         SkippingSteps steps;
-        for (const StyledKind &kind : kKinds)
+        for (const StyledKind &kind : kFontStyleKinds)
             if (code && code.value() == kind.code)
-                (void)steps.run([&] { return setFlags(kind, page, kStyles[position]); });
+                (void)steps.run([&] { return setFlags(kind, page, kFontStyles[position]); });
     }
     (void)list.setListIndex(0);
 }

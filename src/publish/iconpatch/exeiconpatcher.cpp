@@ -1,5 +1,6 @@
 // The entry of the replacement and the checks of its two input files.
 #include "publish/iconpatch/exeiconpatcher.h"
+#include "publish/iconpatch/littleendian.h"
 
 #include "publish/iconpatch/diskfile.h"
 
@@ -12,11 +13,6 @@ constexpr std::int64_t IconDirSize = 6;
 constexpr std::int64_t DosHeaderSize = 64;
 constexpr std::uint16_t Pe32Magic = 0x10B;
 constexpr std::int64_t MaxImageLength = 16 * 1024 * 1024;
-
-std::uint16_t u16(const std::uint8_t *p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
 } // namespace
 
 ExeIconPatcher::ExeIconPatcher(ShowMessage showMessage, std::string programName)

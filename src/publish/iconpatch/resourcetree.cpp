@@ -1,5 +1,6 @@
 // The search and the rewrite of the executable's resource tree.
 #include "publish/iconpatch/exeiconpatcher.h"
+#include "publish/iconpatch/littleendian.h"
 
 #include "publish/iconpatch/resourcewalk.h"
 #include "publish/iconpatch/runtimeerror.h"
@@ -17,16 +18,6 @@ constexpr std::int64_t SectionHeaderSize = 40;
 constexpr std::int64_t DataEntrySize = 16;
 constexpr std::int64_t GroupDirSize = 6;
 constexpr std::int64_t GroupEntrySize = 14;
-
-std::uint16_t u16(const std::uint8_t *p)
-{
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-std::int32_t i32(const std::uint8_t *p)
-{
-    return static_cast<std::int32_t>(p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24);
-}
 
 bool fitsInt32(std::int64_t value)
 {
