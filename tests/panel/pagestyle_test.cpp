@@ -157,8 +157,9 @@ TEST_F(PageModeSaveTest, TheUncoveredCoverRowLiesAboveThePreviewAndTheSwatch)
     panel.show();
     QTest::mouseClick(panel.Check6, Qt::LeftButton, {}, QPoint(8, panel.Check6->height() / 2));
     ASSERT_EQ(panel.Frame14->Height(), 1560);
-    for (QWidget *control : {static_cast<QWidget *>(panel.Label28), static_cast<QWidget *>(panel.StyleButton29),
-                             static_cast<QWidget *>(panel.StyleButton28)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(panel.Label28), static_cast<QWidget *>(panel.StyleButton29),
+          static_cast<QWidget *>(panel.StyleButton28)}) {
         const QPoint centre = control->mapTo(panel.Frame6, control->rect().center());
         QWidget *hit = panel.Frame6->childAt(centre);
         EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
