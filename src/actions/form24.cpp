@@ -5,6 +5,9 @@
 #include "actions/actionowner.h"
 #include "app/app.h"
 #include "designer/form1.h"
+#include "designer/kindcodes.h"
+#include "designer/selectionsteps.h"
+#include "panel/selectionguard.h"
 #include "shell/mdiform1.h"
 
 #include <QCloseEvent>
@@ -123,9 +126,19 @@ void Form24::StyleButton3_Click()
 
 void Form24::StyleButton2_Click()
 {
-    const ActionOwner owner = findActionOwner(m_app.form1(), tool.text(), id.text());
-    if (owner.kind == ActionOwner::Found)
+    Form1 &page = m_app.form1();
+    const ActionOwner owner = findActionOwner(page, tool.text(), id.text());
+    if (owner.kind == ActionOwner::Found) {
         owner.control->setTag(joinActionList(rows()));
+        // The Action tab describes the selected owner: it must not go on showing an entry just removed.
+        // An object owner is the one selected while the selection record names a kind; the page is
+        // selected when it names none.
+        const bool pageOwner = tool.text() == owner::Page;
+        if (pageOwner != objectSelected(page)) {
+            page.actioc(owner.control->Tag()); // an emptied list empties the description too
+            page.selectionSteps().showActionList(owner.control->Tag(), false);
+        }
+    }
     hide();
     m_app.mdiForm1().setEnabled(true);
 }

@@ -97,6 +97,9 @@ void Form2::buildPageFrame(QWidget *tab)
     Image6->setPicture(previewPlaceholder());
     Label11 = makeSwatch(f, "Label11", 1000, 3800);
     Label33 = makeLabel(f, "Label33", QStringLiteral("Default Color"), 1700, 3800, 1200);
+    // The style frame, grown for its cover row, reaches over the preview and the swatch: like any framed
+    // control it lies above those drawn straight on the page frame, so the cover row can be pressed.
+    Frame14->raise();
 
     (void)Check2->setValue(1);
 }

@@ -48,6 +48,9 @@ void Form2::buildSourceFrames(QWidget *tab)
     Text41 = make<TextBox>(Frame40, "Text41", 120, 1500, 1000, 255);
     Text41->setText(QStringLiteral("0"));
     Text41->hide();
+    // A rich-text view shows both frames in one place: its own file list and back colour lie on top,
+    // since the Flash list below serves only a Flash movie.
+    Frame3->raise();
 
     Frame15 = make<Frame>(tab, "Frame15", 50, 360, 3015, 4575);
     Frame15->setCaption(QStringLiteral("Frame3"));

@@ -226,5 +226,42 @@ TEST_F(AllActions, TheEmptyFirstCodeHidesAndEmptiesTheDescription)
     EXPECT_EQ(panel.action_show->Caption(), QString());
 }
 
+// "Done" changes the selected owner's list: the Action tab describes the list as it now stands, never
+// an entry just removed; an emptied list offers the type list again, as its selection would.
+TEST_F(AllActions, DoneLeavesTheActionTabDescribingTheListAsItNowStands)
+{
+    StyleButton *b = button(1, kThree);
+    select(*b);
+    ASSERT_TRUE(panel.action_show->Caption().contains(QStringLiteral("Open Web Site")));
+    showAllActions();
+    clickLine(0);
+    clickButton(all.StyleButton1);
+    clickButton(all.StyleButton2);
+    EXPECT_FALSE(panel.action_show->Caption().contains(QStringLiteral("Open Web Site")));
+    EXPECT_TRUE(panel.action_show->Caption().contains(QStringLiteral("Print Page")));
+    EXPECT_FALSE(panel.action_show->isHidden());
+    EXPECT_FALSE(panel.chang->isHidden());
+
+    showAllActions();
+    clickButton(all.StyleButton3);
+    clickButton(all.StyleButton2);
+    ASSERT_EQ(b->Tag(), QString());
+    EXPECT_EQ(panel.action_show->Caption(), QString());
+    EXPECT_TRUE(panel.action_show->isHidden());
+    EXPECT_TRUE(panel.chang->isHidden());
+    EXPECT_FALSE(panel.Combo2->isHidden());
+
+    // With nothing selected (after a delete) "Done" describes nothing on the tab.
+    StyleButton *other = button(2, kThree);
+    select(*other);
+    const QString before = panel.action_show->Caption();
+    showAllActions();
+    clickLine(0);
+    clickButton(all.StyleButton1);
+    form.copy_id.setText(QString());
+    clickButton(all.StyleButton2);
+    EXPECT_EQ(panel.action_show->Caption(), before);
+}
+
 } // namespace
 } // namespace plendra::test

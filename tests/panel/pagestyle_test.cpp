@@ -149,5 +149,24 @@ TEST_F(PageModeSaveTest, ALoadedTransparentPageFollowedByAPlainOneSavesThePlainM
     EXPECT_TRUE(readFile(dataFolder() + QStringLiteral("/sys1 .esr")).contains("\"intro.avi\",\"01\""));
 }
 
+// Ticking "Cover Desktop" grows the style frame over the top of the background preview and the colour
+// swatch below it: the cover row it uncovers must take the user's press, not the preview.
+TEST_F(PageModeSaveTest, TheUncoveredCoverRowLiesAboveThePreviewAndTheSwatch)
+{
+    Form2 &panel = app().form2();
+    panel.show();
+    QTest::mouseClick(panel.Check6, Qt::LeftButton, {}, QPoint(8, panel.Check6->height() / 2));
+    ASSERT_EQ(panel.Frame14->Height(), 1560);
+    for (QWidget *control :
+         {static_cast<QWidget *>(panel.Label28), static_cast<QWidget *>(panel.StyleButton29),
+          static_cast<QWidget *>(panel.StyleButton28)}) {
+        const QPoint centre = control->mapTo(panel.Frame6, control->rect().center());
+        QWidget *hit = panel.Frame6->childAt(centre);
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
+            << control->objectName().toStdString() << " is under "
+            << (hit ? hit->objectName().toStdString() : std::string("nothing"));
+    }
+}
+
 } // namespace
 } // namespace plendra::test

@@ -275,5 +275,25 @@ TEST_F(SourcePickersTest, FlashListWithATimerSelectedChangesNoFlashMovie)
     EXPECT_EQ(readFile(dataFolder() + "/new.swf"), "movie");
 }
 
+// A rich-text view shows its own frame and the Flash frame in the same place: its file list and its
+// back-colour swatch must be the ones on top, where the user presses, and a pick there stores the file.
+TEST_F(SourcePickersTest, ARichTextViewsOwnListAndSwatchLieOnTop)
+{
+    Control &view = placeAndSelect(kSources[1]);
+    ASSERT_EQ(form.copy_id.text(), kind::RichText);
+    ASSERT_TRUE(panel.Frame40->isVisible());
+    QWidget *tab = panel.Frame3->parentWidget();
+    for (QWidget *control : {static_cast<QWidget *>(panel.Combo12), static_cast<QWidget *>(panel.Label86)}) {
+        QWidget *hit = tab->childAt(control->mapTo(tab, control->rect().center()));
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
+            << control->objectName().toStdString() << " is under "
+            << (hit ? hit->objectName().toStdString() : std::string("nothing"));
+    }
+    writeFile(elsewhere.path() + "/news.rtf", "{\\rtf1 news}");
+    fakes.dialogs->files.push_back(elsewhere.path() + "/news.rtf");
+    pick(panel.Combo12, 1);
+    EXPECT_EQ(view.Tag(), "data\\news.rtf");
+}
+
 } // namespace
 } // namespace plendra::test
