@@ -4,6 +4,7 @@
 #include "designer/form1.h"
 #include "gallery/form29.h"
 #include "panel/form2.h"
+#include "panel/dialogs/form18.h"
 #include "panel/dialogs/form25.h"
 #include "panel/dialogs/form26.h"
 #include "panel/dialogs/form27.h"
@@ -58,6 +59,7 @@ template <class W> static W &freeWindow(App &app, std::unique_ptr<W> &slot)
 // Windows go first, children before the main window: their destructors may still reach the services.
 App::~App()
 {
+    delete m_form18.data(); // before the windows that may own it
     m_form29.reset();
     m_form28.reset();
     m_form23.reset();
@@ -283,6 +285,48 @@ void App::unloadForm21()
 void App::unloadForm22()
 {
     unloadWindow(m_form22);
+}
+
+void App::unloadForm7()
+{
+    unloadWindow(m_form7);
+}
+
+void App::unloadForm25()
+{
+    unloadWindow(m_form25);
+}
+
+void App::unloadForm26()
+{
+    unloadWindow(m_form26);
+}
+
+void App::unloadForm27()
+{
+    unloadWindow(m_form27);
+}
+
+void App::unloadForm30()
+{
+    unloadWindow(m_form30);
+}
+
+Form18 &App::form18()
+{
+    if (!m_form18)
+        m_form18 = new Form18(*this, &mdiForm1());
+    return *m_form18;
+}
+
+void App::unloadForm18()
+{
+    if (!m_form18)
+        return;
+    Form18 *window = m_form18.data();
+    m_form18 = nullptr;
+    window->hide();
+    window->deleteLater();
 }
 
 Form4 &App::form4()

@@ -23,6 +23,7 @@ class Form25;
 class Form26;
 class Form27;
 class Form30;
+class Form18;
 } // namespace plendra
 
 class QDialog;
@@ -87,6 +88,20 @@ public:
     bool hasForm17() const { return !m_form17.isNull(); }
     bool hasForm21() const { return m_form21 != nullptr; }
     bool hasForm22() const { return m_form22 != nullptr; }
+    void unloadForm7();
+    void unloadForm25();
+    void unloadForm26();
+    void unloadForm27();
+    void unloadForm30();
+    bool hasForm25() const { return m_form25 != nullptr; }
+    bool hasForm26() const { return m_form26 != nullptr; }
+    bool hasForm27() const { return m_form27 != nullptr; }
+    bool hasForm30() const { return m_form30 != nullptr; }
+    // The font dialog, a child of the main window until an opener makes it its own; unloaded by its
+    // apply or Cancel.
+    Form18 &form18();
+    bool hasForm18() const { return !m_form18.isNull(); }
+    void unloadForm18();
     Form4 &form4();   // start screen: made with its load steps, which may unload it again at once
     Form9 &form9();   // menu wizard
     Form11 &form11(); // splash
@@ -167,6 +182,7 @@ private:
     std::unique_ptr<Form23> m_form23;
     std::unique_ptr<Form28> m_form28;
     std::unique_ptr<Form29> m_form29;
+    QPointer<Form18> m_form18; // owned by its parent window
 };
 
 } // namespace plendra

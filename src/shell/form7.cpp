@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/dialogs/form18.h"
 #include "panel/form2.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
@@ -12,7 +13,6 @@
 #include "toolkit/quotedoubling.h"
 #include "wizard/form9.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 
@@ -122,7 +122,6 @@ Form7::Form7(App &app, QWidget *parent)
     connect(Command4, &StyleButton::Click, this, &Form7::Command4_Click);
     connect(Command5, &StyleButton::Click, this, &Form7::Command5_Click);
     Form_Load();
-    m_loaded = true;
 }
 
 void Form7::Form_Load()
@@ -230,6 +229,7 @@ void Form7::Command3_Click()
         panel.lnkomo();
     else if (kind && *kind == 5)
         panel.txtomo();
+    Form18::open(m_app);
 }
 
 void Form7::writeText(const QString &text)
@@ -288,22 +288,11 @@ void Form7::closeEvent(QCloseEvent *event)
 {
     event->accept();
     // The main window may not be there yet: the wizard uses the editor before there is one.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *main = qobject_cast<MDIForm1 *>(w))
-            main->setEnabled(true);
-    // Nothing outlives a close: the next opening starts as a new window does.
-    Text1->setText(QString());
-    id.setText(QString());
-    n->setCaption(QStringLiteral("0"));
-    m_loaded = false;
-}
-
-void Form7::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_loaded)
-        Form_Load();
-    m_loaded = true;
+    if (m_app.hasMDIForm1())
+        m_app.mdiForm1().setEnabled(true);
+    // Nothing outlives a close: App drops the window, so the next opening makes a new, empty one.
+    if (m_app.hasForm7() && &m_app.form7() == this)
+        m_app.unloadForm7();
 }
 
 } // namespace plendra

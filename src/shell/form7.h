@@ -45,8 +45,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    // A window shown again after a close runs its load again, as a new one would.
-    void showEvent(QShowEvent *event) override;
 
 private:
     void Form_Load();
@@ -56,7 +54,6 @@ private:
 
     App &m_app;
     bool m_showing = false;
-    bool m_loaded = false;
 };
 
 } // namespace plendra

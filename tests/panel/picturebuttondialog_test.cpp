@@ -178,6 +178,8 @@ TEST_F(PictureButtonDialogTest, ADoubleClickWhileItIsOpenModelessRaisesIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     clickOn(*d.StyleButton4);
     EXPECT_TRUE(d.isHidden());
+    EXPECT_FALSE(app().hasForm27());
+    settle();
     // Opened by a double-click it is modal, owned by the main window.
     onNextModal([](QWidget &) {});
     doubleClick(*button);

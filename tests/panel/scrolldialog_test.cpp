@@ -55,7 +55,8 @@ TEST_F(ScrollDialogTest, OpensFilledOnTopAndGoesWhenClosed)
         EXPECT_EQ(d.Command5->Caption(), " FONT");
         EXPECT_EQ(d.Command3->ToolTipText(), "Select Scroll  Background Picture");
     });
-    // Closed, it is unloaded: the next use finds its design values.
+    // Closed, it is unloaded: the next use makes a new one with its design values.
+    EXPECT_FALSE(app().hasForm25());
     EXPECT_TRUE(app().form25().isHidden());
     EXPECT_EQ(app().form25().Text1->Text(), "Enter Your Data Here.");
     EXPECT_EQ(app().form25().Text2->Text(), "0");

@@ -4,6 +4,7 @@
 #include "panel/dialogs/form26.h"
 #include "panel/form2.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace plendra::test {
@@ -146,7 +147,7 @@ TEST_F(ShapeDialogTest, ADeletedShapeIsLeftAloneAndOkUnloads)
     clickOn(*d.Label3);
     clickOn(*d.Option7);
     clickOn(*d.StyleButton1);
-    EXPECT_TRUE(app().form26().isHidden());
+    EXPECT_FALSE(app().hasForm26());
     settle();
 }
 
@@ -157,16 +158,44 @@ TEST_F(ShapeDialogTest, TheNextUseBuildsItAfresh)
     clickOn(*d.Label4);
     clickOn(*d.Option8);
     EXPECT_EQ(d.c.Color, 0x0000FFu);
+    QPointer<Form26> closed = &d;
     d.close();
-    EXPECT_TRUE(d.isHidden());
+    EXPECT_TRUE(closed->isHidden());
+    EXPECT_FALSE(app().hasForm26());
     settle();
-    // Design values again: no back style marked, width "1", the colour dialog back on black.
-    EXPECT_FALSE(d.Option7->Value() || d.Option8->Value());
-    EXPECT_EQ(d.Text1->Text(), "1");
-    EXPECT_EQ(d.c.Color, 0u);
+    EXPECT_TRUE(closed.isNull());
+    // A new window with the design values: no back style marked, width "1", the colour dialog on black.
+    Form26 &again = app().form26();
+    EXPECT_FALSE(again.Option7->Value() || again.Option8->Value());
+    EXPECT_EQ(again.Text1->Text(), "1");
+    EXPECT_EQ(again.c.Color, 0u);
     (void)shape->setBackStyle(1);
     press(*shape);
-    EXPECT_TRUE(d.Option7->Value());
+    EXPECT_TRUE(app().form26().Option7->Value());
+}
+
+TEST_F(ShapeDialogTest, EveryWayOfClosingDropsTheWindow)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(Form26 &)> close;
+    } rows[] = {
+        {"OK", [](Form26 &d) { clickOn(*d.StyleButton1); }},
+        {"close box", [](Form26 &d) { d.close(); }},
+        {"Escape", [](Form26 &d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.how);
+        Form26 &d = shownDialog();
+        d.Text1->setText(QStringLiteral("7"));
+        QPointer<Form26> closed = &d;
+        row.close(d);
+        EXPECT_FALSE(app().hasForm26());
+        settle();
+        EXPECT_TRUE(closed.isNull());
+        EXPECT_EQ(shape->BorderWidth(), 7);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
@@ -319,8 +320,13 @@ TEST_F(Form7Test, EveryCloseLeavesNothingSoTheNextOpeningStartsEmpty)
             click(editor.Command5);
         else
             editor.close(); // the title bar's close
+        QPointer<Form7> closed = &editor;
         EXPECT_FALSE(editor.isVisible());
         EXPECT_TRUE(app().mdiForm1().isEnabled());
+        // Dropped by App: gone once the event loop has run, and the next touch makes a new one.
+        EXPECT_FALSE(app().hasForm7());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(closed.isNull());
         Form7 &next = app().form7();
         EXPECT_EQ(next.Text1->Text(), "");
         EXPECT_EQ(next.id.text(), "");

@@ -165,7 +165,8 @@ TEST_F(Rows, ToolTipsThroughTheTextEditor)
     editor->Text1->setText(QStringLiteral("first \"line\"\r\nsecond"));
     click(editor->Command4);
     EXPECT_EQ(w.o3->Tag(), "first ''line''\r\nsecond");
-    EXPECT_FALSE(app().form7().isVisible());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(app().hasForm7()); // dropped: the next opening makes a new one
 
     // Reopened: the editor starts from the row's tool tip; Cancel keeps it.
     click(w.o3);

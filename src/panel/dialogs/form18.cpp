@@ -37,17 +37,15 @@ Form18::Form18(App &app, QWidget *parent)
 
 Form18 *Form18::loaded(App &app)
 {
-    for (Form18 *dialog : app.mdiForm1().findChildren<Form18 *>())
-        if (!dialog->m_unloaded)
-            return dialog;
-    return nullptr;
+    return app.hasForm18() ? &app.form18() : nullptr;
 }
 
 void Form18::open(App &app, QWidget *owner)
 {
-    QPointer<Form18> dialog = loaded(app);
-    if (!dialog)
-        dialog = new Form18(app, owner ? owner : &app.mdiForm1());
+    // App makes it at the first touch; a window already loaded is used again.
+    QPointer<Form18> dialog = &app.form18();
+    if (owner && dialog->parentWidget() != owner)
+        dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
     dialog->Form_Load();
     if (!dialog || dialog->m_unloaded)
         return;
@@ -55,8 +53,6 @@ void Form18::open(App &app, QWidget *owner)
         dialog->show();
         return;
     }
-    if (dialog->parentWidget() != owner)
-        dialog->setParent(owner, dialog->windowFlags() | Qt::Dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     // The apply unloads the window, which ends the modal loop.
     (void)dialog->exec();
@@ -66,6 +62,10 @@ void Form18::unload()
 {
     m_unloaded = true;
     Timer1->setEnabled(false);
+    if (loaded(m_app) == this) {
+        m_app.unloadForm18();
+        return;
+    }
     hide();
     deleteLater();
 }

@@ -46,38 +46,35 @@ Form25::Form25(App &app, QWidget *parent) : QDialog(parent), c(app.dialogs()), m
     build();
 }
 
-// The controls with their design values, on a body of their own that an unload throws away.
+// The controls with their design values; a closed window is dropped, so each use starts from these.
 void Form25::build()
 {
     dialogs::forgetChoices(c);
-    m_body = new QWidget(this);
-    m_body->setGeometry(rect());
-    m_body->show();
 
-    Text1 = make<TextBox>(m_body, "Text1", 120, 120, 5820, 1935);
+    Text1 = make<TextBox>(this, "Text1", 120, 120, 5820, 1935);
     Text1->setMultiLine(true);
     Text1->setScrollBars(2);
     Text1->setText(QStringLiteral("Enter Your Data Here."));
 
-    Command5 = make<StyleButton>(m_body, "Command5", 120, 2220, 1215, 375);
+    Command5 = make<StyleButton>(this, "Command5", 120, 2220, 1215, 375);
     Command5->setCaption(QStringLiteral(" FONT"));
     Command5->setToolTipText(QStringLiteral("Set Scroll text Font"));
-    Label2 = makeLabel(m_body, "Label2", QStringLiteral("Backcolor :"), 1500, 2280, 960);
-    Command1 = make<StyleButton>(m_body, "Command1", 2520, 2220, 735, 375);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Backcolor :"), 1500, 2280, 960);
+    Command1 = make<StyleButton>(this, "Command1", 2520, 2220, 735, 375);
     Command1->setToolTipText(QStringLiteral("Set Scroll color"));
-    Label3 = makeLabel(m_body, "Label3", QStringLiteral("Text color :"), 3480, 2280, 1000);
-    Command2 = make<StyleButton>(m_body, "Command2", 4560, 2220, 735, 375);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Text color :"), 3480, 2280, 1000);
+    Command2 = make<StyleButton>(this, "Command2", 4560, 2220, 735, 375);
     Command2->setToolTipText(QStringLiteral("Set Scroll text color"));
 
-    Command3 = make<StyleButton>(m_body, "Command3", 120, 2760, 1215, 375);
+    Command3 = make<StyleButton>(this, "Command3", 120, 2760, 1215, 375);
     Command3->setCaption(QStringLiteral(" Picture "));
     Command3->setToolTipText(QStringLiteral("Select Scroll  Background Picture"));
-    Label4 = makeLabel(m_body, "Label4", QStringLiteral("Speed :"), 1500, 2820, 660);
-    Text2 = make<TextBox>(m_body, "Text2", 2160, 2790, 735, 315);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Speed :"), 1500, 2820, 660);
+    Text2 = make<TextBox>(this, "Text2", 2160, 2790, 735, 315);
     Text2->setText(QStringLiteral("0"));
     Text2->setToolTipText(QStringLiteral("Select Sroll Speed"));
-    Label5 = makeLabel(m_body, "Label5", QStringLiteral("Direction :"), 3060, 2820, 900);
-    Combo1 = make<ComboBox>(m_body, "Combo1", 3960, 2790, 1980, 315);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Direction :"), 3060, 2820, 900);
+    Combo1 = make<ComboBox>(this, "Combo1", 3960, 2790, 1980, 315);
     for (const Direction &d : kDirections)
         (void)Combo1->AddItem(QString::fromLatin1(d.item));
     (void)Combo1->setText(QStringLiteral("Direction :"));
@@ -95,11 +92,12 @@ void Form25::build()
 
 void Form25::unload()
 {
-    hide();
-    // A handler of the old body may still be running: it goes once control is back in the event loop.
-    m_body->hide();
-    m_body->deleteLater();
-    build();
+    // App drops it once control is back in the event loop (a handler of it may still be running); its
+    // next use makes it afresh.
+    if (m_app.hasForm25() && &m_app.form25() == this)
+        m_app.unloadForm25();
+    else
+        hide();
 }
 
 Scroll *Form25::object() const

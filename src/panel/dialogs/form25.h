@@ -43,8 +43,8 @@ public:
     void Command3_Click();
     void Command5_Click();
 
-    // Ends the window's use: it is hidden and its controls, lists and colour dialog go back to their
-    // design values, as a window loaded afresh has them.
+    // Ends the window: App drops it, so the next use makes it afresh with its design values, lists and
+    // colour dialog.
     void unload();
 
 protected:
@@ -55,7 +55,6 @@ protected:
 private:
     void build();
 
-    QWidget *m_body = nullptr;
     Scroll *object() const;
     void chooseColor(StyleButton &swatch, void (Scroll::*property)(quint32));
 

@@ -24,16 +24,13 @@ Form26::Form26(App &app, QWidget *parent) : QDialog(parent), c(app.dialogs()), m
     build();
 }
 
-// The controls with their design values, on a body of their own that an unload throws away.
+// The controls with their design values; a closed window is dropped, so each use starts from these.
 void Form26::build()
 {
     dialogs::forgetChoices(c);
-    m_body = new QWidget(this);
-    m_body->setGeometry(rect());
-    m_body->show();
 
     // Option buttons in one frame form one group: the shapes and the back styles are separate choices.
-    Frame2 = make<Frame>(m_body, "Frame2", 120, 60, 2055, 2595);
+    Frame2 = make<Frame>(this, "Frame2", 120, 60, 2055, 2595);
     Frame2->setCaption(QStringLiteral("Properties"));
     Label1 = makeLabel(Frame2, "Label1", QStringLiteral("BackColor"), 120, 300, 1815);
     Label3 = panel::makeSwatch(Frame2, "Label3", 120, 570, 1815, 375);
@@ -46,7 +43,7 @@ void Form26::build()
     Option8 = make<OptionButton>(Frame2, "Option8", 120, 2160, 1815, 255);
     Option8->setCaption(QStringLiteral("Transparent"));
 
-    Frame1 = make<Frame>(m_body, "Frame1", 2280, 60, 2535, 2595);
+    Frame1 = make<Frame>(this, "Frame1", 2280, 60, 2535, 2595);
     Frame1->setCaption(QStringLiteral("Shape"));
     OptionButton **shapes[] = {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6};
     const char *names[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"};
@@ -59,7 +56,7 @@ void Form26::build()
     Text1 = make<TextBox>(Frame1, "Text1", 1440, 2070, 855, 315);
     Text1->setText(QStringLiteral("1"));
 
-    StyleButton1 = make<StyleButton>(m_body, "StyleButton1", 3600, 2760, 1215, 375);
+    StyleButton1 = make<StyleButton>(this, "StyleButton1", 3600, 2760, 1215, 375);
     StyleButton1->setCaption(QStringLiteral("OK"));
 
     for (int i = 0; i < 6; ++i)
@@ -75,11 +72,12 @@ void Form26::build()
 
 void Form26::unload()
 {
-    hide();
-    // A handler of the old body may still be running: it goes once control is back in the event loop.
-    m_body->hide();
-    m_body->deleteLater();
-    build();
+    // App drops it once control is back in the event loop (a handler of it may still be running); its
+    // next use makes it afresh.
+    if (m_app.hasForm26() && &m_app.form26() == this)
+        m_app.unloadForm26();
+    else
+        hide();
 }
 
 OptionButton *Form26::shapeOption(int shape) const

@@ -50,8 +50,8 @@ public:
     void Text1_Change();
     void StyleButton1_Click();
 
-    // Ends the window's use: it is hidden and its controls, lists and colour dialog go back to their
-    // design values, as a window loaded afresh has them.
+    // Ends the window: App drops it, so the next use makes it afresh with its design values, lists and
+    // colour dialog.
     void unload();
 
 protected:
@@ -62,7 +62,6 @@ protected:
 private:
     void build();
 
-    QWidget *m_body = nullptr;
     Shaper *object() const;
 
     App &m_app;

@@ -56,15 +56,12 @@ Form27::Form27(App &app, QWidget *parent) : QDialog(parent), com(app.dialogs()),
     build();
 }
 
-// The controls with their design values, on a body of their own that an unload throws away.
+// The controls with their design values; a closed window is dropped, so each use starts from these.
 void Form27::build()
 {
     dialogs::forgetChoices(com);
-    m_body = new QWidget(this);
-    m_body->setGeometry(rect());
-    m_body->show();
 
-    Frame1 = make<Frame>(m_body, "Frame1", 120, 60, 5355, 2115);
+    Frame1 = make<Frame>(this, "Frame1", 120, 60, 5355, 2115);
     Frame1->setCaption(QStringLiteral("Picture"));
     Label1 = makeLabel(Frame1, "Label1", QStringLiteral("Normal Picture"), 120, 240, 2535);
     t1 = pathBox(Frame1, "t1", 480);
@@ -78,14 +75,14 @@ void Form27::build()
     Command4 = pictureButton(Frame1, "Command4", 4620, 1710, dialogs::folderPicture());
     Command3 = pictureButton(Frame1, "Command3", 4920, 1710, dialogs::crossPicture());
 
-    Frame2 = make<Frame>(m_body, "Frame2", 120, 2280, 5355, 1575);
+    Frame2 = make<Frame>(this, "Frame2", 120, 2280, 5355, 1575);
     Frame2->setCaption(QStringLiteral("Transpatent Color"));
     StyleButton1 = make<StyleButton>(Frame2, "StyleButton1", 120, 300, 735, 375);
     StyleButton1->setBackColor(kLightGrey);
     Picture1 = make<PictureBox>(Frame2, "Picture1", 960, 240, 4275, 1215);
     Picture1->setCursor(dialogs::eyedropperCursor());
 
-    Frame3 = make<Frame>(m_body, "Frame3", 120, 3960, 5355, 1275);
+    Frame3 = make<Frame>(this, "Frame3", 120, 3960, 5355, 1275);
     Frame3->setCaption(QStringLiteral("Text"));
     Label4 = makeLabel(Frame3, "Label4", QStringLiteral("Text"), 120, 330, 600);
     Text1 = make<TextBox>(Frame3, "Text1", 720, 300, 2655, 315);
@@ -97,7 +94,7 @@ void Form27::build()
     Label6 = makeLabel(Frame3, "Label6", QStringLiteral("ToolTipText"), 120, 810, 1000);
     Text2 = make<TextBox>(Frame3, "Text2", 1140, 780, 4125, 315);
 
-    StyleButton4 = make<StyleButton>(m_body, "StyleButton4", 4260, 5340, 1215, 375);
+    StyleButton4 = make<StyleButton>(this, "StyleButton4", 4260, 5340, 1215, 375);
     StyleButton4->setCaption(QStringLiteral("OK"));
 
     connect(TolvekButton3, &StyleButton::Click, this, &Form27::TolvekButton3_Click);
@@ -117,11 +114,12 @@ void Form27::build()
 
 void Form27::unload()
 {
-    hide();
-    // A handler of the old body may still be running: it goes once control is back in the event loop.
-    m_body->hide();
-    m_body->deleteLater();
-    build();
+    // App drops it once control is back in the event loop (a handler of it may still be running); its
+    // next use makes it afresh.
+    if (m_app.hasForm27() && &m_app.form27() == this)
+        m_app.unloadForm27();
+    else
+        hide();
 }
 
 ShapedButton *Form27::object() const

@@ -58,8 +58,8 @@ public:
     void Text2_Change();
     void StyleButton4_Click();
 
-    // Ends the window's use: it is hidden and its controls, lists and colour dialog go back to their
-    // design values, as a window loaded afresh has them.
+    // Ends the window: App drops it, so the next use makes it afresh with its design values, lists and
+    // colour dialog.
     void unload();
 
 protected:
@@ -70,7 +70,6 @@ protected:
 private:
     void build();
 
-    QWidget *m_body = nullptr;
     ShapedButton *object() const;
     std::optional<QString> pictureFile(const QString &suffix) const;
     void choosePicture(TextBox &box, const QString &suffix);

@@ -44,15 +44,12 @@ Form30::Form30(App &app, QWidget *parent) : QDialog(parent), com(app.dialogs()),
     build();
 }
 
-// The controls with their design values, on a body of their own that an unload throws away.
+// The controls with their design values; a closed window is dropped, so each use starts from these.
 void Form30::build()
 {
     dialogs::forgetChoices(com);
-    m_body = new QWidget(this);
-    m_body->setGeometry(rect());
-    m_body->show();
 
-    Frame1 = make<Frame>(m_body, "Frame1", 120, 60, 5655, 975);
+    Frame1 = make<Frame>(this, "Frame1", 120, 60, 5655, 975);
     Frame1->setCaption(QStringLiteral("Color"));
     struct Column
     {
@@ -77,31 +74,31 @@ void Form30::build()
         left += 1095;
     }
 
-    Label9 = makeLabel(m_body, "Label9", QStringLiteral("Caption"), 120, 1140, 1215);
-    Text1 = make<TextBox>(m_body, "Text1", 120, 1380, 3495, 315);
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Caption"), 120, 1140, 1215);
+    Text1 = make<TextBox>(this, "Text1", 120, 1380, 3495, 315);
     Text1->setText(QStringLiteral("Text1"));
-    Command1 = make<StyleButton>(m_body, "Command1", 3780, 1350, 1995, 375);
+    Command1 = make<StyleButton>(this, "Command1", 3780, 1350, 1995, 375);
     Command1->setCaption(QStringLiteral("Font Size && Name"));
 
-    Label10 = makeLabel(m_body, "Label10", QStringLiteral("Label  Type"), 120, 1800, 2000);
+    Label10 = makeLabel(this, "Label10", QStringLiteral("Label  Type"), 120, 1800, 2000);
     Combo1 =
-        list(m_body, "Combo1", 2040, {QStringLiteral("Label Vertical"), QStringLiteral("Label Horizontal")},
+        list(this, "Combo1", 2040, {QStringLiteral("Label Vertical"), QStringLiteral("Label Horizontal")},
              QStringLiteral("Label Vertical"));
-    Label11 = makeLabel(m_body, "Label11", QStringLiteral("Gradient  Type"), 120, 2400, 2000);
-    Combo2 = list(m_body, "Combo2", 2640,
+    Label11 = makeLabel(this, "Label11", QStringLiteral("Gradient  Type"), 120, 2400, 2000);
+    Combo2 = list(this, "Combo2", 2640,
                   {QStringLiteral("Gradient Vertical"), QStringLiteral("Gradient Horizontal")},
                   QStringLiteral("Gradient Vertical"));
-    Label12 = makeLabel(m_body, "Label12", QStringLiteral("Border Style "), 120, 3000, 2000);
+    Label12 = makeLabel(this, "Label12", QStringLiteral("Border Style "), 120, 3000, 2000);
     QStringList styles;
     for (int i = 0; i < 8; ++i)
         styles << QStringLiteral("Style %1").arg(i);
-    Combo3 = list(m_body, "Combo3", 3240, styles, QStringLiteral("Style 0"));
-    Label15 = makeLabel(m_body, "Label15", QStringLiteral("Caption Alignment"), 120, 3600, 2000);
-    Combo4 = list(m_body, "Combo4", 3840,
+    Combo3 = list(this, "Combo3", 3240, styles, QStringLiteral("Style 0"));
+    Label15 = makeLabel(this, "Label15", QStringLiteral("Caption Alignment"), 120, 3600, 2000);
+    Combo4 = list(this, "Combo4", 3840,
                   {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
                   QStringLiteral("Center"));
 
-    GradientLabel1 = make<GradientLabel>(m_body, "GradientLabel1", 120, 4320, 5655, 1215);
+    GradientLabel1 = make<GradientLabel>(this, "GradientLabel1", 120, 4320, 5655, 1215);
     (void)GradientLabel1->setFount(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
     GradientLabel1->setCaptionAlignment(1);
     GradientLabel1->setTextShadow(true);
@@ -129,11 +126,12 @@ void Form30::build()
 
 void Form30::unload()
 {
-    hide();
-    // A handler of the old body may still be running: it goes once control is back in the event loop.
-    m_body->hide();
-    m_body->deleteLater();
-    build();
+    // App drops it once control is back in the event loop (a handler of it may still be running); its
+    // next use makes it afresh.
+    if (m_app.hasForm30() && &m_app.form30() == this)
+        m_app.unloadForm30();
+    else
+        hide();
 }
 
 void Form30::Form_Load()
