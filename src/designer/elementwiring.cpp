@@ -34,6 +34,11 @@ template <typename T> void onMouseDown(Form1 &form, T *e, Handler handler)
 
 template <typename T> void onMouseMove(Form1 &form, T *e, Handler handler)
 {
+    // A move without a pressed button reaches only a widget that tracks the mouse: without it the
+    // hover hints would never show.
+    e->widget()->setMouseTracking(true);
+    for (QWidget *part : e->widget()->template findChildren<QWidget *>())
+        part->setMouseTracking(true);
     QObject::connect(
         e->events(), &ControlEvents::MouseMove, &form,
         [&form, e, handler](int b, int s, float x, float y) { (form.*handler)(e->Index(), b, s, x, y); });

@@ -46,6 +46,8 @@ void Form1::wirePageInput()
     connect(f->events(), &ControlEvents::MouseDown, this, &Form1::f_MouseDown);
     connect(f->events(), &ControlEvents::Click, this, &Form1::f_Click);
     connect(f->events(), &ControlEvents::MouseMove, this, &Form1::f_MouseMove);
+    // Its hint shows on a move without a pressed button, which only a tracking widget receives.
+    f->setMouseTracking(true);
     connect(gr->events(), &ControlEvents::MouseDown, this, &Form1::gr_MouseDown);
     // The page's keys reach it from whichever of its objects has the focus.
     qApp->installEventFilter(this);

@@ -19,7 +19,9 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace plendra {
@@ -155,7 +157,25 @@ void MDIForm1::MDIForm_Load()
     const auto value = parseDouble(show.trimmed());
     if (value.ok() && value.value() == 0)
         return;
-    m_app.form6().show();
+    // Shown now, before the main window, it would lie under the main window once that is mapped
+    // (a stay-on-top hint needs a window manager to mean anything).
+    m_tipPending = true;
+}
+
+void MDIForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_tipPending)
+        return;
+    // After this turn of the event loop, so the main window is mapped first and the tip lands on top.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_tipPending || !isVisible())
+            return;
+        m_tipPending = false;
+        Form6 &tip = m_app.form6();
+        tip.show();
+        tip.raise();
+    });
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event)

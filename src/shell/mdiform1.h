@@ -68,6 +68,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class MainCommands;
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<AutoSave> m_autoSave;
     std::unique_ptr<MainCommands> m_commands;
     bool m_loaded = false;
+    // The tip of the day waits for the main window to be on screen, then comes up over it.
+    bool m_tipPending = false;
 };
 
 } // namespace plendra

@@ -80,6 +80,8 @@ Status StartScreenProjects::makeBlankProject(const QString &target)
     }
     Form1 &page = m_app.form1();
     page.openProject(target);
+    if (!reportFailedOpen(m_app, target))
+        return {};
     for (const BlankProjectFile &file : kBlankProjectFiles) {
         const std::optional<QString> source =
             resolveStoredPath(m_app.programFolder(), QString::fromLatin1(file.source));
@@ -116,6 +118,17 @@ std::optional<QString> StartScreenProjects::projectOfPageFile(const QString &pag
     return QDir::cleanPath(data.absolutePath());
 }
 
+bool StartScreenProjects::reportFailedOpen(App &app, const QString &folder)
+{
+    const Status &opened = app.form1().lastOpenStatus();
+    if (opened)
+        return true;
+    app.prompts().message(QStringLiteral("This project cannot be opened:\n") + folder + QStringLiteral("\n") +
+                              opened.error().description,
+                          MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Plendra"));
+    return false;
+}
+
 void StartScreenProjects::StyleButton8_Click()
 {
     const std::optional<QString> chosen =
@@ -129,16 +142,20 @@ void StartScreenProjects::StyleButton8_Click()
                                 MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    openChosenProject(*project);
-    m_form.hide();
+    if (openChosenProject(*project))
+        m_form.hide();
 }
 
-void StartScreenProjects::openChosenProject(const QString &folder)
+bool StartScreenProjects::openChosenProject(const QString &folder)
 {
     Form1 &page = m_app.form1();
     page.openProject(folder);
+    // Without its data folder nothing of the project was read: the start screen stays.
+    if (!reportFailedOpen(m_app, folder))
+        return false;
     m_form.t.setText(folder);
     page.showDesigner();
+    return true;
 }
 
 void StartScreenProjects::openAtStart()
@@ -153,8 +170,8 @@ void StartScreenProjects::openAtStart()
     QDir project = here;
     if (!project.cdUp())
         return;
-    openChosenProject(QDir::cleanPath(project.absolutePath()));
-    m_app.unloadForm4();
+    if (openChosenProject(QDir::cleanPath(project.absolutePath())))
+        m_app.unloadForm4();
 }
 
 } // namespace plendra

@@ -31,10 +31,13 @@ public:
     // The project folder of a page file: the folder above its "Data" folder (any letter case); nothing
     // when the file does not lie in such a folder.
     static std::optional<QString> projectOfPageFile(const QString &pageFile);
+    // After an open: tells the user, naming the folder and the reason, when the designer could not
+    // read the project's data folder; whether the project is open.
+    static bool reportFailedOpen(App &app, const QString &folder);
 
 private:
     Status makeBlankProject(const QString &target);
-    void openChosenProject(const QString &folder);
+    bool openChosenProject(const QString &folder);
 
     App &m_app;
     Form4 &m_form;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form4.h"
+#include "shell/startscreenprojects.h"
 #include "system/fileops.h"
 #include "system/paths.h"
 #include "toolkit/twips.h"
@@ -137,6 +138,8 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
     Form1 &page = m_app.form1();
     page.showDesigner();
     page.openProject(project);
+    if (!StartScreenProjects::reportFailedOpen(m_app, project))
+        return;
     m_app.unloadForm4();
 }
 

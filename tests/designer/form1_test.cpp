@@ -49,11 +49,11 @@ TEST_F(Form1Test, StartValuesOfTheStateBoxes)
     EXPECT_EQ(form.File1->Pattern(), "*.esr");
     EXPECT_FLOAT_EQ(form.f->Width(), 17055);
     // Sixteen arrays, each with its hidden template only.
-    const int templates[] = {form.Command1.Count(), form.Label1.Count(), form.txt.Count(), form.pic.Count(),
-                             form.gif.Count(), form.Picture2.Count(), form.web.Count(), form.Picture3.Count(),
-                             form.rt.Count(), form.File.Count(), form.o.Count(), form.lnk.Count(),
-                             form.Scroll1.Count(), form.Shaper1.Count(), form.imageover.Count(),
-                             form.GradientLabel1.Count()};
+    const int templates[] = {
+        form.Command1.Count(), form.Label1.Count(),   form.txt.Count(),       form.pic.Count(),
+        form.gif.Count(),      form.Picture2.Count(), form.web.Count(),       form.Picture3.Count(),
+        form.rt.Count(),       form.File.Count(),     form.o.Count(),         form.lnk.Count(),
+        form.Scroll1.Count(),  form.Shaper1.Count(),  form.imageover.Count(), form.GradientLabel1.Count()};
     for (int count : templates)
         EXPECT_EQ(count, 1);
     EXPECT_FALSE(form.GradientLabel1.base().Visible());
@@ -205,10 +205,16 @@ TEST_F(Form1Test, ArrowKeysWriteMoveCodesAndDeleteWritesFive)
         Qt::Key key;
         Qt::KeyboardModifiers mods;
     } presses[] = {
-        {Qt::Key_Up, {}},     {Qt::Key_Down, {}},    {Qt::Key_Right, {}},
-        {Qt::Key_Left, {}},   {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier},
-        {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier},
-        {Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Left, Qt::ShiftModifier | Qt::AltModifier},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Up, Qt::ShiftModifier},
+        {Qt::Key_Down, Qt::ShiftModifier},
+        {Qt::Key_Right, Qt::ShiftModifier},
+        {Qt::Key_Left, Qt::ShiftModifier},
+        {Qt::Key_Up, Qt::ControlModifier},
+        {Qt::Key_Left, Qt::ShiftModifier | Qt::AltModifier},
     };
     for (const auto &p : presses)
         QTest::keyClick(&form, p.key, p.mods);

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -93,7 +95,11 @@ TEST_F(PageInputTest, ThePagesActionsAreShownOnlyWhenItHasSome)
     EXPECT_EQ(all.List1->ListCount(), 1);
 
     form.setTag(QStringLiteral("URL***Sepa***a.html***code***MSG***Sepa***hello"));
+    panel.action_show->setCaption(QStringLiteral("another owner's action"));
     pressPage();
+    EXPECT_EQ(panel.action_show->Caption(),
+              QStringLiteral("Current Action Type :- \r\n\r\n Open Web Site\r\n\r\n URL :-  a.html"))
+        << "the page's first action is described";
     EXPECT_EQ(all.tool.text(), "10");
     EXPECT_EQ(all.id.text(), "7") << "the page has no index to write";
     ASSERT_EQ(all.List1->ListCount(), 2);
@@ -185,6 +191,16 @@ TEST_F(PageInputTest, TheDotGridSelectsThePageWithoutItsActions)
     EXPECT_EQ(form.Resizer->BoundControl(), &form);
     EXPECT_TRUE(form.Resizer->isHidden());
     EXPECT_EQ(form.Resizer->Left(), -1000);
+    // Moving over the grid hints at what a page is.
+    app().mdiForm1().st->Panels(2)->setText(QStringLiteral("before"));
+    // A move with no button pressed, as the pointer passes by; QTest's own move would carry the buttons
+    // it thinks are still down.
+    QMouseEvent move(QEvent::MouseMove, local, form.f->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form.f, &move);
+    EXPECT_EQ(
+        app().mdiForm1().st->Panels(2)->Text(),
+        "page like a page in a book. each page can have different items on it, photographs and text & etc");
     // A right press on the grid opens the "Object" menu too.
     QTest::mousePress(form.f, Qt::RightButton, {}, local);
     QTest::mouseRelease(form.f, Qt::RightButton, {}, local);
@@ -217,8 +233,16 @@ TEST_F(PageInputTest, AFocusedPageButtonPassesThePagesKeys)
     QStringList ran;
     form.commandObserver = [&](const QString &name) { ran << name; };
     StyleButton *button = placeAt(form.Command1);
+    // The page's frame is the active child, as after the user's click into it; then the button takes
+    // the focus. The keys go wherever the focus really is, so it must have landed on the button.
+    auto *frame = qobject_cast<QMdiSubWindow *>(form.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    app().mdiForm1().mdiArea()->setActiveSubWindow(frame);
     button->setFocus();
-    QWidget *focused = button;
+    for (int i = 0; i < 50 && QApplication::focusWidget() != button; ++i)
+        QTest::qWait(10);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, button) << (focused ? focused->objectName().toStdString() : std::string("none"));
     QTest::keyClick(focused, Qt::Key_Up);
     QTest::keyClick(focused, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(focused, Qt::Key_Left, Qt::ControlModifier);

@@ -67,7 +67,8 @@ void SelectionTest::hover(Control &object)
 {
     QPoint local;
     QWidget *w = widgetAt(form, middle(object), local);
-    QTest::mouseMove(w, local);
+    // No button pressed: QTest's own move would carry the buttons it still thinks are down, and such a
+    // move reaches any widget, tracking or not.
     QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);

@@ -1,3 +1,4 @@
+#include "mainwindowtest.h"
 #include "panel/form2.h"
 #include "shell/autosave.h"
 #include "shell/childwindow.h"
@@ -6,8 +7,8 @@
 #include "shell/form16.h"
 #include "shell/form17.h"
 #include "shell/form6.h"
-#include "mainwindowtest.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolBar>
@@ -114,6 +115,20 @@ TEST_F(MainWindowTest, TheFrameStartsAsTheWindowSays)
 // The tip of the day at the main window's creation.
 class TipAtStartTest : public AppFixture
 {
+protected:
+    // The main window and the tip, in the order they were shown.
+    struct ShowOrder : QObject
+    {
+        ShowOrder() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const QString name = watched->objectName();
+            if (event->type() == QEvent::Show && (name == "MDIForm1" || name == "Form6"))
+                shown << name;
+            return false;
+        }
+        QStringList shown;
+    };
 };
 
 TEST_F(TipAtStartTest, OnlyAStoredZeroKeepsTheTipAway)
@@ -134,9 +149,22 @@ TEST_F(TipAtStartTest, OnlyAStoredZeroKeepsTheTipAway)
         App app(makeFakeServices(fakes, programFolder()));
         if (row.stored)
             fakes.settings->values.insert("Vantor/auto/show", QString::fromLatin1(row.stored));
-        app.mdiForm1();
-        EXPECT_EQ(app.hasForm6() && app.form6().isVisible(), row.shown);
+        ShowOrder order;
+        MDIForm1 &main = app.mdiForm1();
         EXPECT_EQ(fakes.settings->values.value("Vantor/auto/show"), QString::fromLatin1(row.after));
+        // Before the main window is on screen the tip would end up under it.
+        EXPECT_FALSE(app.hasForm6() && app.form6().isVisible());
+        main.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(app.hasForm6() && app.form6().isVisible(), row.shown);
+        EXPECT_EQ(order.shown, row.shown ? QStringList({"MDIForm1", "Form6"}) : QStringList{"MDIForm1"});
+        // Shown again later (New or Open brought the start screen back), the main window brings no tip.
+        if (app.hasForm6())
+            app.form6().close();
+        main.hide();
+        main.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(app.hasForm6() && app.form6().isVisible());
     }
 }
 

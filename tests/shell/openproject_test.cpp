@@ -2,6 +2,8 @@
 #include "shell/startscreenprojects.h"
 #include "startscreentest.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace plendra::test {
@@ -31,7 +33,10 @@ TEST_F(OpenProjectTest, PageFileInADataFolderOpensItsProjectOnPageOne)
         page.page.setText(QStringLiteral("3"));
         page.chb.setText(QStringLiteral("1"));
         page.pas.setText(QStringLiteral("12"));
-        fakes.dialogs->files.push_back(at(QString::fromLatin1(c.chosen)));
+        const QString chosen = at(QString::fromLatin1(c.chosen));
+        QDir().mkpath(QFileInfo(chosen).absolutePath());
+        writeFile(chosen, "\"Form\"\r\n");
+        fakes.dialogs->files.push_back(chosen);
         click(screen.StyleButton8);
         EXPECT_EQ(fakes.dialogs->asked.last(), "open:|Plendra|*.esr");
         EXPECT_EQ(page.Pat.text(), at(QString::fromLatin1(c.project))) << c.chosen;
@@ -63,6 +68,22 @@ TEST_F(OpenProjectTest, PageFileOutsideADataFolderOpensNothing)
         EXPECT_TRUE(screen.t.text().isEmpty());
         EXPECT_TRUE(screen.isVisible());
     }
+}
+
+TEST_F(OpenProjectTest, AMissingDataFolderIsReportedAndTheStartScreenStays)
+{
+    Form4 &screen = shownStartScreen();
+    Form1 &page = app().form1();
+    // The page file's folder went away between the choice and the open.
+    fakes.dialogs->files.push_back(at(QStringLiteral("Gone/Data/sys1 .esr")));
+    click(screen.StyleButton8);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(fakes.prompts->shown[0].text,
+              "This project cannot be opened:\n" + at(QStringLiteral("Gone")) + "\nPath not found");
+    EXPECT_FALSE(page.lastOpenStatus());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(screen.t.text().isEmpty());
+    EXPECT_FALSE(page.isVisible());
 }
 
 TEST_F(OpenProjectTest, CancelledDialogChangesNothing)

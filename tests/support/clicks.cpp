@@ -22,9 +22,25 @@ void clickAt(QWidget &host, QPoint point)
 
 void doubleClickAt(QWidget &host, QPoint point)
 {
+    // Each event goes where the platform would deliver it: to the widget that grabbed the pointer
+    // (a drag started by the press), else to the topmost widget under the point. The plain press and
+    // release come first, as a user's first click selects before the second one opens.
+    const QPoint global = host.mapToGlobal(point);
+    const auto target = [&](QPoint &local) {
+        QWidget *w = QWidget::mouseGrabber();
+        if (!w)
+            return widgetAt(host, point, local);
+        local = w->mapFromGlobal(global);
+        return w;
+    };
     QPoint local;
-    QWidget *w = widgetAt(host, point, local);
+    QWidget *w = target(local);
+    QTest::mousePress(w, Qt::LeftButton, {}, local);
+    w = target(local);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, local);
+    w = target(local);
     QTest::mouseDClick(w, Qt::LeftButton, {}, local);
+    w = target(local);
     QTest::mouseRelease(w, Qt::LeftButton, {}, local);
 }
 

@@ -10,7 +10,8 @@ namespace plendra::test {
 // The topmost widget under `point` (host coordinates), and the point in its own coordinates.
 QWidget *widgetAt(QWidget &host, QPoint point, QPoint &local);
 void clickAt(QWidget &host, QPoint point);
-// A double-click as the platform sends it: press, release, double-click press, release.
+// A double-click as the platform sends it: press, release, double-click press, release, each to the
+// widget that takes it (a pointer grab wins over the widget under the point).
 void doubleClickAt(QWidget &host, QPoint point);
 
 } // namespace plendra::test
