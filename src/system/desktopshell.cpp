@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -253,9 +254,17 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                              int(plan.files.size()), QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
     progress.setWindowModality(Qt::ApplicationModal);
+    // The window shows only once the copy takes a while: until then each file's name is put into the
+    // label alone, without measuring the window again for every file.
+    auto *label = new QLabel(&progress);
+    progress.setLabel(label);
     int done = 0;
     for (const QString &file : std::as_const(plan.files)) {
-        progress.setLabelText(QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
+        const QString copying = QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName());
+        if (progress.isVisible())
+            progress.setLabelText(copying);
+        else
+            label->setText(copying);
         progress.setValue(done++);
         if (progress.wasCanceled())
             return false;
