@@ -1,6 +1,8 @@
 // The menu bar editor's Reload and Save of six menus of 2,000 items each, beside what they cannot do
 // without in the same run: the field reader over the same file, 12,000 bare menu actions made and
 // dropped, and a raw write of the same bytes. The goal is at most twice the sum of the baselines.
+// A save waits until its bytes are on the disk before it replaces the file (a crash must never leave
+// half a menu file), so its fair baseline is the raw write that waits for the disk as well.
 #include "app/app.h"
 #include "designer/form1.h"
 #include "gallery/form29.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace plendra;
 
@@ -118,6 +121,20 @@ void BM_RawWrite(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * p.bytes.size());
 }
 
+// The same, waiting until the bytes are on the disk as a save does: the least any durable save costs.
+void BM_RawWriteSynced(benchmark::State &state)
+{
+    Projects &p = projects();
+    for (auto _ : state) {
+        QFile f(p.two.path() + QStringLiteral("/data/raw.mnu"));
+        f.open(QIODevice::WriteOnly);
+        f.write(p.bytes);
+        f.flush();
+        benchmark::DoNotOptimize(::fdatasync(f.handle()));
+    }
+    state.SetBytesProcessed(state.iterations() * p.bytes.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond);
@@ -125,3 +142,4 @@ BENCHMARK(BM_FieldReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareActions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawWriteSynced)->Unit(benchmark::kMillisecond);

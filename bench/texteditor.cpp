@@ -47,6 +47,16 @@ void BM_KeystrokeInTheEditor(benchmark::State &state)
         state.SkipWithError("no plain-text editor inside the box");
         return;
     }
+    // Typed into, as a person types: the window active and the editor focused (a box without the focus
+    // is one written by code, which moves the caret to the end).
+    editor.activateWindow();
+    QApplication::setActiveWindow(&editor);
+    plain->setFocus();
+    QApplication::processEvents();
+    if (!plain->hasFocus()) {
+        state.SkipWithError("the editor has no focus");
+        return;
+    }
     plain->moveCursor(QTextCursor::Start);
     for (auto _ : state)
         typeAndTakeBack(plain);

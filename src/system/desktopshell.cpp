@@ -8,11 +8,17 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
 
 namespace plendra {
 
@@ -31,15 +37,19 @@ bool copyFile(const QString &from, const QString &to, QString *error)
         return false;
     }
     // A new file has no old content to keep: it is written in place (and taken away again when the
-    // copy fails), which spares a folder of many files the wait for each one to reach the disk.
+    // copy fails), which spares a folder of many files the wait for each one to reach the disk. The
+    // open itself tells whether the file is new.
     QFile fresh(to);
-    const bool isNew = !QFileInfo::exists(to) && fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    QSaveFile replacing(to);
-    if (!isNew && !replacing.open(QIODevice::WriteOnly)) {
-        *error = replacing.errorString();
-        return false;
+    const bool isNew = fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    std::optional<QSaveFile> replacing;
+    if (!isNew) {
+        replacing.emplace(to);
+        if (!replacing->open(QIODevice::WriteOnly)) {
+            *error = replacing->errorString();
+            return false;
+        }
     }
-    QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : replacing;
+    QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : *replacing;
     const auto fail = [&](const QString &why) {
         *error = why;
         if (isNew) {
@@ -48,8 +58,27 @@ bool copyFile(const QString &from, const QString &to, QString *error)
         }
         return false;
     };
+    // A new file's bytes are copied by the kernel, without passing through this program; where the
+    // file system cannot, nothing was copied yet and the plain way below does it.
+    bool copied = false;
+    if (isNew) {
+        for (;;) {
+            const ssize_t n = ::copy_file_range(in.handle(), nullptr, fresh.handle(), nullptr, 1 << 30, 0);
+            if (n > 0) {
+                copied = true;
+                continue;
+            }
+            if (n == 0) {
+                copied = true;
+            } else if (copied ||
+                       (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
+                return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            }
+            break;
+        }
+    }
     char buffer[64 * 1024];
-    for (;;) {
+    while (!copied) {
         const qint64 n = in.read(buffer, sizeof buffer);
         if (n < 0)
             return fail(in.errorString());
@@ -58,11 +87,14 @@ bool copyFile(const QString &from, const QString &to, QString *error)
         if (out.write(buffer, n) != n)
             return fail(out.errorString());
     }
-    if (isNew ? !fresh.flush() : !replacing.commit())
+    if (isNew ? !fresh.flush() : !replacing->commit())
         return fail(out.errorString());
-    if (isNew)
+    if (isNew) {
+        fresh.setPermissions(in.permissions()); // through the open file: no second look-up of the path
         fresh.close();
-    QFile::setPermissions(to, in.permissions());
+    } else {
+        QFile::setPermissions(to, in.permissions());
+    }
     return true;
 }
 
@@ -82,6 +114,8 @@ struct CopyPlan
 CopyPlan planCopy(const QString &source, const QString &target)
 {
     CopyPlan plan;
+    // Into a folder not there yet nothing can be replaced: no file needs looking for.
+    const bool targetExists = QFileInfo::exists(target);
     const QDir root(source);
     QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -92,7 +126,7 @@ CopyPlan planCopy(const QString &source, const QString &target)
             plan.folders << relative;
         } else {
             plan.files << relative;
-            if (QFileInfo::exists(target + QLatin1Char('/') + relative))
+            if (targetExists && QFileInfo::exists(target + QLatin1Char('/') + relative))
                 plan.existing << relative;
         }
     }
@@ -220,9 +254,17 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                              int(plan.files.size()), QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
     progress.setWindowModality(Qt::ApplicationModal);
+    // The window shows only once the copy takes a while: until then each file's name is put into the
+    // label alone, without measuring the window again for every file.
+    auto *label = new QLabel(&progress);
+    progress.setLabel(label);
     int done = 0;
     for (const QString &file : std::as_const(plan.files)) {
-        progress.setLabelText(QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
+        const QString copying = QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName());
+        if (progress.isVisible())
+            progress.setLabelText(copying);
+        else
+            label->setText(copying);
         progress.setValue(done++);
         if (progress.wasCanceled())
             return false;

@@ -24,7 +24,7 @@ bool QuoteDoubling::apply(TextBox &box)
 bool QuoteDoubling::apply(TextBox &box, Caret caretPlace)
 {
     const QString text = box.Text();
-    if (!text.contains(kQuote)) {
+    if (box.quoteCount() == 0) {
         // Boxes that keep the caret at the end do so at every change, not only at a rewrite.
         if (caretPlace == Caret::AtEnd && box.SelStart() != int(text.size()))
             (void)box.setSelStart(int(text.size()));

@@ -13,18 +13,52 @@ namespace plendra {
 namespace {
 
 constexpr int kNoLimit = 1 << 30;
+const QChar kQuote = QLatin1Char('"');
 
-// The editor keeps one "\n" per line break; the program's text has "\r\n".
+// The editor keeps one "\n" per line break; the program's text has "\r\n". A line separator reads
+// back as a line break too, so it becomes one.
 QString toEditorText(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     return text;
 }
 
 QString fromEditorText(QString text)
 {
     return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+// A piece of the editor's document as the program reads it: the same characters the editor's plain
+// text gives, each line break doubled.
+QString fromDocumentText(QStringView raw)
+{
+    QString text;
+    text.reserve(raw.size());
+    for (const QChar c : raw) {
+        switch (c.unicode()) {
+        case 0xfdd0: // frame marks
+        case 0xfdd1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case u'\n':
+            text += QLatin1String("\r\n");
+            break;
+        case QChar::Nbsp:
+            text += QLatin1Char(' ');
+            break;
+        default:
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The program's length of a document whose only line breaks are its blocks.
+int lengthByBlocks(const QTextDocument &document)
+{
+    return document.characterCount() - 1 + document.blockCount() - 1;
 }
 
 Qt::Alignment horizontal(int alignment)
@@ -50,11 +84,17 @@ QWidget *TextBox::editor() const
 void TextBox::buildEditor(const QString &text)
 {
     QWidget *old = editor();
+    if (m_plain)
+        m_plain->document()->disconnect(this);
     m_line = nullptr;
     m_plain = nullptr;
+    m_text.clear();
+    m_quotes = 0;
+    m_lineSeparators = false;
     if (m_multiLine) {
         m_plain = new QPlainTextEdit(this);
         m_plain->setTabChangesFocus(true);
+        connect(m_plain->document(), &QTextDocument::contentsChange, this, &TextBox::documentChanged);
         connect(m_plain, &QPlainTextEdit::textChanged, this, &TextBox::editorTextChanged);
         events()->watch(m_plain);
         events()->watch(m_plain->viewport());
@@ -74,6 +114,7 @@ void TextBox::buildEditor(const QString &text)
     }
     applyEditorSettings();
     setEditorText(text);
+    forgetChange();
 }
 
 void TextBox::applyEditorSettings()
@@ -103,7 +144,88 @@ void TextBox::applyEditorSettings()
 
 QString TextBox::Text() const
 {
-    return m_line ? m_line->text() : fromEditorText(m_plain->toPlainText());
+    return m_line ? m_line->text() : m_text;
+}
+
+int TextBox::quoteCount() const
+{
+    return m_line ? int(m_line->text().count(kQuote)) : m_quotes;
+}
+
+void TextBox::resyncText()
+{
+    m_text = fromEditorText(m_plain->toPlainText());
+    m_quotes = int(m_text.count(kQuote));
+    m_lineSeparators = m_text.size() != lengthByBlocks(*m_plain->document());
+}
+
+bool TextBox::followsByBlocks() const
+{
+    return !m_lineSeparators;
+}
+
+void TextBox::documentChanged(int position, int removed, int added)
+{
+    if (m_replacingAll)
+        return;
+    QTextDocument &document = *m_plain->document();
+    if (!followsByBlocks()) {
+        // Line separators are no blocks: the text is converted whole, as any text was before.
+        const QString was = m_text;
+        resyncText();
+        if (was == m_text)
+            return;
+        if (!m_pending.any)
+            m_pending = {true, 0, was, m_text};
+        else if (m_pending.start == 0 && m_pending.after == was)
+            m_pending.after = m_text;
+        else
+            m_pending.start = -1;
+        return;
+    }
+    const int end = document.characterCount() - 1;
+    position = qBound(0, position, end);
+    const int from = fromEditor(position);
+    // Each removed character is one of the text's, a line break two ("\r\n").
+    int to = from;
+    for (int i = 0; i < removed && to < m_text.size(); ++i)
+        to += m_text.at(to) == QLatin1Char('\r') && to + 1 < m_text.size() &&
+                      m_text.at(to + 1) == QLatin1Char('\n')
+                  ? 2
+                  : 1;
+    QTextCursor piece(&document);
+    piece.setPosition(position);
+    piece.setPosition(qMin(position + added, end), QTextCursor::KeepAnchor);
+    const QString raw = piece.selectedText();
+    const QString now = fromDocumentText(raw);
+    const QStringView was = QStringView(m_text).mid(from, to - from);
+    if (was != now) {
+        if (!m_pending.any) {
+            m_pending = {true, from, was.toString(), now};
+        } else if (m_pending.start >= 0 && from >= m_pending.start &&
+                   to <= m_pending.start + m_pending.after.size()) {
+            // A later edit inside the text an earlier one put in (MaxLength taking typing back).
+            m_pending.after.replace(from - m_pending.start, to - from, now);
+        } else {
+            m_pending.start = -1;
+        }
+        m_quotes += int(now.count(kQuote)) - int(was.count(kQuote));
+        m_text.replace(from, to - from, now);
+    }
+    m_lineSeparators = raw.contains(QChar::LineSeparator);
+    if (followsByBlocks() && m_text.size() != lengthByBlocks(document)) {
+        // The document reported an edit that does not add up: read it whole once.
+        const QString old = m_text;
+        resyncText();
+        if (old != m_text)
+            m_pending = {true, -1, {}, {}};
+    }
+}
+
+void TextBox::forgetChange()
+{
+    m_pending = {};
+    m_lastText = m_line ? m_line->text() : QString();
 }
 
 void TextBox::setEditorText(const QString &text)
@@ -113,7 +235,17 @@ void TextBox::setEditorText(const QString &text)
         m_line->setText(text);
         m_line->setCursorPosition(0);
     } else {
+        const QString was = m_text;
+        m_replacingAll = true;
         m_plain->setPlainText(toEditorText(text));
+        m_replacingAll = false;
+        resyncText();
+        if (was != m_text) {
+            if (!m_pending.any)
+                m_pending = {true, 0, was, m_text};
+            else
+                m_pending.start = -1;
+        }
     }
     m_settingText = false;
 }
@@ -144,10 +276,17 @@ void TextBox::editorTextChanged()
 
 void TextBox::checkChange()
 {
-    const QString now = Text();
-    if (now == m_lastText)
-        return;
-    m_lastText = now;
+    if (m_plain) {
+        const bool changed = m_pending.any && (m_pending.start < 0 || m_pending.before != m_pending.after);
+        m_pending = {};
+        if (!changed)
+            return;
+    } else {
+        const QString now = Text();
+        if (now == m_lastText)
+            return;
+        m_lastText = now;
+    }
     if (events()->raising())
         emit Change();
 }
@@ -171,8 +310,24 @@ int TextBox::toEditor(int position) const
 {
     if (m_line)
         return position;
-    const QString text = Text();
+    const QString &text = m_text;
     position = qBound(0, position, int(text.size()));
+    if (followsByBlocks()) {
+        // The last block starting at or before the position; block n starts n characters later in the
+        // text than in the editor.
+        const QTextDocument &document = *m_plain->document();
+        int low = 0;
+        int high = document.blockCount() - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (document.findBlockByNumber(middle).position() + middle <= position)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        const QTextBlock block = document.findBlockByNumber(low);
+        return block.position() + qMin(position - block.position() - low, block.length() - 1);
+    }
     int dropped = 0;
     for (int i = 0; i < position; ++i)
         if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
@@ -184,6 +339,11 @@ int TextBox::fromEditor(int position) const
 {
     if (m_line)
         return position;
+    if (followsByBlocks()) {
+        const QTextDocument &document = *m_plain->document();
+        position = qBound(0, position, document.characterCount() - 1);
+        return position + document.findBlock(position).blockNumber();
+    }
     const QString text = m_plain->toPlainText();
     position = qBound(0, position, int(text.size()));
     return position + int(QStringView(text).left(position).count(QLatin1Char('\n')));
@@ -325,7 +485,7 @@ void TextBox::copySettingsFrom(const Control &other)
         setEditorText(text);
     }
     // A new element starts with the template's text without announcing a change.
-    m_lastText = Text();
+    forgetChange();
     copyLookFrom(*o);
 }
 

@@ -41,6 +41,9 @@ public:
     QString SelText() const;
     // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
     void setSelText(const QString &text);
+    // How many double quotes the text holds: kept in step with each change, so a check at every
+    // keystroke does not read the whole text.
+    int quoteCount() const;
 
     bool Locked() const { return m_locked; }
     void setLocked(bool on);
@@ -84,10 +87,32 @@ private:
     void checkChange();
     int toEditor(int position) const;
     int fromEditor(int position) const;
+    // A multi-line box keeps its text converted and follows each edit of the editor's document, so a
+    // keystroke costs what it changed rather than the whole text.
+    void documentChanged(int position, int removed, int added);
+    void resyncText();
+    bool followsByBlocks() const;
+    void forgetChange();
+
+    // An edit (or several, like a typed key and its removal past MaxLength) not yet announced: the
+    // text from `start` was `before` and is now `after`; `start` -1 means a change for certain.
+    struct PendingChange
+    {
+        bool any = false;
+        int start = 0;
+        QString before;
+        QString after;
+    };
 
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_plain = nullptr;
     QString m_lastText;
+    QString m_text;
+    PendingChange m_pending;
+    int m_quotes = 0;
+    // The editor holds line separators (typed with Shift+Return), which are no blocks of their own.
+    bool m_lineSeparators = false;
+    bool m_replacingAll = false;
     QString m_expectedInput;
     QString m_passwordChar;
     bool m_multiLine = false;

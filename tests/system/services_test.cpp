@@ -197,6 +197,20 @@ TEST_F(ShellCopy, TheFolderArrivesUnderTheTargetWithAllItHolds)
     EXPECT_EQ(readFile(deeper + QStringLiteral("/good/setup.exe")), QByteArray("player"));
 }
 
+TEST_F(ShellCopy, NewFilesKeepTheirPermissionsAndEveryByteOfALargeFile)
+{
+    // Larger than one pass of the plain copy's buffer, and not a multiple of it.
+    QByteArray large(300 * 1024 + 7, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 31 % 251);
+    writeFile(source(QStringLiteral("Data/large.bin")), large);
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(source(QStringLiteral("setup.exe")), executable));
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/large.bin"))), large);
+    EXPECT_EQ(QFile::permissions(target(QStringLiteral("setup.exe"))) & 0x7000, executable & 0x7000);
+}
+
 TEST_F(ShellCopy, ExistingFilesAreReplacedOnlyWhenTheUserSaysYes)
 {
     ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace plendra::test {
 namespace {
 
@@ -98,6 +101,139 @@ TEST(TextBoxLines, LineBreaksCountAsTwoCharacters)
     later.setMultiLine(true);
     EXPECT_EQ(later.Text(), QStringLiteral("x"));
     EXPECT_NE(qobject_cast<QPlainTextEdit *>(later.editor()), nullptr);
+}
+
+// A multi-line box follows each edit of its editor rather than reading the text whole: after every kind
+// of edit the text, the selection and the quote count must be what the editor's whole text gives.
+TEST(TextBoxLines, TheTextFollowsEveryKindOfEdit)
+{
+    TextBox box;
+    box.setMultiLine(true);
+    box.show();
+    box.setFocus();
+    auto *plain = qobject_cast<QPlainTextEdit *>(box.editor());
+    ASSERT_NE(plain, nullptr);
+    QSignalSpy changes(&box, &TextBox::Change);
+    box.setText(QStringLiteral("one\r\ntwo \"2\"\r\nthree"));
+    const auto whole = [&] { return plain->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")); };
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(plain, k, m); };
+    const auto caret = [&](int position) {
+        QTextCursor c = plain->textCursor();
+        c.setPosition(position);
+        plain->setTextCursor(c);
+    };
+    const auto select = [&](int from, int to) {
+        QTextCursor c = plain->textCursor();
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        plain->setTextCursor(c);
+    };
+    struct Edit
+    {
+        const char *what;
+        std::function<void()> run;
+        QString text;
+        int selStart;
+    };
+    // An expected text of "?" or a negative start is not checked (undo's steps are the editor's own).
+    const std::vector<Edit> edits = {
+        {"Return in the middle of a line",
+         [&] {
+             caret(5);
+             key(Qt::Key_Return);
+         },
+         QStringLiteral("one\r\nt\r\nwo \"2\"\r\nthree"), 8},
+        {"Backspace over a line break", [&] { key(Qt::Key_Backspace); },
+         QStringLiteral("one\r\ntwo \"2\"\r\nthree"), 6},
+        {"Delete at the end of a line",
+         [&] {
+             caret(3);
+             key(Qt::Key_Delete);
+         },
+         QStringLiteral("onetwo \"2\"\r\nthree"), 3},
+        {"a paste of lines", [&] { plain->insertPlainText(QStringLiteral("A\r\nB\nC")); },
+         QStringLiteral("oneA\r\nB\r\nCtwo \"2\"\r\nthree"), 10},
+        {"typing over a selection across lines",
+         [&] {
+             select(2, 9);
+             QTest::keyClicks(plain, QStringLiteral("x\""));
+         },
+         QStringLiteral("onx\"wo \"2\"\r\nthree"), 4},
+        {"undo", [&] { plain->undo(); }, QStringLiteral("?"), -1},
+        {"redo", [&] { plain->redo(); }, QStringLiteral("onx\"wo \"2\"\r\nthree"), -1},
+        {"Shift+Return, a line separator",
+         [&] {
+             caret(10);
+             key(Qt::Key_Return, Qt::ShiftModifier);
+         },
+         QStringLiteral("onx\"wo \"2\"\r\n\r\nthree"), 12},
+        {"typing after a line separator",
+         [&] {
+             caret(14);
+             QTest::keyClicks(plain, QStringLiteral("yz"));
+         },
+         QStringLiteral("onx\"wo \"2\"\r\n\r\nthyzree"), 18},
+        {"the separator taken away again",
+         [&] {
+             caret(11);
+             key(Qt::Key_Backspace);
+         },
+         QStringLiteral("onx\"wo \"2\"\r\nthyzree"), 10},
+        {"a no-break space reads as a blank",
+         [&] {
+             caret(0);
+             plain->insertPlainText(QString(QChar::Nbsp));
+         },
+         QStringLiteral(" onx\"wo \"2\"\r\nthyzree"), 1},
+        {"everything selected and deleted",
+         [&] {
+             plain->selectAll();
+             key(Qt::Key_Delete);
+         },
+         QString(), 0},
+    };
+    for (const Edit &edit : edits) {
+        const int before = int(changes.count());
+        const QString was = box.Text();
+        edit.run();
+        EXPECT_EQ(box.Text(), whole()) << edit.what;
+        if (edit.text != QLatin1String("?")) {
+            EXPECT_EQ(box.Text(), edit.text) << edit.what;
+        }
+        if (edit.selStart >= 0) {
+            EXPECT_EQ(box.SelStart(), edit.selStart) << edit.what;
+        }
+        EXPECT_EQ(box.quoteCount(), int(box.Text().count(QLatin1Char('"')))) << edit.what;
+        EXPECT_EQ(changes.count() > before, box.Text() != was) << edit.what;
+        // Every place in the text maps to the editor and back; the editor's caret is kept for the next edit.
+        const QTextCursor kept = plain->textCursor();
+        for (int at = 0; at <= box.Text().size(); ++at) {
+            ASSERT_TRUE(box.setSelStart(at).ok());
+            const bool insideBreak = at > 0 && box.Text().at(at - 1) == QLatin1Char('\r');
+            EXPECT_EQ(box.SelStart(), insideBreak ? at - 1 : at) << edit.what << " at " << at;
+        }
+        plain->setTextCursor(kept);
+    }
+}
+
+TEST(TextBoxLines, TypingTakenBackByMaxLengthIsNoChange)
+{
+    TextBox box;
+    box.setMultiLine(true);
+    box.show();
+    box.setFocus();
+    box.setText(QStringLiteral("ab\r\nc"));
+    box.setMaxLength(5);
+    QSignalSpy changes(&box, &TextBox::Change);
+    QTest::keyClicks(box.editor(), QStringLiteral("x"));
+    QTest::keyClick(box.editor(), Qt::Key_Return);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab\r\nc"));
+    EXPECT_EQ(changes.count(), 0);
+    QTest::keyClick(box.editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box.editor(), Qt::Key_Backspace);
+    QTest::keyClicks(box.editor(), QStringLiteral("de"));
+    EXPECT_EQ(box.Text(), QStringLiteral("ab\r\nd"));
+    EXPECT_EQ(changes.count(), 2);
 }
 
 TEST(TextBoxSettings, LockedMaxLengthAndPassword)
