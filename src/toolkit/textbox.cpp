@@ -13,7 +13,7 @@ namespace plendra {
 namespace {
 
 constexpr int kNoLimit = 1 << 30;
-const QChar kQuote = QLatin1Char('"');
+const QChar kDoubleQuote = QLatin1Char('"');
 
 // The editor keeps one "\n" per line break; the program's text has "\r\n". A line separator reads
 // back as a line break too, so it becomes one.
@@ -149,13 +149,13 @@ QString TextBox::Text() const
 
 int TextBox::quoteCount() const
 {
-    return m_line ? int(m_line->text().count(kQuote)) : m_quotes;
+    return m_line ? int(m_line->text().count(kDoubleQuote)) : m_quotes;
 }
 
 void TextBox::resyncText()
 {
     m_text = fromEditorText(m_plain->toPlainText());
-    m_quotes = int(m_text.count(kQuote));
+    m_quotes = int(m_text.count(kDoubleQuote));
     m_lineSeparators = m_text.size() != lengthByBlocks(*m_plain->document());
 }
 
@@ -209,7 +209,7 @@ void TextBox::documentChanged(int position, int removed, int added)
         } else {
             m_pending.start = -1;
         }
-        m_quotes += int(now.count(kQuote)) - int(was.count(kQuote));
+        m_quotes += int(now.count(kDoubleQuote)) - int(was.count(kDoubleQuote));
         m_text.replace(from, to - from, now);
     }
     m_lineSeparators = raw.contains(QChar::LineSeparator);
