@@ -211,6 +211,13 @@ void DrawContext::drawPath(std::span<const QPoint> points, bool closed)
     for (size_t s = 0; s < segments; ++s) {
         const QPoint a = points[s];
         const QPoint b = points[(s + 1) % points.size()];
+        if (!dashes && (a.y() == b.y() || a.x() == b.x())) {
+            // A solid straight line covers its pixels from the start up to the end point, end left out:
+            // drawn as one run, it sets the same pixels as the walk below, far faster.
+            straightRun(a, b, pen);
+            done += std::max(std::abs(qint64(b.x()) - a.x()), std::abs(qint64(b.y()) - a.y()));
+            continue;
+        }
         drawshapes::walkLine(a.x(), a.y(), b.x(), b.y(), false, imageRect(), [&](int x, int y, qint64 i) {
             if (!dashes || dashOn(*dashes, done + i))
                 mixPixel(x, y, pen);
@@ -219,6 +226,24 @@ void DrawContext::drawPath(std::span<const QPoint> points, bool closed)
         });
         done += std::max(std::abs(qint64(b.x()) - a.x()), std::abs(qint64(b.y()) - a.y()));
     }
+}
+
+void DrawContext::straightRun(QPoint a, QPoint b, QRgb pen)
+{
+    if (a.y() == b.y()) {
+        if (a.x() < b.x())
+            mixRun(a.y(), a.x(), b.x(), pen);
+        else if (a.x() > b.x())
+            mixRun(a.y(), b.x() + 1, a.x() + 1, pen);
+        return;
+    }
+    if (a.x() < 0 || a.x() >= m_width)
+        return;
+    // Rows from the start towards the end, the end row left out.
+    const int from = a.y() < b.y() ? a.y() : b.y() + 1;
+    const int to = a.y() < b.y() ? b.y() : a.y() + 1;
+    for (int y = std::max(from, 0); y < std::min(to, m_height); ++y)
+        mixPixel(a.x(), y, pen);
 }
 
 QRegion DrawContext::widePath(std::span<const QPoint> points, bool closed) const

@@ -169,6 +169,8 @@ private:
     void brushRegion(const QRegion &region, const Brush &brush, Rop2 mix);
     void penRegion(const QRegion &region);
     void drawPath(std::span<const QPoint> points, bool closed);
+    // A one-pixel solid horizontal or vertical line from a towards b, b left out.
+    void straightRun(QPoint a, QPoint b, QRgb pen);
     QRegion widePath(std::span<const QPoint> points, bool closed) const;
     void drawRowShape(const drawshapes::RowShape &shape, const drawshapes::RowShape &outer,
                       const drawshapes::RowShape &inner, const drawshapes::RowShape &nullPenFill);

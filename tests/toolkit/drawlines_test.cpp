@@ -222,5 +222,30 @@ TEST(DrawLines, ImagesInOtherFormatsAreConvertedAndNullImagesIgnored)
     EXPECT_EQ(nothing.pixel(0, 0), kInvalidColor);
 }
 
+// Straight solid lines are drawn as runs: in every direction, clipped at every edge and under a mix that
+// shows a pixel drawn twice, they set exactly the pixels the walk lists, each once.
+TEST(DrawLines, StraightLinesCoverTheWalkedPixelsWhenClipped)
+{
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{2, 3}, {7, 3}},   {{7, 3}, {2, 3}},  {{-4, 0}, {20, 0}}, {{20, 5}, {-4, 5}}, {{3, -5}, {3, 4}},
+        {{3, 4}, {3, -5}},  {{0, 9}, {0, -9}}, {{9, -2}, {9, 12}}, {{-1, 2}, {-1, 9}}, {{10, 2}, {10, 9}},
+        {{2, -1}, {9, -1}}, {{2, 6}, {9, 6}},  {{4, 4}, {4, 4}},   {{5, 1}, {6, 1}},   {{5, 2}, {5, 1}},
+    };
+    for (const auto &[from, to] : cases) {
+        SCOPED_TRACE(testing::Message() << from.x() << ',' << from.y() << " to " << to.x() << ',' << to.y());
+        QImage image = blankImage(10, 6);
+        DrawContext dc(image);
+        dc.setMix(Rop2::Not);
+        dc.moveTo(from.x(), from.y());
+        dc.lineTo(to.x(), to.y());
+        std::set<std::pair<int, int>> walked;
+        drawshapes::walkLine(from.x(), from.y(), to.x(), to.y(), false, image.rect(),
+                             [&](int x, int y, qint64) {
+                                 walked.insert({x, y});
+                             });
+        EXPECT_EQ(changedPixels(image), walked);
+    }
+}
+
 } // namespace
 } // namespace plendra::test
