@@ -1,5 +1,7 @@
 #include "actions/actionlist.h"
 
+#include <QStringMatcher>
+
 namespace plendra {
 
 QString composeEntry(const QString &code, const QString &parameter)
@@ -11,7 +13,21 @@ QStringList splitActionList(const QString &actionList)
 {
     if (actionList.isEmpty())
         return {};
-    return actionList.split(kActionSeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    // One matcher for every search (a fresh search of a long list builds its skip table each time),
+    // and room for as many entries as the list could hold, taken once: growing a long list step by
+    // step moved it and faulted in fresh pages again and again. Only the slots used are touched.
+    static constexpr QStringView kSeparatorText = u"***code***";
+    static const QStringMatcher separator(kSeparatorText, Qt::CaseSensitive);
+    const qsizetype step = kSeparatorText.size();
+    QStringList entries;
+    entries.reserve(actionList.size() / step + 1);
+    qsizetype start = 0;
+    for (qsizetype at = separator.indexIn(actionList); at >= 0; at = separator.indexIn(actionList, start)) {
+        entries.append(actionList.sliced(start, at - start));
+        start = at + step;
+    }
+    entries.append(actionList.sliced(start));
+    return entries;
 }
 
 QString firstActionEntry(const QString &actionList)
