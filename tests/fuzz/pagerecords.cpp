@@ -16,6 +16,8 @@ using namespace plendra;
 
 namespace {
 
+constexpr size_t kMaxInput = 1024;
+
 void check(bool condition)
 {
     if (!condition)
@@ -38,8 +40,10 @@ void convert(const std::optional<QString> &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // As in the full target: a page's records are short.
-    if (size > 4096)
+    // A page's records are short: a kilobyte holds several of them, and inputs this size explore the
+    // record reader faster than the full target's four (more edges in the same minute). CI passes the
+    // same bound as -max_len, so no run is spent on inputs cut away here.
+    if (size > kMaxInput)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const bool looksLikePage = PageReader::looksLikePageFile(bytes);
