@@ -8,6 +8,7 @@
 #include "gallery/form29.h"
 #include "gallery/menubarfile.h"
 #include "system/fieldreader.h"
+#include "support/sharedfixture.h"
 #include "system/services.h"
 
 #include <QAction>
@@ -56,8 +57,7 @@ struct Projects
 
 Projects &projects()
 {
-    static Projects p;
-    return p;
+    return bench::sharedFixture<Projects>();
 }
 
 // Each round opens the editor on the other project, so it starts afresh and reads 12,000 items.

@@ -1,6 +1,7 @@
 // Painting 1,000 program push buttons of mixed looks, beside filling and framing 1,000 rectangles of the
 // same sizes with plain QPainter calls, in one run.
 #include "controls/stylebutton.h"
+#include "support/sharedfixture.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -56,8 +57,7 @@ struct ButtonPage
 
 ButtonPage &page()
 {
-    static ButtonPage p;
-    return p;
+    return bench::sharedFixture<ButtonPage>();
 }
 
 void BM_PaintStyleButtons(benchmark::State &state)

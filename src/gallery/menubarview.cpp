@@ -27,6 +27,10 @@ MenuBarView::MenuBarView(QWidget *owner, std::function<void(int, int)> chosen)
         auto *menu = new QMenu(QStringLiteral("Menu%1").arg(k), owner);
         menu->setObjectName(QStringLiteral("mu%1").arg(k));
         m_menus[size_t(k - 1)] = menu;
+        // One connection a menu: the menu passes on every trigger of its items, by the mouse, a key
+        // or the code, and the item carries its number. One connection an item cost a fifth of a
+        // reload of full menus.
+        connect(menu, &QMenu::triggered, this, [this, k](QAction *action) { m_chosen(k, action->data().toInt()); });
         makeItem(k, 0, QStringLiteral("<<Menu%1 contents>>").arg(k), nullptr);
     }
 }
@@ -54,8 +58,7 @@ QAction *MenuBarView::makeItem(int k, int number, const QString &caption, QActio
 {
     auto *action = new QAction(caption, m_menus[size_t(k - 1)]);
     action->setObjectName(arrayName(k));
-    action->setProperty("Index", number);
-    connect(action, &QAction::triggered, this, [this, k, number] { m_chosen(k, number); });
+    action->setData(number);
     m_menus[size_t(k - 1)]->insertAction(before, action);
     m_items[size_t(k - 1)][number] = action;
     return action;
