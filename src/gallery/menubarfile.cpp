@@ -70,10 +70,11 @@ QByteArray MenuBarFile::write(const MenuBar &bar)
 {
     SeqWriter w;
     for (int k = 1; k <= MenuBar::kMenus; ++k) {
+        const QString tag = itemTag(k); // once a menu: formatting it per item was a third of a save
         for (const auto &[number, item] : bar.menus[size_t(k - 1)].items) {
             if (number < MenuBar::kFirstNumber || item.caption == MenuBar::kDeleted)
                 continue;
-            w.writeText(itemTag(k))
+            w.writeText(tag)
                 .writeInteger(number)
                 .writeText(item.caption)
                 .writeText(item.tag)

@@ -1,6 +1,9 @@
 #include "system/codepage.h"
 
 #include <array>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plendra {
 
@@ -83,6 +86,20 @@ char *writeCp1252(QStringView text, char *out, bool &exact)
     const char16_t *in = text.utf16();
     const char16_t *const end = in + text.size();
     while (in < end) {
+#if defined(__SSE2__)
+        // Eight plain ASCII units at a time, most of any text this program writes.
+        while (end - in >= 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            const __m128i high = _mm_and_si128(units, _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(units, units));
+            in += 8;
+            out += 8;
+        }
+        if (in == end)
+            break;
+#endif
         const char16_t c = *in++;
         if (c < 0x80) {
             *out++ = char(c);

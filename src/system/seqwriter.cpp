@@ -38,7 +38,8 @@ void SeqWriter::putText(QStringView text, bool quoted)
         const char16_t *from = text.utf16();
         const char16_t *const end = from + text.size();
         for (;;) {
-            const char16_t *quote = std::find(from, end, u'"');
+            const qsizetype at = QStringView(from, end).indexOf(u'"');
+            const char16_t *quote = at < 0 ? end : from + at;
             out = writeCp1252(QStringView(from, quote), out, exact);
             if (quote == end)
                 break;
