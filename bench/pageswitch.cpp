@@ -1,6 +1,8 @@
 // Switching back and forth between two pages of 500 mixed objects through the page manager's list, with
 // the dot grid shown, beside the bare Save + LoadOpen of the same two pages in the same run; the goal
-// is at most 1.2 times the bare time. Both repaint the page after each switch.
+// is at most 1.2 times the bare time. Both repaint the page after each switch and then drop the unloaded
+// objects, as the event loop does once a switch has returned to it (kept, they pile up round after
+// round and every later load slows down).
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form12.h"
@@ -96,6 +98,7 @@ void BM_SaveAndLoadOpen(benchmark::State &state)
             f.page.assign(QString::fromLatin1(next));
             f.LoadOpen();
             f.repaint();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
     state.SetItemsProcessed(state.iterations() * 2);
@@ -111,6 +114,7 @@ void BM_SwitchThroughPageManager(benchmark::State &state)
         for (int next : {1, 0}) {
             (void)list.setListIndex(next);
             f.repaint();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
     if (f.Command1.Count() != kObjects / 6 + 2 || !f.f->isVisible())
