@@ -1,5 +1,6 @@
 #include "system/desktopshell.h"
 
+#include "system/fileops.h"
 #include "system/userfile.h"
 
 #include <QApplication>
@@ -12,13 +13,9 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
-#include <unistd.h>
 
 namespace plendra {
 
@@ -36,66 +33,7 @@ bool copyFile(const QString &from, const QString &to, QString *error)
         *error = opened.error().description;
         return false;
     }
-    // A new file has no old content to keep: it is written in place (and taken away again when the
-    // copy fails), which spares a folder of many files the wait for each one to reach the disk. The
-    // open itself tells whether the file is new.
-    QFile fresh(to);
-    const bool isNew = fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    std::optional<QSaveFile> replacing;
-    if (!isNew) {
-        replacing.emplace(to);
-        if (!replacing->open(QIODevice::WriteOnly)) {
-            *error = replacing->errorString();
-            return false;
-        }
-    }
-    QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : *replacing;
-    const auto fail = [&](const QString &why) {
-        *error = why;
-        if (isNew) {
-            fresh.close();
-            fresh.remove();
-        }
-        return false;
-    };
-    // A new file's bytes are copied by the kernel, without passing through this program; where the
-    // file system cannot, nothing was copied yet and the plain way below does it.
-    bool copied = false;
-    if (isNew) {
-        for (;;) {
-            const ssize_t n = ::copy_file_range(in.handle(), nullptr, fresh.handle(), nullptr, 1 << 30, 0);
-            if (n > 0) {
-                copied = true;
-                continue;
-            }
-            if (n == 0) {
-                copied = true;
-            } else if (copied ||
-                       (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
-                return fail(QString::fromLocal8Bit(std::strerror(errno)));
-            }
-            break;
-        }
-    }
-    char buffer[64 * 1024];
-    while (!copied) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
-            return fail(in.errorString());
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n)
-            return fail(out.errorString());
-    }
-    if (isNew ? !fresh.flush() : !replacing->commit())
-        return fail(out.errorString());
-    if (isNew) {
-        fresh.setPermissions(in.permissions()); // through the open file: no second look-up of the path
-        fresh.close();
-    } else {
-        QFile::setPermissions(to, in.permissions());
-    }
-    return true;
+    return bool(copyOpenFile(in, to, error));
 }
 
 bool isInside(const QString &path, const QString &folder)

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <unistd.h>
 
 namespace plendra {
 
@@ -66,26 +70,76 @@ Status copyFile(const QString &source, const QString &target)
     QFile in;
     if (Status opened = openUserFile(in, from); !opened)
         return opened;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return errors::pathFileAccess();
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return errors::pathFileAccess();
+    return copyOpenFile(in, to);
+}
+
+Status copyOpenFile(QFile &in, const QString &to, QString *why)
+{
+    const auto failed = [why](const Error &error, const QString &text) {
+        if (why)
+            *why = text;
+        return Status(error);
+    };
+    // A new file has no old content to keep: it is written in place (and taken away again when the
+    // copy fails), which spares a folder of many files the wait for each one to reach the disk. The
+    // open itself tells whether the file is new.
+    QFile fresh(to);
+    const bool isNew = fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    std::optional<QSaveFile> replacing;
+    if (!isNew) {
+        replacing.emplace(to);
+        if (!replacing->open(QIODevice::WriteOnly))
+            return failed(errors::pathFileAccess(), replacing->errorString());
+    }
+    QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : *replacing;
+    const auto fail = [&](const Error &error, const QString &text) {
+        if (isNew) {
+            fresh.close();
+            fresh.remove();
+        } else {
+            replacing->cancelWriting();
         }
-        if (n == 0)
+        return failed(error, text);
+    };
+    // A new file's bytes are copied by the kernel, without passing through this program; where the
+    // file system cannot, nothing was copied yet and the plain way below does it.
+    bool copied = false;
+    if (isNew) {
+        for (;;) {
+            const ssize_t n = ::copy_file_range(in.handle(), nullptr, fresh.handle(), nullptr, 1 << 30, 0);
+            if (n > 0) {
+                copied = true;
+                continue;
+            }
+            if (n == 0) {
+                copied = true;
+            } else if (copied ||
+                       (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
+                const int code = errno;
+                return fail(code == ENOSPC ? errors::diskFull() : errors::pathFileAccess(),
+                            QString::fromLocal8Bit(std::strerror(code)));
+            }
             break;
-        if (out.write(buffer, n) != n) {
-            const Error error = writeError(out);
-            out.cancelWriting();
-            return error;
         }
     }
-    if (!out.commit())
-        return writeError(out);
+    char buffer[64 * 1024];
+    while (!copied) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return fail(errors::pathFileAccess(), in.errorString());
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return fail(writeError(out), out.errorString());
+    }
+    if (isNew ? !fresh.flush() : !replacing->commit())
+        return fail(writeError(out), out.errorString());
+    if (isNew) {
+        fresh.setPermissions(in.permissions()); // through the open file: no second look-up of the path
+        fresh.close();
+    } else {
+        QFile::setPermissions(to, in.permissions());
+    }
     return {};
 }
 

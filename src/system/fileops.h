@@ -6,6 +6,7 @@
 #include "system/result.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace plendra {
@@ -14,11 +15,16 @@ namespace plendra {
 // links).
 bool isSameFile(const QString &a, const QString &b);
 
-// Copies a file over `target`, replacing it. The new content is written to a temporary file and
-// renamed over the target, so a failed copy leaves the old target as it was. Copying a file onto
-// itself succeeds and leaves it untouched. Errors: 53 no such source file (or it is a folder),
-// 76 the target's folder is missing, 75 any other failure (the target is a folder, no access).
+// Copies a file over `target`, replacing it. An existing target gets the new content through a
+// temporary file renamed over it, so a failed copy leaves the old target as it was; a new target is
+// written in place and removed again when the copy fails. Copying a file onto itself succeeds and
+// leaves it untouched. Errors: 53 no such source file (or it is a folder), 76 the target's folder is
+// missing, 61 the disk is full, 75 any other failure (the target is a folder, no access).
 Status copyFile(const QString &source, const QString &target);
+
+// The bytes and permissions of `in` (open for reading) copied to `to`, as copyFile does, without its
+// checks of the paths. On failure `why`, when given, gets the system's own description.
+Status copyOpenFile(QFile &in, const QString &to, QString *why = nullptr);
 
 // Makes the last level of `path` only. Errors: 75 it exists already (as a folder or a file),
 // 76 its parent folder is missing, 75 any other failure.
