@@ -10,6 +10,8 @@
 #include "shell/form16.h"
 #include "shell/form6.h"
 
+#include <QPushButton>
+
 namespace plendra {
 
 const QString ViewSteps::webAddress = QStringLiteral("https://www.plendra.org/");

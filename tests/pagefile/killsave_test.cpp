@@ -3,6 +3,7 @@
 // page into that project folder again and again, two versions in turn, until it is killed.
 #include "pagefiletest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>

@@ -1,5 +1,6 @@
 #include "system/codepage.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace plendra::test {

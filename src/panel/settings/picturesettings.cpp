@@ -13,6 +13,7 @@
 #include "toolkit/controlevents.h"
 
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace plendra {
 
