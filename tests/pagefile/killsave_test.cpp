@@ -72,6 +72,8 @@ TEST_F(KillSaveTest, KillingASaveLeavesTheOldOrTheNewPage)
 
     QTemporaryDir project;
     QDir(project.path()).mkpath(QStringLiteral("Data"));
+    // A killed child cannot remove its own temporary folders: it makes them in here, removed with it.
+    QTemporaryDir childTemp;
     const QString file = project.path() + QStringLiteral("/Data/sys1 .esr");
     QRandomGenerator random(20240611);
     for (int round = 0; round < 12; ++round) {
@@ -80,6 +82,7 @@ TEST_F(KillSaveTest, KillingASaveLeavesTheOldOrTheNewPage)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kLoopFolder), project.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("TMPDIR"), childTemp.path());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
