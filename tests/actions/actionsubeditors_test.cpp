@@ -203,7 +203,7 @@ TEST_F(SubEditors, FileListInsideTheProjectAndOutside)
             fakes.prompts->shown[0].text.contains(QStringLiteral("Copy File From H.D To (Project Folder)")));
         EXPECT_EQ(panel.tot->Text(), QStringLiteral("Media\\Intro.AVI"));
     }
-    QDir().rmpath(projectFolder() + QStringLiteral("x"));
+    QDir(projectFolder() + QStringLiteral("x")).removeRecursively();
 }
 
 TEST_F(SubEditors, CopyIntoTheDataFolder)
