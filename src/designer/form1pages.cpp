@@ -183,6 +183,9 @@ void Form1::Pat_Change()
     }
     // The count of the project's pages, as the lists show them: next page and add page rely on it.
     maxp.setText(QString::number(main.page->ListCount()));
+    // The refilled manager chooses the page shown, as it does at every switch: its Clone and arrows
+    // act on the chosen page, and with none chosen the first Clone after an open did nothing.
+    manager.followPage();
 }
 
 void Form1::page_Change()

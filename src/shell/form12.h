@@ -29,13 +29,13 @@ public:
     // A pick in the list (also a ListIndex set by code): saves the page, shows the picked one and parks
     // the page's mover/resizer. After a failed save the user may stay; the list then shows the page again.
     void l_Click();
+    // Puts the list's selection on the page shown, without running the list's click.
+    void followPage();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Puts the list's selection on the page shown, without running the list's click.
-    void followPage();
     // Refills the three page lists from the data folder.
     void refillPageLists();
 

@@ -139,6 +139,16 @@ TEST_F(Form12Test, TheNewNumberIsOnePastTheHighestPageFileSoNoneIsOverwritten)
     EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("sys5 .esr"))));
 }
 
+TEST_F(Form12Test, RightAfterTheProjectOpensCloneCopiesThePageShown)
+{
+    page().openProject(projectFolder());
+    ASSERT_EQ(page().page.text(), "1");
+    EXPECT_EQ(pages().l->ListIndex(), 0);
+    click(pages().StyleButton4);
+    ASSERT_TRUE(QFile::exists(dataPath(QStringLiteral("sys4 .esr"))));
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))), readFile(dataPath(QStringLiteral("sys1 .esr"))));
+}
+
 TEST_F(Form12Test, WithNoPageChosenNothingIsCopiedAndTheListsStay)
 {
     pages().l->events()->setRaising(false);
