@@ -63,4 +63,5 @@ fi
 echo "the StyleButton was pressed over the accessibility bus"
 INNER
 chmod +x "$inner"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$driver" "$here/accessibility.py"
+# Not exec: the trap removes the inner script once the run is over.
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$driver" "$here/accessibility.py"

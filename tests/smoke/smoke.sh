@@ -24,4 +24,5 @@ if [ -z "$found" ]; then echo "no window of plendra was mapped"; exit 1; fi
 echo "window $found mapped"
 INNER
 chmod +x "$inner"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
+# Not exec: the trap removes the inner script once the run is over.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"

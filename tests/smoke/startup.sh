@@ -85,4 +85,5 @@ rm -rf "$home"
 echo "start-up smoke passed"
 INNER
 chmod +x "$inner"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
+# Not exec: the trap removes the inner script once the run is over.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
