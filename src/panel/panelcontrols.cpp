@@ -53,6 +53,16 @@ StyleButton *iconButton(QWidget *parent, const char *name, float left, float top
     return b;
 }
 
+StyleButton *makeSwatchButton(QWidget *parent, const char *name, float left, float top, float width,
+                              float height)
+{
+    auto *b = make<StyleButton>(parent, name, left, top, width, height);
+    b->setCaption(QString());
+    // Only the custom colour scheme paints the face in the button's own colours.
+    b->setColorScheme(2);
+    return b;
+}
+
 Picture glyphPicture(Glyph glyph)
 {
     QImage image(16, 16, QImage::Format_RGB32);

@@ -37,6 +37,10 @@ Label *makeLabel(QWidget *parent, const char *name, const QString &caption, floa
 Label *makeSwatch(QWidget *parent, const char *name, float left, float top, float width = 600,
                   float height = 255);
 
+// A colour swatch that is a button: no caption, the face painted in its BackColor, a click to choose.
+StyleButton *makeSwatchButton(QWidget *parent, const char *name, float left, float top, float width,
+                              float height);
+
 // Small drawn pictures for the panel's picture buttons and backdrops.
 enum class Glyph { Up, Down, Left, Right, Wider, Narrower, Shorter, Taller, Choose, Clear };
 Picture glyphPicture(Glyph glyph);

@@ -8,6 +8,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
@@ -130,6 +132,12 @@ void DialogTest::onNextModal(std::function<void(QWidget &)> steps)
         w->close();
     });
     timer->start();
+}
+
+quint32 DialogTest::faceColour(QWidget &widget)
+{
+    const QColor c = widget.grab().toImage().pixelColor(widget.width() / 2, widget.height() / 2);
+    return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
 }
 
 void DialogTest::settle(int ms)

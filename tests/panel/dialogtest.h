@@ -37,6 +37,9 @@ protected:
     void onNextModal(std::function<void(QWidget &)> steps);
     QString closedModal;
 
+    // The colour a widget paints in its middle, as a colour value (red in the low byte).
+    static quint32 faceColour(QWidget &widget);
+
     // Lets the event loop run for a while (the font dialog's timer, deferred deletes).
     static void settle(int ms = 30);
 

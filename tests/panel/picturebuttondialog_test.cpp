@@ -160,8 +160,10 @@ TEST_F(PictureButtonDialogTest, ColoursAndTexts)
     clickOn(*d.StyleButton1);
     EXPECT_EQ(button->MaskColor(), 0x0000FFu);
     EXPECT_EQ(d.StyleButton1->BackColor(), 0x0000FFu);
+    EXPECT_EQ(faceColour(*d.StyleButton1), 0x0000FFu); // on the swatch's face too
     clickOn(*d.StyleButton2);
     EXPECT_EQ(button->ForeColor(), 0x123456u);
+    EXPECT_EQ(faceColour(*d.StyleButton2), 0xC8D0D4u); // the text colour's button keeps its own grey
     d.Text1->setText(QString());
     type(*d.Text1, QStringLiteral("Say \"hi"));
     EXPECT_EQ(button->Caption(), "Say ''hi");

@@ -49,6 +49,11 @@ TEST_F(ScrollDialogTest, OpensFilledOnTopAndGoesWhenClosed)
         EXPECT_EQ(d.Text2->Text(), "40");
         EXPECT_EQ(d.Command1->BackColor(), 0x112233u);
         EXPECT_EQ(d.Command2->BackColor(), 0x445566u);
+        // The swatches show the colours on their faces, with no caption.
+        for (StyleButton *swatch : {d.Command1, d.Command2}) {
+            EXPECT_EQ(swatch->Caption(), "");
+            EXPECT_EQ(faceColour(*swatch), swatch->BackColor()) << swatch->objectName().toStdString();
+        }
         EXPECT_EQ(d.Combo1->Text(), "Direction :");
         EXPECT_EQ(d.Combo1->ToolTipText(), "Select Sroll Direction ");
         EXPECT_EQ(d.Text2->ToolTipText(), "Select Sroll Speed");

@@ -15,6 +15,7 @@ namespace plendra {
 
 using panel::make;
 using panel::makeLabel;
+using panel::makeSwatchButton;
 
 namespace {
 
@@ -60,10 +61,10 @@ void Form25::build()
     Command5->setCaption(QStringLiteral(" FONT"));
     Command5->setToolTipText(QStringLiteral("Set Scroll text Font"));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Backcolor :"), 1500, 2280, 960);
-    Command1 = make<StyleButton>(this, "Command1", 2520, 2220, 735, 375);
+    Command1 = makeSwatchButton(this, "Command1", 2520, 2220, 735, 375);
     Command1->setToolTipText(QStringLiteral("Set Scroll color"));
     Label3 = makeLabel(this, "Label3", QStringLiteral("Text color :"), 3480, 2280, 1000);
-    Command2 = make<StyleButton>(this, "Command2", 4560, 2220, 735, 375);
+    Command2 = makeSwatchButton(this, "Command2", 4560, 2220, 735, 375);
     Command2->setToolTipText(QStringLiteral("Set Scroll text color"));
 
     Command3 = make<StyleButton>(this, "Command3", 120, 2760, 1215, 375);

@@ -18,6 +18,7 @@ namespace plendra {
 
 using panel::make;
 using panel::makeLabel;
+using panel::makeSwatchButton;
 
 namespace {
 
@@ -77,7 +78,7 @@ void Form27::build()
 
     Frame2 = make<Frame>(this, "Frame2", 120, 2280, 5355, 1575);
     Frame2->setCaption(QStringLiteral("Transpatent Color"));
-    StyleButton1 = make<StyleButton>(Frame2, "StyleButton1", 120, 300, 735, 375);
+    StyleButton1 = makeSwatchButton(Frame2, "StyleButton1", 120, 300, 735, 375);
     StyleButton1->setBackColor(kLightGrey);
     Picture1 = make<PictureBox>(Frame2, "Picture1", 960, 240, 4275, 1215);
     Picture1->setCursor(dialogs::eyedropperCursor());
@@ -87,7 +88,7 @@ void Form27::build()
     Label4 = makeLabel(Frame3, "Label4", QStringLiteral("Text"), 120, 330, 600);
     Text1 = make<TextBox>(Frame3, "Text1", 720, 300, 2655, 315);
     Label5 = makeLabel(Frame3, "Label5", QStringLiteral("Text Color"), 3480, 330, 855);
-    StyleButton2 = make<StyleButton>(Frame3, "StyleButton2", 4335, 300, 375, 315);
+    StyleButton2 = makeSwatchButton(Frame3, "StyleButton2", 4335, 300, 375, 315);
     StyleButton2->setBackColor(kLightGrey);
     StyleButton3 = make<StyleButton>(Frame3, "StyleButton3", 4770, 300, 495, 315);
     StyleButton3->setCaption(QStringLiteral("Font"));
