@@ -23,6 +23,28 @@ namespace {
 
 constexpr int kPages = 1000;
 
+// A real page file of a few buttons, as the designer saves it: opening the project loads page 1, and a
+// file that is no page would stop the run at the designer's message.
+QByteArray pageFile()
+{
+    static const QByteArray bytes = [] {
+        QTemporaryDir folder;
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
+        App app(makeRealServices());
+        Form1 &f = app.form1();
+        f.Pat.setText(folder.path());
+        for (int i = 1; i <= 8; ++i) {
+            StyleButton *b = f.Command1.load(i).value();
+            b->setCaption(QStringLiteral("Button %1").arg(i));
+            (void)b->Move(i * 600, i * 300, 1200, 400);
+        }
+        (void)f.Save();
+        QFile file(folder.path() + QStringLiteral("/Data/sys1 .esr"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return bytes;
+}
+
 struct Project
 {
     QTemporaryDir dir;
@@ -31,10 +53,11 @@ struct Project
     {
         data = dir.path() + QStringLiteral("/Data");
         QDir().mkpath(data);
+        const QByteArray page = pageFile();
         for (int k = 1; k <= kPages; ++k) {
             QFile f(data + QStringLiteral("/sys%1 .esr").arg(k));
             if (f.open(QIODevice::WriteOnly))
-                f.write(QByteArray(2048, 'p'));
+                f.write(page);
         }
     }
     void removeClone() const { QFile::remove(data + QStringLiteral("/sys%1 .esr").arg(kPages + 1)); }
@@ -43,6 +66,10 @@ struct Project
 void BM_CloneInThePageManager(benchmark::State &state)
 {
     Project project;
+    if (pageFile().isEmpty()) {
+        state.SkipWithError("no page file could be made");
+        return;
+    }
     App app(makeRealServices());
     Form1 &page = app.form1();
     page.Pat.setText(project.dir.path());

@@ -2,10 +2,13 @@
 
 #include "system/fileops.h"
 #include "system/paths.h"
+#include "system/userfile.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <algorithm>
+#include <QFile>
+#include <optional>
+#include <vector>
 
 namespace plendra::pageclone {
 
@@ -17,11 +20,14 @@ QStringList filesOf(const QString &dataFolder)
     return QDir(dataFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::NoSort);
 }
 
-// The page's own files, by the name each has: the new name for page `to`, or empty for another file.
-QString renamed(const QString &name, int from, int to)
+// A file of some page, cut into its name's parts: the page number and the text around it.
+struct PageFileName
 {
-    const QString f = QString::number(from);
-    const QString t = QString::number(to);
+    QString before, number, after; // the number as written: "01" is no page 1
+};
+
+std::optional<PageFileName> pageFileName(const QString &name)
+{
     static const QRegularExpression page(QStringLiteral("^(sys)(\\d+)( \\.esr)$"),
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression picture(QStringLiteral("^(bg|desk_c)(\\d+)(\\.bmp)$"),
@@ -31,9 +37,19 @@ QString renamed(const QString &name, int from, int to)
     for (const QRegularExpression *pattern : {&page, &picture, &object}) {
         const QRegularExpressionMatch m = pattern->match(name);
         if (m.hasMatch())
-            return m.captured(2) == f ? m.captured(1) + t + m.captured(3) : QString();
+            return PageFileName{m.captured(1), m.captured(2), m.captured(3)};
     }
-    return {};
+    return std::nullopt;
+}
+
+// A listed file copied under a name free in its folder, without looking either name up again: a folder of
+// a thousand pages was read once for every name of every file copied.
+Status copyListed(const QString &from, const QString &to)
+{
+    QFile in;
+    if (Status opened = openUserFile(in, from); !opened)
+        return opened;
+    return copyOpenFile(in, to);
 }
 
 } // namespace
@@ -59,26 +75,36 @@ Status copyPage(const QString &dataFolder, int source, int target)
     if (source < 1 || target < 1 || source == target)
         return errors::fileNotFound();
     const QStringList names = filesOf(dataFolder);
-    QStringList own;
-    for (const QString &name : names) {
-        if (!renamed(name, target, source).isEmpty())
-            (void)removeFile(joinPath(dataFolder, name)); // leftovers of a page once numbered so
-        else if (!renamed(name, source, target).isEmpty())
-            own << name;
-    }
+    struct Own
+    {
+        QString name, copy;
+    };
+    std::vector<Own> own;
     const QString pageFile = QStringLiteral("sys%1 .esr").arg(source);
-    const auto found = std::find_if(own.cbegin(), own.cend(), [&](const QString &n) {
-        return n.compare(pageFile, Qt::CaseInsensitive) == 0;
-    });
-    if (found == own.cend())
+    const QString from = QString::number(source);
+    const QString to = QString::number(target);
+    std::optional<Own> page;
+    for (const QString &name : names) {
+        const std::optional<PageFileName> parts = pageFileName(name);
+        if (!parts)
+            continue;
+        if (parts->number == to) {
+            (void)removeFile(joinPath(dataFolder, name)); // leftovers of a page once numbered so
+        } else if (parts->number == from) {
+            Own file{name, parts->before + to + parts->after};
+            if (!page && name.compare(pageFile, Qt::CaseInsensitive) == 0)
+                page = file;
+            else
+                own.push_back(file);
+        }
+    }
+    if (!page)
         return errors::fileNotFound();
-    const Status copied =
-        copyFile(joinPath(dataFolder, *found), joinPath(dataFolder, renamed(*found, source, target)));
+    const Status copied = copyListed(joinPath(dataFolder, page->name), joinPath(dataFolder, page->copy));
     if (!copied)
         return copied;
-    for (const QString &name : own)
-        if (name != *found)
-            (void)copyFile(joinPath(dataFolder, name), joinPath(dataFolder, renamed(name, source, target)));
+    for (const Own &file : own)
+        (void)copyListed(joinPath(dataFolder, file.name), joinPath(dataFolder, file.copy));
     return {};
 }
 
