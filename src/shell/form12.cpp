@@ -54,6 +54,9 @@ Form12::Form12(App &app, QWidget *parent)
     (void)Frame1->Move(30, 0, 1080, 5880);
     l->setObjectName(QStringLiteral("l"));
     (void)l->Move(60, 240, 960, 4560);
+    // Every row is "Page" and a number in one font: one row's size serves them all, so showing the page
+    // chosen does not measure a thousand rows first.
+    l->setUniformItemSizes(true);
     ActiveButton14->setObjectName(QStringLiteral("ActiveButton14"));
     ActiveButton13->setObjectName(QStringLiteral("ActiveButton13"));
     for (StyleButton *b : {ActiveButton14, ActiveButton13}) {
@@ -130,7 +133,7 @@ void Form12::StyleButton4_Click()
     const int source = l->ListIndex() + 1;
     if (source >= 1 && !page.Pat.text().isEmpty()) {
         if (const auto data = resolveStoredPath(page.Pat.text(), QStringLiteral("data")))
-            (void)pageclone::copyPage(*data, source, pageclone::nextPageNumber(*data));
+            (void)pageclone::copyPageAsNext(*data, source);
     }
     refillPageLists();
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 #include <vector>
 
@@ -14,10 +15,18 @@ namespace plendra::pageclone {
 
 namespace {
 
-// Plain files only: a link or a special file planted in the folder is neither copied nor removed.
-QStringList filesOf(const QString &dataFolder)
+// Every name of the folder, links and special files too: one reading serves the page count, which counts
+// them, and the copy, which checks the few names it acts on.
+QStringList namesOf(const QString &dataFolder)
 {
-    return QDir(dataFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    return QDir(dataFolder).entryList(QDir::Files | QDir::System, QDir::NoSort);
+}
+
+// A link or a special file planted in the folder is neither copied nor removed.
+bool isPlainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
 }
 
 // A file of some page, cut into its name's parts: the page number and the text around it.
@@ -54,13 +63,15 @@ Status copyListed(const QString &from, const QString &to)
 
 } // namespace
 
-int nextPageNumber(const QString &dataFolder)
+namespace {
+
+int nextPageNumber(const QStringList &names)
 {
     static const QRegularExpression page(QStringLiteral("^sys(\\d+) \\.esr$"),
                                          QRegularExpression::CaseInsensitiveOption);
     int highest = 0;
     // Links count too: no page file is overwritten, whatever it is.
-    for (const QString &name : QDir(dataFolder).entryList(QDir::Files | QDir::System, QDir::NoSort)) {
+    for (const QString &name : names) {
         const QRegularExpressionMatch m = page.match(name);
         bool ok = false;
         const int number = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
@@ -70,11 +81,10 @@ int nextPageNumber(const QString &dataFolder)
     return highest + 1;
 }
 
-Status copyPage(const QString &dataFolder, int source, int target)
+Status copyPage(const QString &dataFolder, const QStringList &names, int source, int target)
 {
     if (source < 1 || target < 1 || source == target)
         return errors::fileNotFound();
-    const QStringList names = filesOf(dataFolder);
     struct Own
     {
         QString name, copy;
@@ -86,11 +96,11 @@ Status copyPage(const QString &dataFolder, int source, int target)
     std::optional<Own> page;
     for (const QString &name : names) {
         const std::optional<PageFileName> parts = pageFileName(name);
-        if (!parts)
+        if (!parts || (parts->number != to && parts->number != from) || !isPlainFile(joinPath(dataFolder, name)))
             continue;
         if (parts->number == to) {
             (void)removeFile(joinPath(dataFolder, name)); // leftovers of a page once numbered so
-        } else if (parts->number == from) {
+        } else {
             Own file{name, parts->before + to + parts->after};
             if (!page && name.compare(pageFile, Qt::CaseInsensitive) == 0)
                 page = file;
@@ -106,6 +116,24 @@ Status copyPage(const QString &dataFolder, int source, int target)
     for (const Own &file : own)
         (void)copyListed(joinPath(dataFolder, file.name), joinPath(dataFolder, file.copy));
     return {};
+}
+
+} // namespace
+
+int nextPageNumber(const QString &dataFolder)
+{
+    return nextPageNumber(namesOf(dataFolder));
+}
+
+Status copyPage(const QString &dataFolder, int source, int target)
+{
+    return copyPage(dataFolder, namesOf(dataFolder), source, target);
+}
+
+Status copyPageAsNext(const QString &dataFolder, int source)
+{
+    const QStringList names = namesOf(dataFolder);
+    return copyPage(dataFolder, names, source, nextPageNumber(names));
 }
 
 } // namespace plendra::pageclone

@@ -19,4 +19,7 @@ int nextPageNumber(const QString &dataFolder);
 // 53 when there is none); a missing or failing picture is skipped.
 Status copyPage(const QString &dataFolder, int source, int target);
 
+// copyPage to the number nextPageNumber gives, from one reading of the folder.
+Status copyPageAsNext(const QString &dataFolder, int source);
+
 } // namespace plendra::pageclone
