@@ -18,17 +18,6 @@ namespace {
 
 using DetailSelection = SelectionTest;
 
-QByteArray bmpBytes(QColor colour)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 TEST_F(DetailSelection, GeometryFieldsRoundDownToWholePixelsAndMoveTheObject)
 {
     const struct

@@ -37,17 +37,6 @@ TEST_F(EventSelection, PictureClickPlaysTheClickSoundOutsideEditModeOnly)
     EXPECT_TRUE(fakes.sound->played.first().endsWith("Data/enter.wav"));
 }
 
-QByteArray bmpOf(QColor colour)
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 TEST_F(EventSelection, PictureButtonPressFillsTheDialogFromItsOwnFiles)
 {
     Form27 &dialog = app().form27();
@@ -55,8 +44,8 @@ TEST_F(EventSelection, PictureButtonPressFillsTheDialogFromItsOwnFiles)
     b->setCaption(QStringLiteral("Go on"));
     b->setToolTipText(QStringLiteral("Next page"));
     // Another element's and another page's files must not be taken for this one's.
-    writeFile(dataFolder() + "/1P1Over.pic", bmpOf(Qt::red));
-    writeFile(dataFolder() + "/2P2Over.pic", bmpOf(Qt::red));
+    writeFile(dataFolder() + "/1P1Over.pic", bmpBytes(Qt::red));
+    writeFile(dataFolder() + "/2P2Over.pic", bmpBytes(Qt::red));
     const QString normal = dataFolder() + "/1P2Normal.pic", down = dataFolder() + "/1P2Down.pic";
     const struct
     {
@@ -68,8 +57,8 @@ TEST_F(EventSelection, PictureButtonPressFillsTheDialogFromItsOwnFiles)
         QFile::remove(normal);
         QFile::remove(down);
         if (c.files) {
-            writeFile(normal, bmpOf(Qt::green));
-            writeFile(down, bmpOf(Qt::blue));
+            writeFile(normal, bmpBytes(Qt::green));
+            writeFile(down, bmpBytes(Qt::blue));
         }
         press(*b, Qt::RightButton);
         EXPECT_EQ(form.copy_id.text(), "11.3");
@@ -86,7 +75,7 @@ TEST_F(EventSelection, PictureButtonPressFillsTheDialogFromItsOwnFiles)
     }
     // The data folder found under another letter case.
     QDir(projectFolder()).rename(QStringLiteral("Data"), QStringLiteral("data"));
-    writeFile(projectFolder() + "/data/1P2Normal.pic", bmpOf(Qt::green));
+    writeFile(projectFolder() + "/data/1P2Normal.pic", bmpBytes(Qt::green));
     press(*b);
     EXPECT_EQ(dialog.t1->Text(), projectFolder() + "/data/1P2Normal.pic");
     EXPECT_FALSE(dialog.Picture1->Picture().isNull());

@@ -5,6 +5,8 @@
 #include "toolkit/statuspanel.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -98,6 +100,17 @@ void SelectionTest::closeNextModal()
         }
     });
     timer->start();
+}
+
+QByteArray SelectionTest::bmpBytes(QColor colour)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }
 
 } // namespace plendra::test

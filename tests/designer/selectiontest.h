@@ -5,6 +5,8 @@
 #include "panel/form2.h"
 #include "support/appfixture.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QPoint>
 
 namespace plendra::test {
@@ -36,6 +38,8 @@ protected:
     void hover(Control &object);
     QPoint middle(Control &object) const;
     QString status();
+    // A 4 x 4 BMP file's bytes in one colour.
+    static QByteArray bmpBytes(QColor colour);
 
     // Closes the next modal dialog as soon as it is shown; returns whether one was shown (after the call
     // that opened it). The dialog's name is recorded.
