@@ -321,12 +321,7 @@ Form18 &App::form18()
 
 void App::unloadForm18()
 {
-    if (!m_form18)
-        return;
-    Form18 *window = m_form18.data();
-    m_form18 = nullptr;
-    window->hide();
-    window->deleteLater();
+    unloadWindow(m_form18);
 }
 
 Form4 &App::form4()

@@ -150,6 +150,16 @@ public:
         window->hide();
         window->deleteLater();
     }
+    // The same for a window its parent owns.
+    template <class W> static void unloadWindow(QPointer<W> &slot)
+    {
+        if (!slot)
+            return;
+        W *window = slot.data();
+        slot = nullptr;
+        window->hide();
+        window->deleteLater();
+    }
 
 private:
     Services m_services;
