@@ -2,7 +2,6 @@
 
 #include "system/fileops.h"
 #include "system/paths.h"
-#include "system/userfile.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -55,10 +54,7 @@ std::optional<PageFileName> pageFileName(const QString &name)
 // a thousand pages was read once for every name of every file copied.
 Status copyListed(const QString &from, const QString &to)
 {
-    QFile in;
-    if (Status opened = openUserFile(in, from); !opened)
-        return opened;
-    return copyOpenFile(in, to);
+    return copyUserFile(from, to);
 }
 
 } // namespace

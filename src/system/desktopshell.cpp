@@ -1,7 +1,6 @@
 #include "system/desktopshell.h"
 
 #include "system/fileops.h"
-#include "system/userfile.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,7 +8,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -23,18 +21,6 @@ namespace {
 
 const QString replaceTitle = QStringLiteral("Confirm File Replace");
 const QString errorTitle = QStringLiteral("Error Copying File or Folder");
-
-// A plain copy that replaces an existing target only once the new file is complete.
-bool copyFile(const QString &from, const QString &to, QString *error)
-{
-    // A folder given to copy may hold FIFOs or links to devices: only regular files are read.
-    QFile in;
-    if (Status opened = openUserFile(in, from); !opened) {
-        *error = opened.error().description;
-        return false;
-    }
-    return bool(copyOpenFile(in, to, error));
-}
 
 bool isInside(const QString &path, const QString &folder)
 {
@@ -54,12 +40,13 @@ CopyPlan planCopy(const QString &source, const QString &target)
     CopyPlan plan;
     // Into a folder not there yet nothing can be replaced: no file needs looking for.
     const bool targetExists = QFileInfo::exists(target);
-    const QDir root(source);
     QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
+    // Every path found starts with the source and a separator.
+    const qsizetype prefix = source.size() + (source.endsWith(QLatin1Char('/')) ? 0 : 1);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString relative = root.relativeFilePath(path);
+        const QString relative = path.mid(prefix);
         if (it.fileInfo().isDir()) {
             plan.folders << relative;
         } else {
@@ -192,24 +179,22 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                              int(plan.files.size()), QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
     progress.setWindowModality(Qt::ApplicationModal);
-    // The window shows only once the copy takes a while: until then each file's name is put into the
-    // label alone, without measuring the window again for every file.
-    auto *label = new QLabel(&progress);
-    progress.setLabel(label);
     int done = 0;
     for (const QString &file : std::as_const(plan.files)) {
-        const QString copying = QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName());
-        if (progress.isVisible())
-            progress.setLabelText(copying);
-        else
-            label->setText(copying);
         progress.setValue(done++);
+        // The name shows only once the window does (it may come up in the call above): a copy too
+        // short to show it formats no name at all.
+        if (progress.isVisible())
+            progress.setLabelText(
+                QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
         if (progress.wasCanceled())
             return false;
         if (!replace && plan.existing.contains(file))
             continue;
+        // A folder given to copy may hold FIFOs or links to devices: only regular files are read. An
+        // existing target is replaced only once the new file is complete.
         QString error;
-        if (!copyFile(sourceOf(file), targetOf(file), &error)) {
+        if (!copyUserFile(sourceOf(file), targetOf(file), &error)) {
             progress.cancel();
             m_prompts.message(
                 QStringLiteral("Cannot copy \"%1\": %2").arg(QDir::toNativeSeparators(sourceOf(file)), error),

@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plendra {
@@ -67,19 +69,23 @@ Status copyFile(const QString &source, const QString &target)
         return {};
     if (Status ready = folderOfTargetReady(to); !ready)
         return ready;
-    QFile in;
-    if (Status opened = openUserFile(in, from); !opened)
-        return opened;
-    return copyOpenFile(in, to);
+    return copyUserFile(from, to);
 }
 
-Status copyOpenFile(QFile &in, const QString &to, QString *why)
+Status copyUserFile(const QString &from, const QString &to, QString *why)
 {
     const auto failed = [why](const Error &error, const QString &text) {
         if (why)
             *why = text;
         return Status(error);
     };
+    struct stat st = {};
+    const Result<int> opened = openUserDescriptor(from, st);
+    if (!opened)
+        return failed(opened.error(), opened.error().description);
+    const int in = opened.value();
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
+    const mode_t permissions = st.st_mode & 0777;
     // A new file has no old content to keep: it is written in place (and taken away again when the
     // copy fails), which spares a folder of many files the wait for each one to reach the disk. The
     // open itself tells whether the file is new.
@@ -101,32 +107,42 @@ Status copyOpenFile(QFile &in, const QString &to, QString *why)
         }
         return failed(error, text);
     };
+    const auto systemFailure = [&](int code) {
+        return fail(code == ENOSPC ? errors::diskFull() : errors::pathFileAccess(),
+                    QString::fromLocal8Bit(std::strerror(code)));
+    };
     // A new file's bytes are copied by the kernel, without passing through this program; where the
-    // file system cannot, nothing was copied yet and the plain way below does it.
+    // file system cannot, nothing was copied yet and the plain way below does it. The copy ends at
+    // the end of the file, or once it holds the size the open found (one call less per small file).
     bool copied = false;
     if (isNew) {
+        qint64 total = 0;
         for (;;) {
-            const ssize_t n = ::copy_file_range(in.handle(), nullptr, fresh.handle(), nullptr, 1 << 30, 0);
+            const ssize_t n = ::copy_file_range(in, nullptr, fresh.handle(), nullptr, 1 << 30, 0);
             if (n > 0) {
                 copied = true;
+                total += n;
+                if (total == qint64(st.st_size))
+                    break;
                 continue;
             }
             if (n == 0) {
                 copied = true;
             } else if (copied ||
                        (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
-                const int code = errno;
-                return fail(code == ENOSPC ? errors::diskFull() : errors::pathFileAccess(),
-                            QString::fromLocal8Bit(std::strerror(code)));
+                return systemFailure(errno);
             }
             break;
         }
     }
     char buffer[64 * 1024];
     while (!copied) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
-            return fail(errors::pathFileAccess(), in.errorString());
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return systemFailure(errno);
+        }
         if (n == 0)
             break;
         if (out.write(buffer, n) != n)
@@ -135,10 +151,10 @@ Status copyOpenFile(QFile &in, const QString &to, QString *why)
     if (isNew ? !fresh.flush() : !replacing->commit())
         return fail(writeError(out), out.errorString());
     if (isNew) {
-        fresh.setPermissions(in.permissions()); // through the open file: no second look-up of the path
+        ::fchmod(fresh.handle(), permissions); // through the open file: no second look-up of the path
         fresh.close();
     } else {
-        QFile::setPermissions(to, in.permissions());
+        ::chmod(QFile::encodeName(to).constData(), permissions);
     }
     return {};
 }

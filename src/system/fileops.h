@@ -22,9 +22,10 @@ bool isSameFile(const QString &a, const QString &b);
 // missing, 61 the disk is full, 75 any other failure (the target is a folder, no access).
 Status copyFile(const QString &source, const QString &target);
 
-// The bytes and permissions of `in` (open for reading) copied to `to`, as copyFile does, without its
-// checks of the paths. On failure `why`, when given, gets the system's own description.
-Status copyOpenFile(QFile &in, const QString &to, QString *why = nullptr);
+// The bytes and permissions of the file at `from` copied to `to`, as copyFile does, without its checks
+// of the paths. The source is opened as openUserFile opens it: only a regular file is read (errors as
+// openUserFile). On failure `why`, when given, gets the system's own description.
+Status copyUserFile(const QString &from, const QString &to, QString *why = nullptr);
 
 // Makes the last level of `path` only. Errors: 75 it exists already (as a folder or a file),
 // 76 its parent folder is missing, 75 any other failure.

@@ -18,13 +18,12 @@ Error openError(int error)
 
 } // namespace
 
-Status openUserFile(QFile &file, const QString &path)
+Result<int> openUserDescriptor(const QString &path, struct stat &st)
 {
     if (path.isEmpty())
         return errors::fileNotFound();
     const QByteArray native = QFile::encodeName(path);
     // Checked before opening as well: opening some devices has effects of its own.
-    struct stat st = {};
     if (::stat(native.constData(), &st) != 0)
         return openError(errno);
     if (!S_ISREG(st.st_mode))
@@ -33,14 +32,22 @@ Status openUserFile(QFile &file, const QString &path)
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return openError(errno);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    // Clearing the status flags leaves only the access mode: reads block again as usual.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
         ::close(fd);
         return errors::pathFileAccess();
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    return fd;
+}
+
+Status openUserFile(QFile &file, const QString &path)
+{
+    struct stat st = {};
+    const Result<int> fd = openUserDescriptor(path, st);
+    if (!fd)
+        return fd.error();
+    if (!file.open(fd.value(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd.value());
         return errors::pathFileAccess();
     }
     return {};

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QFile;
+struct stat;
 
 namespace plendra {
 
@@ -17,6 +18,9 @@ namespace plendra {
 // Errors: 53 nothing there (or a dangling link), 75 a folder, a FIFO, a device, a socket, or no
 // access.
 Status openUserFile(QFile &file, const QString &path);
+
+// The same open as a bare descriptor, which the caller closes; `st` gets what the open file is.
+Result<int> openUserDescriptor(const QString &path, struct stat &st);
 
 // The first `limit` + 1 bytes at most of the file at `path`, opened as openUserFile does: a result
 // longer than `limit` tells the caller the file is too large without reading it all. Errors as
