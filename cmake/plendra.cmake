@@ -2,6 +2,12 @@
 
 set(PLENDRA_QT_PCH <QtCore> <QtGui> <QtWidgets>)
 
+# Test code is compiled without optimisation: the code under test comes optimised from the libraries,
+# and optimising the test bodies (GoogleTest's macros expand to a great deal) took half of the build.
+# Each test file is included into its batch, so GCC takes the fixtures in its anonymous namespace for
+# a header's and warns of every test built on one.
+set(PLENDRA_TEST_COMPILE_OPTIONS -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+
 # Batches of sources compiled as one translation unit each: the Qt and GoogleTest headers are read once
 # a batch instead of once a file. Each batch includes its files by their path below `base` (which must be
 # on the target's include path), so a batch reads the same in every clone and the compiler cache serves
@@ -79,6 +85,7 @@ function(plendra_test folder)
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${PLENDRA_TEST_COMPILE_OPTIONS})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(ARG_NO_QT)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)

@@ -79,10 +79,12 @@ TEST_F(SubEditors, ItemsAndOptionsGiveTheirCodes)
         }
         EXPECT_EQ(panel.act.text(), QString::fromLatin1(c.code));
         EXPECT_EQ(panel.tot->isVisibleTo(&panel), c.prompt != nullptr);
-        if (c.prompt)
+        if (c.prompt) {
             EXPECT_EQ(panel.Label7->Caption(), QString::fromLatin1(c.prompt));
-        if (c.type == 15)
+        }
+        if (c.type == 15) {
             EXPECT_FALSE(panel.Frame10->isVisibleTo(&panel));
+        }
     }
 }
 

@@ -79,8 +79,9 @@ TEST_F(DetailSelection, ActionListLinesAndTheActionTab)
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(!panel.chang->isHidden(), c.hasActions);
         EXPECT_EQ(!panel.Combo2->isHidden(), !c.hasActions);
-        if (!c.hasActions)
+        if (!c.hasActions) {
             EXPECT_TRUE(panel.action_show->isHidden());
+        }
         EXPECT_EQ(panel.Label12->Caption(), "Select Object Action");
     }
 }

@@ -260,13 +260,16 @@ TEST_F(KindSelection, EveryKindLeftAndRight)
             }
 
             EXPECT_EQ(form.copy_id.text(), k.code);
-            if (k.indexBox)
+            if (k.indexBox) {
                 EXPECT_EQ(k.indexBox->text(), QString::number(k.object->Index()));
+            }
             EXPECT_EQ(panelCaption(), QString::fromLatin1(k.caption));
-            if (k.frame)
+            if (k.frame) {
                 EXPECT_FALSE(k.frame->isHidden());
-            if (k.saveButton)
+            }
+            if (k.saveButton) {
                 EXPECT_FALSE(k.saveButton->isHidden());
+            }
             EXPECT_TRUE(k.fieldShown());
             if (!k.owner.isEmpty()) {
                 EXPECT_EQ(all.tool.text(), k.owner);

@@ -20,7 +20,7 @@ protected:
             command(QStringLiteral("6"));
             auto &b = button(i);
             b.setCaption(QStringLiteral("Go %1").arg(i));
-            b.Move(100 * i, 200 * i, 1000 + i, 400 + i);
+            (void)b.Move(100 * i, 200 * i, 1000 + i, 400 + i);
             b.setBackColor(rgb(i, 0, 0));
             b.setForeColor(rgb(0, i, 0));
             b.setForeOver(rgb(0, 0, 99));

@@ -242,8 +242,9 @@ TEST_F(PanelWindowTest, LoadShowsTheBackgroundOrSaysWhyNot)
         if (c.project != Project::WithoutDataFolder) {
             const QString data = project.path() + (c.project == Project::LowerCaseData ? "/data" : "/Data");
             QDir().mkpath(data);
-            if (c.project != Project::WithoutPicture)
+            if (c.project != Project::WithoutPicture) {
                 ASSERT_TRUE(QFile::copy(bmp, data + "/bg.bmp"));
+            }
         }
         if (c.project != Project::NoneOpen)
             app.form1().Pat.setText(project.path());

@@ -52,8 +52,9 @@ TEST_F(PublishTest, GoOnTheChoicePageShowsThePageOfTheOptionChosen)
         Form23 &d = open();
         if (c.option)
             click(c.option == 1 ? d.Option1 : d.Option2);
-        if (c.option)
+        if (c.option) {
             EXPECT_TRUE((c.option == 1 ? d.Option1 : d.Option2)->Value());
+        }
         click(d.StyleButton8);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(shownPage(), c.page);
