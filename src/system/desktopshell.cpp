@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -179,14 +180,23 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                              int(plan.files.size()), QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
     progress.setWindowModality(Qt::ApplicationModal);
+    // Once the window shows, each update of it also handles the pending events (a click on Cancel
+    // among them), which cost several times a small file's copy: it is updated a few dozen times a
+    // second. The name shows only once the window does (it may come up in setValue): a copy too
+    // short to show it formats no name at all.
+    QElapsedTimer sinceUpdate;
+    sinceUpdate.start();
     int done = 0;
     for (const QString &file : std::as_const(plan.files)) {
-        progress.setValue(done++);
-        // The name shows only once the window does (it may come up in the call above): a copy too
-        // short to show it formats no name at all.
-        if (progress.isVisible())
-            progress.setLabelText(
-                QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
+        const int value = done++;
+        if (!progress.isVisible() || sinceUpdate.hasExpired(30)) {
+            progress.setValue(value);
+            if (progress.isVisible()) {
+                progress.setLabelText(
+                    QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
+                sinceUpdate.start();
+            }
+        }
         if (progress.wasCanceled())
             return false;
         if (!replace && plan.existing.contains(file))
