@@ -69,6 +69,37 @@ TEST_F(FileOpsTest, CopyReplacesTheTargetAndMatchesItsCase)
     EXPECT_EQ(read("proj/Data/copy.pic"), QByteArray("new bytes"));
 }
 
+// The copy ends at the size the open found or at the end of the file, whichever the file shows first:
+// empty files, sizes around the buffer and the kernel copy's steps, into a new target and over an
+// old one (longer and shorter), each with the source's permissions.
+TEST_F(FileOpsTest, EverySizeIsCopiedWholeWithItsPermissions)
+{
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(65535), qsizetype(65536),
+                                 qsizetype(65537), qsizetype(3 << 20) + 5}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char(i * 7 + i / 251);
+        write("src.bin", bytes);
+        ASSERT_TRUE(QFile::setPermissions(path("src.bin"), QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ExeOwner | QFile::ReadGroup));
+        QFile::remove(path("proj/new.bin"));
+        ASSERT_TRUE(copyFile(path("src.bin"), path("proj/new.bin")).ok());
+        EXPECT_EQ(read("proj/new.bin"), bytes);
+        for (const QByteArray &old : {QByteArray(size + 100, 'o'), QByteArray(size / 2, 'o')}) {
+            write("proj/old.bin", old);
+            ASSERT_TRUE(copyFile(path("src.bin"), path("proj/old.bin")).ok());
+            EXPECT_EQ(read("proj/old.bin"), bytes);
+        }
+        for (const char *copy : {"proj/new.bin", "proj/old.bin"}) {
+            struct stat st = {};
+            ASSERT_EQ(::stat(QFile::encodeName(path(copy)).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0740u) << copy;
+        }
+        EXPECT_EQ(entries("proj"), (QStringList{"Data", "new.bin", "old.bin"})); // no temporary left
+    }
+}
+
 TEST_F(FileOpsTest, CopyFailuresLeaveTheTargetAlone)
 {
     const Status missing = copyFile(path("nothing.pic"), path("proj/Data/Pic.pic"));
