@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 #include <vector>
@@ -49,17 +48,6 @@ std::optional<PageFileName> pageFileName(const QString &name)
     }
     return std::nullopt;
 }
-
-// A listed file copied under a name free in its folder, without looking either name up again: a folder of
-// a thousand pages was read once for every name of every file copied.
-Status copyListed(const QString &from, const QString &to)
-{
-    return copyUserFile(from, to);
-}
-
-} // namespace
-
-namespace {
 
 int nextPageNumber(const QStringList &names)
 {
@@ -106,11 +94,13 @@ Status copyPage(const QString &dataFolder, const QStringList &names, int source,
     }
     if (!page)
         return errors::fileNotFound();
-    const Status copied = copyListed(joinPath(dataFolder, page->name), joinPath(dataFolder, page->copy));
+    // The files listed are copied under names free in the folder, without resolving either name again as
+    // copyFile does: that read a folder of a thousand pages once for every name of every file copied.
+    const Status copied = copyUserFile(joinPath(dataFolder, page->name), joinPath(dataFolder, page->copy));
     if (!copied)
         return copied;
     for (const Own &file : own)
-        (void)copyListed(joinPath(dataFolder, file.name), joinPath(dataFolder, file.copy));
+        (void)copyUserFile(joinPath(dataFolder, file.name), joinPath(dataFolder, file.copy));
     return {};
 }
 

@@ -6,7 +6,6 @@
 #include "system/result.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace plendra {
