@@ -194,8 +194,13 @@ void Form4::mouseReleaseEvent(QMouseEvent *)
 void Form4::Text1_Change()
 {
     const QString text = Text1->Text();
-    if (text == kAuthorCode)
-        m_app.form20().show();
+    if (text == kAuthorCode) {
+        // Opened over the start screen, the box only closes: its splash return suits the splash alone.
+        Form20 &author = m_app.form20();
+        author.t.setText(QStringLiteral("1"));
+        author.show();
+        author.raise();
+    }
     if (text == kWizardCode)
         StyleButton9->show();
 }

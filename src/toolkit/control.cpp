@@ -5,6 +5,7 @@
 #include "toolkit/twips.h"
 
 #include <QCursor>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace plendra {
@@ -39,8 +40,13 @@ QString Control::Name() const
 
 void Control::applyGeometry()
 {
-    m_self->setGeometry(twipsToPixelPos(m_left), twipsToPixelPos(m_top), twipsToPixelSize(m_width),
-                        twipsToPixelSize(m_height));
+    // A window in a sub-window's frame is laid out by the frame, below its title bar: placed here it
+    // would cover the title bar until the frame next changed size. Such a window sizes its frame in
+    // twipsGeometryChanged.
+    auto *frame = qobject_cast<QMdiSubWindow *>(m_self->parentWidget());
+    if (!frame || frame->widget() != m_self)
+        m_self->setGeometry(twipsToPixelPos(m_left), twipsToPixelPos(m_top), twipsToPixelSize(m_width),
+                            twipsToPixelSize(m_height));
     twipsGeometryChanged();
 }
 

@@ -89,6 +89,32 @@ TEST_F(StartScreenWindowTest, AuthorCodeTypedAgainShowsTheBoxAgain)
     EXPECT_TRUE(app().form20().isVisible());
 }
 
+// Typed on the start screen, the author box's button closes the box and leaves the user on the start
+// screen: no splash comes back to bring up a second start screen.
+TEST_F(StartScreenWindowTest, AuthorBoxFromTheStartScreenOnlyCloses)
+{
+    Form4 &screen = shownStartScreen();
+    QTest::keyClicks(screen.Text1->editor(),
+                     QStringLiteral("Tell us when the kettle sings over green quiet hills ok"));
+    ASSERT_TRUE(app().hasForm20());
+    Form20 &author = app().form20();
+    ASSERT_TRUE(author.isVisible());
+    EXPECT_EQ(author.t.text(), "1");
+    click(author.Command1);
+    EXPECT_FALSE(app().hasForm20());
+    EXPECT_FALSE(app().hasForm11());
+    EXPECT_TRUE(app().hasForm4());
+    EXPECT_TRUE(screen.isVisible());
+    // Typed again, the box opens afresh with the same rule.
+    screen.Text1->setText(QString());
+    QTest::keyClicks(screen.Text1->editor(),
+                     QStringLiteral("Tell us when the kettle sings over green quiet hills ok"));
+    ASSERT_TRUE(app().hasForm20());
+    click(app().form20().Command1);
+    EXPECT_FALSE(app().hasForm20());
+    EXPECT_FALSE(app().hasForm11());
+}
+
 TEST_F(StartScreenWindowTest, ButtonsOfTheWindow)
 {
     Form4 &screen = shownStartScreen();
