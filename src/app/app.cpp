@@ -2,13 +2,15 @@
 
 #include "actions/form24.h"
 #include "designer/form1.h"
+#include "gallery/form28.h"
 #include "gallery/form29.h"
-#include "panel/form2.h"
 #include "panel/dialogs/form18.h"
 #include "panel/dialogs/form25.h"
 #include "panel/dialogs/form26.h"
 #include "panel/dialogs/form27.h"
 #include "panel/dialogs/form30.h"
+#include "panel/form2.h"
+#include "publish/form23.h"
 #include "shell/form10.h"
 #include "shell/form11.h"
 #include "shell/form12.h"
@@ -19,32 +21,66 @@
 #include "shell/form20.h"
 #include "shell/form21.h"
 #include "shell/form22.h"
-#include "publish/form23.h"
-#include "gallery/form28.h"
-#include "gallery/form29.h"
 #include "shell/form4.h"
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
+#include "system/paths.h"
 #include "wizard/form9.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace plendra {
 
-App::App(Services services) : m_services(std::move(services)) {}
+namespace {
 
-// A child window of the main window lives in a frame of the main window's work area.
+// The program's icon is the page-file icon of the install folder, every size it holds.
+QIcon programIcon(const QString &programFolder)
+{
+    QIcon icon;
+    QImageReader reader(joinPath(programFolder, QStringLiteral("ico.ico")));
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
+} // namespace
+
+App::App(Services services) : m_services(std::move(services))
+{
+    // Every window that names no icon of its own, frames in the work area included, shows the program's;
+    // without it the title bars would show the toolkit's logo.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        const QIcon icon = programIcon(programFolder());
+        if (!icon.isNull())
+            QApplication::setWindowIcon(icon);
+    }
+}
+
+// A child window of the main window lives in a frame of the main window's work area. The frame's title
+// bar shows the child's icon, also when the child changes it (the page window takes the project's).
+static QMdiSubWindow *addFrame(MDIForm1 &main, QWidget *child)
+{
+    QMdiSubWindow *frame = main.mdiArea()->addSubWindow(child);
+    QObject::connect(child, &QWidget::windowIconChanged, frame,
+                     [frame, child] { frame->setWindowIcon(child->windowIcon()); });
+    return frame;
+}
+
 template <class W> static W &childWindow(App &app, std::unique_ptr<W> &slot)
 {
     MDIForm1 &main = app.mdiForm1(); // may itself create the child, through the main window's load
     if (!slot) {
         slot = std::make_unique<W>(app);
-        main.mdiArea()->addSubWindow(slot.get());
+        addFrame(main, slot.get());
     }
     return *slot;
 }
@@ -102,7 +138,7 @@ Form1 &App::form1()
     MDIForm1 &main = mdiForm1(); // its load may create the designer first
     if (!m_form1) {
         m_form1 = new Form1(*this);
-        main.mdiArea()->addSubWindow(m_form1);
+        addFrame(main, m_form1);
         // The load fills the panel's page list, and the panel's own load reads this window: so it runs
         // only once the window is registered here.
         m_form1->Form_Load();
@@ -115,7 +151,7 @@ Form2 &App::form2()
     MDIForm1 &main = mdiForm1(); // its load may create the panel first
     if (!m_form2) {
         m_form2 = std::make_unique<Form2>(*this);
-        main.mdiArea()->addSubWindow(m_form2.get());
+        addFrame(main, m_form2.get());
         // The load reads the designer, whose making writes into the panel: so it runs only once the
         // panel is registered here.
         m_form2->Form_Load();
@@ -196,7 +232,7 @@ Form17 &App::form17()
     MDIForm1 &main = mdiForm1(); // its load may create the panel first
     if (!m_form17) {
         m_form17 = new Form17(*this);
-        QMdiSubWindow *window = main.mdiArea()->addSubWindow(m_form17);
+        QMdiSubWindow *window = addFrame(main, m_form17);
         window->setWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
     }
     return *m_form17;

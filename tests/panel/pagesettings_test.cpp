@@ -5,6 +5,7 @@
 #include "shell/form21.h"
 #include "shell/form8.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -20,7 +21,8 @@ protected:
     QString data(const QString &name) const { return dataFolder() + QLatin1Char('/') + name; }
     void showCoverRow() { click(panel.Check6); }
     // The page window's own icon, not one it shows from its frame or the program.
-    bool hasIcon() const { return form.testAttribute(Qt::WA_SetWindowIcon) && !form.windowIcon().isNull(); }
+    // A project icon: the page window shows an icon other than the program's.
+    bool hasIcon() const { return form.windowIcon().cacheKey() != QApplication::windowIcon().cacheKey(); }
 };
 
 TEST_F(PageSettingsTest, CancelChangesNoBoxPictureIconColourOrFile)

@@ -7,6 +7,7 @@
 #include "system/picture.h"
 #include "toolkit/commondialog.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
@@ -26,7 +27,10 @@ bool pickFile(CommonDialog &com, const QString &filter)
 
 void setPageIcon(App &app, const Picture &icon)
 {
-    app.form1().setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon.image())));
+    // Without a project icon the page window shows the program's, as every window does: an empty icon
+    // of its own would hide that one behind the toolkit's logo.
+    app.form1().setWindowIcon(icon.isNull() ? QApplication::windowIcon()
+                                            : QIcon(QPixmap::fromImage(icon.image())));
 }
 
 std::optional<QString> projectFile(App &app, const QString &stored)

@@ -22,7 +22,7 @@ inline const QString kPictureFilter =
 // dialog shown where the last choice was. False when the name is empty afterwards (Cancel).
 bool pickFile(CommonDialog &com, const QString &filter);
 
-// The page window's icon (the project icon); the empty picture takes it away.
+// The page window's icon (the project icon); the empty picture gives it the program's again.
 void setPageIcon(App &app, const Picture &icon);
 
 // The disk path of a file of the open project, named as stored ("data\bg2.bmp"); nothing without a

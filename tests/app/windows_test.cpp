@@ -1,0 +1,121 @@
+// The program's windows as a desktop shows them: the icon in each title bar and the window each belongs to.
+#include "actions/form24.h"
+#include "designer/form1.h"
+#include "gallery/form28.h"
+#include "gallery/form29.h"
+#include "panel/dialogs/form25.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form27.h"
+#include "panel/dialogs/form30.h"
+#include "panel/form2.h"
+#include "publish/form23.h"
+#include "shell/form10.h"
+#include "shell/form12.h"
+#include "shell/form13.h"
+#include "shell/form15.h"
+#include "shell/form16.h"
+#include "shell/form17.h"
+#include "shell/form20.h"
+#include "shell/form21.h"
+#include "shell/form22.h"
+#include "shell/form6.h"
+#include "shell/form7.h"
+#include "shell/form8.h"
+#include "shell/mdiform1.h"
+#include "support/appfixture.h"
+#include "wizard/form9.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <QTest>
+
+namespace plendra::test {
+namespace {
+
+using WindowIcons = AppFixture;
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Every window a user meets in a session: the main window and its frames, the free windows and dialogs.
+void openEveryWindow(App &app)
+{
+    (void)app.form1();
+    (void)app.form2();
+    (void)app.form12();
+    (void)app.form13();
+    (void)app.form16();
+    (void)app.form17();
+    (void)app.form29();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             &app.form6(), &app.form7(), &app.form8(), &app.form10(), &app.form15(), &app.form20(),
+             &app.form21(), &app.form22(), &app.form23(), &app.form24(), &app.form25(), &app.form26(),
+             &app.form27(), &app.form28(), &app.form30(), &app.form9()})
+        (void)w;
+}
+
+TEST_F(WindowIcons, EveryTitleBarShowsTheProgramsIconNotTheToolkitsLogo)
+{
+    QImageReader reader(programFolder() + QStringLiteral("/ico.ico"));
+    const QImage shipped = reader.read();
+    ASSERT_FALSE(shipped.isNull()) << "the install folder's icon";
+    openEveryWindow(app());
+    const QImage program = iconImage(QApplication::windowIcon());
+    ASSERT_FALSE(program.isNull());
+    const QImage logo = iconImage(QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    EXPECT_NE(program, logo);
+
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isWindow() && !w->inherits("QMenu") && !w->inherits("QComboBoxPrivateContainer"))
+            windows << w;
+    for (QMdiSubWindow *frame : app().mdiForm1().mdiArea()->subWindowList())
+        windows << frame;
+    ASSERT_GE(windows.size(), 20);
+    QStringList named;
+    for (QWidget *w : windows) {
+        const QString name = w->objectName().isEmpty() && qobject_cast<QMdiSubWindow *>(w)
+                                 ? static_cast<QMdiSubWindow *>(w)->widget()->objectName()
+                                 : w->objectName();
+        named << name;
+        SCOPED_TRACE(name.toStdString());
+        const QImage shown = iconImage(w->windowIcon());
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_NE(shown, logo);
+        EXPECT_EQ(shown, program);
+    }
+    for (const char *title : {"Form1", "Form2", "Form12", "Form13", "Form16", "Form17", "Form29", "Form6",
+                              "Form7", "Form8", "Form9", "Form10", "Form27", "Form28", "Form30", "MDIForm1"})
+        EXPECT_TRUE(named.contains(QLatin1String(title))) << title;
+}
+
+// The page window names an icon of its own, the project's; the gradient-label dialog shows the same. Without
+// one the page window shows the program's like every other.
+TEST_F(WindowIcons, ThePageWindowShowsTheProjectIconUntilItIsDeleted)
+{
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(projectFolder() + QStringLiteral("/autorun.ico"), "ICO"));
+    const QImage program = iconImage(QApplication::windowIcon());
+    Form1 &page = app().form1();
+    page.Pat.setText(projectFolder());
+    auto *frame = qobject_cast<QMdiSubWindow *>(page.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(iconImage(frame->windowIcon()), red);
+    EXPECT_EQ(iconImage(app().form30().windowIcon()), red);
+    app().unloadForm30();
+
+    Form2 &panel = app().form2();
+    QTest::mouseClick(panel.StyleButton2, Qt::LeftButton, {}, panel.StyleButton2->rect().center());
+    EXPECT_FALSE(QFileInfo::exists(projectFolder() + QStringLiteral("/autorun.ico")));
+    EXPECT_EQ(iconImage(frame->windowIcon()), program);
+    EXPECT_EQ(iconImage(app().form30().windowIcon()), program);
+}
+
+} // namespace
+} // namespace plendra::test
