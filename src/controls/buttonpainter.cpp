@@ -462,7 +462,8 @@ void ButtonPainter::paint(int state)
 
     Fill(0, 0, W, H, colours().face);
     const int type = m_b.m_buttonType;
-    if (!m_b.m_enabled) {
+    // A button inside a disabled window or bar looks disabled too, though its own Enabled stays.
+    if (!m_b.m_enabled || !m_b.isEnabled()) {
         disabled(type);
         m_content.DrawStatePicture(2);
     } else if (state == 0) {

@@ -185,8 +185,9 @@ void StyleButton::changeEvent(QEvent *event)
         if (own != m_enabled) {
             m_enabled = own;
             propertyChanged(QStringLiteral("Enabled"));
-            paintUp();
         }
+        // Also when only its container changed: the face shows the state the user meets.
+        paintUp();
     }
 }
 

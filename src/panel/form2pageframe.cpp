@@ -84,9 +84,9 @@ void Form2::buildPageFrame(QWidget *tab)
     ActiveButton1->setPictureNormal(glyphPicture(Glyph::Choose));
     ActiveButton1->setToolTipText(QStringLiteral("Select Custom mask color"));
     ActiveButton1->setEnabled(false);
-    Check4 = make<CheckBox>(Frame14, "Check4", 120, 800, 1400, 255);
+    Check4 = make<CheckBox>(Frame14, "Check4", 120, 800, 1340, 255);
     Check4->setCaption(QStringLiteral("Full Screen"));
-    Check6 = make<CheckBox>(Frame14, "Check6", 1560, 800, 1300, 255);
+    Check6 = make<CheckBox>(Frame14, "Check6", 1480, 800, 1395, 255);
     Check6->setCaption(QStringLiteral("Cover Desktop"));
     Label28 = makeLabel(Frame14, "Label28", QStringLiteral("Cover Background"), 120, 1320, 1400);
     StyleButton29 = iconButton(Frame14, "StyleButton29", 1560, 1320, Glyph::Choose);
@@ -95,10 +95,11 @@ void Form2::buildPageFrame(QWidget *tab)
     Image6 = make<Image>(f, "Image6", 120, 3720, 735, 735);
     Image6->setStretch(true);
     Image6->setPicture(previewPlaceholder());
-    Label11 = makeSwatch(f, "Label11", 1000, 3800);
-    Label33 = makeLabel(f, "Label33", QStringLiteral("Default Color"), 1700, 3800, 1200);
-    // The style frame, grown for its cover row, reaches over the preview and the swatch: like any framed
-    // control it lies above those drawn straight on the page frame, so the cover row can be pressed.
+    // Below the style frame grown for its cover row (to 3960), so the page colour can still be chosen.
+    Label11 = makeSwatch(f, "Label11", 1000, 4020);
+    Label33 = makeLabel(f, "Label33", QStringLiteral("Default Color"), 1700, 4020, 1200);
+    // The grown style frame reaches over the top of the preview: like any framed control it lies above
+    // those drawn straight on the page frame, so the cover row can be pressed.
     Frame14->raise();
 
     (void)Check2->setValue(1);

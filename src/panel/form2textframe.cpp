@@ -34,7 +34,9 @@ void Form2::buildTextFrame(QWidget *tab)
     (void)Combo1->setText(QStringLiteral("8"));
     StyleButton21 = make<StyleButton>(f, "StyleButton21", 1800, 1080, 560, 285);
     StyleButton21->setCaption(QStringLiteral("Font"));
-    StyleButton22 = make<StyleButton>(f, "StyleButton22", 2380, 1080, 600, 285);
+    // Under the row captions, beside the font style list it shows with: the size row has no room for its
+    // whole caption.
+    StyleButton22 = make<StyleButton>(f, "StyleButton22", 60, 1320, 960, 285);
     StyleButton22->setCaption(QStringLiteral("Alignment"));
     Combo6 = make<ComboBox>(f, "Combo6", 1060, 1320, 1900, 285);
     Combo6->hide();

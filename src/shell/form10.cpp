@@ -6,8 +6,10 @@
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace plendra {
 
@@ -92,6 +94,9 @@ Form10::Form10(App &app, QWidget *parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+
     Image1->setPicture(programPicture());
     (void)Image1->Move(2400, 450, 2400, 2400);
     Label1->setCaption(QStringLiteral("Plendra  Version 1.3"));
@@ -105,6 +110,9 @@ Form10::Form10(App &app, QWidget *parent)
     Label5->setCaption(ViewSteps::webAddress);
     (void)Label4->Move(240, 3600, 3000, 300);
     (void)Label5->Move(240, 3900, 3000, 300);
+    // The texts lie on the window's white, not on boxes of their own.
+    for (Label *label : {Label1, Label4, Label5})
+        label->setBackStyle(0);
     for (Label *link : {Label4, Label5}) {
         link->setForeColor(0x00C00000u);
         link->setCursor(Qt::PointingHandCursor);

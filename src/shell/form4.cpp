@@ -106,6 +106,8 @@ Form4::Form4(App &app, QWidget *parent)
     StyleButton10 = button(this, "StyleButton10", {}, 360, 4800, 1080, 735, "exit.png");
     StyleButton10->setToolTipText(QStringLiteral("Exit"));
     StyleButton9 = button(this, "StyleButton9", QStringLiteral("Wizard"), 360, 5760, 1080, 735, "wizard.png");
+    // Beside its picture the caption has no room in the button: it goes under the picture.
+    StyleButton9->setPicturePosition(2);
     StyleButton9->hide();
     Label24 = label(this, "Label24", QStringLiteral("More TEMPLATES"), 240, 7720, 1695, 255,
                     QStringLiteral("Arial"), 8.25, 0x00FFFFFFu);

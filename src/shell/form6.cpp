@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace plendra {
 
@@ -124,6 +125,10 @@ Form6::Form6(App &app, QWidget *parent)
     Check1->setCaption(QStringLiteral("Show tips at startup"));
     (void)Check1->setValue(1);
     (void)Check1->Move(240, 2700, 2600, 300);
+    // The texts lie on the window's white, not on boxes of their own.
+    for (Label *label : {Label2, Label3, Label1})
+        label->setBackStyle(0);
+    Check1->setBackColor(0x00FFFFFFu);
     const struct
     {
         StyleButton *button;
@@ -137,6 +142,9 @@ Form6::Form6(App &app, QWidget *parent)
     }
     connect(Command1, &StyleButton::Click, this, &Form6::nextTip);
     connect(Command2, &StyleButton::Click, this, &QWidget::close);
+    // Escape closes the window as "Close" does, whichever of its controls has the focus.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(Check1->events(), &ControlEvents::Click, this, &Form6::Check1_Click);
     nextTip();
 }

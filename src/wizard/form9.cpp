@@ -266,30 +266,31 @@ void Form9::buildRow(int k, Frame *&frame, Label *&number, TextBox *&caption, St
 
 void Form9::buildStep5()
 {
-    Frame10 = wizardFrame(f5, "Frame10", QStringLiteral("Project Background"), {120, 120, 2655, 1935});
+    // The right column is wider than the left: it must hold "Credits Screen (Displayat Shutdown)".
+    Frame10 = wizardFrame(f5, "Frame10", QStringLiteral("Project Background"), {120, 120, 2595, 1935});
     Text5 = makeTextBox(Frame10, "Text5", {120, 300, 2055, 285});
     StyleButton10 = makeSmallButton(Frame10, "StyleButton10", QString(), {2280, 300, 255, 285});
     Image6 = makeImage(Frame10, "Image6", {120, 660, 2415, 1155}, true);
     Image6->setPicture(wizardPicture(QStringLiteral("background")));
 
-    Frame11 = wizardFrame(f5, "Frame11", QStringLiteral("Background sound"), {2880, 120, 2535, 735});
+    Frame11 = wizardFrame(f5, "Frame11", QStringLiteral("Background sound"), {2820, 120, 2700, 735});
     Text4 = makeTextBox(Frame11, "Text4", {120, 300, 1935, 285});
     StyleButton11 = makeSmallButton(Frame11, "StyleButton11", QString(), {2160, 300, 255, 285});
-    StyleButton5 = wizardButton(f5, "StyleButton5", QStringLiteral("Test"), {2880, 1080, 1095, 375});
+    StyleButton5 = wizardButton(f5, "StyleButton5", QStringLiteral("Test"), {2820, 1080, 1095, 375});
 
     Frame12 = wizardFrame(f5, "Frame12", QStringLiteral("Splash Screen (Displayat satrup)"),
-                          {120, 2160, 2655, 2295});
+                          {120, 2160, 2595, 2295});
     t1 = makeTextBox(Frame12, "t1", {120, 300, 1695, 285});
     StyleButton4 = makeSmallButton(Frame12, "StyleButton4", QString(), {1920, 300, 255, 285});
     TolvekButton1 = makeSmallButton(Frame12, "TolvekButton1", QString(), {2280, 300, 255, 285});
     Image5 = makeImage(Frame12, "Image5", {120, 660, 2415, 1515}, true);
 
     Frame13 = wizardFrame(f5, "Frame13", QStringLiteral("Credits Screen (Displayat Shutdown)"),
-                          {2880, 2160, 2535, 2295});
+                          {2820, 2160, 2700, 2295});
     t2 = makeTextBox(Frame13, "t2", {120, 300, 1575, 285});
     TolvekButton2 = makeSmallButton(Frame13, "TolvekButton2", QString(), {1800, 300, 255, 285});
     TolvekButton4 = makeSmallButton(Frame13, "TolvekButton4", QString(), {2160, 300, 255, 285});
-    Image4 = makeImage(Frame13, "Image4", {120, 660, 2295, 1515}, true);
+    Image4 = makeImage(Frame13, "Image4", {120, 660, 2460, 1515}, true);
 
     for (StyleButton *open : {StyleButton4, TolvekButton2})
         open->setPictureNormal(wizardPicture(QStringLiteral("open")));

@@ -341,3 +341,37 @@ TEST(StyleButtonLooks, TheTransparentLookCopiesTheParentWithoutTheButton)
 
 } // namespace
 } // namespace plendra::test
+
+namespace plendra::test {
+namespace {
+
+// A button in a disabled bar or window looks disabled, like one whose own Enabled is off, while its own
+// Enabled stays on; enabled again, the container gives it its face back.
+TEST(StyleButtonLooks, AButtonInADisabledContainerLooksDisabled)
+{
+    ButtonHost host(2, QSize(60, 24));
+    auto *bar = new QWidget(&host.window());
+    bar->setGeometry(10, 100, 80, 40);
+    auto *inBar = new StyleButton(bar);
+    inBar->setGeometry(10, 8, 60, 24);
+    StyleButton &alone = host.button(1);
+    for (StyleButton *b : {inBar, &alone}) {
+        b->setCaption(QStringLiteral("Tool"));
+        b->setButtonType(3);
+        b->show();
+    }
+    QApplication::processEvents();
+    const QImage enabled = inBar->image().copy();
+    alone.setEnabled(false);
+    const QImage ownDisabled = alone.image().copy();
+    ASSERT_NE(enabled, ownDisabled);
+
+    bar->setEnabled(false);
+    EXPECT_TRUE(inBar->Enabled());
+    EXPECT_EQ(inBar->image(), ownDisabled);
+    bar->setEnabled(true);
+    EXPECT_EQ(inBar->image(), enabled);
+}
+
+} // namespace
+} // namespace plendra::test

@@ -252,6 +252,8 @@ TEST_F(SourcePickersTest, AfterADeleteTheListsWriteNothing)
 }
 
 // The Flash list's frame shows for a timer too; it then belongs to no Flash movie.
+// With a timer selected its seconds box takes the Flash list's place; the list, changed all the same
+// (by code), changes no Flash movie.
 TEST_F(SourcePickersTest, FlashListWithATimerSelectedChangesNoFlashMovie)
 {
     PictureBox *movie = placeAt(form.Picture2, 1);
@@ -263,7 +265,8 @@ TEST_F(SourcePickersTest, FlashListWithATimerSelectedChangesNoFlashMovie)
     ASSERT_EQ(form.fas.text(), "1");
     writeFile(elsewhere.path() + "/new.swf", "movie");
     fakes.dialogs->files.push_back(elsewhere.path() + "/new.swf");
-    pick(panel.Combo11, 1);
+    EXPECT_FALSE(panel.Combo11->isVisible());
+    (void)panel.Combo11->setListIndex(1);
     EXPECT_TRUE(fakes.dialogs->asked.isEmpty());
     EXPECT_EQ(movie->Tag(), "data\\old.swf");
     EXPECT_FALSE(QFile::exists(dataFolder() + "/new.swf"));

@@ -1,6 +1,7 @@
 #include "shell/form10.h"
 #include "shell/form20.h"
 #include "startscreentest.h"
+#include "support/looks.h"
 #include "wizard/form9.h"
 
 namespace plendra::test {
@@ -74,6 +75,16 @@ TEST_F(StartScreenWindowTest, AccessCodesMatchTheWholeTextOnly)
         EXPECT_EQ(app().hasForm20() && app().form20().isVisible(), c.authorBox) << c.typed.toStdString();
         EXPECT_EQ(screen.StyleButton9->isVisible(), c.wizardButton) << c.typed.toStdString();
     }
+}
+
+TEST_F(StartScreenWindowTest, EveryCaptionFitsWithTheWizardButtonShown)
+{
+    Form4 &screen = shownStartScreen();
+    screen.Text1->setFocus();
+    QTest::keyClicks(screen.Text1->editor(), QStringLiteral("gently tug on rope now 7316"));
+    ASSERT_TRUE(screen.StyleButton9->isVisible());
+    EXPECT_EQ(screen.StyleButton9->Caption(), "Wizard");
+    EXPECT_EQ(cutCaptions(screen), QStringList());
 }
 
 TEST_F(StartScreenWindowTest, AuthorCodeTypedAgainShowsTheBoxAgain)

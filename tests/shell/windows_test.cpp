@@ -1,12 +1,14 @@
+#include "mainwindowtest.h"
 #include "shell/childwindow.h"
 #include "shell/form10.h"
 #include "shell/form11.h"
 #include "shell/form13.h"
 #include "shell/form20.h"
 #include "shell/form6.h"
-#include "mainwindowtest.h"
+#include "support/looks.h"
 
 #include <QListView>
+#include <QScreen>
 
 namespace plendra::test {
 namespace {
@@ -85,6 +87,48 @@ TEST_F(TipTest, TheCheckBoxStoresTheStartChoiceAndCloseDestroysTheWindow)
     fakes.settings->values.insert("Vantor/auto/show", "0");
     EXPECT_EQ(app().form6().Check1->Value(), 1);
     EXPECT_EQ(app().form6().t.text(), "1");
+}
+
+TEST_F(TipTest, EscapeClosesItWhicheverControlHasTheFocus)
+{
+    for (const char *focus : {"Command1", "Check1", "Command2"}) {
+        SCOPED_TRACE(focus);
+        main().setEnabled(false);
+        Form6 &tip = app().form6();
+        tip.show();
+        QApplication::setActiveWindow(&tip);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tip));
+        QWidget *control = tip.findChild<QWidget *>(QLatin1String(focus));
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(app().hasForm6());
+        EXPECT_TRUE(main().isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The texts whose widgets paint something other than the window's white beside their letters: just right
+// of the text, at the widget's bottom (the texts are shorter than their widgets and end above their
+// bottoms).
+QStringList greyUnder(QWidget &window, const QList<QWidget *> &texts)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    QStringList grey;
+    for (QWidget *text : texts) {
+        const int x = qMin(text->width() - 2, text->fontMetrics().horizontalAdvance(captionOf(*text)) + 24);
+        const QPoint corner = text->mapTo(&window, QPoint(x, text->height() - 2));
+        if (QColor(shot.pixel(corner)) != QColor(Qt::white))
+            grey << text->objectName();
+    }
+    return grey;
+}
+
+TEST_F(TipTest, TheTextsLieOnTheWindowsWhite)
+{
+    Form6 &tip = app().form6();
+    EXPECT_EQ(greyUnder(tip, {tip.Label2, tip.Label3, tip.Label1, tip.Check1}), QStringList());
 }
 
 using DropWindowTest = MainWindowTest;
@@ -185,6 +229,15 @@ TEST_F(InfoTest, FromTheSplashTheAuthorBoxGoesOnToTheSplash)
     QTest::mouseClick(author.Command1, Qt::LeftButton, {}, author.Command1->rect().center());
     EXPECT_TRUE(app().form11().isVisible());
     EXPECT_FALSE(app().hasForm20());
+}
+
+TEST_F(InfoTest, TheScreenIsCentredAndItsTextsLieOnItsWhite)
+{
+    Form10 &info = app().form10();
+    info.showModeless();
+    const QRect screen = info.screen()->geometry();
+    EXPECT_LE((info.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    EXPECT_EQ(greyUnder(info, {info.Label1, info.Label4, info.Label5}), QStringList());
 }
 
 TEST_F(InfoTest, TheScreenKeepsItsStateBetweenOpenings)

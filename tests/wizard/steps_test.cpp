@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "support/looks.h"
 #include "wizardtest.h"
 
 #include <QDir>
@@ -70,6 +71,21 @@ TEST_F(WizardSteps, StepWalkShowsFramesTitlesAndButtons)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(fakes.prompts->shown.empty()) << messages().join('|').toStdString();
     EXPECT_FALSE(app().hasMDIForm1());
+}
+
+TEST_F(WizardSteps, EveryCaptionOfEveryStepFits)
+{
+    Form9 &w = wizard();
+    const QString cd = folder(QStringLiteral("CD"));
+    for (int step = 1; step <= 6; ++step) {
+        walkTo(step, cd);
+        SCOPED_TRACE(step);
+        ASSERT_EQ(w.Text1.text(), QString::number(step));
+        EXPECT_EQ(cutCaptions(w), QStringList());
+        // The longest group captions, of step 5, are among those measured.
+        if (step == 5)
+            EXPECT_TRUE(w.Frame13->isVisible() && w.Frame12->isVisible());
+    }
 }
 
 TEST_F(WizardSteps, FinishAgainOpensThePageAgainAndIgnoresAFailedOpen)

@@ -59,19 +59,20 @@ void Form30::build()
         Label **swatch;
         const char *swatchName;
         OleColor color;
+        float width; // of the column: the shadow's caption is the longest
     } columns[] = {
-        {&Label3, "Label3", "Star", &Label1, "Label1", 0x000000},
-        {&Label4, "Label4", "End", &Label2, "Label2", 0xFF0000},
-        {&Label5, "Label5", "Caption", &Label6, "Label6", 0xFFFFFF},
-        {&Label7, "Label7", "Caption Shadow ", &Label14, "Label14", 0x000000},
-        {&Label13, "Label13", "Border", &Label8, "Label8", 0x000000},
+        {&Label3, "Label3", "Star", &Label1, "Label1", 0x000000, 1020},
+        {&Label4, "Label4", "End", &Label2, "Label2", 0xFF0000, 1020},
+        {&Label5, "Label5", "Caption", &Label6, "Label6", 0xFFFFFF, 1020},
+        {&Label7, "Label7", "Caption Shadow ", &Label14, "Label14", 0x000000, 1320},
+        {&Label13, "Label13", "Border", &Label8, "Label8", 0x000000, 1020},
     };
     float left = 120;
     for (const Column &c : columns) {
-        *c.caption = makeLabel(Frame1, c.captionName, QString::fromLatin1(c.text), left, 270, 1035);
+        *c.caption = makeLabel(Frame1, c.captionName, QString::fromLatin1(c.text), left, 270, c.width - 45);
         *c.swatch = panel::makeSwatch(Frame1, c.swatchName, left, 540, 975, 315);
         (*c.swatch)->setBackColor(c.color);
-        left += 1095;
+        left += c.width;
     }
 
     Label9 = makeLabel(this, "Label9", QStringLiteral("Caption"), 120, 1140, 1215);

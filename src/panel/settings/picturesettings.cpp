@@ -48,6 +48,15 @@ PictureSettings::PictureSettings(Form2 &panel, App &app) : QObject(&panel), m_pa
     connect(panel.Text41, &TextBox::Change, this, &PictureSettings::Text41_Change);
     connect(panel.Text41->events(), &ControlEvents::KeyPress, this, &PictureSettings::Text41_KeyPress);
     connect(panel.Combo8->events(), &ControlEvents::Click, this, &PictureSettings::Combo8_Click);
+    panel.Text41->installEventFilter(this);
+}
+
+bool PictureSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel.Text41 &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        m_panel.Combo11->setVisible(event->type() == QEvent::HideToParent);
+    return QObject::eventFilter(watched, event);
 }
 
 int PictureSettings::pictureKind() const

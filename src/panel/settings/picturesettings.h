@@ -26,6 +26,10 @@ public:
     static void Text41_KeyPress(int &keyAscii);
     void Combo8_Click(); // the media player's bar
 
+protected:
+    // The timer's seconds box takes the place of the Flash list: while the box shows, the list hides.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // 0 picture, 1 animated picture, -1 neither (Form1.img).
     int pictureKind() const;
