@@ -140,8 +140,9 @@ protected:
             shown = form.dragControl();
             EXPECT_NE(shown, nullptr) << "handles shown round no object";
             // Around that object: handle 0 at its top-left corner.
-            if (shown)
+            if (shown) {
                 EXPECT_NEAR(form.picHandle.find(0)->Left(), shown->Left() - 45 + 8, 1);
+            }
         }
         UserControl1 &resizer = *form.Resizer;
         if (!resizer.isHidden() && resizer.BoundControl() != &form && resizer.Left() > -1000) {
