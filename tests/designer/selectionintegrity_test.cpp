@@ -210,6 +210,7 @@ enum class Path {
     InsertPage,
     Open,
     NewProject,
+    Template,
     MenuBarMode,
     Delete,
     ObjectsList,
@@ -223,9 +224,9 @@ const struct
     {Path::NextPage, "NextPage"},       {Path::PreviousPage, "PreviousPage"},
     {Path::PageManager, "PageManager"}, {Path::PageBox, "PageBox"},
     {Path::InsertPage, "InsertPage"},   {Path::Open, "Open"},
-    {Path::NewProject, "NewProject"},   {Path::MenuBarMode, "MenuBarMode"},
-    {Path::Delete, "Delete"},           {Path::ObjectsList, "ObjectsList"},
-    {Path::PressOther, "PressOther"},
+    {Path::NewProject, "NewProject"},   {Path::Template, "Template"},
+    {Path::MenuBarMode, "MenuBarMode"}, {Path::Delete, "Delete"},
+    {Path::ObjectsList, "ObjectsList"}, {Path::PressOther, "PressOther"},
 };
 
 class SelectionPaths : public IntegrityTest, public ::testing::WithParamInterface<std::tuple<int, int>>
@@ -301,6 +302,20 @@ TEST_P(SelectionPaths, HandlesAndEditsReachOnlyTheSelectedObject)
         pageAfter = 1;
         break;
     }
+    case Path::Template: {
+        // "Save changes?" No, then the start screen's first pane of templates: "Good Template".
+        copyTemplates();
+        fakes.prompts->answers.push_back(MsgResult::No);
+        main.item(QStringLiteral("neww"))->trigger();
+        Form4 &screen = app().form4();
+        QTest::mouseClick(screen.StyleButton6, Qt::LeftButton, {}, screen.StyleButton6->rect().center());
+        fakes.dialogs->folders.push_back(newParent.path());
+        QTest::mouseClick(screen.StyleButton11, Qt::LeftButton, {}, screen.StyleButton11->rect().center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(form.Pat.text(), newParent.path() + QStringLiteral("/good"));
+        pageAfter = 1;
+        break;
+    }
     case Path::MenuBarMode:
         main.item(QStringLiteral("menubasr"))->trigger();
         break;
@@ -340,7 +355,7 @@ TEST_P(SelectionPaths, HandlesAndEditsReachOnlyTheSelectedObject)
         EXPECT_EQ((panel.*expected->captionBox)->Text(), targetCaption + "Q");
     }
 
-    if (path == Path::MenuBarMode || path == Path::NewProject)
+    if (path == Path::MenuBarMode || path == Path::NewProject || path == Path::Template)
         return; // the page is not on screen, or it is another project's
     main.item(QStringLiteral("savee"))->trigger();
     const QMap<int, QByteArray> after = pageFiles();
