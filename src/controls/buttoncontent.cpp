@@ -9,8 +9,8 @@
 
 namespace plendra {
 
-ButtonContent::ButtonContent(StyleButton &button, QImage &image)
-    : m_b(button), m_image(image), m_font(button.m_font->toQFont())
+ButtonContent::ButtonContent(StyleButton &button, QImage &image, QPoint origin)
+    : m_b(button), m_image(image), m_origin(origin), m_font(button.m_font->toQFont())
 {
 }
 
@@ -25,6 +25,7 @@ void ButtonContent::drawText(const EdgeRect &rect, OleColor colour)
     if (m_b.m_caption.isEmpty() || m_image.isNull())
         return;
     QPainter p(&m_image);
+    p.translate(-m_origin);
     p.setFont(m_font);
     p.setPen(toQColor(colour));
     // The rectangle is the measured one, so the lines wrap where the measure wrapped them.
@@ -195,13 +196,13 @@ void ButtonContent::DrawButtonPicture(int x, int y, int width, int height, const
     const int rows = qMin(height, source.height());
     const int cols = qMin(width, source.width());
     for (int row = 0; row < rows; ++row) {
-        const int ty = y + row;
+        const int ty = y + row - m_origin.y();
         if (ty < 0 || ty >= m_image.height())
             continue;
         const QRgb *src = reinterpret_cast<const QRgb *>(source.constScanLine(row));
         QRgb *dst = reinterpret_cast<QRgb *>(m_image.scanLine(ty));
         for (int col = 0; col < cols; ++col) {
-            const int tx = x + col;
+            const int tx = x + col - m_origin.x();
             if (tx < 0 || tx >= m_image.width())
                 continue;
             const QRgb s = src[col] & 0xFFFFFFu;

@@ -18,7 +18,8 @@ class ButtonContent
 {
 public:
     // Draws into `image`, the button's persistent image, with the button's layout and colours.
-    ButtonContent(StyleButton &button, QImage &image);
+    // The image holds the face's pixels from origin on.
+    ButtonContent(StyleButton &button, QImage &image, QPoint origin = QPoint());
 
     // The font captions are drawn in; the bold caption of look 14 swaps it for one paint.
     void setCaptionFont(const QFont &font) { m_font = font; }
@@ -47,6 +48,7 @@ private:
 
     StyleButton &m_b;
     QImage &m_image;
+    QPoint m_origin;
     QFont m_font;
 };
 

@@ -5,6 +5,7 @@
 #include "controls/stylebutton.h"
 #include "toolkit/region.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -12,21 +13,19 @@ namespace plendra {
 
 namespace {
 
-// The persistent image, the size of the face, ready for a paint.
-QImage &preparedImage(StyleButton &b)
+// Makes the persistent image hold the visible part of the face, ready for a paint; gives its origin.
+QPoint preparedOrigin(StyleButton &b)
 {
-    QImage &image = b.image();
-    const QSize size(qMax(b.faceWidth(), 1), qMax(b.faceHeight(), 1));
-    if (image.size() != size || image.format() != QImage::Format_RGB32)
-        image = QImage(size, QImage::Format_RGB32);
-    return image;
+    (void)b.prepareImage(QRect(0, 0, qMax(b.faceWidth(), 1), qMax(b.faceHeight(), 1)));
+    return b.imageArea().topLeft();
 }
 
 } // namespace
 
 ButtonPainter::ButtonPainter(StyleButton &button)
-    : m_b(button), m_dc(preparedImage(button)), m_prim(m_dc, button.faceWidth(), button.faceHeight()),
-      m_content(button, button.image()), W(button.faceWidth()), H(button.faceHeight())
+    : m_b(button), m_origin(preparedOrigin(button)), m_dc(button.image(), m_origin),
+      m_prim(m_dc, button.faceWidth(), button.faceHeight()), m_content(button, button.image(), m_origin),
+      W(button.faceWidth()), H(button.faceHeight())
 {
 }
 
@@ -81,7 +80,13 @@ void ButtonPainter::Focus()
 void ButtonPainter::Gradient(OleColor base, float range, bool proportional, bool upward)
 {
     const float step = range / float(H);
-    for (int y = 1; y <= H; ++y) {
+    // Only the rows the image holds: a huge face costs no time for the rows that cannot show.
+    const QRect held = m_b.imageArea();
+    if (held.isEmpty())
+        return;
+    const int from = std::max(1, upward ? H - held.bottom() : held.top());
+    const int to = std::min(H, upward ? H - held.top() : held.bottom());
+    for (int y = from; y <= to; ++y) {
         const int n = int(std::nearbyint(-double(step) * y));
         const OleColor c = proportional ? SP(base, n) : S(base, n);
         const int row = upward ? H - y : y;
@@ -102,8 +107,9 @@ void ButtonPainter::look3Edges(const std::array<OleColor, 6> &c)
 void ButtonPainter::copyBackground()
 {
     const QImage &copy = m_b.m_backgroundCopy;
+    const QRect area = m_b.m_backgroundCopyArea;
     if (!copy.isNull())
-        m_dc.bitBlt(0, 0, W, H, copy, 0, 0, Rop::SrcCopy);
+        m_dc.bitBlt(area.x(), area.y(), area.width(), area.height(), copy, 0, 0, Rop::SrcCopy);
 }
 
 void ButtonPainter::look4Normal(int captionStyle)

@@ -59,6 +59,8 @@ private:
     void copyBackground();
 
     StyleButton &m_b;
+    // Where the image's top-left pixel lies on the face; the image is made ready before the context.
+    const QPoint m_origin;
     DrawContext m_dc;
     ButtonPrimitives m_prim;
     ButtonContent m_content;

@@ -61,9 +61,7 @@ OleColor GradientLabel::vertexColour(OleColor colour) const
 void GradientLabel::PaintGradient()
 {
     m_scaleIsPixels = true;
-    QImage &img = image();
-    if (img.size() != size() || img.isNull())
-        img = size().isEmpty() ? QImage() : QImage(size(), QImage::Format_RGB32);
+    QImage &img = prepareImage(rect());
     if (!img.isNull())
         img.fill(toQColor(kSurfaceBackColor));
 
@@ -73,7 +71,7 @@ void GradientLabel::PaintGradient()
         return;
     }
 
-    DrawContext dc(img);
+    DrawContext dc(img, imageArea().topLeft());
     paintGradientFill(dc);
     PaintCaption(dc, m_labelType == 0 ? 0 : 90);
     drawEdges(dc);
@@ -97,7 +95,7 @@ bool GradientLabel::swapToFitLabelType()
 
 void GradientLabel::paintGradientFill(DrawContext &dc)
 {
-    const int w = dc.image().width(), h = dc.image().height();
+    const int w = width(), h = height();
     // Painting resolves system colours for the vertices only; the properties keep what was assigned.
     const auto vertex = [&](int x, int y, OleColor colour) {
         return TriVertex::fromColor(x, y, vertexColour(colour));
@@ -119,7 +117,7 @@ void GradientLabel::PaintCaption(DrawContext &dc, int angle)
 {
     if (!m_fount)
         return;
-    const int w = dc.image().width(), h = dc.image().height();
+    const int w = width(), h = height();
 
     // A negative font height asks for the character height in pixels: points x 20 twips / 15.
     QFont font = m_fount->toQFont();
@@ -181,16 +179,21 @@ void GradientLabel::PaintCaption(DrawContext &dc, int angle)
     dc.textOut(px, py, m_caption);
 }
 
+void GradientLabel::paintVisibleArea()
+{
+    PaintGradient();
+}
+
 void GradientLabel::DrawEdges()
 {
-    DrawContext dc(image());
+    DrawContext dc(image(), imageArea().topLeft());
     drawEdges(dc);
     update();
 }
 
 void GradientLabel::drawEdges(DrawContext &dc)
 {
-    const int w = dc.image().width(), h = dc.image().height();
+    const int w = width(), h = height();
     const auto pen = [&](OleColor colour) { dc.setPen(Pen::solid(TranslateColour(colour), 0)); };
 
     if (m_borderStyle == 1) {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 #include <vector>
 
 namespace plendra {
@@ -96,7 +98,7 @@ void ShapedButton::setShowPicture(bool on)
     if (!on)
         m_surfacePicture = QImage();
     else if (m_surfacePicture.isNull() && !m_leavePicture.isNull())
-        m_surfacePicture = ScalePicture(m_leavePicture);
+        m_surfacePicture = ScalePicture(m_leavePicture, m_pictureArea);
     // True while a picture is shown keeps that picture.
     update();
     propertyChanged(kShowPicture);
@@ -259,12 +261,15 @@ void ShapedButton::copySettingsFrom(const Control &other)
 
 void ShapedButton::paintEvent(QPaintEvent *)
 {
+    // A huge control that moved, or whose parent grew, shows another part now.
+    if (!m_maskSource.isNull() && m_pictureArea != pictureArea())
+        showStatePicture(m_maskSource);
     if (testAttribute(Qt::WA_TransparentForMouseEvents))
         return; // no opaque area at all
     QPainter p(this);
     p.fillRect(rect(), toQColor(m_backColor));
     if (!m_surfacePicture.isNull())
-        p.drawImage(0, 0, m_surfacePicture);
+        p.drawImage(m_pictureArea.topLeft(), m_surfacePicture);
 }
 
 void ShapedButton::resizeEvent(QResizeEvent *event)
@@ -394,18 +399,43 @@ void ShapedButton::CenterCaption()
     updateShape();
 }
 
-QImage ShapedButton::ScalePicture(const Picture &picture) const
+QRect ShapedButton::pictureArea() const
+{
+    const QScreen *shown = screen();
+    const QSize room = shown ? shown->size() : QSize(4096, 4096);
+    if (width() <= room.width() && height() <= room.height())
+        return rect();
+    return visibleArea();
+}
+
+QImage ShapedButton::ScalePicture(const Picture &picture, const QRect &area) const
 {
     const QSize target = size();
     // An empty picture, or a control without area, scales to an empty picture.
-    if (picture.isNull() || target.isEmpty())
+    if (picture.isNull() || target.isEmpty() || area.isEmpty())
         return {};
-    if (picture.isSameObject(m_maskSource) && m_maskPicture.size() == target)
+    if (picture.isSameObject(m_maskSource) && m_maskPicture.size() == area.size() && m_pictureArea == area)
         return m_maskPicture;
     // Plain pixel copies, no smoothing: a blended edge would no longer match the mask colour.
-    return picture.image()
-        .convertToFormat(QImage::Format_RGB32)
-        .scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage source = picture.image().convertToFormat(QImage::Format_RGB32);
+    if (area == rect())
+        return source.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Only the part that shows, each pixel the nearest of the source's.
+    const auto nearest = [](qint64 at, qint64 sourceLength, qint64 targetLength) {
+        return int(std::min((2 * at + 1) * sourceLength / (2 * targetLength), sourceLength - 1));
+    };
+    std::vector<int> columns(size_t(area.width()));
+    for (int x = 0; x < area.width(); ++x)
+        columns[size_t(x)] = nearest(area.x() + x, source.width(), target.width());
+    QImage part(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        const auto *from =
+            reinterpret_cast<const QRgb *>(source.constScanLine(nearest(area.y() + y, source.height(), target.height())));
+        auto *to = reinterpret_cast<QRgb *>(part.scanLine(y));
+        for (int x = 0; x < area.width(); ++x)
+            to[x] = from[columns[size_t(x)]];
+    }
+    return part;
 }
 
 void ShapedButton::ApplyMaskPicture(const QImage &maskPicture, OleColor color)
@@ -420,13 +450,15 @@ void ShapedButton::ApplyMaskPicture(const QImage &maskPicture, OleColor color)
     m_regionColor = translateColor(color);
     m_pictureRegion = QRegion();
     if (!m_maskPicture.isNull())
-        m_pictureRegion = opaqueRegion(m_maskPicture, toQColor(color).rgb());
+        m_pictureRegion = opaqueRegion(m_maskPicture, toQColor(color).rgb()).translated(m_pictureArea.topLeft());
     updateShape();
 }
 
 void ShapedButton::showStatePicture(const Picture &picture)
 {
-    const QImage scaled = ScalePicture(picture);
+    const QRect area = pictureArea();
+    const QImage scaled = ScalePicture(picture, area);
+    m_pictureArea = area;
     m_maskSource = picture;
     ApplyMaskPicture(scaled, m_maskColor);
     if (m_showPicture && scaled.cacheKey() != m_surfacePicture.cacheKey()) {

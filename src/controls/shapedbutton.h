@@ -94,7 +94,11 @@ private:
     void tmrMousePos_Timer();
     void layOut();
     void CenterCaption();
-    QImage ScalePicture(const Picture &picture) const;
+    // The part of the control the stretched pictures hold: all of it, or for a control larger than the
+    // screen only the part that can show, so that a huge control costs no huge picture.
+    QRect pictureArea() const;
+    // The picture stretched to the control, the part `area` of it.
+    QImage ScalePicture(const Picture &picture, const QRect &area) const;
     void ApplyMaskPicture(const QImage &maskPicture, OleColor color);
     void showStatePicture(const Picture &picture);
     void updateShape();
@@ -123,6 +127,7 @@ private:
     // pointer check that shows the same picture again does not rebuild the shape.
     QImage m_maskPicture;
     Picture m_maskSource;
+    QRect m_pictureArea; // the part of the control the mask and surface pictures hold
     QRegion m_pictureRegion;
     OleColor m_regionColor = 0; // the mask colour m_pictureRegion was built with
     // The picture the surface shows; null when it shows none.

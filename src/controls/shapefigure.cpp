@@ -1,7 +1,9 @@
 #include "controls/shapefigure.h"
 
 #include "toolkit/drawcontext.h"
+#include "toolkit/usercontrol.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -67,9 +69,9 @@ void ShapeFigure::setBorderColor(OleColor color)
     update();
 }
 
-QImage ShapeFigure::render() const
+QImage ShapeFigure::render(const QRect &area) const
 {
-    QImage img(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    QImage img(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     if (width() <= 0 || height() <= 0)
         return img;
@@ -83,7 +85,7 @@ QImage ShapeFigure::render() const
         w = h = side;
     }
 
-    DrawContext dc(img);
+    DrawContext dc(img, area.topLeft());
     Pen pen = Pen::null();
     if (m_borderStyle != 0) {
         static constexpr PenStyle kStyles[] = {PenStyle::Null, PenStyle::Solid,   PenStyle::Dash,
@@ -120,10 +122,13 @@ QImage ShapeFigure::render() const
     return img;
 }
 
-void ShapeFigure::paintEvent(QPaintEvent *)
+void ShapeFigure::paintEvent(QPaintEvent *event)
 {
+    const QRect area = event->rect() & visibleRect(*this);
+    if (area.isEmpty())
+        return;
     QPainter p(this);
-    p.drawImage(0, 0, render());
+    p.drawImage(area.topLeft(), render(area));
 }
 
 } // namespace plendra

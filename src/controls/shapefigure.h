@@ -43,8 +43,10 @@ public:
     // 1: transparent.
     int FillStyle() const { return 1; }
 
-    // What the primitive draws at its current size, on a transparent image.
-    QImage render() const;
+    // What the primitive draws at its current size, on a transparent image: the whole box, or only the
+    // part `area` of it (a paint draws only what shows, so a huge shape costs no huge image).
+    QImage render() const { return render(rect()); }
+    QImage render(const QRect &area) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

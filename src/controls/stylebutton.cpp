@@ -515,11 +515,17 @@ void StyleButton::resizeSteps()
         paintUp();
 }
 
+void StyleButton::paintVisibleArea()
+{
+    if (m_faceHeight != 0 && m_paintingAllowed)
+        ButtonPainter(*this).paint(m_lastState);
+}
+
 void StyleButton::showEvent(QShowEvent *event)
 {
     UserControl::showEvent(event);
     if (m_buttonType == 11) {
-        if (m_backgroundCopy.isNull())
+        if (m_backgroundCopySize.isEmpty())
             createBackgroundCopy();
         CaptureParentBackground();
     }
@@ -538,21 +544,32 @@ void StyleButton::createBackgroundCopy()
 {
     // The copy keeps the size the face has now for the rest of the button's life. The widget's own size
     // is read, since a hidden widget hears of its resize only when it is shown.
-    m_backgroundCopy = QImage(qMax(width(), 1), qMax(height(), 1), QImage::Format_RGB32);
-    m_backgroundCopy.fill(Qt::black);
+    m_backgroundCopySize = QSize(qMax(width(), 1), qMax(height(), 1));
+    fitBackgroundCopy();
+}
+
+void StyleButton::fitBackgroundCopy()
+{
+    const QRect area = QRect(QPoint(), m_backgroundCopySize) & visibleArea();
+    if (area.size() != m_backgroundCopy.size()) {
+        m_backgroundCopy = area.isEmpty() ? QImage() : QImage(area.size(), QImage::Format_RGB32);
+        m_backgroundCopy.fill(Qt::black);
+    }
+    m_backgroundCopyArea = area;
 }
 
 void StyleButton::CaptureParentBackground()
 {
-    if (m_backgroundCopy.isNull())
+    if (m_backgroundCopySize.isEmpty())
         createBackgroundCopy();
+    fitBackgroundCopy();
     QWidget *p = parentWidget();
-    if (!p)
+    if (!p || m_backgroundCopy.isNull())
         return;
     m_inCapture = true;
     // The parent and the siblings beneath the button are drawn without the button itself, so the button
     // never copies its own face into its background.
-    const QRect area(pos(), m_backgroundCopy.size());
+    const QRect area = m_backgroundCopyArea.translated(pos());
     QImage copy = m_backgroundCopy;
     {
         QPainter painter(&copy);
@@ -563,7 +580,7 @@ void StyleButton::CaptureParentBackground()
             auto *w = qobject_cast<QWidget *>(o);
             if (!w || w->isWindow() || w->isHidden() || !w->geometry().intersects(area))
                 continue;
-            w->render(&painter, w->pos() - pos(), QRegion(),
+            w->render(&painter, w->pos() - area.topLeft(), QRegion(),
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
         }
     }

@@ -136,7 +136,10 @@ public:
     const ButtonLayout &layout() const { return m_layout; }
     const SchemeColours &schemeColours() const { return m_colours; }
     const QRegion &windowRegion() const { return m_windowRegion; }
+    // The copy of what lies beneath, for the part of it that can show: backgroundCopyArea() in the
+    // button's coordinates, inside the size the copy took when it was made.
     const QImage &backgroundCopy() const { return m_backgroundCopy; }
+    QRect backgroundCopyArea() const { return m_backgroundCopyArea; }
     bool paintingAllowed() const { return m_paintingAllowed; }
     bool mouseIsOver() const { return m_mouseIsOver; }
     bool hasFocusFlag() const { return m_hasFocus; }
@@ -174,6 +177,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintVisibleArea() override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -192,6 +196,8 @@ private:
     void resizeSteps();
     void CaptureParentBackground();
     void createBackgroundCopy();
+    // Gives the background copy the part of its size that can show where the button stands now.
+    void fitBackgroundCopy();
     void fontChanged();
     void fontSetterDone(const QString &name, bool changed);
     void watchFont();
@@ -234,6 +240,8 @@ private:
     SchemeColours m_colours;
     QRegion m_windowRegion;
     QImage m_backgroundCopy; // null until look 11 needs it
+    QSize m_backgroundCopySize;
+    QRect m_backgroundCopyArea;
     bool m_paintingAllowed = true;
     bool m_mouseIsOver = false;
     bool m_inCapture = false;

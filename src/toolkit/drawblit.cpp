@@ -28,18 +28,19 @@ Extent extent(int origin, int size)
 // The brush's colour at a pixel; false where a hatch leaves the background alone.
 struct PatternSource
 {
-    PatternSource(const Brush &brush, OleColor background, BackgroundMode mode)
+    PatternSource(const Brush &brush, OleColor background, BackgroundMode mode, QPoint origin)
         : brush(brush), fore(pixelFromColor(brush.color)), back(pixelFromColor(background)),
-          opaque(mode == BackgroundMode::Opaque)
+          opaque(mode == BackgroundMode::Opaque), origin(origin)
     {
     }
+    // x and y are the image's; the hatch is aligned to the surface.
     bool at(int x, int y, QRgb &out) const
     {
         if (brush.style != BrushStyle::Hatched) {
             out = fore;
             return true;
         }
-        if (hatchBit(brush.hatch, x, y)) {
+        if (hatchBit(brush.hatch, x + origin.x(), y + origin.y())) {
             out = fore;
             return true;
         }
@@ -49,6 +50,7 @@ struct PatternSource
     const Brush &brush;
     QRgb fore, back;
     bool opaque;
+    QPoint origin;
 };
 
 // For each destination index 0..n-1 clipped to 0..limit-1, the source index (or -1 outside the source):
@@ -95,7 +97,7 @@ void DrawContext::patternBlt(int x, int y, int width, int height, Rop rop, const
     const int x1 = int(std::min<qint64>(ex.start + ex.length, m_width));
     const int y0 = int(std::max<qint64>(ey.start, 0));
     const int y1 = int(std::min<qint64>(ey.start + ey.length, m_height));
-    const PatternSource pattern(brush, m_backgroundColor, m_backgroundMode);
+    const PatternSource pattern(brush, m_backgroundColor, m_backgroundMode, m_origin);
     for (int row = y0; row < y1; ++row) {
         QRgb *l = line(row);
         if (rop == Rop::PatCopy && brush.style == BrushStyle::Solid) {
@@ -113,13 +115,13 @@ void DrawContext::patternBlt(int x, int y, int width, int height, Rop rop, const
 
 void DrawContext::patBlt(int x, int y, int width, int height, Rop rop)
 {
-    patternBlt(x, y, width, height, rop, m_brush);
+    patternBlt(imageX(x), imageY(y), width, height, rop, m_brush);
 }
 
 void DrawContext::fillRect(int left, int top, int right, int bottom, const Brush &brush)
 {
-    patternBlt(left, top, clampDrawCoord(qint64(right) - left), clampDrawCoord(qint64(bottom) - top),
-               Rop::PatCopy, brush);
+    patternBlt(imageX(left), imageY(top), clampDrawCoord(qint64(right) - left),
+               clampDrawCoord(qint64(bottom) - top), Rop::PatCopy, brush);
 }
 
 void DrawContext::fillRect(int left, int top, int right, int bottom, OleColor color)
@@ -133,6 +135,10 @@ void DrawContext::frameRect(int left, int top, int right, int bottom, const Brus
         return;
     const int width = clampDrawCoord(qint64(right) - left);
     const int height = clampDrawCoord(qint64(bottom) - top);
+    left = imageX(left);
+    top = imageY(top);
+    right = imageX(right);
+    bottom = imageY(bottom);
     patternBlt(left, top, 1, height, Rop::PatCopy, brush);
     patternBlt(right - 1, top, 1, height, Rop::PatCopy, brush);
     patternBlt(left, top, width, 1, Rop::PatCopy, brush);
@@ -141,15 +147,15 @@ void DrawContext::frameRect(int left, int top, int right, int bottom, const Brus
 
 void DrawContext::invertRect(int left, int top, int right, int bottom)
 {
-    patternBlt(left, top, clampDrawCoord(qint64(right) - left), clampDrawCoord(qint64(bottom) - top),
-               Rop::DstInvert, m_brush);
+    patternBlt(imageX(left), imageY(top), clampDrawCoord(qint64(right) - left),
+               clampDrawCoord(qint64(bottom) - top), Rop::DstInvert, m_brush);
 }
 
 void DrawContext::fillRegion(const Region &region, const Brush &brush)
 {
     if (!begin())
         return;
-    for (const QRect &r : region.toQRegion().intersected(imageRect()))
+    for (const QRect &r : region.toQRegion().translated(-m_origin).intersected(imageRect()))
         patternBlt(r.x(), r.y(), r.width(), r.height(), Rop::PatCopy, brush);
 }
 
@@ -163,7 +169,7 @@ void DrawContext::focusStrip(int x, int y, int width, int height)
     for (int row = strip.top(); row <= strip.bottom(); ++row) {
         QRgb *l = line(row);
         for (int col = strip.left(); col <= strip.right(); ++col)
-            l[col] = (l[col] ^ (((col + row) & 1) ? odd : even)) | 0xFF000000u;
+            l[col] = (l[col] ^ (((col + row + m_origin.x() + m_origin.y()) & 1) ? odd : even)) | 0xFF000000u;
     }
 }
 
@@ -173,6 +179,10 @@ void DrawContext::drawFocusRect(int left, int top, int right, int bottom)
         return;
     const int width = clampDrawCoord(qint64(right) - left);
     const int height = clampDrawCoord(qint64(bottom) - top);
+    left = imageX(left);
+    top = imageY(top);
+    right = imageX(right);
+    bottom = imageY(bottom);
     focusStrip(left, top, width, 1);
     focusStrip(left, bottom - 1, width, 1);
     focusStrip(left, top + 1, 1, height - 2);
@@ -181,8 +191,10 @@ void DrawContext::drawFocusRect(int left, int top, int right, int bottom)
 
 void DrawContext::bitBlt(int x, int y, int width, int height, const QImage &source, int sx, int sy, Rop rop)
 {
+    x = imageX(x);
+    y = imageY(y);
     if (!ropUsesSource(rop)) {
-        patBlt(x, y, width, height, rop);
+        patternBlt(x, y, width, height, rop, m_brush);
         return;
     }
     if (source.isNull())
@@ -201,7 +213,7 @@ void DrawContext::bitBlt(int x, int y, int width, int height, const QImage &sour
     const qint64 x1 = std::min({ex.start + ex.length, qint64(m_width), src.width() - ox});
     const qint64 y0 = std::max({ey.start, qint64(0), -oy});
     const qint64 y1 = std::min({ey.start + ey.length, qint64(m_height), src.height() - oy});
-    const PatternSource pattern(m_brush, m_backgroundColor, m_backgroundMode);
+    const PatternSource pattern(m_brush, m_backgroundColor, m_backgroundMode, m_origin);
     for (qint64 row = y0; row < y1; ++row) {
         QRgb *d = line(int(row));
         const QRgb *s = reinterpret_cast<const QRgb *>(src.constScanLine(int(row + oy))) + ox;
@@ -228,8 +240,10 @@ void DrawContext::bitBlt(int x, int y, int width, int height, const QImage &sour
 void DrawContext::stretchBlt(int x, int y, int width, int height, const QImage &source, int sx, int sy,
                              int sw, int sh, Rop rop)
 {
+    x = imageX(x);
+    y = imageY(y);
     if (!ropUsesSource(rop)) {
-        patBlt(x, y, width, height, rop);
+        patternBlt(x, y, width, height, rop, m_brush);
         return;
     }
     if (source.isNull() || width == 0 || height == 0 || sw == 0 || sh == 0)
@@ -245,7 +259,7 @@ void DrawContext::stretchBlt(int x, int y, int width, int height, const QImage &
         indexMap(extent(x, width), extent(sx, sw), (width < 0) != (sw < 0), m_width, src.width(), firstCol);
     const std::vector<int> rows = indexMap(extent(y, height), extent(sy, sh), (height < 0) != (sh < 0),
                                            m_height, src.height(), firstRow);
-    const PatternSource pattern(m_brush, m_backgroundColor, m_backgroundMode);
+    const PatternSource pattern(m_brush, m_backgroundColor, m_backgroundMode, m_origin);
     for (size_t r = 0; r < rows.size(); ++r) {
         if (rows[r] < 0)
             continue;
@@ -269,6 +283,8 @@ bool DrawContext::transparentBlt(int x, int y, int width, int height, const QIma
 {
     if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0)
         return false;
+    x = imageX(x);
+    y = imageY(y);
     if (source.isNull())
         return true;
     const QImage src = readableSource(source, *m_image);

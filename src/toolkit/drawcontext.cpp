@@ -67,7 +67,7 @@ std::vector<QPoint> clampedPoints(std::span<const QPoint> points)
 
 } // namespace
 
-DrawContext::DrawContext(QImage &image) : m_image(&image)
+DrawContext::DrawContext(QImage &image, QPoint origin) : m_image(&image), m_origin(origin)
 {
     makeDrawable(image);
 }
@@ -98,6 +98,8 @@ bool DrawContext::begin()
 
 OleColor DrawContext::setPixel(int x, int y, OleColor color)
 {
+    x = imageX(x);
+    y = imageY(y);
     if (!begin() || !imageRect().contains(x, y))
         return kInvalidColor;
     line(y)[x] = pixelFromColor(color);
@@ -106,6 +108,8 @@ OleColor DrawContext::setPixel(int x, int y, OleColor color)
 
 OleColor DrawContext::pixel(int x, int y) const
 {
+    x = imageX(x);
+    y = imageY(y);
     if (!m_image->rect().contains(x, y))
         return kInvalidColor;
     return colorFromPixel(reinterpret_cast<const QRgb *>(m_image->constScanLine(y))[x]);
@@ -156,7 +160,7 @@ void DrawContext::brushRun(int y, int x0, int x1, const Brush &brush, Rop2 mix)
     const QRgb back = pixelFromColor(m_backgroundColor);
     const bool opaque = m_backgroundMode == BackgroundMode::Opaque;
     for (int x = x0; x < x1; ++x) {
-        if (hatchBit(brush.hatch, x, y))
+        if (hatchBit(brush.hatch, x + m_origin.x(), y + m_origin.y()))
             l[x] = applyRop2(mix, fore, l[x]);
         else if (opaque)
             l[x] = applyRop2(mix, back, l[x]);
@@ -183,14 +187,16 @@ void DrawContext::penRegion(const QRegion &region)
 void DrawContext::lineTo(int x, int y)
 {
     const QPoint to(clampDrawCoord(x), clampDrawCoord(y));
-    const QPoint path[] = {m_position, to};
+    const QPoint path[] = {toImage(m_position), toImage(to)};
     drawPath(path, false);
     m_position = to;
 }
 
 void DrawContext::polyline(std::span<const QPoint> points)
 {
-    const std::vector<QPoint> path = clampedPoints(points);
+    std::vector<QPoint> path = clampedPoints(points);
+    for (QPoint &p : path)
+        p = toImage(p);
     drawPath(path, false);
 }
 
@@ -301,7 +307,7 @@ QRegion DrawContext::widePath(std::span<const QPoint> points, bool closed) const
 
 void DrawContext::rectangle(int left, int top, int right, int bottom)
 {
-    const Edges e = orderedEdges(left, top, right, bottom);
+    const Edges e = orderedEdges(imageX(left), imageY(top), imageX(right), imageY(bottom));
     if (e.left == e.right || e.top == e.bottom || !begin())
         return;
     const BoxRows inside(e.left + 1, e.top + 1, e.right - 2, e.bottom - 2);
@@ -376,7 +382,7 @@ void DrawContext::drawRowShape(const RowShape &shape, const RowShape &outer, con
 
 void DrawContext::ellipse(int left, int top, int right, int bottom)
 {
-    const Edges e = orderedEdges(left, top, right, bottom);
+    const Edges e = orderedEdges(imageX(left), imageY(top), imageX(right), imageY(bottom));
     const int out = m_pen.pixelWidth() / 2;
     const int in = (m_pen.pixelWidth() - 1) / 2;
     drawRowShape(EllipseRows(e.left, e.top, e.right - 1, e.bottom - 1),
@@ -387,7 +393,7 @@ void DrawContext::ellipse(int left, int top, int right, int bottom)
 
 void DrawContext::roundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    const Edges e = orderedEdges(left, top, right, bottom);
+    const Edges e = orderedEdges(imageX(left), imageY(top), imageX(right), imageY(bottom));
     const int ew = clampDrawCoord(std::abs(qint64(ellipseWidth)));
     const int eh = clampDrawCoord(std::abs(qint64(ellipseHeight)));
     const int width = m_pen.pixelWidth();
@@ -405,7 +411,9 @@ void DrawContext::polygon(std::span<const QPoint> points)
 {
     if (points.size() < 2 || !begin())
         return;
-    const std::vector<QPoint> path = clampedPoints(points);
+    std::vector<QPoint> path = clampedPoints(points);
+    for (QPoint &p : path)
+        p = toImage(p);
     if (!m_brush.isNull()) {
         drawshapes::polygonSpans(path, m_fillMode, 0, m_height - 1,
                                  [&](int y, int x0, int x1) { brushRun(y, x0, x1, m_brush, m_mix); });

@@ -21,18 +21,21 @@ namespace drawshapes {
 class RowShape;
 }
 
-// Coordinates are pixels of the image, pixel (x, y) being the point (x, y); rectangles are given by their
+// Coordinates are pixels of the surface, pixel (x, y) being the point (x, y); rectangles are given by their
 // edges (left, top, right, bottom), as the platform does, and cover left..right-1 by top..bottom-1.
-// Drawing outside the image is clipped. Pixels drawn are opaque (alpha 0xFF) except where drawIcon
-// composites a picture with alpha.
+// The image may hold only a part of a larger surface: its top-left pixel is the surface's pixel at the
+// origin, and drawing outside the image is clipped, so a huge control keeps only its visible part.
+// Pixels drawn are opaque (alpha 0xFF) except where drawIcon composites a picture with alpha.
 class DrawContext
 {
 public:
     // Draws into image, which must outlive the context; it is first brought into Format_RGB32 or
-    // Format_ARGB32 (makeDrawable). A null image takes every call and draws nothing.
-    explicit DrawContext(QImage &image);
+    // Format_ARGB32 (makeDrawable). A null image takes every call and draws nothing. The image holds the
+    // surface's pixels from origin on; hatches and the focus checkerboard stay aligned to the surface.
+    explicit DrawContext(QImage &image, QPoint origin = QPoint());
 
     QImage &image() { return *m_image; }
+    QPoint origin() const { return m_origin; }
 
     // State. The defaults: a black one-pixel solid pen, a white solid brush, mix CopyPen, black text on
     // an opaque white background, left and top text alignment, no escapement, the current position at
@@ -158,6 +161,10 @@ public:
     void drawIcon(int x, int y, int width, int height, const QImage &icon);
 
 private:
+    // Surface coordinates to the image's.
+    int imageX(int x) const { return clampDrawCoord(qint64(x) - m_origin.x()); }
+    int imageY(int y) const { return clampDrawCoord(qint64(y) - m_origin.y()); }
+    QPoint toImage(QPoint p) const { return QPoint(imageX(p.x()), imageY(p.y())); }
     // Takes the image's pixels for writing (detaching a shared image) and its size; false for a null
     // image. Every drawing call starts with it, so that line() and the size are current.
     bool begin();
@@ -178,6 +185,7 @@ private:
     void focusStrip(int x, int y, int width, int height);
 
     QImage *m_image;
+    QPoint m_origin;
     uchar *m_bits = nullptr;
     qsizetype m_stride = 0;
     int m_width = 0;

@@ -39,7 +39,7 @@ void DrawContext::textOut(int x, int y, const QString &text)
     }
     QPainter painter(m_image);
     painter.setFont(m_font);
-    painter.translate(x, y);
+    painter.translate(qint64(x) - m_origin.x(), qint64(y) - m_origin.y());
     // The escapement turns counter-clockwise; QPainter turns clockwise on a y-down surface.
     painter.rotate(-m_escapement / 10.0);
     if (m_backgroundMode == BackgroundMode::Opaque)
@@ -65,19 +65,19 @@ void DrawContext::drawIcon(int x, int y, int width, int height, const QImage &ic
         return;
     QPainter painter(m_image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(QRect(x, y, width, height), icon);
+    painter.drawImage(QRect(imageX(x), imageY(y), width, height), icon);
 }
 
 bool DrawContext::gradientFill(std::span<const TriVertex> vertices, std::span<const GradientRect> rects,
                                GradientDirection direction)
 {
-    return gradientFillRects(*m_image, vertices, rects, direction);
+    return gradientFillRects(*m_image, vertices, rects, direction, m_origin);
 }
 
 bool DrawContext::gradientFill(std::span<const TriVertex> vertices,
                                std::span<const GradientTriangle> triangles)
 {
-    return gradientFillTriangles(*m_image, vertices, triangles);
+    return gradientFillTriangles(*m_image, vertices, triangles, m_origin);
 }
 
 } // namespace plendra

@@ -81,6 +81,17 @@ void fillTriangle(QImage &image, const TriVertex &v0, const TriVertex &v1, const
     });
 }
 
+// The vertices in the image's coordinates.
+std::vector<TriVertex> movedVertices(std::span<const TriVertex> vertices, QPoint origin)
+{
+    std::vector<TriVertex> moved(vertices.begin(), vertices.end());
+    for (TriVertex &v : moved) {
+        v.x = clampDrawCoord(qint64(v.x) - origin.x());
+        v.y = clampDrawCoord(qint64(v.y) - origin.y());
+    }
+    return moved;
+}
+
 } // namespace
 
 TriVertex TriVertex::fromColor(int x, int y, OleColor color)
@@ -90,7 +101,7 @@ TriVertex TriVertex::fromColor(int x, int y, OleColor color)
 }
 
 bool gradientFillRects(QImage &image, std::span<const TriVertex> vertices,
-                       std::span<const GradientRect> rects, GradientDirection direction)
+                       std::span<const GradientRect> rects, GradientDirection direction, QPoint origin)
 {
     for (const GradientRect &r : rects) {
         if (r.upperLeft >= vertices.size() || r.lowerRight >= vertices.size())
@@ -99,13 +110,14 @@ bool gradientFillRects(QImage &image, std::span<const TriVertex> vertices,
     makeDrawable(image);
     if (image.isNull())
         return true;
+    const std::vector<TriVertex> moved = movedVertices(vertices, origin);
     for (const GradientRect &r : rects)
-        fillRect(image, vertices[r.upperLeft], vertices[r.lowerRight], direction);
+        fillRect(image, moved[r.upperLeft], moved[r.lowerRight], direction);
     return true;
 }
 
 bool gradientFillTriangles(QImage &image, std::span<const TriVertex> vertices,
-                           std::span<const GradientTriangle> triangles)
+                           std::span<const GradientTriangle> triangles, QPoint origin)
 {
     for (const GradientTriangle &t : triangles) {
         if (t.vertex1 >= vertices.size() || t.vertex2 >= vertices.size() || t.vertex3 >= vertices.size())
@@ -114,8 +126,9 @@ bool gradientFillTriangles(QImage &image, std::span<const TriVertex> vertices,
     makeDrawable(image);
     if (image.isNull())
         return true;
+    const std::vector<TriVertex> moved = movedVertices(vertices, origin);
     for (const GradientTriangle &t : triangles)
-        fillTriangle(image, vertices[t.vertex1], vertices[t.vertex2], vertices[t.vertex3]);
+        fillTriangle(image, moved[t.vertex1], moved[t.vertex2], moved[t.vertex3]);
     return true;
 }
 

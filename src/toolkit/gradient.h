@@ -42,16 +42,18 @@ enum class GradientDirection { Horizontal, Vertical };
 // excluded. Horizontal: pixel column x of a rectangle from x0 to x1 gets, per channel,
 // ((c0 (x1 - x0 - (x - x0)) + c1 (x - x0)) / (x1 - x0)) >> 8 (truncated), where c0 is the colour of the
 // vertex with the smaller x; so the first column has exactly c0's colour. Vertical likewise by rows.
-// Returns false, drawing nothing, when an index is out of range.
+// Returns false, drawing nothing, when an index is out of range. The image holds the pixels from origin
+// on (vertices are given in the coordinates origin belongs to).
 bool gradientFillRects(QImage &image, std::span<const TriVertex> vertices,
-                       std::span<const GradientRect> rects, GradientDirection direction);
+                       std::span<const GradientRect> rects, GradientDirection direction,
+                       QPoint origin = QPoint());
 
 // Fills each triangle: the pixels inside it by the polygon rule (points on a left or top edge in, right
 // and bottom edges out, so triangles sharing an edge never overlap), each coloured by the barycentric
 // weights of its point, per channel (w1 c1 + w2 c2 + w3 c3) / (w1 + w2 + w3) >> 8 (truncated): a pixel
 // on a vertex has exactly its colour. Vertex coordinates are limited to +-2^20. Returns false, drawing
-// nothing, when an index is out of range.
+// nothing, when an index is out of range. The origin as for gradientFillRects.
 bool gradientFillTriangles(QImage &image, std::span<const TriVertex> vertices,
-                           std::span<const GradientTriangle> triangles);
+                           std::span<const GradientTriangle> triangles, QPoint origin = QPoint());
 
 } // namespace plendra

@@ -1,8 +1,10 @@
 #include "toolkit/picturebox.h"
 
 #include "toolkit/twips.h"
+#include "toolkit/usercontrol.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <qdrawutil.h>
 
 namespace plendra {
@@ -50,16 +52,29 @@ double PictureBox::fromPixels(double pixels) const
     return m_scaleMode == 3 ? pixels : pixels * kTwipsPerPixel;
 }
 
+QRect PictureBox::heldArea() const
+{
+    const QRect inner(QPoint(), innerSize().expandedTo(QSize(1, 1)));
+    const QScreen *shown = screen();
+    const QSize room = shown ? shown->size() : QSize(4096, 4096);
+    if (inner.width() <= room.width() && inner.height() <= room.height())
+        return inner;
+    const int b = borderWidth();
+    const QRect held = inner & visibleRect(*this).translated(-b, -b);
+    return held.isEmpty() ? QRect(0, 0, 1, 1) : held;
+}
+
 void PictureBox::resetImage()
 {
-    const QSize inner = innerSize().expandedTo(QSize(1, 1));
-    if (m_image.size() != inner)
-        m_image = QImage(inner, QImage::Format_RGB32);
+    const QRect held = heldArea();
+    if (m_image.size() != held.size())
+        m_image = QImage(held.size(), QImage::Format_RGB32);
+    m_imageOrigin = held.topLeft();
     m_imageBackColor = BackColor();
     m_image.fill(toQColor(BackColor()));
     if (!m_picture.isNull()) {
         QPainter p(&m_image);
-        p.drawImage(0, 0, m_picture.image());
+        p.drawImage(-m_imageOrigin, m_picture.image());
     }
 }
 
@@ -135,14 +150,15 @@ void PictureBox::twipsGeometryChanged()
 
 void PictureBox::fitImage()
 {
-    if (m_image.size() == innerSize().expandedTo(QSize(1, 1)))
+    if (QRect(m_imageOrigin, m_image.size()) == heldArea())
         return;
     // The drawing stays where it is; new area shows the background.
     const QImage old = m_image;
+    const QPoint oldOrigin = m_imageOrigin;
     resetImage();
     if (!old.isNull()) {
         QPainter p(&m_image);
-        p.drawImage(0, 0, old);
+        p.drawImage(oldOrigin - m_imageOrigin, old);
     }
 }
 
@@ -153,9 +169,12 @@ void PictureBox::paintEvent(QPaintEvent *)
         emit Paint();
         m_painting = false;
     }
+    // A huge box that moved, or whose parent grew, holds another part now.
+    if (heldArea().size() != innerSize().expandedTo(QSize(1, 1)))
+        fitImage();
     QPainter p(this);
     const int b = borderWidth();
-    p.drawImage(b, b, m_image);
+    p.drawImage(QPoint(b, b) + m_imageOrigin, m_image);
     if (b == 0)
         return;
     if (m_appearance == 1) {

@@ -54,9 +54,12 @@ public:
     int DrawWidth() const { return m_drawWidth; }
     void setDrawWidth(int width) { m_drawWidth = qMax(1, width); }
 
-    // The persistent image of the inner area; draw into it, then Refresh.
+    // The persistent image of the inner area; draw into it, then Refresh. An inner area larger than the
+    // screen keeps only the part that can show, from imageOrigin() (inner coordinates) on, so a huge
+    // box costs no more memory than its screen.
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
+    QPoint imageOrigin() const { return m_imageOrigin; }
     // Clears the drawing back to the background colour and picture and puts CurrentX and CurrentY at 0.
     void Cls();
     // Shows the image at once.
@@ -84,12 +87,15 @@ protected:
 
 private:
     QSize innerSize() const;
+    // The part of the inner area the image holds.
+    QRect heldArea() const;
     void resetImage();
     void fitImage();
     void fitToPicture();
 
     plendra::Picture m_picture;
     QImage m_image;
+    QPoint m_imageOrigin;
     QString m_addressBar;
     bool m_autoRedraw = false;
     bool m_autoSize = false;

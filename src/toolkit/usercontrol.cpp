@@ -2,6 +2,7 @@
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QAccessible>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace plendra {
@@ -28,23 +29,50 @@ void UserControl::Refresh()
     repaint();
 }
 
-void UserControl::paintEvent(QPaintEvent *)
+QRect visibleRect(const QWidget &widget)
 {
+    QRect area = widget.rect();
+    QPoint offset;
+    for (const QWidget *w = &widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset -= w->pos();
+        area &= QRect(offset, w->parentWidget()->size());
+    }
+    return area;
+}
+
+QImage &UserControl::prepareImage(const QRect &area)
+{
+    const QRect held = area & visibleArea();
+    if (held.isEmpty())
+        m_image = QImage();
+    else if (m_image.size() != held.size() || m_image.format() != QImage::Format_RGB32)
+        m_image = QImage(held.size(), QImage::Format_RGB32);
+    m_imageArea = held;
+    return m_image;
+}
+
+void UserControl::paintEvent(QPaintEvent *event)
+{
+    const QRect needed = event->rect() & visibleArea();
+    if (!needed.isEmpty() && !m_imageArea.contains(needed) && !m_paintingVisibleArea) {
+        m_paintingVisibleArea = true;
+        paintVisibleArea();
+        m_paintingVisibleArea = false;
+    }
     if (m_image.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    p.drawImage(m_imageArea.topLeft(), m_image);
 }
 
 void UserControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Owner-drawn controls redraw on resize; the image only has to be the right size here.
-    if (m_image.size() != size()) {
-        QImage fresh(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        fresh.fill(Qt::white);
-        m_image = fresh;
-    }
+    const QSize before = m_image.size();
+    prepareImage(QRect(QPoint(), size().expandedTo(QSize(1, 1))));
+    if (m_image.size() != before)
+        m_image.fill(Qt::white);
 }
 
 bool UserControl::event(QEvent *event)

@@ -8,11 +8,16 @@
 #include "toolkit/sharedfont.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 class QAccessibleInterface;
 
 namespace plendra {
+
+// The widget's rectangle clipped by its parent's and every further ancestor's, in its own coordinates:
+// the most of it that can ever be on screen where it stands now.
+QRect visibleRect(const QWidget &widget);
 
 class UserControl : public QWidget, public Control
 {
@@ -36,9 +41,17 @@ public:
     virtual void ReadProperties(const PropertyBag &bag) = 0;
     virtual void WriteProperties(PropertyBag &bag) const = 0;
 
-    // The control's persistent image, the size of the control; a paint shows it as it stands.
+    // The control's persistent image; a paint shows it as it stands. It holds only the part of the control
+    // that can show (imageArea(), in the control's coordinates), so a huge control costs no more memory
+    // than the screen it is on.
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
+    QRect imageArea() const { return m_imageArea; }
+    // visibleRect() of the control.
+    QRect visibleArea() const { return visibleRect(*this); }
+    // Makes the persistent image hold area (clipped to the visible area): a new, undrawn image when its
+    // size changes, a null one when nothing of area can show.
+    QImage &prepareImage(const QRect &area);
     // Shows the persistent image at once.
     void Refresh();
 
@@ -57,6 +70,9 @@ protected:
     }
     // Runs when the host's display-as-default flag changes.
     virtual void ambientChanged() {}
+    // Paints the face again for the part that can show now; a paint that needs pixels the image does not
+    // hold (after a move, or a parent grown) calls it first.
+    virtual void paintVisibleArea() {}
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -71,6 +87,8 @@ private:
     QString m_displayName;
     FontRef m_ambientFont = makeFont();
     QImage m_image;
+    QRect m_imageArea;
+    bool m_paintingVisibleArea = false;
 };
 
 } // namespace plendra

@@ -5,6 +5,7 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <cmath>
 
@@ -227,6 +228,77 @@ TEST_F(GeometryFieldsTest, TextThatIsNoNumberWritesNothingButStillFrames)
     panel.Text44->setText(QStringLiteral("12"));
     expectParkedOutline();
     EXPECT_FALSE(app().hasEnded());
+}
+
+// A huge size typed key by key (every size on the way applies) costs no image beyond what the page
+// shows: each control keeps only its shown part, and the page paints at once.
+TEST_F(GeometryFieldsTest, AHugeSizeTypedIntoWidthAndHeightKeepsOnlyTheShownPart)
+{
+    StyleButton &button = load(form.Command1, 300, 300, 1500, 450);
+    StyleButton &clear = *form.Command1.load(2).value();
+    EXPECT_TRUE(clear.Move(300, 1200, 1500, 450));
+    clear.setButtonType(11); // also keeps a copy of what lies beneath
+    GradientLabel &gradient = load(form.GradientLabel1, 300, 2100, 1500, 450);
+    PictureBox &animated = load(form.gif, 300, 3000, 1500, 450);
+    Shaper &shape = load(form.Shaper1, 300, 3900, 1500, 450);
+    Label &label = load(form.Label1, 300, 4800, 1500, 450);
+    Image &picture = load(form.pic, 2000, 300, 1500, 450);
+    LinkLabel &link = load(form.lnk, 2000, 1200, 1500, 450);
+    Scroll &scroll = load(form.Scroll1, 2000, 2100, 1500, 450);
+    ShapedButton &pictureButton = load(form.imageover, 2000, 3000, 1500, 450);
+    for (QWidget *w : std::initializer_list<QWidget *>{&button, &clear, &gradient, &animated, &shape, &label,
+                                                       &picture, &link, &scroll, &pictureButton})
+        w->show();
+    const struct
+    {
+        const char *name;
+        const QString &kind;
+        HiddenBox &indexBox;
+        Control &element;
+        int index;
+    } selected[] = {
+        {"button", kind::Button, form.tagg, button, 1},
+        {"button with the clear look", kind::Button, form.tagg, clear, 2},
+        {"gradient label", kind::Gradient, form.gin, gradient, 1},
+        {"animated picture", kind::AnimatedPicture, form.gaf, animated, 1},
+        {"shape", kind::Shape, form.shpe, shape, 1},
+        {"label", kind::Label, form.lb, label, 1},
+        {"picture", kind::Picture, form.picc, picture, 1},
+        {"link label", kind::LinkLabel, form.tnk, link, 1},
+        {"scrolling text", kind::ScrollText, form.sc_rol, scroll, 1},
+        {"picture button", kind::PictureButton, form.Text7, pictureButton, 1},
+    };
+    for (const auto &s : selected) {
+        SCOPED_TRACE(s.name);
+        form.copy_id.setText(s.kind);
+        s.indexBox.setText(QString::number(s.index));
+        const auto pixels = [](float twips) { return QString::number(std::floor(twips / 15.0f)); };
+        panel.Text43->setText(pixels(s.element.Left()));
+        panel.Text44->setText(pixels(s.element.Top()));
+        panel.Text46->setText(pixels(s.element.Height()));
+        panel.Text45->setText(pixels(s.element.Width()));
+        retype(panel.Text45, QStringLiteral("99999999"));
+        retype(panel.Text46, QStringLiteral("99999999"));
+        EXPECT_GT(s.element.Width(), 1e8f);
+        EXPECT_GT(s.element.Height(), 1e8f);
+        // The page paints everything on it, the huge control too.
+        EXPECT_FALSE(form.grab().isNull());
+        QCoreApplication::processEvents();
+    }
+    const QRect page = form.rect();
+    for (UserControl *c : {static_cast<UserControl *>(&button), static_cast<UserControl *>(&clear),
+                           static_cast<UserControl *>(&gradient)}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_GT(c->width(), 1000000);
+        EXPECT_EQ(c->imageArea(), c->visibleArea());
+        EXPECT_EQ(c->image().size(), c->imageArea().size());
+        EXPECT_LE(c->image().width(), page.width());
+        EXPECT_LE(c->image().height(), page.height());
+    }
+    EXPECT_LE(clear.backgroundCopy().width(), page.width());
+    EXPECT_LE(clear.backgroundCopy().height(), page.height());
+    EXPECT_LE(animated.image().width(), page.width());
+    EXPECT_LE(animated.image().height(), page.height());
 }
 
 } // namespace
