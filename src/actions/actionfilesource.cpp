@@ -46,6 +46,11 @@ void ActionFileSource::fileInProject()
                                 MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
+    // The parameter must name the file after a save and a reopen, as the page keeps it.
+    if (const Status stored = storableAsItIs(*relative); !stored) {
+        m_app.prompts().message(stored.error().description, MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
     p.tot->setText(*relative);
     p.Shape1->setVisible(true);
 }
@@ -61,7 +66,13 @@ void ActionFileSource::copyIntoProject()
     }
     p.com.FileName = *chosen;
     p.com.InitDir = QFileInfo(*chosen).absolutePath();
-    const QString name = QFileInfo(*chosen).fileName();
+    // The copy takes the name the parameter keeps, so the action finds it after a reopen.
+    const Result<QString> storable = storableFileName(QFileInfo(*chosen).fileName());
+    if (!storable) {
+        m_app.prompts().message(storable.error().description, MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    const QString name = storable.value();
     const QString parameter = QStringLiteral("data\\") + name;
     const QString project = m_app.form1().Pat.text();
 

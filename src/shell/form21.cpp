@@ -5,6 +5,7 @@
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
 #include "system/paths.h"
+#include "system/prompts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -71,7 +72,12 @@ void Form21::Command1_Click()
             // Template and wizard projects may come without the folder.
             if (!QFileInfo(*folder).isDir())
                 (void)makeFolder(*folder);
-            (void)copyFile(*chosen, joinPath(*folder, QFileInfo(*chosen).fileName()));
+            // Under the name the disc's player reads, or not at all.
+            const Result<QString> name = storableFileName(QFileInfo(*chosen).fileName());
+            if (name)
+                (void)copyFile(*chosen, joinPath(*folder, name.value()));
+            else
+                (void)m_app.prompts().message(name.error().description, MsgButtons::OK, MsgIcon::Exclamation);
         }
     }
     showProjectFolder();

@@ -1,5 +1,7 @@
 #include "system/paths.h"
 
+#include "system/codepage.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -196,6 +198,41 @@ QString toStoredSeparators(QString path)
 QString toDiskSeparators(QString path)
 {
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+Result<QString> storableFileName(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size();) {
+        const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+        const QString character = name.mid(i, length);
+        if (!fitsCp1252(character)) {
+            return Error{errors::badFileName().number,
+                         QStringLiteral("The file name \"%1\" cannot be used: a page keeps file names in the "
+                                        "Windows-1252 code page, which has no \"%2\". Rename the file and "
+                                        "choose it again.")
+                             .arg(name, character),
+                         {}};
+        }
+        i += length;
+    }
+    QString stored = name;
+    return stored.replace(QLatin1Char('"'), QLatin1String("''"));
+}
+
+Status storableAsItIs(const QString &path)
+{
+    const Result<QString> stored = storableFileName(path);
+    if (!stored)
+        return stored.error();
+    if (stored.value() != path) {
+        return Error{errors::badFileName().number,
+                     QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
+                                    "as two apostrophes, so it would name another file. Rename the file and "
+                                    "choose it again.")
+                         .arg(path),
+                     {}};
+    }
+    return {};
 }
 
 } // namespace plendra

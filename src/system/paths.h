@@ -2,6 +2,8 @@
 // turned into real paths on disk, and back.
 #pragma once
 
+#include "system/result.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -34,6 +36,15 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
 // project gives "Data\x.pic". The folder is a prefix only on a separator boundary and is compared
 // without regard to case; the folder itself gives "". Nothing for a path outside it.
 std::optional<QString> relativeToProject(const QString &projectFolder, const QString &path);
+
+// The name a file copied into the project under its own name must take for a page to name it: a
+// double quote becomes two apostrophes, as a page's text fields keep it. A name with a character the
+// pages' code page (Windows-1252) lacks cannot be kept at all (a page would store "?" for it): error 52
+// with a text that says so. Works on a stored path just as well.
+Result<QString> storableFileName(const QString &name);
+// Whether a page names a file already in the project by its own path: not when storableFileName
+// refuses the path or changes it (a double quote would be kept as two apostrophes). The error says why.
+Status storableAsItIs(const QString &path);
 
 // Separators turned into the stored "\" form or the disk "/" form.
 QString toStoredSeparators(QString path);

@@ -4,8 +4,11 @@
 
 #include "designer/kindcodes.h"
 #include "gallery/form29.h"
+#include "system/paths.h"
 
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -242,6 +245,67 @@ TEST_F(SavingActions, TheMenuItemsListGetsOneWrite)
     save(panel.StyleButton33);
     EXPECT_EQ(writes, QStringList{QStringLiteral("min***Sepa******code***PNT***Sepa***")});
     EXPECT_TRUE(idle());
+}
+
+// A file the action editor copies into the project, or names where it lies, is stored under the name
+// the page keeps; a name the page's code page cannot hold is refused with the reason, and nothing is
+// copied. After a save and a load the action names a file that is there.
+TEST_F(SavingActions, AFileIsKeptUnderTheNameThePageHoldsOrRefused)
+{
+    QTemporaryDir elsewhere;
+    const struct
+    {
+        const char *name;
+        QString file;
+        int item;         // 0 "File on CD (Project folder)", 1 "Copy File From H.D To (Project Folder)"
+        QString stored;   // the parameter; empty: refused
+        QString refusal;  // a part of the refusal's text
+    } cases[] = {
+        {"copied, code page name", QStringLiteral("caf\u00E9.wav"), 1, QStringLiteral("data\\caf\u00E9.wav"), {}},
+        {"copied, double quote", QStringLiteral("q\"uote.wav"), 1, QStringLiteral("data\\q''uote.wav"), {}},
+        {"copied, outside the code page", QStringLiteral("\u03A9mega.wav"), 1, {}, QStringLiteral("Windows-1252")},
+        {"copied, a character beyond the plane", QStringLiteral("\U0001F600.wav"), 1, {},
+         QStringLiteral("Windows-1252")},
+        {"on CD, code page name", QStringLiteral("caf\u00E9.wav"), 0, QStringLiteral("Media\\caf\u00E9.wav"), {}},
+        {"on CD, double quote", QStringLiteral("q\"uote.wav"), 0, {}, QStringLiteral("two apostrophes")},
+        {"on CD, outside the code page", QStringLiteral("\u03A9mega.wav"), 0, {}, QStringLiteral("Windows-1252")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        form.Command1.clear();
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        Control *owner = kOwners[0].setUp(form);
+        owner->setTag(QString());
+        const QString source =
+            c.item == 1 ? elsewhere.path() + "/" + c.file : projectFolder() + "/Media/" + c.file;
+        writeFile(source, "sound");
+        compose(1);
+        fakes.prompts->shown.clear();
+        fakes.dialogs->files = {source};
+        (void)panel.Combo3->setListIndex(-1);
+        pick(panel.Combo3, c.item);
+        if (c.stored.isEmpty()) {
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            EXPECT_TRUE(fakes.prompts->shown[0].text.contains(c.file)) << fakes.prompts->shown[0].text.toStdString();
+            EXPECT_TRUE(fakes.prompts->shown[0].text.contains(c.refusal));
+            EXPECT_EQ(panel.tot->Text(), QString());
+            EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{}) << "nothing copied";
+            continue;
+        }
+        EXPECT_TRUE(fakes.prompts->shown.empty());
+        EXPECT_EQ(panel.tot->Text(), c.stored);
+        save(panel.Command1);
+        form.t.setText(QStringLiteral("3"));
+        ASSERT_TRUE(form.lastSaveStatus().ok());
+        form.LoadOpen();
+        const StyleButton *reloaded = form.Command1.find(1);
+        ASSERT_TRUE(reloaded);
+        EXPECT_EQ(reloaded->Tag(), QStringLiteral("EXE***Sepa***") + c.stored);
+        const std::optional<QString> file = resolveStoredPath(projectFolder(), c.stored);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(readFile(*file), QByteArray("sound")) << "the stored parameter names the file";
+    }
 }
 
 } // namespace

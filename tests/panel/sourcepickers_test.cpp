@@ -3,6 +3,7 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "panel/sources/sourcepickers.h"
+#include "system/paths.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -189,6 +190,68 @@ TEST_F(SourcePickersTest, EveryListStoresOnlyAFileThatIsWhereItsTagSays)
                               : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(2))
                                                            : static_cast<Control *>(form.web.find(2));
             EXPECT_EQ(second->Tag(), "second");
+            for (int i : {1, 2})
+                (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(i)
+                       : s.combo == &Form2::Combo12 ? form.rt.unload(i)
+                                                    : form.web.unload(i));
+            settle(0);
+        }
+    }
+}
+
+// A file copied into Data or chosen where it lies in the project is stored under the name the page
+// keeps, and after a save and a load the Tag names a file that is there; a name the page's code page
+// cannot hold is refused with the reason and nothing is copied.
+TEST_F(SourcePickersTest, EveryListKeepsOnlyNamesThePageHolds)
+{
+    const struct
+    {
+        const char *name;
+        const char *stem;
+        int position;
+        const char *tag; // "%1" the extension; null: refused
+        const char *refusal;
+    } cases[] = {
+        {"copied, code page name", "caf\u00E9", 1, "data\\caf\u00E9.%1", nullptr},
+        {"copied, double quote", "q\"uote", 1, "data\\q''uote.%1", nullptr},
+        {"copied, outside the code page", "\u03A9mega", 1, nullptr, "Windows-1252"},
+        {"in the project, double quote", "q\"uote", 0, nullptr, "two apostrophes"},
+        {"in the project, outside the code page", "\u03A9mega", 0, nullptr, "Windows-1252"},
+    };
+    for (const Source &s : kSources) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.name);
+            const QString name = QString::fromUtf8(c.stem) + "." + s.extension;
+            const QString chosen = c.position == 1 ? elsewhere.path() + "/" + name : projectFile("movies/" + name);
+            writeFile(chosen, "words");
+            ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(dataFolder()));
+            Control &object = placeAndSelect(s);
+            fakes.prompts->shown.clear();
+            fakes.dialogs->files.push_back(chosen);
+            pick(panel.*s.combo, c.position);
+            if (!c.tag) {
+                EXPECT_EQ(object.Tag(), "before");
+                ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+                EXPECT_TRUE(fakes.prompts->shown[0].text.contains(name));
+                EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QString::fromUtf8(c.refusal)));
+                EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{}) << "nothing copied";
+            } else {
+                const QString tag = QString::fromUtf8(c.tag).arg(s.extension);
+                EXPECT_TRUE(fakes.prompts->shown.empty());
+                EXPECT_EQ(object.Tag(), tag);
+                form.t.setText(QStringLiteral("3"));
+                ASSERT_TRUE(form.lastSaveStatus().ok());
+                form.LoadOpen();
+                const Control *reloaded = s.combo == &Form2::Combo11   ? static_cast<Control *>(form.Picture2.find(1))
+                                          : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(1))
+                                                                       : static_cast<Control *>(form.web.find(1));
+                ASSERT_TRUE(reloaded);
+                EXPECT_EQ(reloaded->Tag(), tag);
+                const std::optional<QString> file = resolveStoredPath(projectFolder(), tag);
+                ASSERT_TRUE(file);
+                EXPECT_EQ(readFile(*file), QByteArray("words")) << "the Tag names the file";
+            }
             for (int i : {1, 2})
                 (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(i)
                        : s.combo == &Form2::Combo12 ? form.rt.unload(i)

@@ -152,5 +152,23 @@ TEST_F(Form21Test, ClosingUnloadsTheWindowAndEnablesTheMainWindow)
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
 }
 
+// The player reads the folder's names in the pages' code page: a name with a double quote is copied
+// under the name with two apostrophes, one the code page lacks is refused with the reason.
+TEST_F(Form21Test, AddKeepsOnlyNamesTheCodePageHolds)
+{
+    QDir(dataFolder()).mkdir(QStringLiteral("sound"));
+    window();
+    add(source(QStringLiteral("q\"uote.wav")));
+    add(source(QStringLiteral("caf\u00E9.wav")));
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+    add(source(QStringLiteral("\u03A9mega.wav")));
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("\u03A9mega.wav")));
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("Windows-1252")));
+    EXPECT_EQ(QDir(dataPath(QStringLiteral("sound"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("caf\u00E9.wav"), QStringLiteral("q''uote.wav")}));
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("caf\u00E9.wav"), QStringLiteral("q''uote.wav")}));
+}
+
 } // namespace
 } // namespace plendra::test

@@ -64,13 +64,17 @@ bool isKind(const QString &copyId, const QString &code)
     return selected && wanted && selected.value() == wanted.value();
 }
 
-// The copy of `chosen` in the project's data folder under its own name; nothing on failure. A file
-// already there is left as it is.
+// The copy of `chosen` in the project's data folder under its own name as a page keeps it; nothing on
+// failure, a name the page cannot keep included. A file already there is left as it is.
 Result<QString> copyIntoData(const QString &project, const QString &chosen)
 {
     if (project.isEmpty())
         return errors::pathNotFound();
-    const QString name = QFileInfo(chosen).fileName();
+    // The copy takes the name the Tag keeps, so the object finds it after a reopen.
+    const Result<QString> storable = storableFileName(QFileInfo(chosen).fileName());
+    if (!storable)
+        return storable.error();
+    const QString name = storable.value();
     // Found without regard to case, and never through a link out of the project.
     const std::optional<QString> target =
         resolveStoredPath(project, joinStoredPath(QStringLiteral("Data"), name));
@@ -147,6 +151,10 @@ void SourcePickers::pick(const SourceCombo &source)
             return;
         }
         stored = toStoredSeparators(*below);
+        if (const Status kept = storableAsItIs(stored); !kept) {
+            (void)m_app.prompts().message(kept.error().description);
+            return;
+        }
     } else {
         const Result<QString> copied = copyIntoData(project, chosen);
         if (!copied) {
