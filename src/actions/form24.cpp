@@ -12,8 +12,16 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace plendra {
+
+namespace {
+
+// Lines drawn at a time: many more than the list shows, few enough to draw at once.
+constexpr qsizetype kLinesAtOnce = 1000;
+
+} // namespace
 
 Form24::Form24(App &app, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), List1(new ListBox(this)), l(new ListBox(this)),
@@ -45,6 +53,10 @@ Form24::Form24(App &app, QWidget *parent)
     Command2->hide();
     Command1->hide();
     resize(6630 / 15, 5280 / 15);
+    connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == l->verticalScrollBar()->maximum())
+            drawMoreLines();
+    });
     connect(Command2, &QPushButton::clicked, this, &Form24::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &Form24::Command1_Click);
     connect(StyleButton1, &StyleButton::Click, this, &Form24::StyleButton1_Click);
@@ -66,28 +78,47 @@ void Form24::Command2_Click()
     const ActionOwner owner = findActionOwner(m_app.form1(), tool.text(), id.text());
     if (owner.kind == ActionOwner::Unknown)
         return;
-    const QStringList entries =
-        owner.kind == ActionOwner::Found ? splitActionList(owner.control->Tag()) : QStringList();
+    setRows(owner.kind == ActionOwner::Found ? owner.control->Tag() : QString());
+}
+
+void Form24::setRows(const QString &actionList)
+{
+    if (m_filledRows == List1->ListCount() && m_filledFrom == actionList)
+        return;
     List1->setUpdatesEnabled(false);
     List1->Clear();
-    List1->addItems(entries);
+    List1->addItems(splitActionList(actionList));
     List1->setUpdatesEnabled(true);
+    m_filledFrom = actionList;
+    m_filledRows = List1->ListCount();
 }
 
 void Form24::Command1_Click()
 {
-    const QStringList entries = rows();
-    QStringList lines;
-    lines.reserve(entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        lines << actionListLine(i + 1, entries.at(i));
-    l->setUpdatesEnabled(false);
-    l->Clear();
-    l->addItems(lines);
-    l->setUpdatesEnabled(true);
     m_drawnTool = tool.text();
     m_drawnId = id.text();
-    m_drawnRows = entries;
+    m_drawnRows = rows();
+    // Nothing is left to draw while the old lines go.
+    m_lineRows.clear();
+    m_linesDrawn = 0;
+    l->Clear();
+    m_lineRows = m_drawnRows;
+    drawMoreLines();
+}
+
+void Form24::drawMoreLines()
+{
+    const qsizetype end = qMin(m_lineRows.size(), m_linesDrawn + kLinesAtOnce);
+    if (end == m_linesDrawn)
+        return;
+    QStringList lines;
+    lines.reserve(end - m_linesDrawn);
+    for (qsizetype i = m_linesDrawn; i < end; ++i)
+        lines << actionListLine(int(i + 1), m_lineRows.at(i));
+    m_linesDrawn = end;
+    l->setUpdatesEnabled(false);
+    l->addItems(lines);
+    l->setUpdatesEnabled(true);
 }
 
 void Form24::refresh()
@@ -115,10 +146,14 @@ void Form24::StyleButton1_Click()
     (void)List1->RemoveItem(position);
     (void)l->RemoveItem(position);
     m_drawnRows.removeAt(position);
+    m_filledRows = -1;
 }
 
 void Form24::StyleButton3_Click()
 {
+    m_lineRows.clear();
+    m_linesDrawn = 0;
+    m_filledRows = -1;
     l->Clear();
     List1->Clear();
     m_drawnRows.clear();

@@ -31,6 +31,10 @@ public:
     QPushButton *Command2;     // hidden: the reload
     QPushButton *Command1;     // hidden: the description step
 
+    // Fills the working copy with the entries of `actionList`; a list that already fills it is left
+    // alone, since a million entries take a while to fill.
+    void setRows(const QString &actionList);
+
     void Command2_Click();
     void Command1_Click();
     void StyleButton1_Click();
@@ -48,10 +52,18 @@ private:
     QStringList rows() const;
     // What the lines were drawn from: the owner and the working copy's rows.
     bool linesStandForRows() const;
+    // Appends the next lines of those drawn: a long list gets its lines as it is scrolled to its end.
+    void drawMoreLines();
 
     App &m_app;
     QString m_drawnTool, m_drawnId;
     QStringList m_drawnRows;
+    // The rows the lines are drawn from, as they were drawn, and how many have their line so far.
+    QStringList m_lineRows;
+    qsizetype m_linesDrawn = 0;
+    // The action list the working copy was filled from and its row count then.
+    QString m_filledFrom;
+    qsizetype m_filledRows = -1;
 };
 
 } // namespace plendra

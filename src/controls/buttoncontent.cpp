@@ -30,7 +30,8 @@ void ButtonContent::drawText(const EdgeRect &rect, OleColor colour)
     p.setPen(toQColor(colour));
     // The rectangle is the measured one, so the lines wrap where the measure wrapped them.
     p.drawText(QRect(rect.left, rect.top, qMax(rect.width(), 1), qMax(rect.height(), 1)),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip | captionTextFlags(), m_b.m_caption);
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip | captionTextFlags(),
+               m_b.m_caption.left(m_b.m_layout.shownLength));
 }
 
 void ButtonContent::DrawCaption(int style)

@@ -30,6 +30,14 @@ QSize measureCaption(const QString &caption, const QFont &font, int width)
     return r.size();
 }
 
+qsizetype shownCaptionLength(qsizetype length, const QFont &font, int w, int h)
+{
+    const QFontMetrics metrics(font, captionMeasureDevice());
+    // One more line than fits, and a part line above and below.
+    const qint64 lines = qint64(qMax(h, 0)) / qMax(metrics.lineSpacing(), 1) + 3;
+    return qsizetype(qMin<qint64>(length, (qint64(qMax(w, 0)) + 1) * lines));
+}
+
 void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &caption, const QFont &font,
                              int picturePosition, bool hasPicture)
 {
@@ -55,7 +63,12 @@ void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &
     default:
         break;
     }
-    const QSize size = measureCaption(caption, font, work.width());
+    // The face is measured for what it can show only: a caption of megabytes would otherwise be laid
+    // out whole at every measure and paint.
+    layout.shownLength = shownCaptionLength(caption.size(), font, w, h);
+    const bool cut = layout.shownLength < caption.size();
+    const QString shown = cut ? caption.left(layout.shownLength) : caption;
+    const QSize size = measureCaption(shown, font, work.width());
     work.right = work.left + size.width();
     work.bottom = work.top + size.height();
 
@@ -84,12 +97,17 @@ void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &
     default:
         break;
     }
+    if (cut) {
+        // What overfills the face shows from its beginning rather than from its middle.
+        dx = qMax(dx, 0);
+        dy = qMax(dy, 0);
+    }
     layout.CaptionRect = work.moved(dx, dy);
     layout.PressedCaptionRect = layout.CaptionRect.moved(1, 1);
-    PlacePicture(layout, w, h, caption, picturePosition, hasPicture);
+    PlacePicture(layout, w, h, shown, picturePosition, hasPicture);
 }
 
-void PlacePicture(ButtonLayout &layout, int w, int h, const QString &caption, int picturePosition,
+void PlacePicture(ButtonLayout &layout, int w, int h, QStringView caption, int picturePosition,
                   bool hasPicture)
 {
     if (!hasPicture)

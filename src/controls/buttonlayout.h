@@ -35,6 +35,9 @@ struct ButtonLayout
     int PictureTop = 0;
     int PictureWidth = 0;
     int PictureHeight = 0;
+    // How much of the caption is laid out and drawn: all of it, or the beginning that overfills the
+    // face when it is longer than the face can show.
+    qsizetype shownLength = 0;
 };
 
 // Text flags of every caption measure and drawing: word wrapping and "&" prefix processing.
@@ -46,11 +49,16 @@ QPaintDevice *captionMeasureDevice();
 // The size of the caption wrapped into `width` pixels. An empty caption measures 0 by 0.
 QSize measureCaption(const QString &caption, const QFont &font, int width);
 
+// How many characters of a caption `length` long a face of w x h pixels can show at most: a character
+// takes at least a pixel across and a line its line spacing down, so a longer caption overfills the face
+// and what lies past this many characters would be outside it.
+qsizetype shownCaptionLength(qsizetype length, const QFont &font, int w, int h);
+
 // Lays the caption out in a face of w x h pixels and places the picture (when `hasPicture`).
 void LayoutCaptionAndPicture(ButtonLayout &layout, int w, int h, const QString &caption, const QFont &font,
                              int picturePosition, bool hasPicture);
 
-void PlacePicture(ButtonLayout &layout, int w, int h, const QString &caption, int picturePosition,
+void PlacePicture(ButtonLayout &layout, int w, int h, QStringView caption, int picturePosition,
                   bool hasPicture);
 
 } // namespace plendra

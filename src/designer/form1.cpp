@@ -42,6 +42,11 @@ std::optional<double> numberIn(const HiddenBox &box)
     return r.ok() ? std::optional(r.value()) : std::nullopt;
 }
 
+// More characters than any title bar shows: each takes at least a pixel, and no screen is this wide.
+// The window frame shapes the whole title to elide it, so a longer page title is cut before it gets
+// there (the page keeps it whole).
+constexpr qsizetype kTitleShown = 8192;
+
 } // namespace
 
 Form1::Form1(App &app, QWidget *parent)
@@ -198,7 +203,9 @@ void Form1::openProject(const QString &folder)
     v.setText(QStringLiteral("0"));
     pas.setText(QString());
     Text6.setText(QStringLiteral("&H00E18C2F&"));
-    endSelection();
+    copy_id.setText(QString());
+    Resizer->setBoundControl(this);
+    Resizer->setVisible(false);
     // Reopening the folder already open is an open too: its page comes back as its file has it.
     Pat.assign(QString());
     Pat.setText(folder);
@@ -221,7 +228,15 @@ void Form1::setStatusPanel(int panel, const QString &text)
 void Form1::setCaption(const QString &caption)
 {
     m_caption = caption;
-    setWindowTitle(caption);
+    if (caption.size() <= kTitleShown) {
+        setWindowTitle(caption);
+        return;
+    }
+    // The frame elides this too, wider than it is; the ellipsis marks the cut all the same.
+    qsizetype cut = kTitleShown;
+    if (caption.at(cut - 1).isHighSurrogate())
+        --cut;
+    setWindowTitle(caption.left(cut) + QChar(0x2026));
 }
 
 void Form1::setBackColor(OleColor color)
@@ -262,8 +277,6 @@ Status Form1::Save()
 void Form1::LoadOpen()
 {
     pageFile().loadOpen();
-    // The selection's objects went with the old page: nothing may go on pointing at their places.
-    endSelection();
 }
 
 void Form1::Picpath(Image &pic, const QString &Path)

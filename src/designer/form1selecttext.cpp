@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
+#include "designer/usercontrol1.h"
 #include "panel/form2.h"
 #include "shell/form7.h"
 #include "shell/mdiform1.h"
@@ -193,7 +194,8 @@ void Form1::lnk_Click(int Index)
     tnk.setText(QString::number(Index));
     p.Label12->setCaption(QStringLiteral("Action Mouse Click"));
     // Moved and sized by the resizer; the field writes below park it again when they change a text.
-    bindResizer(*l);
+    Resizer->setBoundControl(l);
+    Resizer->setVisible(true);
     copy_id.setText(kind::LinkLabel);
     FRAMES();
     steps.fillAllActions(owner::LinkLabel, tnk.text(), l->Tag());

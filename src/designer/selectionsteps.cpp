@@ -1,6 +1,5 @@
 #include "designer/selectionsteps.h"
 
-#include "actions/actionlist.h"
 #include "actions/form24.h"
 #include "app/app.h"
 #include "designer/form1.h"
@@ -17,9 +16,7 @@ void SelectionSteps::fillAllActions(const QString &owner, const QString &index, 
     Form24 &all = m_app.form24();
     all.tool.setText(owner);
     all.id.setText(index);
-    all.List1->Clear();
-    for (const QString &entry : splitActionList(actionList))
-        (void)all.List1->AddItem(entry);
+    all.setRows(actionList);
 }
 
 void SelectionSteps::showActionList(const QString &actionList, bool showTypesFirst)

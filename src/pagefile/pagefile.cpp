@@ -44,7 +44,7 @@ Status PageFile::save()
 void PageFile::loadOpen()
 {
     m_app.form16().l->ClearItems();
-    removeObjects();
+    removeObjects(m_form);
 
     const PageContext page(m_form, m_app);
     const std::optional<QString> path = page.pageFilePath();
@@ -58,12 +58,11 @@ void PageFile::loadOpen()
         tellUnreadable(*path, bytes.error().description);
         return;
     }
-    if (!PageReader::looksLikePageFile(bytes.value())) {
+    if (!PageReader(page).readPage(bytes.value())) {
         tellUnreadable(*path, QStringLiteral("It is not a page file."));
         return;
     }
     m_unread.remove(*path);
-    PageReader(page).read(bytes.value());
     finishLoad();
 }
 
@@ -72,9 +71,8 @@ void PageFile::picpath(Image &pic, const QString &)
     ViewRecords::loadPicture(PageContext(m_form, m_app), pic);
 }
 
-void PageFile::removeObjects()
+void PageFile::removeObjects(Form1 &f)
 {
-    Form1 &f = m_form;
     f.txt.clear();
     f.Command1.clear();
     f.GradientLabel1.clear();

@@ -28,9 +28,10 @@ public:
     void loadOpen();
     // Loads the picture element's own file; `path` is not used.
     void picpath(Image &pic, const QString &path);
+    // Removes every page object, the load's first step.
+    static void removeObjects(Form1 &form);
 
 private:
-    void removeObjects();
     void finishLoad();
     void tellUnreadable(const QString &path, const QString &why);
 

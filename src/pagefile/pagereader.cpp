@@ -8,6 +8,7 @@
 #include "system/fieldreader.h"
 
 #include <QHash>
+#include <vector>
 
 namespace plendra {
 
@@ -60,6 +61,25 @@ bool PageReader::looksLikePageFile(const QByteArray &bytes)
             return true;
     }
     return false;
+}
+
+bool PageReader::readPage(const QByteArray &bytes) const
+{
+    if (bytes.contains('\0'))
+        return false;
+    FieldReader reader(bytes);
+    bool page = reader.atEnd();
+    std::vector<RecordFields> records;
+    while (auto record = reader.readRecord(14)) {
+        records.emplace_back(std::move(*record));
+        const QString &tag = records.back().tag();
+        page = page || knowsTag(tag) || tag == QLatin1String("text");
+    }
+    if (!page)
+        return false;
+    for (const RecordFields &record : records)
+        readRecord(record);
+    return true;
 }
 
 void PageReader::read(const QByteArray &bytes) const

@@ -9,6 +9,18 @@ namespace plendra {
 
 namespace {
 
+// More of an object's caption than a row of the list shows: the list lays out each row's whole text
+// at every paint, and a caption may be megabytes long.
+constexpr qsizetype kRowText = 1024;
+
+QString rowText(const QString &text)
+{
+    if (text.size() <= kRowText)
+        return text;
+    const qsizetype cut = text.at(kRowText - 1).isHighSurrogate() ? kRowText - 1 : kRowText;
+    return text.left(cut) + QChar(0x2026);
+}
+
 // Each kind's block goes to the top of the list, ahead of the kinds listed before it; within a
 // block the objects stand by index. An item goes in at its rank within its kind, so an index gap
 // (a page file may leave one) neither fails the refresh nor splits a block. The text function gives
@@ -22,7 +34,7 @@ void listKind(ListView &list, const ControlArray<T> &array, QChar letter, const 
         if (index < 1)
             continue;
         const QString *itemIcon = &icon;
-        const QString itemText = text(*element, index, itemIcon);
+        const QString itemText = rowText(text(*element, index, itemIcon));
         key.clear();
         key.append(letter).append(QString::number(index));
         (void)list.InsertItem(++rank, key, itemText, *itemIcon);

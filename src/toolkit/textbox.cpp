@@ -13,6 +13,8 @@ namespace plendra {
 namespace {
 
 constexpr int kNoLimit = 1 << 30;
+// More characters than a box shows or anyone types; a longer text is shown as its beginning.
+constexpr qsizetype kLongText = 65536;
 const QChar kDoubleQuote = QLatin1Char('"');
 
 // The editor keeps one "\n" per line break; the program's text has "\r\n". A line separator reads
@@ -55,6 +57,16 @@ QString fromDocumentText(QStringView raw)
     return text;
 }
 
+// The beginning of a long text, cut neither inside a line break nor inside a character's pair of
+// halves.
+QString shownBeginning(const QString &text)
+{
+    qsizetype cut = kLongText;
+    if (text.at(cut - 1) == QLatin1Char('\r') || text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
 // The program's length of a document whose only line breaks are its blocks.
 int lengthByBlocks(const QTextDocument &document)
 {
@@ -91,6 +103,8 @@ void TextBox::buildEditor(const QString &text)
     m_text.clear();
     m_quotes = 0;
     m_lineSeparators = false;
+    m_long = false;
+    m_longText.clear();
     if (m_multiLine) {
         m_plain = new QPlainTextEdit(this);
         m_plain->setTabChangesFocus(true);
@@ -122,7 +136,7 @@ void TextBox::applyEditorSettings()
     const bool framed = m_borderStyle != 0;
     if (m_line) {
         m_line->setFrame(framed);
-        m_line->setReadOnly(m_locked);
+        m_line->setReadOnly(m_locked || m_long);
         m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : kNoLimit);
         m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
         m_line->setAlignment(horizontal(m_alignment) | Qt::AlignVCenter);
@@ -130,7 +144,7 @@ void TextBox::applyEditorSettings()
         m_plain->setFrameStyle(!framed             ? QFrame::NoFrame
                                : m_appearance == 1 ? QFrame::WinPanel | QFrame::Sunken
                                                    : QFrame::Box | QFrame::Plain);
-        m_plain->setReadOnly(m_locked);
+        m_plain->setReadOnly(m_locked || m_long);
         const bool horizontalBar = m_scrollBars == 1 || m_scrollBars == 3;
         const bool verticalBar = m_scrollBars == 2 || m_scrollBars == 3;
         m_plain->setLineWrapMode(horizontalBar ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
@@ -144,12 +158,14 @@ void TextBox::applyEditorSettings()
 
 QString TextBox::Text() const
 {
+    if (m_long)
+        return m_longText;
     return m_line ? m_line->text() : m_text;
 }
 
 int TextBox::quoteCount() const
 {
-    return m_line ? int(m_line->text().count(kDoubleQuote)) : m_quotes;
+    return m_line ? int(Text().count(kDoubleQuote)) : m_quotes;
 }
 
 void TextBox::resyncText()
@@ -225,21 +241,29 @@ void TextBox::documentChanged(int position, int removed, int added)
 void TextBox::forgetChange()
 {
     m_pending = {};
-    m_lastText = m_line ? m_line->text() : QString();
+    m_lastText = m_line ? Text() : QString();
 }
 
 void TextBox::setEditorText(const QString &text)
 {
+    const bool wasLong = m_long;
+    m_long = text.size() > kLongText;
+    m_longText = m_long ? text : QString();
+    const QString shown = m_long ? shownBeginning(text) : text;
     m_settingText = true;
     if (m_line) {
-        m_line->setText(text);
+        m_line->setText(shown);
         m_line->setCursorPosition(0);
     } else {
         const QString was = m_text;
         m_replacingAll = true;
-        m_plain->setPlainText(toEditorText(text));
+        m_plain->setPlainText(toEditorText(shown));
         m_replacingAll = false;
         resyncText();
+        if (m_long) {
+            m_text = text;
+            m_quotes = int(text.count(kDoubleQuote));
+        }
         if (was != m_text) {
             if (!m_pending.any)
                 m_pending = {true, 0, was, m_text};
@@ -248,6 +272,8 @@ void TextBox::setEditorText(const QString &text)
         }
     }
     m_settingText = false;
+    if (m_long != wasLong)
+        applyEditorSettings();
 }
 
 void TextBox::setText(const QString &text)

@@ -106,6 +106,10 @@ private:
 
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_plain = nullptr;
+    // A text longer than any box shows (a caption of megabytes) is kept whole here while the editor
+    // shows its beginning, read-only: an editor lays out its whole text, which would take minutes.
+    QString m_longText;
+    bool m_long = false;
     QString m_lastText;
     QString m_text;
     PendingChange m_pending;

@@ -64,6 +64,36 @@ TEST_P(TextBoxKinds, ChangeOnEveryChangeByCodeOrTypingAndNeverForTheSameText)
     EXPECT_EQ(changes.count(), 3);
 }
 
+// A text of megabytes (a caption shown for editing) is held whole, but the editor lays out only its
+// beginning and takes no typing, which would cut the rest; a text of usual length is edited again.
+TEST_P(TextBoxKinds, ALongTextIsHeldWholeAndShownAsItsBeginning)
+{
+    QString text;
+    while (text.size() < (2 << 20))
+        text += QStringLiteral("A line of a long caption \"quoted\".\r\n");
+    QSignalSpy changes(&box, &TextBox::Change);
+    box.show();
+    box.setText(text);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(box.Text() == text);
+    EXPECT_EQ(box.quoteCount(), int(text.count(QLatin1Char('"'))));
+    const QString shown = GetParam() ? qobject_cast<QPlainTextEdit *>(box.editor())->toPlainText()
+                                     : qobject_cast<QLineEdit *>(box.editor())->text();
+    EXPECT_GT(shown.size(), 1000);
+    EXPECT_LT(shown.size(), 100000);
+    EXPECT_TRUE(text.startsWith(GetParam() ? shown.left(24) : shown));
+    box.setFocus();
+    QTest::keyClicks(box.editor(), QStringLiteral("x"));
+    EXPECT_TRUE(box.Text() == text);
+    EXPECT_EQ(changes.count(), 1);
+
+    box.setText(QStringLiteral("short"));
+    EXPECT_EQ(changes.count(), 2);
+    ASSERT_TRUE(box.setSelStart(5).ok());
+    QTest::keyClicks(box.editor(), QStringLiteral("er"));
+    EXPECT_EQ(box.Text(), QStringLiteral("shorter"));
+}
+
 TEST_P(TextBoxKinds, AHandlerRewritingTheTextRunsOnceMoreAndStops)
 {
     // The quote doubling of the free-text fields: the handler writes its result back.
