@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A smaller budget than the control's keeps each run short; the limits are the same code.
-    constexpr qint64 budget = qint64(32) << 20;
+    // A smaller budget than the control's keeps each run short; the limits are the same code, and a
+    // small budget is reached by more inputs. Frames are decoded whole, so a budget of many megabytes
+    // let the inputs that fill it (the corpus gathers them) slow the run to a few dozen a second.
+    constexpr qint64 budget = qint64(2) << 20;
     const plendra::GifFrames split = plendra::splitGifFrames(
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)), budget, 1000);
     if (split.frames.size() > 1000)

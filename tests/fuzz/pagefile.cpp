@@ -1,90 +1,18 @@
 // fuzz-libs: plendra_windows
 // Any bytes as a page file: loading ends without a crash, a hang or a sanitizer report, whatever the
-// records hold, and the page it leaves is saved and loaded again.
-#include "app/app.h"
-#include "designer/form1.h"
-#include "system/services.h"
+// records hold, and the page it leaves is saved and loaded again. The "pageobjects" target reads the
+// same records into the objects without the file, many times faster.
+#include "fuzzharness.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 using namespace plendra;
 
 namespace {
 
-// Services that answer nothing and show nothing: the reader may tell of an unreadable page.
-class NoPrompts final : public Prompts
-{
-public:
-    MsgResult message(const QString &, MsgButtons, MsgIcon, const QString &) override
-    {
-        return MsgResult::OK;
-    }
-    QString input(const QString &, const QString &, const QString &) override { return {}; }
-};
-
-class NoDialogs final : public CommonDialogs
-{
-public:
-    std::optional<QString> openFile(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return {};
-    }
-    std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-};
-
-class NoShell final : public Shell
-{
-public:
-    bool open(const QString &) override { return false; }
-    bool start(const QString &, const QStringList &, const QString &) override { return false; }
-    bool copyFolder(const QString &, const QString &) override { return false; }
-};
-
-class NoSettings final : public SettingsStore
-{
-public:
-    QString value(const QString &, const QString &, const QString &,
-                  const QString &defaultValue) const override
-    {
-        return defaultValue;
-    }
-    void setValue(const QString &, const QString &, const QString &, const QString &) override {}
-    void remove(const QString &, const QString &, const QString &) override {}
-};
-
-class NoRegistry final : public ClassesRegistry
-{
-public:
-    bool setValue(const QString &, const QString &, const QString &) override { return false; }
-    std::optional<QString> value(const QString &, const QString &) const override { return {}; }
-    bool removeKey(const QString &) override { return false; }
-    bool projectFileType(const DesktopFileType &) override { return false; }
-};
-
-class NoSound final : public Sound
-{
-public:
-    bool play(const QString &) override { return false; }
-};
-
-struct Harness
-{
-    QTemporaryDir project;
-    std::unique_ptr<App> app;
-    QString pageFile;
-};
-
-Harness *harness = nullptr;
+fuzz::Harness *harness = nullptr;
 
 void loadAndSettle(Form1 &form)
 {
@@ -97,23 +25,7 @@ void loadAndSettle(Form1 &form)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never torn down: the windows would outlive Qt's own globals at exit.
-    new QApplication(*argc, *argv);
-    Harness &h = *new Harness;
-    QDir(h.project.path()).mkpath(QStringLiteral("Data"));
-    Services services;
-    services.prompts = std::make_unique<NoPrompts>();
-    services.dialogs = std::make_unique<NoDialogs>();
-    services.shell = std::make_unique<NoShell>();
-    services.settings = std::make_unique<NoSettings>();
-    services.registry = std::make_unique<NoRegistry>();
-    services.sound = std::make_unique<NoSound>();
-    services.programFolder = h.project.path();
-    h.app = std::make_unique<App>(std::move(services));
-    h.app->form1().Pat.setText(h.project.path());
-    h.pageFile = h.project.path() + QStringLiteral("/Data/sys1 .esr");
-    harness = &h;
+    harness = &fuzz::makeHarness(argc, argv);
     return 0;
 }
 
