@@ -203,9 +203,7 @@ void Form1::openProject(const QString &folder)
     v.setText(QStringLiteral("0"));
     pas.setText(QString());
     Text6.setText(QStringLiteral("&H00E18C2F&"));
-    copy_id.setText(QString());
-    Resizer->setBoundControl(this);
-    Resizer->setVisible(false);
+    endSelection();
     // Reopening the folder already open is an open too: its page comes back as its file has it.
     Pat.assign(QString());
     Pat.setText(folder);
@@ -277,6 +275,8 @@ Status Form1::Save()
 void Form1::LoadOpen()
 {
     pageFile().loadOpen();
+    // The selection's objects went with the old page: nothing may go on pointing at their places.
+    endSelection();
 }
 
 void Form1::Picpath(Image &pic, const QString &Path)

@@ -23,10 +23,10 @@
 #include "toolkit/textbox.h"
 
 #include <QPointer>
-#include <functional>
-#include <optional>
-#include <memory>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QMenu;
@@ -118,6 +118,17 @@ public:
     void openProject(const QString &folder);
     // Shows the page and the main window around it.
     void showDesigner();
+
+    // The one end of a selection, for whatever takes the selected object's page away (a page switch,
+    // an open) and for menu-bar mode: no handles, no outline, no resizer, `copy_id` and the index boxes
+    // empty, and the panel on the page's properties, or on the menu bar's actions.
+    enum class SelectionEnd { Page, MenuBar };
+    void endSelection(SelectionEnd to = SelectionEnd::Page);
+    // No sizing handle left shown or bound to an object: a drag under way is dropped, the resizer parked.
+    void dropHandles();
+    // Selects an object of the page as a press on it does, with its handles, but starts no drag (the
+    // objects list). An object that is not on the page selects nothing.
+    void selectObject(const QString &kindCode, int index);
 
     // Told the name of each command the dispatcher runs, before it runs (for tests and tracing).
     std::function<void(const QString &)> commandObserver;
@@ -286,7 +297,15 @@ private:
     // Selection helpers (form1select.cpp).
     void wireSelection();
     bool editMode() const;
+    // The one way a selection shows: the object's own handles and no other object's, its drag started
+    // from the press (or, selecting without a press, the handles placed round it).
     void beginDragAt(Control &object, int button, float x, float y);
+    void bindResizer(Control &object);
+    void releaseHandles();
+    // Empties the selection and takes its marks off the page; the panel is the caller's.
+    void clearSelection();
+    void showPageInPanel();
+    QPoint pressPoint(Control &object, float x, float y) const;
     void setPanelCaption(const QString &caption);
     PageFile &pageFile();
 
@@ -310,6 +329,10 @@ private:
     Status m_lastOpen;
     bool m_pagePress = false;   // a left press on the bare page, awaiting its release (Form_Click)
     bool m_syncingSize = false; // the page's twips follow a size the user gave its frame
+    bool m_selectingWithoutPress = false;
+    // The press being delivered inside the page: where it was on the screen, and the widget it went to.
+    QPointer<QWidget> m_pressTarget;
+    QPoint m_pressGlobal;
     void wirePageInput();
     void showObjectMenu();
     bool previewPageKey(QObject *watched, QKeyEvent *event);

@@ -173,6 +173,23 @@ void Form1::endDrag()
     m_dragState = 0;
 }
 
+void Form1::releaseHandles()
+{
+    if (m_dragState != 0) {
+        DrawDragRect();
+        endDrag();
+    }
+    m_dragControl = nullptr;
+    m_dragWidget = nullptr;
+    ShowHandles(false);
+}
+
+void Form1::dropHandles()
+{
+    releaseHandles();
+    parkResizer();
+}
+
 void Form1::ShowHandles(bool bShowHandles)
 {
     if (dragControl() && bShowHandles) {

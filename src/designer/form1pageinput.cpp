@@ -91,16 +91,28 @@ void Form1::Form_MouseDown(int Button, int, float X, float Y)
         }
     }
 
-    m_dragControl = nullptr;
-    m_dragWidget = nullptr;
-    ShowHandles(false);
-    copy_id.setText(QString());
-    Shape1->setVisible(false);
-    Form2 &panel = m_app.form2();
-    panel.Label12->setCaption(QStringLiteral("Action page load"));
+    clearSelection();
+    m_app.form2().Label12->setCaption(QStringLiteral("Action page load"));
     if (Button == mouse::Right)
         showObjectMenu();
     FRAMES();
+    showPageInPanel();
+}
+
+void Form1::clearSelection()
+{
+    releaseHandles();
+    copy_id.setText(QString());
+    for (HiddenBox *box : {&tagg, &lb, &txtt, &picc, &gaf, &tnk, &fle, &opt, &rtf, &fas, &webt, &tme, &sc_rol,
+                           &shpe, &Text7, &gin})
+        box->setText(QString());
+    Shape1->setVisible(false);
+}
+
+// The page's own selection in the panel, after FRAMES: its frame, its save button and its actions.
+void Form1::showPageInPanel()
+{
+    Form2 &panel = m_app.form2();
     m_app.mdiForm1().ActiveButton7->setEnabled(true);
     Form22 &cursors = m_app.form22();
     cursors.Command1->setEnabled(false);
@@ -124,6 +136,27 @@ void Form1::Form_MouseDown(int Button, int, float X, float Y)
         panel.Combo2->setVisible(true);
         panel.action_show->setVisible(false);
     }
+}
+
+void Form1::endSelection(SelectionEnd to)
+{
+    clearSelection();
+    parkResizer();
+    FRAMES();
+    Form2 &panel = m_app.form2();
+    if (to == SelectionEnd::MenuBar) {
+        // The menu bar's actions: the type list for the item chosen next, no other owner's description.
+        panel.chang->setVisible(false);
+        panel.action_show->setVisible(false);
+        panel.action_show->setCaption(QString());
+        panel.Combo2->setVisible(true);
+        (void)panel.Appearance0->setTab(1);
+        panel.StyleButton33->setVisible(true);
+        return;
+    }
+    showPageInPanel();
+    panel.Text7->setText(Caption());
+    panel.Label11->setBackColor(BackColor());
 }
 
 void Form1::Form_Click()
@@ -216,6 +249,22 @@ bool Form1::previewPageKey(QObject *watched, QKeyEvent *event)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Seen before the pressed control raises its MouseDown: a drag it starts takes its grab point
+        // from here.
+        if (auto *w = qobject_cast<QWidget *>(watched); w && (w == this || isAncestorOf(w))) {
+            m_pressTarget = w;
+            m_pressGlobal = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        m_pressTarget = nullptr;
+        return false;
+    default:
+        break;
+    }
     if (event->type() != QEvent::KeyPress || watched == this || !watched->isWidgetType())
         return QWidget::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);

@@ -275,11 +275,7 @@ void Form1::Command22_Click()
     child::setTop(menuBar, 0);
     child::hide(m_app.form12());
     child::hide(m_app.form16());
-    FRAMES();
-    Form2 &panel = m_app.form2();
-    panel.Combo2->setVisible(true);
-    (void)panel.Appearance0->setTab(1);
-    panel.StyleButton33->setVisible(true);
+    endSelection(SelectionEnd::MenuBar);
     MDIForm1 &main = m_app.mdiForm1();
     main.Picture3->hide();
     main.Picture1->setEnabled(false);

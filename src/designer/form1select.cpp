@@ -4,11 +4,14 @@
 
 #include "actions/actiondescriptions.h"
 #include "app/app.h"
+#include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
+#include "designer/usercontrol1.h"
 #include "panel/form2.h"
 #include "shell/form22.h"
 #include "shell/mdiform1.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/keys.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -30,11 +33,70 @@ bool Form1::editMode() const
     return Check1->isChecked();
 }
 
+QPoint Form1::pressPoint(Control &object, float x, float y) const
+{
+    // The press's own screen position: a control may report its point in a scale of its own (the
+    // gradient label in pixels once it has painted), and the pointer may have moved on since.
+    QWidget *w = object.widget();
+    if (m_pressTarget && (m_pressTarget == w || w->isAncestorOf(m_pressTarget)))
+        return m_pressGlobal;
+    return w->mapToGlobal(QPoint(twipsToPixelPos(x), twipsToPixelPos(y)));
+}
+
 void Form1::beginDragAt(Control &object, int button, float x, float y)
 {
-    // The press point on the screen, from its place inside the pressed object.
-    const QPoint local(twipsToPixelPos(x), twipsToPixelPos(y));
-    BeginDrag(&object, button, object.widget()->mapToGlobal(local));
+    // Whatever was selected before shows no handles any more: the resizer round a link label or a
+    // rich-text view, the outline round an object framed earlier.
+    parkResizer();
+    Shape1->setVisible(false);
+    if (m_selectingWithoutPress) {
+        releaseHandles();
+        m_dragControl = &object;
+        m_dragWidget = object.widget();
+        m_dragRect.SetRectToCtrl(object);
+        ShowHandles(true);
+        return;
+    }
+    BeginDrag(&object, button, pressPoint(object, x, y));
+}
+
+void Form1::bindResizer(Control &object)
+{
+    releaseHandles();
+    Shape1->setVisible(false);
+    Resizer->setBoundControl(&object);
+    Resizer->setVisible(true);
+}
+
+void Form1::selectObject(const QString &kindCode, int index)
+{
+    using Press = void (Form1::*)(int, int, int, float, float);
+    const struct
+    {
+        const QString &code;
+        Press press;
+    } presses[] = {
+        {kind::Button, &Form1::Command1_MouseDown},
+        {kind::Label, &Form1::Label1_MouseDown},
+        {kind::Option, &Form1::o_MouseDown},
+        {kind::Timer, &Form1::Picture3_MouseDown},
+        {kind::AnimatedPicture, &Form1::gif_MouseDown},
+        {kind::TextBox, &Form1::txt_MouseDown},
+        {kind::Picture, &Form1::pic_MouseDown},
+        {kind::Flash, &Form1::Picture2_MouseDown},
+        {kind::RichText, &Form1::rt_MouseDown},
+        {kind::Web, &Form1::web_MouseDown},
+        {kind::FileList, &Form1::File_MouseDown},
+    };
+    m_selectingWithoutPress = true;
+    if (kindCode == kind::LinkLabel) {
+        lnk_Click(index); // a link label is selected by its click
+    } else {
+        for (const auto &p : presses)
+            if (p.code == kindCode)
+                (this->*p.press)(index, mouse::Left, 0, 0, 0);
+    }
+    m_selectingWithoutPress = false;
 }
 
 void Form1::setPanelCaption(const QString &caption)

@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
-#include "designer/usercontrol1.h"
 #include "panel/form2.h"
 #include "shell/form7.h"
 #include "shell/mdiform1.h"
@@ -194,8 +193,7 @@ void Form1::lnk_Click(int Index)
     tnk.setText(QString::number(Index));
     p.Label12->setCaption(QStringLiteral("Action Mouse Click"));
     // Moved and sized by the resizer; the field writes below park it again when they change a text.
-    Resizer->setBoundControl(l);
-    Resizer->setVisible(true);
+    bindResizer(*l);
     copy_id.setText(kind::LinkLabel);
     FRAMES();
     steps.fillAllActions(owner::LinkLabel, tnk.text(), l->Tag());

@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
-#include "designer/usercontrol1.h"
 #include "panel/form2.h"
 #include "system/numbers.h"
 
@@ -114,8 +113,7 @@ void Form1::rt_MouseDown(int Index, int, int, float, float)
     rtf.setText(QString::number(Index));
     copy_id.setText(kind::RichText);
     (void)p.Combo12->setListIndex(-1);
-    Resizer->setBoundControl(r);
-    Resizer->setVisible(true);
+    bindResizer(*r);
     rt.base().setDragMode(0);
     FRAMES();
     selectionSteps().writeGeometry(*r);

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace plendra {
@@ -224,6 +225,9 @@ void Form29::List1_Click()
     tot.setText({});
     m_emptyingBuffer = false;
     Form2 &panel = m_app.form2();
+    // The type list for the item's next action, and no description of another item's.
+    panel.chang->setVisible(false);
+    panel.action_show->setVisible(false);
     panel.Combo2->setVisible(true);
     (void)panel.Appearance0->setTab(1);
 }

@@ -77,17 +77,15 @@ template <class T> Role savedPicture(const QString &suffix, const plendra::Pictu
 }
 
 template <class T>
-std::unique_ptr<ObjectKind> objectKind(const QString &code, const char *arrayName,
-                                       ControlArray<T> Form1::*array, HiddenBox Form1::*indexBox,
-                                       typename TypedKind<T>::Carry carryStep,
-                                       typename TypedKind<T>::Copy copyStep, bool parkOnDelete,
-                                       bool parkOnDuplicate, std::vector<Role> files = {})
+std::unique_ptr<ObjectKind>
+objectKind(const QString &code, const char *arrayName, ControlArray<T> Form1::*array,
+           HiddenBox Form1::*indexBox, typename TypedKind<T>::Carry carryStep,
+           typename TypedKind<T>::Copy copyStep, bool parkOnDuplicate, std::vector<Role> files = {})
 {
     auto k = std::make_unique<TypedKind<T>>(array, carryStep, copyStep);
     k->code = code;
     k->arrayName = QString::fromLatin1(arrayName);
     k->indexBox = indexBox;
-    k->parkOnDelete = parkOnDelete;
     k->parkOnDuplicate = parkOnDuplicate;
     k->files = std::move(files);
     return k;
@@ -101,47 +99,46 @@ std::vector<std::unique_ptr<ObjectKind>> buildKinds()
     // The button's delete copies its files as they are; its duplicate saves the copy's pictures.
     buttonFace.onDelete = buttonOver.onDelete = Role::Delete::CopyFile;
     kinds.push_back(objectKind(
-        kind::Button, "Command1", &Form1::Command1, &Form1::tagg, &carry::button, &duplicate::button, true,
-        false,
+        kind::Button, "Command1", &Form1::Command1, &Form1::tagg, &carry::button, &duplicate::button, false,
         {buttonFace, buttonOver, objectFile(QStringLiteral("gr")), cursorFile(QStringLiteral("btcur"))}));
     kinds.push_back(objectKind(kind::Gradient, "GradientLabel1", &Form1::GradientLabel1, &Form1::gin,
-                               &carry::gradientLabel, &duplicate::gradientLabel, true, false));
+                               &carry::gradientLabel, &duplicate::gradientLabel, false));
     kinds.push_back(objectKind(kind::PictureButton, "imageover", &Form1::imageover, &Form1::Text7,
-                               &carry::pictureButton, &duplicate::pictureButton, false, false,
+                               &carry::pictureButton, &duplicate::pictureButton, false,
                                {objectFile(QStringLiteral("Normal")), objectFile(QStringLiteral("Down")),
                                 objectFile(QStringLiteral("Over")), cursorFile(QStringLiteral("cucur"))}));
     kinds.push_back(objectKind(kind::FileList, "File", &Form1::File, &Form1::fle, &carry::fileList,
-                               &duplicate::fileList, true, true));
+                               &duplicate::fileList, true));
     kinds.push_back(objectKind(kind::Label, "Label1", &Form1::Label1, &Form1::lb, &carry::label,
-                               &duplicate::label, true, true,
+                               &duplicate::label, true,
                                {objectFile(QStringLiteral("lgr")), cursorFile(QStringLiteral("lecur"))}));
     kinds.push_back(objectKind(kind::Shape, "Shaper1", &Form1::Shaper1, &Form1::shpe, &carry::shape,
-                               &duplicate::shape, false, false));
+                               &duplicate::shape, false));
     // The copy keeps the template's background, so no background file goes with it.
     kinds.push_back(objectKind(kind::ScrollText, "Scroll1", &Form1::Scroll1, &Form1::sc_rol, &carry::scroll,
-                               &duplicate::scroll, true, true,
+                               &duplicate::scroll, true,
                                {objectFile(QStringLiteral("scro"), Role::Duplicate::Skip)}));
-    kinds.push_back(objectKind(kind::Option, "o", &Form1::o, &Form1::opt, &carry::option, &duplicate::option,
-                               true, true));
+    kinds.push_back(
+        objectKind(kind::Option, "o", &Form1::o, &Form1::opt, &carry::option, &duplicate::option, true));
     kinds.push_back(objectKind(kind::LinkLabel, "lnk", &Form1::lnk, &Form1::tnk, &carry::linkLabel,
-                               &duplicate::linkLabel, true, true));
+                               &duplicate::linkLabel, true));
     kinds.push_back(objectKind(kind::Picture, "pic", &Form1::pic, &Form1::picc, &carry::picture,
-                               &duplicate::picture, true, true,
+                               &duplicate::picture, true,
                                {savedPicture<Image>(QString(), &Image::Picture),
                                 objectFile(QStringLiteral("grpic")), cursorFile(QStringLiteral("pccur"))}));
     kinds.push_back(objectKind(kind::AnimatedPicture, "gif", &Form1::gif, &Form1::gaf,
-                               &carry::animatedPicture, &duplicate::animatedPicture, true, true,
+                               &carry::animatedPicture, &duplicate::animatedPicture, true,
                                {objectFile(QString(), Role::Duplicate::CopyFile, QStringLiteral(".gif"))}));
     kinds.push_back(objectKind(kind::TextBox, "txt", &Form1::txt, &Form1::txtt, &carry::textBox,
-                               &duplicate::textBox, true, true));
+                               &duplicate::textBox, true));
     kinds.push_back(objectKind(kind::Flash, "Picture2", &Form1::Picture2, &Form1::fas, &carry::flash,
-                               &duplicate::flash, true, true));
+                               &duplicate::flash, true));
     kinds.push_back(objectKind(kind::Timer, "Picture3", &Form1::Picture3, &Form1::tme, &carry::timer,
-                               &duplicate::timer, true, true));
+                               &duplicate::timer, true));
     kinds.push_back(
-        objectKind(kind::Web, "web", &Form1::web, &Form1::webt, &carry::web, &duplicate::web, true, true));
+        objectKind(kind::Web, "web", &Form1::web, &Form1::webt, &carry::web, &duplicate::web, true));
     kinds.push_back(objectKind(kind::RichText, "rt", &Form1::rt, &Form1::rtf, &carry::richText,
-                               &duplicate::richText, true, true));
+                               &duplicate::richText, true));
     return kinds;
 }
 

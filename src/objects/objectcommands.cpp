@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
-#include "designer/usercontrol1.h"
 #include "objects/addsettings.h"
 #include "objects/defaultwebaddress.h"
 #include "objects/objectkind.h"
@@ -39,12 +38,6 @@ void ObjectCommands::removeFiles(const ObjectKind &kind, int index)
     for (const ObjectFileRole &role : kind.files)
         if (const auto path = filePath(role, index))
             (void)removeFile(*path);
-}
-
-void ObjectCommands::parkResizer()
-{
-    m_form.Resizer->setBoundControl(&m_form);
-    m_form.Resizer->hide();
 }
 
 void ObjectCommands::refresh()
@@ -142,11 +135,10 @@ void ObjectCommands::deleteSelected()
     };
     kind->carry(slot, lastElement, files);
 
-    if (m_form.Resizer->BoundControl() == &lastElement)
-        parkResizer();
+    // No handle may stay round the emptied place, or round the moved object under a selection that
+    // names nothing: the next handle drag would size an object the screen does not show as selected.
+    m_form.dropHandles();
     (void)kind->unload(m_form, last);
-    if (kind->parkOnDelete)
-        m_form.Resizer->hide();
     // The panel would go on showing the deleted object while the index box names the moved one.
     Form2 &panel = m_app.form2();
     for (Frame *frame : {panel.Frame2, panel.Frame4, panel.Frame5, panel.Frame6})
@@ -191,7 +183,7 @@ void ObjectCommands::duplicateSelected()
         }
     }
     if (kind->parkOnDuplicate)
-        parkResizer();
+        m_form.parkResizer();
     (m_form.*kind->indexBox).setText(QString::number(n));
     m_form.copy_id.setText(QString());
     refresh();

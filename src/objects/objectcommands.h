@@ -55,7 +55,6 @@ private:
     std::optional<int> selectedIndex(const ObjectKind &kind) const;
     std::optional<QString> filePath(const ObjectFileRole &role, int index) const;
     void removeFiles(const ObjectKind &kind, int index);
-    void parkResizer();
     void refresh();
     void tell(const QString &text);
 

@@ -39,7 +39,6 @@ public:
     QString code;      // the text of `Form1.copy_id` for this kind
     QString arrayName; // "Command1", "Label1"...
     HiddenBox Form1::*indexBox = nullptr;
-    bool parkOnDelete = true;    // delete hides the mover
     bool parkOnDuplicate = true; // duplicate parks and hides the mover
     std::vector<ObjectFileRole> files;
 

@@ -20,28 +20,18 @@ namespace plendra {
 
 namespace {
 
-struct ListKind
+// The kind each key letter names; a key matches one letter only.
+const struct
 {
     QChar letter;
-    HiddenBox Form1::*indexBox;
-    const QString *code;
-    void (Form2::*outline)(); // none for timers: the outline stays where it was
-};
-
-// Tested in this order; a key matches one letter only.
-const ListKind kListKinds[] = {
-    {QLatin1Char('c'), &Form1::tagg, &kind::Button, &Form2::butomo},
-    {QLatin1Char('l'), &Form1::lb, &kind::Label, &Form2::labmo},
-    {QLatin1Char('o'), &Form1::opt, &kind::Option, &Form2::oopt},
-    {QLatin1Char('x'), &Form1::tme, &kind::Timer, nullptr},
-    {QLatin1Char('g'), &Form1::gaf, &kind::AnimatedPicture, &Form2::gifo},
-    {QLatin1Char('t'), &Form1::txtt, &kind::TextBox, &Form2::txtomo},
-    {QLatin1Char('p'), &Form1::picc, &kind::Picture, &Form2::Picomo},
-    {QLatin1Char('f'), &Form1::fas, &kind::Flash, &Form2::flaomo},
-    {QLatin1Char('r'), &Form1::rtf, &kind::RichText, &Form2::rtomo},
-    {QLatin1Char('w'), &Form1::webt, &kind::Web, &Form2::webres},
-    {QLatin1Char('k'), &Form1::tnk, &kind::LinkLabel, &Form2::lnkomo},
-    {QLatin1Char('z'), &Form1::fle, &kind::FileList, &Form2::fileomo},
+    const QString &code;
+} kListKinds[] = {
+    {QLatin1Char('c'), kind::Button},          {QLatin1Char('l'), kind::Label},
+    {QLatin1Char('o'), kind::Option},          {QLatin1Char('x'), kind::Timer},
+    {QLatin1Char('g'), kind::AnimatedPicture}, {QLatin1Char('t'), kind::TextBox},
+    {QLatin1Char('p'), kind::Picture},         {QLatin1Char('f'), kind::Flash},
+    {QLatin1Char('r'), kind::RichText},        {QLatin1Char('w'), kind::Web},
+    {QLatin1Char('k'), kind::LinkLabel},       {QLatin1Char('z'), kind::FileList},
 };
 
 QIcon face(const QImage &image)
@@ -103,15 +93,15 @@ void Form16::l_Click()
         return; // nothing selected: nothing to select on the page
     f.setText(chosen->Key);
     const QString key = f.text();
-    Form1 &form = m_app.form1();
-    for (const ListKind &kind : kListKinds) {
-        if (key.isEmpty() || key.front() != kind.letter)
-            continue;
-        (form.*kind.indexBox).setText(key.mid(1));
-        form.copy_id.setText(*kind.code);
-        if (kind.outline)
-            (m_app.form2().*kind.outline)();
-    }
+    // The choice selects as a press on the object does: its handles, the panel filled for it, so that
+    // what the screen shows selected is what the panel's edits reach.
+    bool ok = false;
+    const int index = key.mid(1).toInt(&ok);
+    if (!ok)
+        return;
+    for (const auto &kind : kListKinds)
+        if (key.front() == kind.letter)
+            m_app.form1().selectObject(kind.code, index);
 }
 
 void Form16::closeEvent(QCloseEvent *event)

@@ -126,20 +126,39 @@ TEST_F(DeleteTest, TheLastObjectGoesWithItsFilesAndTheMoverLetsGoOfIt)
     EXPECT_FALSE(form.Resizer->isVisible());
 }
 
-TEST_F(DeleteTest, ShapesAndPictureButtonsLeaveTheMoverAsItWas)
+TEST_F(DeleteTest, NoHandleStaysShownOrBoundAfterAnyKind)
 {
+    // Shapes and picture buttons too: the mover and the sizing handles both let go, so no handle drag
+    // after the delete can size the object that moved into the emptied place.
     command(QStringLiteral("14"));
     command(QStringLiteral("14"));
     command(QStringLiteral("123"));
-    form.Resizer->show();
-    select(kind::Shape, form.shpe, QStringLiteral("1"));
-    command(QStringLiteral("5"));
+    addButtons(2);
+    const struct
+    {
+        QString code;
+        HiddenBox Form1::*box;
+    } cases[] = {
+        {kind::Shape, &Form1::shpe}, {kind::PictureButton, &Form1::Text7}, {kind::Button, &Form1::tagg}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        Control *slot = element(c.code, 1);
+        form.Resizer->setBoundControl(slot);
+        form.Resizer->show();
+        form.BeginDrag(slot, 1, slot->widget()->mapToGlobal(QPoint(2, 2)));
+        form.Form_MouseUp(1, 0, 0, 0, slot->widget()->mapToGlobal(QPoint(2, 2)));
+        ASSERT_EQ(form.dragControl(), slot);
+        ASSERT_FALSE(form.picHandle.find(0)->isHidden());
+        select(c.code, form.*c.box, QStringLiteral("1"));
+        command(QStringLiteral("5"));
+        EXPECT_FALSE(form.Resizer->isVisible());
+        EXPECT_EQ(form.Resizer->BoundControl(), &form);
+        EXPECT_EQ(form.dragControl(), nullptr);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(form.picHandle.find(i)->isHidden()) << i;
+    }
     EXPECT_EQ(form.Shaper1.Count(), 2);
-    EXPECT_TRUE(form.Resizer->isVisible());
-    select(kind::PictureButton, form.Text7, QStringLiteral("1"));
-    command(QStringLiteral("5"));
     EXPECT_EQ(form.imageover.Count(), 1);
-    EXPECT_TRUE(form.Resizer->isVisible());
 }
 
 TEST_F(DeleteTest, ALabelWhoseLastIsAHotSpotBecomesAHotSpot)

@@ -94,7 +94,7 @@ TEST_F(ObjectsListTest, APageWithIndexGapsListsEveryObjectInOneBlockPerKind)
     EXPECT_EQ(form.n.text(), "4");
 }
 
-TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItem)
+TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItemAsAPressDoes)
 {
     for (int i = 1; i <= 12; ++i)
         command(QStringLiteral("7"));
@@ -102,31 +102,35 @@ TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItem)
         command(QStringLiteral("54"));
     command(QStringLiteral("2"));
     form.tme.setText(QStringLiteral("5"));
+    Form2 &panel = app().form2();
 
     auto &label12 = static_cast<Label &>(*element(kind::Label, 12));
     (void)label12.Move(600, 900, 735, 345);
+    label12.setCaption(QStringLiteral("Twelve"));
     clickItem(QStringLiteral("l12"));
     EXPECT_EQ(objects.f.text(), "l12");
-    // Outlined 100 twips outside the label.
-    EXPECT_TRUE(form.Shape1->isVisible());
-    EXPECT_FLOAT_EQ(form.Shape1->Left(), 500);
-    EXPECT_FLOAT_EQ(form.Shape1->Top(), 800);
-    EXPECT_FLOAT_EQ(form.Shape1->Width(), 935);
-    EXPECT_FLOAT_EQ(form.Shape1->Height(), 545);
     EXPECT_EQ(form.lb.text(), "12");
     EXPECT_EQ(form.copy_id.text(), kind::Label);
     EXPECT_TRUE(objects.cop->isEnabled());
     EXPECT_TRUE(objects.del->isEnabled());
+    // As a press: the label's handles, the panel filled for it; and no drag, so it stays put.
+    EXPECT_EQ(form.dragControl(), &label12);
+    EXPECT_EQ(form.dragState(), 0);
+    EXPECT_FALSE(form.picHandle.find(0)->isHidden());
+    EXPECT_EQ(panel.windowTitle(), "Label Properties");
+    EXPECT_EQ(panel.Text4->Text(), "Twelve");
+    EXPECT_FLOAT_EQ(label12.Left(), 600);
+    EXPECT_FLOAT_EQ(label12.Width(), 735);
 
     clickItem(QStringLiteral("w10"));
     EXPECT_EQ(form.webt.text(), "10");
     EXPECT_EQ(form.copy_id.text(), kind::Web);
+    EXPECT_EQ(form.dragControl(), element(kind::Web, 10));
 
-    const float outlineTop = form.Shape1->Top();
     clickItem(QStringLiteral("x1"));
-    EXPECT_FLOAT_EQ(form.Shape1->Top(), outlineTop); // a timer has no outline
     EXPECT_EQ(form.tme.text(), "1");
     EXPECT_EQ(form.copy_id.text(), kind::Timer);
+    EXPECT_EQ(form.dragControl(), element(kind::Timer, 1));
     EXPECT_EQ(form.lb.text(), "12");
 }
 

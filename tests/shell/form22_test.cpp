@@ -34,6 +34,10 @@ protected:
     }
     void select(const QString &kind, HiddenBox *index)
     {
+        // An object's selection resets the panel, which enables the cursor buttons; the page switch
+        // above ended the selection and disabled them.
+        if (!kind.isEmpty())
+            page().FRAMES();
         page().copy_id.setText(kind);
         if (index)
             index->setText(QStringLiteral("3"));

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The selection does not outlive its page, on the real program under Xvfb: a project of two pages with
+# a button each; the button of page 1 is pressed and the panel's caption box clicked, then Next Page,
+# typing, Delete Object and Previous Page. Page 2's file must be as it was, and page 1's button too.
+# The places clicked are those of the main window as it lays itself out at 1024 x 740.
+# SHOTS=<folder> keeps the screenshots.
+set -euo pipefail
+exe=$(realpath "$1")
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat > "$inner" <<'INNER'
+#!/usr/bin/env bash
+set -u
+exe=$1
+home=$(mktemp -d)
+shots=${SHOTS:-$home/shots}
+mkdir -p "$shots" "$home/run" "$home/P/Data"
+chmod 700 "$home/run"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
+pid=""
+fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
+shot() { import -window root "$shots/$1.png" 2>/dev/null; }
+window_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then echo "$id"; return 0; fi
+  done
+  return 1
+}
+wait_for() { # seconds command...
+  local n=$(( $1 * 10 )); shift
+  for _ in $(seq 1 "$n"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+# A click at a place of the main window, then a moment for the program to answer.
+at() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.7; }
+# The sizing handles' navy pixels on the page's window.
+handle_pixels() { convert "$shots/$1.png" -crop 420x320+30+60 +repage -fill black +opaque '#000080' -fill white -opaque '#000080' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+page1="$home/P/Data/sys1 .esr"
+page2="$home/P/Data/sys2 .esr"
+
+# Started in the project's Data folder, the project opens at once.
+: > "$page1"
+cd "$home/P/Data"
+"$exe" & pid=$!
+wait_for 15 window_of_size 1024x740 >/dev/null || fail "the project did not open"
+main=$(window_of_size 1024x740)
+if tip=$(wait_for 5 window_of_size 420x220); then
+  xdotool mousemove --window "$tip" 364 188 click 1
+  sleep 0.5
+fi
+at 16 93     # Insert 3D Button
+at 16 562    # Insert New Page: page 1 saved, page 2 shown
+at 16 93     # a button on page 2 as well
+at 162 34    # Previous Page: page 2 saved, page 1 shown
+shot two-pages
+grep -q '^"obj1",1,"Button(1)"' "$page2" || fail "page 2 has no button"
+cp "$page2" "$home/page2-before"
+
+at 101 94    # the button of page 1
+at 959 128   # the panel's caption box
+shot button-selected
+[ "$(handle_pixels button-selected)" -gt 0 ] || fail "the button shows no handles after its press"
+at 254 34    # Next Page
+shot page-2
+[ "$(handle_pixels page-2)" = 0 ] || fail "handles left on page 2"
+xdotool type --delay 50 "XYZ"
+sleep 0.5
+shot typed
+at 138 34    # Delete Object
+shot deleted
+at 162 34    # Previous Page: page 2 saved again
+shot back-on-page-1
+kill "$pid"; wait "$pid" 2>/dev/null; pid=""
+
+cmp -s "$page2" "$home/page2-before" || { diff "$home/page2-before" "$page2"; fail "page 2's file changed"; }
+grep -q '^"obj1",1,"Button(1)"' "$page1" || fail "page 1's button changed"
+cd /
+rm -rf "$home"
+echo "selection smoke passed"
+INNER
+chmod +x "$inner"
+# Not exec: the trap removes the inner script once the run is over.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
