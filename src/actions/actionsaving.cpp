@@ -58,8 +58,8 @@ void ActionSaving::refuse()
 {
     m_app.prompts().message(
         QStringLiteral("This action cannot be saved: its text must not hold \"***code***\" or "
-                       "\"***Sepa***\", nor end in a part of \"***code***\".\r\nPlease "
-                       "correct it and save it again."),
+                       "\"***Sepa***\", begin with \"code***\" (also after one or two \"*\"), nor end "
+                       "in a part of \"***code***\".\r\nPlease correct it and save it again."),
         MsgButtons::OK, MsgIcon::Exclamation);
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/picturebox.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace plendra {
@@ -92,8 +93,11 @@ void Form28::Image_Click(const Cell &cell)
             failures << QStringLiteral("%1: %2").arg(shown, errors::pathNotFound().description);
             return;
         }
-        if (const Status copied = copyFile(setFile(name), *target); !copied)
-            failures << QStringLiteral("%1: %2").arg(*target, copied.error().description);
+        // A file missing from the set is named where the user can look for it, not by the copy it was for.
+        const QString source = setFile(name);
+        if (const Status copied = copyFile(source, *target); !copied)
+            failures << QStringLiteral("%1: %2").arg(QFileInfo(source).isFile() ? *target : source,
+                                                     copied.error().description);
     };
 
     copy("1.gif", QStringLiteral("Normal"));

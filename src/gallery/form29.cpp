@@ -268,17 +268,26 @@ void Form29::Option_Click(int k)
 
 bool Form29::Command2_Click()
 {
-    const QString project = m_app.form1().Pat.text();
-    if (project.isEmpty())
-        return true; // no project open: nothing to keep
-    const Status saved = MenuBarFile::save(project, m_bar);
+    const Status saved = save();
     if (saved)
         return true;
-    const QString where = MenuBarFile::path(project).value_or(QStringLiteral("data\\Menu.mnu"));
-    m_app.prompts().message(
-        QStringLiteral("The menu bar could not be saved to %1: %2").arg(where, saved.error().description),
-        MsgButtons::OK, MsgIcon::Critical);
+    m_app.prompts().message(saveFailure(saved), MsgButtons::OK, MsgIcon::Critical);
     return false;
+}
+
+Status Form29::save() const
+{
+    const QString project = m_app.form1().Pat.text();
+    if (project.isEmpty())
+        return {}; // no project open: nothing to keep
+    return MenuBarFile::save(project, m_bar);
+}
+
+QString Form29::saveFailure(const Status &saved) const
+{
+    const QString where =
+        MenuBarFile::path(m_app.form1().Pat.text()).value_or(QStringLiteral("data\\Menu.mnu"));
+    return QStringLiteral("The menu bar could not be saved to %1: %2").arg(where, saved.error().description);
 }
 
 void Form29::Command4_Click()
@@ -299,8 +308,18 @@ void Form29::Command4_Click()
 
 void Form29::Command6_Click()
 {
-    if (!Command2_Click())
-        return; // stay in menu-bar mode, so no edit is lost
+    // As a page that cannot be saved: the user is told why and may stay with the edits or leave them.
+    if (const Status saved = save(); !saved) {
+        const MsgResult answer = m_app.prompts().message(
+            saveFailure(saved) +
+                QStringLiteral("\n\nLeave the menu bar editor anyway? Its changes will be lost."),
+            MsgButtons::YesNo, MsgIcon::Exclamation);
+        if (answer != MsgResult::Yes)
+            return;
+        // The next opening reads the file again, as it was before these edits.
+        designState();
+        m_project.reset();
+    }
     child::hide(*this);
     m_view->swap(false);
     child::show(m_app.form1());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gallery/menubar.h"
+#include "system/result.h"
 #include "toolkit/hiddenbox.h"
 
 #include <QWidget>
@@ -59,7 +60,7 @@ public:
     void Option_Click(int k); // List menu K
     bool Command2_Click();    // Save; false when the file was not written (the user was told why)
     void Command4_Click();    // Reload
-    void Command6_Click();    // Save and return
+    void Command6_Click();    // Save and return; after a failed save only when the user leaves anyway
     void preview(int k, int index);
 
 protected:
@@ -74,6 +75,10 @@ private:
     // The menu's items that a save and a re-read would list: not deleted, by number.
     void listMenu(int k);
     void designState();
+    // Writes the menu bar file of the open project (nothing to do with none open).
+    Status save() const;
+    // Why the file was not written, for the user.
+    QString saveFailure(const Status &saved) const;
 
     App &m_app;
     MenuBar m_bar;

@@ -9,7 +9,6 @@
 #include "shell/mdiform1.h"
 
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QToolBar>
 
 namespace plendra {
@@ -29,8 +28,7 @@ void PasswordLock::lock(App &app)
     app.form16().setEnabled(false);
     main.Picture2->hide();
     main.Picture3->hide();
-    for (QMenu *menu : {main.filee, main.Objectt, main.ve, main.proj, main.hlp})
-        menu->setEnabled(false);
+    main.setProjectCommandsEnabled(false);
     app.form17().showUnlock();
     page.chb.setText(QStringLiteral("1"));
 }

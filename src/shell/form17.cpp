@@ -12,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QToolBar>
 
 namespace plendra {
@@ -168,8 +167,7 @@ void Form17::StyleButton2_Click()
     m_app.form16().setEnabled(true);
     restoreDesigner();
     main.Picture3->show();
-    for (QMenu *menu : {main.filee, main.Objectt, main.ve, main.proj, main.hlp})
-        menu->setEnabled(true);
+    main.setProjectCommandsEnabled(true);
     unload();
 }
 
@@ -213,10 +211,15 @@ void Form17::unload()
     m_app.unloadForm17();
 }
 
+// The close box is the Cancel of the panel on view: the unlock panel's ends the program, since a locked
+// project would otherwise stay locked with no way to the password.
 void Form17::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    unload();
+    if (Frame2->isHidden())
+        StyleButton1_Click();
+    else
+        StyleButton4_Click();
 }
 
 } // namespace plendra

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "gallery/form29.h"
 #include "panel/form2.h"
 #include "shell/autosave.h"
 #include "shell/childwindow.h"
@@ -18,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -176,6 +178,13 @@ void MDIForm1::showEvent(QShowEvent *event)
         tip.show();
         tip.raise();
     });
+}
+
+void MDIForm1::setProjectCommandsEnabled(bool on)
+{
+    for (QMenu *menu : {filee, Objectt, ve, proj, hlp})
+        menu->setEnabled(on);
+    item(QStringLiteral("meunbar"))->setEnabled(on && Form29::leavesMenuBarMode);
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event)

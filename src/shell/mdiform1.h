@@ -61,6 +61,10 @@ public:
     const QMap<QString, StyleButton *> &buttons() const { return m_buttons; }
     const QMap<QString, QAction *> &items() const { return m_items; }
 
+    // The password lock takes away, and the unlock gives back, every menu command that edits the project:
+    // the five top menus with their shortcuts, and the Tools menu's menu bar editor.
+    void setProjectCommandsEnabled(bool on);
+
     // The main window's own steps, for the windows that run them (Exit on a close request).
     ProjectSteps &projectSteps() { return *m_project; }
     ViewSteps &viewSteps() { return *m_view; }

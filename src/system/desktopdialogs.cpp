@@ -107,22 +107,36 @@ std::optional<quint32> DesktopDialogs::chooseColor(quint32 initial)
     return colorToValue(c);
 }
 
-FontChoice keepPresetFamily(const FontChoice &chosen, const QString &shownFamily, const FontChoice &preset)
+FontChoice keepUnchangedFontValues(const FontChoice &chosen, const FontChoice &shown,
+                                   const FontChoice &preset)
 {
-    FontChoice result = chosen;
-    if (chosen.name == shownFamily)
-        result.name = preset.name;
+    FontChoice result = preset;
+    if (chosen.name != shown.name)
+        result.name = chosen.name;
+    if (chosen.size != shown.size)
+        result.size = chosen.size;
+    if (chosen.bold != shown.bold)
+        result.bold = chosen.bold;
+    if (chosen.italic != shown.italic)
+        result.italic = chosen.italic;
+    if (chosen.underline != shown.underline)
+        result.underline = chosen.underline;
+    if (chosen.strikethrough != shown.strikethrough)
+        result.strikethrough = chosen.strikethrough;
     return result;
 }
 
 std::optional<FontChoice> DesktopDialogs::chooseFont(const FontChoice &initial)
 {
     QFontDialog dialog(fontFromChoice(initial), QApplication::activeWindow());
-    // A preset family not installed here shows as the nearest one installed.
-    const QString shownFamily = dialog.currentFont().family();
+    // Qt's own chooser, so that what it shows at the start is known: a native one tells nothing of
+    // the stand-in it resolved the preset to.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(fontFromChoice(initial));
+    const FontChoice shown = choiceFromFont(dialog.currentFont(), initial);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return keepPresetFamily(choiceFromFont(dialog.selectedFont(), initial), shownFamily, initial);
+    return keepUnchangedFontValues(choiceFromFont(dialog.selectedFont(), initial), shown, initial);
 }
 
 std::optional<QString> DesktopDialogs::chooseFolder(const QString &title, const QString &initialDir)

@@ -32,8 +32,10 @@ quint32 colorToValue(const QColor &color);
 QFont fontFromChoice(const FontChoice &choice);
 // Keeps the choice's colour, which the font dialog does not offer.
 FontChoice choiceFromFont(const QFont &font, const FontChoice &previous);
-// The chooser shows a preset family that is not installed as its nearest installed one: when the user
-// leaves that family, the preset one is given back, not the stand-in.
-FontChoice keepPresetFamily(const FontChoice &chosen, const QString &shownFamily, const FontChoice &preset);
+// The chooser shows a preset it cannot show as it is (a family not installed here, a style that family
+// lacks, a fractional size) as the nearest thing it has, and returns that. So each value the user left
+// as the chooser `shown` it comes back as the `preset` had it; each value changed is the `chosen` one.
+FontChoice keepUnchangedFontValues(const FontChoice &chosen, const FontChoice &shown,
+                                   const FontChoice &preset);
 
 } // namespace plendra

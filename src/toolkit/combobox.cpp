@@ -3,6 +3,7 @@
 #include "toolkit/controlevents.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace plendra {
 
@@ -12,6 +13,26 @@ Error propertyReadOnly(const QString &source)
 {
     return {383, QStringLiteral("'Text' property is read-only"), source};
 }
+
+// The edit field: whatever the list does while the field handles an event (a key, the focus leaving,
+// a paste) comes from typing. Qt picks the entry that matches the typed text when editing ends; that
+// is no choice of the user's.
+class ComboEdit final : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    bool handling() const { return m_depth > 0; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const QScopedValueRollback depth(m_depth, m_depth + 1);
+        return QLineEdit::event(event);
+    }
+
+private:
+    int m_depth = 0;
+};
 
 } // namespace
 
@@ -32,13 +53,25 @@ void ComboBox::setStyle(int style)
     m_style = style;
     const QString text = Text();
     ++m_quiet;
-    setEditable(style != 2);
+    if (style == 2) {
+        setEditable(false);
+    } else if (!dynamic_cast<ComboEdit *>(lineEdit())) {
+        setLineEdit(new ComboEdit(this));
+        // Typed text stays as typed: a completion would make it an entry the user never chose.
+        setCompleter(nullptr);
+    }
     if (QLineEdit *edit = lineEdit()) {
         events()->watch(edit);
         edit->setText(text);
     }
     --m_quiet;
     m_lastEditText = lineEdit() ? lineEdit()->text() : QString();
+}
+
+bool ComboBox::typing() const
+{
+    const auto *edit = dynamic_cast<const ComboEdit *>(lineEdit());
+    return edit && edit->handling() && !m_choosingByCode;
 }
 
 void ComboBox::raiseClick()
@@ -49,7 +82,7 @@ void ComboBox::raiseClick()
 
 void ComboBox::indexChanged(int index)
 {
-    if (m_quiet) {
+    if (m_quiet || typing()) {
         m_lastIndex = index;
         return;
     }
@@ -63,6 +96,8 @@ void ComboBox::indexChanged(int index)
 
 void ComboBox::userActivated(int index)
 {
+    if (typing())
+        return;
     if (m_clickedByChange) {
         m_clickedByChange = false;
         return;
@@ -165,6 +200,8 @@ Status ComboBox::setListIndex(int index)
         return errors::invalidProperty(Name());
     if (index == currentIndex())
         return {};
+    // Code that runs while the user types (a Change handler) still chooses with a Click.
+    const QScopedValueRollback byCode(m_choosingByCode, true);
     setCurrentIndex(index);
     // setCurrentIndex raises no activated, so nothing is left to swallow.
     m_clickedByChange = false;

@@ -1,7 +1,9 @@
 // A combo box: 0 drop-down with an edit field, 1 simple (an edit field over an open list), 2 drop-down
-// list without edit field. Click is raised whenever ListIndex changes, by the user or by code (not for a
-// write of the index it holds, nor by AddItem, RemoveItem or Clear); Change is raised when the text of the
-// edit field changes other than by a choice from the list.
+// list without edit field. Click is raised whenever ListIndex changes by code (not for a write of the
+// index it holds, nor by AddItem, RemoveItem or Clear) and when the user chooses an entry: with the mouse
+// in the list, or with the keys that move through it while the edit field is closed. Typed text chooses
+// nothing: it is not completed, and the entry it may name is taken quietly, without a Click. Change is
+// raised when the text of the edit field changes other than by a choice from the list.
 #pragma once
 
 #include "system/result.h"
@@ -61,12 +63,16 @@ private:
     void userActivated(int index);
     void silentlySetIndex(int index);
     void raiseClick();
+    // Whether an index change now comes from the edit field handling what the user typed.
+    bool typing() const;
 
     int m_style = 0;
     int m_lastIndex = -1;
     int m_newIndex = -1;
     QString m_lastEditText;
     int m_quiet = 0;
+    // Set while code chooses an entry, which is a choice even inside a handler of typed text.
+    bool m_choosingByCode = false;
     bool m_clickedByChange = false;
 };
 

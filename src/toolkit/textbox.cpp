@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,6 +17,27 @@ constexpr int kNoLimit = 1 << 30;
 // More characters than a box shows or anyone types; a longer text is shown as its beginning.
 constexpr qsizetype kLongText = 65536;
 const QChar kDoubleQuote = QLatin1Char('"');
+
+// A line edit hides what is typed behind the character its style names, not one of its own: this style
+// names the box's password character and leaves everything else to the usual style.
+class PasswordCharStyle final : public QProxyStyle
+{
+public:
+    explicit PasswordCharStyle(QChar character) : m_character(character) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return m_character.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QChar character() const { return m_character; }
+
+private:
+    QChar m_character;
+};
 
 // The editor keeps one "\n" per line break; the program's text has "\r\n". A line separator reads
 // back as a line break too, so it becomes one.
@@ -138,7 +160,7 @@ void TextBox::applyEditorSettings()
         m_line->setFrame(framed);
         m_line->setReadOnly(m_locked || m_long);
         m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : kNoLimit);
-        m_line->setEchoMode(m_passwordChar.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        applyPasswordChar();
         m_line->setAlignment(horizontal(m_alignment) | Qt::AlignVCenter);
     } else {
         m_plain->setFrameStyle(!framed             ? QFrame::NoFrame
@@ -155,6 +177,26 @@ void TextBox::applyEditorSettings()
         m_plain->document()->setDefaultTextOption(option);
     }
 }
+
+void TextBox::applyPasswordChar()
+{
+    if (m_passwordChar.isEmpty()) {
+        if (m_passwordStyle && m_line->style() == m_passwordStyle.get())
+            m_line->setStyle(nullptr);
+        m_line->setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    const QChar character = m_passwordChar.front();
+    const auto *own = static_cast<const PasswordCharStyle *>(m_passwordStyle.get());
+    if (!own || own->character() != character)
+        m_passwordStyle = std::make_unique<PasswordCharStyle>(character);
+    // The line edit reads the character from its style when the style is set.
+    if (m_line->style() != m_passwordStyle.get())
+        m_line->setStyle(m_passwordStyle.get());
+    m_line->setEchoMode(QLineEdit::Password);
+}
+
+TextBox::~TextBox() = default;
 
 QString TextBox::Text() const
 {

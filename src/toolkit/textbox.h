@@ -8,9 +8,11 @@
 #include "toolkit/controllook.h"
 
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
 class QPlainTextEdit;
+class QStyle;
 
 namespace plendra {
 
@@ -19,6 +21,7 @@ class TextBox : public QWidget, public Control, public ControlLook
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    ~TextBox() override;
 
     using ControlLook::setFont;
     using QWidget::setFont;
@@ -50,7 +53,7 @@ public:
     // 0 means no limit; it limits typing, not what code sets.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length);
-    // A single-line box with a password character hides what is typed.
+    // A single-line box with a password character shows that character for each one typed.
     const QString &PasswordChar() const { return m_passwordChar; }
     void setPasswordChar(const QString &character);
     // 0 left, 1 right, 2 centre.
@@ -82,6 +85,7 @@ protected:
 private:
     void buildEditor(const QString &text);
     void applyEditorSettings();
+    void applyPasswordChar();
     void setEditorText(const QString &text);
     void editorTextChanged();
     void checkChange();
@@ -119,6 +123,9 @@ private:
     bool m_replacingAll = false;
     QString m_expectedInput;
     QString m_passwordChar;
+    // The style that gives the line edit the password character. A widget does not own its style; the
+    // line edit, deleted after it, falls back to the application's.
+    std::unique_ptr<QStyle> m_passwordStyle;
     bool m_multiLine = false;
     int m_scrollBars = 0;
     bool m_locked = false;

@@ -191,7 +191,9 @@ void WizardSteps::copyPlayerFiles(const QString &folder, const QString &dataFold
         const QString target = resolveChosenPath(joinedTarget).value_or(joinedTarget);
         const Status copied = copyFile(source, target);
         if (!copied.ok()) {
-            failed << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(target),
+            // A program file missing from the install folder is named there, where it is to be found.
+            const QString subject = QFileInfo(source).isFile() ? target : source;
+            failed << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(subject),
                                                     describe(copied.error()));
             continue;
         }

@@ -2,6 +2,7 @@
 // back to idle, what is refused or stored nowhere, and the lists through a page save and load.
 #include "actionstest.h"
 
+#include "actions/actionlist.h"
 #include "designer/kindcodes.h"
 #include "gallery/form29.h"
 #include "system/paths.h"
@@ -233,6 +234,41 @@ TEST_F(SavingActions, AnEntryThatWouldNotReadBackIsRefusedAndKept)
     QTest::keyClick(panel.tot->editor(), Qt::Key_Backspace);
     save(panel.Command1);
     EXPECT_EQ(owner->Tag(), QStringLiteral("PNT***Sepa******code***MessageBox***Sepa***see ***cod"));
+}
+
+// Every text the list could not read back is refused with a message that names what is wrong with it:
+// also a start that forms a separator with the one in front of the text ("***Sepa***" + "code***").
+TEST_F(SavingActions, TheRefusalNamesEveryWayATextBreaksTheList)
+{
+    const QString refusal = QStringLiteral(
+        "This action cannot be saved: its text must not hold \"***code***\" or \"***Sepa***\", begin "
+        "with \"code***\" (also after one or two \"*\"), nor end in a part of \"***code***\".\r\nPlease "
+        "correct it and save it again.");
+    Control *owner = kOwners[0].setUp(form);
+    owner->setTag(QStringLiteral("PNT***Sepa***"));
+    const QByteArray page = savePage();
+    for (const char *text : {"code***x", "*code***x", "**code***", "a***code***b", "a***Sepa***b",
+                             "see ***code", "see ***code*"}) {
+        SCOPED_TRACE(text);
+        fakes.prompts->shown.clear();
+        compose(5, QString::fromLatin1(text));
+        save(panel.Command1);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text, refusal);
+        EXPECT_EQ(owner->Tag(), QStringLiteral("PNT***Sepa***"));
+        panel.tot->setText(QString());
+        panel.act.setText(QString());
+        panel.visb();
+    }
+    EXPECT_EQ(savePage(), page);
+    // What only looks like them is taken, and reads back as typed.
+    for (const char *text : {"cod***x", "Sepa***x"}) {
+        compose(5, QString::fromLatin1(text));
+        save(panel.Command1);
+    }
+    EXPECT_EQ(owner->Tag(), QStringLiteral("PNT***Sepa******code***MessageBox***Sepa***cod***x***code***"
+                                           "MessageBox***Sepa***Sepa***x"));
+    EXPECT_EQ(splitActionList(owner->Tag()).size(), 3);
 }
 
 TEST_F(SavingActions, TheMenuItemsListGetsOneWrite)

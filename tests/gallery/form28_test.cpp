@@ -169,11 +169,28 @@ TEST_F(GalleryTest, AMissingSetStillAddsAButtonWithoutAPicture)
     EXPECT_EQ(form.imageover.find(1)->MaskColor(), 0xFCFEFCu);
     EXPECT_EQ(form.Text8.text(), QStringLiteral("0"));
     ASSERT_EQ(fakes.prompts->shown.size(), 1u) << "reported once";
-    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("1P1Normal.pic")));
-    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("File not found")));
+    // Each missing file of the set is named where it is missing, not by the copy it was for.
+    const QString text = fakes.prompts->shown[0].text;
+    for (const char *name : {"Buttons/07/1.gif", "Buttons/07/2.gif", "Buttons/07/3.gif"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(name) + QStringLiteral(": File not found")))
+            << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(".pic"))) << text.toStdString();
+    EXPECT_TRUE(QDir(dataFolder()).entryList(QDir::Files).isEmpty());
     // The next click adds again.
     clickCell(open(), "Image1");
     EXPECT_EQ(form.imageover.UBound(), 2);
+}
+
+TEST_F(GalleryTest, OneFileMissingFromASetIsNamedAndTheOthersAreCopied)
+{
+    ASSERT_TRUE(QFile::remove(setFile(13, 1)));
+    clickCell(open(), "Image13");
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.endsWith(QStringLiteral("Buttons/13/1.gif: File not found")))
+        << fakes.prompts->shown[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("1P1Normal.pic"))));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("1P1Over.pic"))), readFile(setFile(13, 2)));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("1P1Down.pic"))), readFile(setFile(13, 3)));
 }
 
 TEST_F(GalleryTest, AReadOnlyDataFolderIsReportedAndTheButtonStays)

@@ -353,26 +353,54 @@ TEST_F(MenuEditorTest, AFullMenuRefusesAnotherItem)
     EXPECT_EQ(e.menuBar().menus[0].items.size(), 1u);
 }
 
-TEST_F(MenuEditorTest, AFailedSaveKeepsTheEditorOpenAndSaysWhy)
+// A failed save says why. "Save && Ok" then asks, as a page that cannot be saved does, whether to leave
+// anyway: No stays with the edits, Yes leaves them and the file keeps what it held.
+TEST_F(MenuEditorTest, AFailedSaveSaysWhyAndAsksWhetherToLeaveAnyway)
 {
     Form29 &e = enter();
     addItem(QStringLiteral("a"));
-    QDir(dataFolder()).removeRecursively();
+    click(e.Command6);
+    const QByteArray saved = file();
+    ASSERT_EQ(saved, "\"menu1\",2,\"a\",\"\"\r\n" + MenuBarFile::write(MenuBar()));
+
+    enter();
+    addItem(QStringLiteral("b"));
+    const QString away = dataFolder() + QStringLiteral("-away");
+    ASSERT_TRUE(QDir().rename(dataFolder(), away));
+    fakes.prompts->shown.clear();
     click(e.Option2); // the save fails; the list is built from memory
-    ASSERT_FALSE(fakes.prompts->shown.empty());
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     EXPECT_TRUE(fakes.prompts->shown.back().text.contains(QStringLiteral("Path not found")));
+    EXPECT_EQ(fakes.prompts->shown.back().buttons, MsgButtons::OK);
     click(e.Option1);
-    EXPECT_EQ(entries(), QStringList{"a"}) << "a missing data folder never empties the list";
-    const size_t before = fakes.prompts->shown.size();
+    EXPECT_EQ(entries(), (QStringList{"a", "b"})) << "a missing data folder never empties the list";
+
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        fakes.prompts->shown.clear();
+        fakes.prompts->answers = {answer};
+        click(e.Command6);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        const PromptRecord &asked = fakes.prompts->shown.back();
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("The menu bar could not be saved to ")));
+        EXPECT_TRUE(asked.text.contains(QStringLiteral(": Path not found\n\n")));
+        EXPECT_TRUE(asked.text.endsWith(
+            QStringLiteral("Leave the menu bar editor anyway? Its changes will be lost.")));
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(asked.icon, MsgIcon::Exclamation);
+        const bool left = answer == MsgResult::Yes;
+        EXPECT_EQ(child::isShown(e), !left);
+        EXPECT_EQ(child::isShown(form), left);
+        EXPECT_EQ(main.Picture3->isHidden(), !left);
+        EXPECT_EQ(main.Picture1->isEnabled(), left);
+    }
+    ASSERT_TRUE(QDir().rename(away, dataFolder()));
+    EXPECT_EQ(file(), saved);
+    // The edits left behind are gone: the editor shows the file again.
+    enter();
+    EXPECT_EQ(entries(), QStringList{"a"});
+    EXPECT_EQ(e.menuBar().menus[0].items.size(), 1u);
     click(e.Command6);
-    EXPECT_EQ(fakes.prompts->shown.size(), before + 1);
-    EXPECT_EQ(fakes.prompts->shown.back().icon, MsgIcon::Critical);
-    EXPECT_TRUE(child::isShown(e)) << "still in menu-bar mode";
-    EXPECT_TRUE(main.Picture3->isHidden());
-    QDir().mkpath(dataFolder());
-    click(e.Command6);
-    EXPECT_FALSE(child::isShown(e));
-    EXPECT_EQ(file(), "\"menu1\",2,\"a\",\"\"\r\n" + MenuBarFile::write(MenuBar()));
+    EXPECT_EQ(file(), saved);
 }
 
 TEST_F(MenuEditorTest, ReloadWithoutAFileEmptiesTheListAndKeepsTheMenus)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -132,6 +133,25 @@ TEST_F(PublishTest, PasswordsAreStoredOnlyWhenBothBoxesAgree)
         EXPECT_EQ(shownPage(), 1);
         d.hideAndReset();
     }
+}
+
+// The packer's password boxes show "*" for each character, as their password character says, and the
+// password typed behind them is the one handed over.
+TEST_F(PublishTest, ThePasswordBoxesShowAStarForEachCharacterTyped)
+{
+    openPage(2);
+    Form23 &d = dialog();
+    for (TextBox *box : {d.Text1, d.Text2}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->PasswordChar(), QStringLiteral("*"));
+        type(box, QStringLiteral("pa55"));
+        auto *line = qobject_cast<QLineEdit *>(box->editor());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->displayText(), QStringLiteral("****"));
+        EXPECT_EQ(line->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, line), u'*');
+    }
+    click(d.StyleButton3);
+    EXPECT_EQ(setting("pass"), QStringLiteral("pa55"));
 }
 
 TEST_F(PublishTest, TwoOpeningsInOneRunKeepTheBoxesAndThePasswordAndDeleteAnEarlierRunsValuesOnce)

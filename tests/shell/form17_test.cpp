@@ -67,6 +67,14 @@ protected:
         ASSERT_NE(line, nullptr);
         line->insert(text);
     }
+    // Whether the menu bar editor is on view in the main window's work area.
+    bool form29Shown()
+    {
+        for (QMdiSubWindow *frame : app().mdiForm1().mdiArea()->subWindowList())
+            if (frame->widget() && frame->widget()->objectName() == QStringLiteral("Form29"))
+                return frame->isVisible();
+        return false;
+    }
     Form17 &protectPanel()
     {
         Form17 &w = app().form17();
@@ -214,6 +222,101 @@ TEST_F(Form17Test, AProtectedPageLoadsLockedAndTheRightPasswordUnlocksIt)
         EXPECT_TRUE(page().isEnabled());
         EXPECT_FALSE(app().hasForm17());
     }
+}
+
+// The title-bar close is the Cancel of the panel on view. Locked, it ends the program without saving,
+// as the unlock panel's Cancel does, instead of leaving every window disabled for good.
+TEST_F(Form17Test, TheCloseBoxDoesWhatThePanelsCancelDoes)
+{
+    MDIForm1 &main = app().mdiForm1();
+    page().pas.setText(password::stored(QStringLiteral("42")));
+    ASSERT_TRUE(page().Save().ok());
+    const QByteArray saved = readFile(dataPath(QStringLiteral("sys1 .esr")));
+    page().pas.setText(QString());
+    page().LoadOpen();
+    ASSERT_TRUE(app().hasForm17());
+    showWindow(main);
+    // An edit the close must not save.
+    page().setTag(QStringLiteral("URL***Sepa***unsaved"));
+    QWidget *frame = app().form17().parentWidget();
+    ASSERT_NE(qobject_cast<QMdiSubWindow *>(frame), nullptr);
+    EXPECT_TRUE(frame->close()); // as its close box does
+    EXPECT_TRUE(app().hasEnded());
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys1 .esr"))), saved);
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+TEST_F(Form17Test, TheCloseBoxOfTheProtectPanelKeepsThePasswordAndTheProgram)
+{
+    page().pas.setText(QStringLiteral("8679"));
+    Form17 &w = protectPanel();
+    auto *designer = qobject_cast<QMdiSubWindow *>(page().parentWidget());
+    ASSERT_NE(designer, nullptr);
+    designer->showMinimized();
+    type(w.Text2, QStringLiteral("55"));
+    type(w.Text3, QStringLiteral("55"));
+    QWidget *frame = w.parentWidget();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->close());
+    settle();
+    EXPECT_EQ(page().pas.text(), "8679");
+    EXPECT_FALSE(app().hasForm17());
+    EXPECT_FALSE(app().hasEnded());
+    EXPECT_FALSE(designer->isMinimized()) << "the designer comes back as the Cancel brings it";
+    EXPECT_TRUE(app().mdiForm1().isEnabled());
+}
+
+// While the project is locked no menu command that edits it runs: not the Tools menu's menu bar
+// editor, not a shortcut of the disabled menus. The unlock gives them back.
+TEST_F(Form17Test, ALockedProjectOpensNoEditorFromTheMenus)
+{
+    MDIForm1 &main = app().mdiForm1();
+    const QByteArray menuBar = "\"menu1\",1,\"Home\",\"jump***Sepa***1\"\r\n";
+    writeFile(dataPath(QStringLiteral("Menu.mnu")), menuBar);
+    page().pas.setText(password::stored(QStringLiteral("42")));
+    ASSERT_TRUE(page().Save().ok());
+    const QByteArray saved = readFile(dataPath(QStringLiteral("sys1 .esr")));
+    page().pas.setText(QString());
+    page().LoadOpen();
+    ASSERT_TRUE(app().hasForm17());
+    showWindow(main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    // The Tools menu stays, with its menu bar editor unavailable.
+    EXPECT_TRUE(main.tols->isEnabled());
+    main.tols->popup(main.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.tols));
+    QAction *editor = main.item(QStringLiteral("meunbar"));
+    EXPECT_FALSE(editor->isEnabled());
+    QTest::mouseClick(main.tols, Qt::LeftButton, {}, main.tols->actionGeometry(editor).center());
+    main.tols->hide();
+    editor->trigger();
+    // Nor do the shortcuts of the disabled menus add or save anything.
+    for (const char *keys : {"Ctrl+B", "Ctrl+L", "Ctrl+G", "Ctrl+S"})
+        QTest::keySequence(&main, QKeySequence(QString::fromLatin1(keys)));
+    settle();
+    EXPECT_EQ(form29Shown(), false);
+    EXPECT_EQ(page().Command1.UBound(), 0);
+    EXPECT_EQ(page().Label1.UBound(), 0);
+    EXPECT_EQ(page().maxp.text(), "1");
+    EXPECT_FALSE(main.Picture1->isEnabled());
+    EXPECT_TRUE(main.Picture3->isHidden());
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("Menu.mnu"))), menuBar);
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys1 .esr"))), saved);
+
+    // Unlocked, the item opens the editor again.
+    type(app().form17().Text1, QStringLiteral("42"));
+    click(app().form17().StyleButton2);
+    settle();
+    ASSERT_FALSE(app().hasForm17());
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTest::keySequence(&main, QKeySequence(QStringLiteral("Ctrl+B")));
+    EXPECT_EQ(page().Command1.UBound(), 1) << "the shortcuts work again";
+    EXPECT_TRUE(editor->isEnabled());
+    editor->trigger();
+    EXPECT_TRUE(form29Shown());
 }
 
 TEST_F(Form17Test, CancelOnTheUnlockPanelEndsTheProgram)

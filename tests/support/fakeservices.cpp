@@ -70,9 +70,12 @@ std::optional<quint32> FakeDialogs::chooseColor(quint32 initial)
     return take(colors);
 }
 
-std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &)
+std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial)
 {
     asked << QStringLiteral("font");
+    fontsStartedAt << initial;
+    if (realFontChooser)
+        return realFontChooser->chooseFont(initial);
     return take(fonts);
 }
 

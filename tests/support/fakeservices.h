@@ -44,10 +44,14 @@ public:
     std::deque<std::optional<quint32>> colors;
     std::deque<std::optional<FontChoice>> fonts;
     std::deque<std::optional<QString>> folders;
-    QStringList asked; // "open:<title>|<filter>", "save:...", "color", "font", "folder:<title>"
+    QStringList asked;    // "open:<title>|<filter>", "save:...", "color", "font", "folder:<title>"
     QStringList openedAt; // the folder or file each open dialog started at
     // The colour each colour dialog opened on.
     QList<quint32> colorsStartedAt;
+    // The font each font chooser opened on.
+    QList<FontChoice> fontsStartedAt;
+    // When set, fonts are chosen in this chooser (the desktop one, driven by the test) instead.
+    CommonDialogs *realFontChooser = nullptr;
 };
 
 class FakeShell final : public Shell

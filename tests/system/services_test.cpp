@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace plendra::test {
@@ -355,18 +356,62 @@ TEST(WaveSoundPlayer, ReadsPcmWavesAsFarAsTheyAreWhole)
     }
 }
 
-TEST(FontChooser, APresetFamilyLeftAsShownComesBackUnchanged)
+// The chooser shows a bold "Times New Roman" at 8.25 pt as plain "DejaVu Sans" at 8 pt: each value the
+// user left as shown comes back as the page had it, each value changed as chosen.
+TEST(FontChooser, OnlyTheValuesTheUserChangedComeBack)
 {
     FontChoice preset;
-    preset.name = QStringLiteral("MS Sans Serif");
-    FontChoice chosen = preset;
-    chosen.name = QStringLiteral("DejaVu Sans"); // the stand-in the chooser showed
-    chosen.size = 12;
-    const FontChoice kept = keepPresetFamily(chosen, QStringLiteral("DejaVu Sans"), preset);
-    EXPECT_EQ(kept.name, "MS Sans Serif");
-    EXPECT_DOUBLE_EQ(kept.size, 12);
-    chosen.name = QStringLiteral("Liberation Serif"); // another family picked
-    EXPECT_EQ(keepPresetFamily(chosen, QStringLiteral("DejaVu Sans"), preset).name, "Liberation Serif");
+    preset.name = QStringLiteral("Times New Roman");
+    preset.size = 8.25;
+    preset.bold = true;
+    preset.color = 0x123456;
+    FontChoice shown = preset;
+    shown.name = QStringLiteral("DejaVu Sans");
+    shown.size = 8;
+    shown.bold = false;
+    const struct
+    {
+        const char *what;
+        std::function<void(FontChoice &)> change;
+        std::function<void(FontChoice &)> expected;
+    } rows[] = {
+        {"nothing changed", [](FontChoice &) {}, [](FontChoice &) {}},
+        {"size", [](FontChoice &c) { c.size = 12; }, [](FontChoice &c) { c.size = 12; }},
+        {"family", [](FontChoice &c) { c.name = QStringLiteral("Liberation Serif"); },
+         [](FontChoice &c) { c.name = QStringLiteral("Liberation Serif"); }},
+        {"bold ticked again", [](FontChoice &c) { c.bold = true; }, [](FontChoice &) {}},
+        {"italic", [](FontChoice &c) { c.italic = true; }, [](FontChoice &c) { c.italic = true; }},
+        {"underline and strikeout",
+         [](FontChoice &c) {
+             c.underline = true;
+             c.strikethrough = true;
+         },
+         [](FontChoice &c) {
+             c.underline = true;
+             c.strikethrough = true;
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        FontChoice chosen = shown;
+        row.change(chosen);
+        FontChoice expected = preset;
+        row.expected(expected);
+        const FontChoice kept = keepUnchangedFontValues(chosen, shown, preset);
+        EXPECT_EQ(kept.name, expected.name);
+        EXPECT_DOUBLE_EQ(kept.size, expected.size);
+        EXPECT_EQ(kept.bold, expected.bold);
+        EXPECT_EQ(kept.italic, expected.italic);
+        EXPECT_EQ(kept.underline, expected.underline);
+        EXPECT_EQ(kept.strikethrough, expected.strikethrough);
+        EXPECT_EQ(kept.color, preset.color);
+    }
+    // A bold preset shown plain and left plain stays bold; one the user un-bolds in a chooser that showed
+    // it bold becomes plain.
+    FontChoice shownBold = preset;
+    FontChoice unbolded = preset;
+    unbolded.bold = false;
+    EXPECT_FALSE(keepUnchangedFontValues(unbolded, shownBold, preset).bold);
 }
 
 } // namespace

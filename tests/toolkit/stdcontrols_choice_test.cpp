@@ -7,6 +7,8 @@
 #include "toolkit/listbox.h"
 #include "toolkit/optionbutton.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -114,6 +116,86 @@ TEST(ComboBoxClick, UserChoiceClicksOnceAndTypingChanges)
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(combo.Text(), QStringLiteral("34"));
     EXPECT_EQ(clicks.count(), 2);
+}
+
+// Typed text is no choice: not on Tab, Enter or the focus leaving, even when it names an entry in
+// another letter case; only the mouse in the open list and the arrow keys choose.
+TEST(ComboBoxClick, TypedTextChoosesNothingTheMouseAndArrowKeysDo)
+{
+    QWidget window;
+    ComboBox combo(&window);
+    QLineEdit next(&window);
+    next.move(0, 40);
+    for (const char *item : {"Bold", "Regular", "Italic", "40"})
+        ASSERT_TRUE(combo.AddItem(QString::fromLatin1(item)).ok());
+    combo.resize(120, 24);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(combo.events(), &ControlEvents::Click);
+    QSignalSpy changes(&combo, &ComboBox::Change);
+
+    const struct
+    {
+        const char *typed;
+        Qt::Key end; // Qt::Key_unknown: the focus goes elsewhere by a click
+    } rows[] = {
+        {"Reg", Qt::Key_Tab},      {"Regular", Qt::Key_Tab}, {"italic", Qt::Key_Return},
+        {"Italic", Qt::Key_Enter}, {"40", Qt::Key_Return},   {"Bold", Qt::Key_unknown},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        combo.setFocus();
+        ASSERT_TRUE(combo.hasFocus());
+        QTest::keyClick(&combo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&combo, Qt::Key_Backspace);
+        QTest::keyClicks(&combo, QString::fromLatin1(row.typed));
+        EXPECT_EQ(combo.Text(), QString::fromLatin1(row.typed)); // nothing completed
+        if (row.end == Qt::Key_unknown)
+            next.setFocus(Qt::MouseFocusReason);
+        else
+            QTest::keyClick(&combo, row.end);
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_GT(changes.count(), 0);
+    }
+    // Nothing completes what is typed.
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&combo, QStringLiteral("Ita"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("Ita"));
+
+    // The arrow keys move through the closed list: each step is a choice.
+    ASSERT_TRUE(combo.setListIndex(0).ok());
+    clicks.clear();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(&combo, Qt::Key_Up);
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+
+    // A click in the open list chooses, also the entry typed before.
+    QTest::keyClick(&combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&combo, QStringLiteral("Italic"));
+    QTest::keyClick(&combo, Qt::Key_Tab);
+    const int before = int(clicks.count());
+    combo.showPopup();
+    QAbstractItemView *view = combo.view();
+    const QModelIndex italic = view->model()->index(2, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(italic).center());
+    EXPECT_EQ(combo.ListIndex(), 2);
+    EXPECT_EQ(clicks.count(), before + 1);
+
+    // A handler of typed text that chooses by code still raises the Click.
+    QObject::connect(&combo, &ComboBox::Change, &combo, [&] {
+        if (combo.Text() == QStringLiteral("x"))
+            (void)combo.setListIndex(3);
+    });
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&combo, QStringLiteral("x"));
+    EXPECT_EQ(combo.ListIndex(), 3);
+    EXPECT_EQ(clicks.count(), before + 2);
 }
 
 TEST(ComboBoxText, EditableTakesAnyTextDropDownListOnlyItsItems)

@@ -289,6 +289,41 @@ TEST(TextBoxSettings, LockedMaxLengthAndPassword)
     EXPECT_EQ(multi.Text(), QStringLiteral("1234"));
 }
 
+// A box with a password character shows that character for each one typed: drawn exactly as a plain
+// box holding that many of it. A new character, or none, takes effect at once.
+TEST(TextBoxSettings, ThePasswordCharacterIsTheOneShown)
+{
+    const auto drawn = [](TextBox &box) {
+        box.resize(120, 22);
+        box.show();
+        return box.grab().toImage();
+    };
+    for (const QString &character : {QStringLiteral("*"), QStringLiteral("#"), QStringLiteral("x")}) {
+        SCOPED_TRACE(character.toStdString());
+        TextBox hidden;
+        hidden.setPasswordChar(character);
+        QTest::keyClicks(hidden.editor(), QStringLiteral("ab1"));
+        EXPECT_EQ(hidden.Text(), QStringLiteral("ab1"));
+        EXPECT_EQ(qobject_cast<QLineEdit *>(hidden.editor())->displayText(), character.repeated(3));
+        TextBox plain;
+        plain.setText(character.repeated(3));
+        EXPECT_EQ(drawn(hidden), drawn(plain));
+    }
+    TextBox box;
+    box.setText(QStringLiteral("ab"));
+    box.setPasswordChar(QStringLiteral("*"));
+    box.setPasswordChar(QStringLiteral("%"));
+    auto *line = qobject_cast<QLineEdit *>(box.editor());
+    EXPECT_EQ(line->displayText(), QStringLiteral("%%"));
+    box.setPasswordChar(QString());
+    EXPECT_EQ(line->displayText(), QStringLiteral("ab"));
+    // A box that becomes multi-line and single-line again keeps its character.
+    box.setPasswordChar(QStringLiteral("*"));
+    box.setMultiLine(true);
+    box.setMultiLine(false);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(box.editor())->displayText(), QStringLiteral("**"));
+}
+
 TEST(TextBoxEvents, MouseAndKeysOfTheEditorAreTheBoxs)
 {
     for (bool multi : {false, true}) {

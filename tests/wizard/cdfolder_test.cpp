@@ -150,23 +150,35 @@ TEST_F(CdFolder, ExistingProjectIsReplacedOnlyAfterYes)
     EXPECT_EQ(w.Text1.text(), "3");
 }
 
+// A program file missing from the install folder is named by its place there, not by the copy in the CD
+// folder it was for (the player "AUTORUN1.exe" becomes "AUTORUN.exe").
 TEST_F(CdFolder, MissingSourcesAreNamedInOneMessageAndTheStepGoesOn)
 {
-    QFile::remove(source("Sound/enter.wav"));
-    QFile::remove(source("MSVBVM60.DLL"));
+    const char *missing[] = {"Sound/enter.wav", "MSVBVM60.DLL", "Exe files/AUTORUN1.exe"};
+    for (const char *name : missing)
+        ASSERT_TRUE(QFile::remove(source(QString::fromLatin1(name)))) << name;
     const QString cd = folder(QStringLiteral("CD"));
     nextAtStep2(cd);
     Form9 &w = wizard();
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     const QString text = fakes.prompts->shown[0].text;
-    EXPECT_TRUE(text.contains(QStringLiteral("enter.wav"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("MSVBVM60.DLL"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("cross.wav")));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << text.toStdString();
+    for (const char *name : missing) {
+        const QString shown = QDir::toNativeSeparators(source(QString::fromLatin1(name)));
+        EXPECT_TRUE(text.contains(shown + QStringLiteral(" (File not found)"))) << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(cd)) << text.toStdString();
     EXPECT_EQ(w.Text1.text(), "3");
     EXPECT_EQ(w.Pat.text(), cd);
-    EXPECT_TRUE(QFileInfo::exists(cd + QStringLiteral("/Data/cross.wav")));
-    EXPECT_TRUE(QFileInfo::exists(cd + QStringLiteral("/SETUP.exe")));
-    EXPECT_FALSE(QFileInfo::exists(cd + QStringLiteral("/MSVBVM60.DLL")));
+    // Every other file is there, as the install folder holds it; the missing ones are not.
+    for (const auto &file : kInstalled) {
+        const QString target = cd + QLatin1Char('/') + QString::fromLatin1(file.target);
+        if (!QFileInfo::exists(source(QString::fromLatin1(file.source))))
+            EXPECT_FALSE(QFileInfo::exists(target)) << file.target;
+        else
+            EXPECT_EQ(readFile(target), readFile(source(QString::fromLatin1(file.source)))) << file.target;
+    }
 }
 
 } // namespace
