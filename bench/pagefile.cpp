@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "pagefile/pagewriter.h"
+#include "support/mixedpage.h"
 #include "system/fileops.h"
 #include "system/services.h"
 #include "toolkit/accessiblefactory.h"
@@ -30,7 +31,6 @@ using namespace plendra;
 namespace {
 
 constexpr int kObjects = 1000;
-constexpr int kKinds = 16;
 
 struct Page
 {
@@ -54,62 +54,16 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Element `index` of kind `kind` (0 to 15), created bare; null when it exists.
-Control *createBare(Form1 &f, int kind, int index)
-{
-    switch (kind) {
-    case 0:
-        return f.Command1.load(index).toOptional().value_or(nullptr);
-    case 1:
-        return f.Label1.load(index).toOptional().value_or(nullptr);
-    case 2:
-        return f.txt.load(index).toOptional().value_or(nullptr);
-    case 3:
-        return f.Picture2.load(index).toOptional().value_or(nullptr);
-    case 4:
-        return f.pic.load(index).toOptional().value_or(nullptr);
-    case 5:
-        return f.File.load(index).toOptional().value_or(nullptr);
-    case 6:
-        return f.lnk.load(index).toOptional().value_or(nullptr);
-    case 7:
-        return f.rt.load(index).toOptional().value_or(nullptr);
-    case 8:
-        return f.web.load(index).toOptional().value_or(nullptr);
-    case 9:
-        return f.Picture3.load(index).toOptional().value_or(nullptr);
-    case 10:
-        return f.gif.load(index).toOptional().value_or(nullptr);
-    case 11:
-        return f.o.load(index).toOptional().value_or(nullptr);
-    case 12:
-        return f.Scroll1.load(index).toOptional().value_or(nullptr);
-    case 13:
-        return f.Shaper1.load(index).toOptional().value_or(nullptr);
-    case 14:
-        return f.imageover.load(index).toOptional().value_or(nullptr);
-    default:
-        return f.GradientLabel1.load(index).toOptional().value_or(nullptr);
-    }
-}
-
 void createBarePage(Form1 &f)
 {
     for (int i = 0; i < kObjects; ++i)
-        benchmark::DoNotOptimize(createBare(f, i % kKinds, i / kKinds + 1));
+        benchmark::DoNotOptimize(bench::createBareObject(f, i % bench::kObjectKinds, i / bench::kObjectKinds + 1));
 }
 
 // The mixed page: every object placed, tagged and shown, so its record carries real values.
 void buildPage(Page &page)
 {
-    Form1 &f = page.form();
-    for (int i = 0; i < kObjects; ++i) {
-        Control *c = createBare(f, i % kKinds, i / kKinds + 1);
-        (void)c->Move(float(15 * (i % 40)), float(30 * (i / 40)), 1200, 300);
-        c->setTag(QStringLiteral("EXE***Sepa***setup%1.exe").arg(i));
-        c->setToolTipText(QStringLiteral("Object %1").arg(i));
-        c->widget()->show();
-    }
+    bench::buildMixedPage(page.form(), kObjects);
     (void)page.app->form1().Save();
 }
 

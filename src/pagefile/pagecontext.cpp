@@ -3,6 +3,7 @@
 #include "designer/form1.h"
 #include "system/paths.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace plendra {
@@ -40,8 +41,26 @@ std::optional<QString> PageContext::cursorFilePath(int index, const QString &suf
                        QStringLiteral(".ico"));
 }
 
+bool PageContext::mayBeInDataFolder(const QString &name) const
+{
+    if (!m_dataNames) {
+        m_dataNames.emplace();
+        if (const std::optional<QString> data = projectPath(QStringLiteral("Data"))) {
+            const QStringList entries =
+                QDir(*data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            m_dataNames->reserve(entries.size());
+            for (const QString &entry : entries)
+                m_dataNames->insert(entry.toLower());
+        }
+    }
+    return m_dataNames->contains(name.toLower());
+}
+
 bool PageContext::objectFileExists(int index, const QString &suffix, const QString &extension) const
 {
+    const QString name = pageText() + QLatin1Char('P') + QString::number(index) + suffix + extension;
+    if (!mayBeInDataFolder(name))
+        return false;
     const std::optional<QString> path = objectFilePath(index, suffix, extension);
     return path && QFileInfo(*path).isFile();
 }
@@ -49,6 +68,8 @@ bool PageContext::objectFileExists(int index, const QString &suffix, const QStri
 Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
                                                const QString &extension) const
 {
+    if (!mayBeInDataFolder(pageText() + QLatin1Char('P') + QString::number(index) + suffix + extension))
+        return errors::fileNotFound();
     const std::optional<QString> path = objectFilePath(index, suffix, extension);
     if (!path)
         return errors::fileNotFound();

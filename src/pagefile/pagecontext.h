@@ -5,6 +5,7 @@
 #include "system/picture.h"
 #include "system/result.h"
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -45,8 +46,14 @@ public:
                                       const QString &extension = QStringLiteral(".pic")) const;
 
 private:
+    // Whether the data folder may hold `name`: false only when no entry there has that name in any
+    // letter case. Looking a missing name up on the disk lists the whole folder, and a page load asks
+    // for several files of every object, so the folder's names are read once per context instead.
+    bool mayBeInDataFolder(const QString &name) const;
+
     Form1 &m_form;
     App &m_app;
+    mutable std::optional<QSet<QString>> m_dataNames; // in lower case
 };
 
 } // namespace plendra

@@ -161,10 +161,16 @@ void Control::setMousePointer(int pointer)
 
 void Control::ZOrder(int position)
 {
-    if (position == 0)
+    if (position == 0) {
+        // A control just made is already in front: Qt's raise would still search every sibling, twice,
+        // and a page loading thousands of objects, each brought to the front, would load in square time.
+        const QWidget *parent = m_self->parentWidget();
+        if (parent && parent->children().constLast() == m_self)
+            return;
         m_self->raise();
-    else
+    } else {
         m_self->lower();
+    }
 }
 
 void Control::copySettingsFrom(const Control &other)

@@ -67,7 +67,9 @@ public:
     }
 
     // Takes an element off the window; the other indexes stay as they are. The widget is deleted once
-    // control returns to the event loop, so an element may unload itself from its own handler.
+    // control returns to the event loop, so an element may unload itself from its own handler. Until
+    // then it stays a hidden child of the window: taking it out of the window first would walk the
+    // window's whole focus chain for every element, and a page of thousands would leave in square time.
     Status unload(int index)
     {
         if (index == 0)
@@ -78,7 +80,6 @@ public:
         T *e = it->second;
         m_elements.erase(it);
         e->hide();
-        e->setParent(nullptr);
         e->deleteLater();
         return {};
     }

@@ -6,6 +6,7 @@
 #include "toolkit/sharedfont.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -165,6 +166,74 @@ TEST(ControlArray, UnloadLeavesOtherIndexesAlone)
     EXPECT_EQ(arr.UBound(), 5);
     EXPECT_FALSE(arr.unload(2).ok());
     ASSERT_TRUE(arr.load(2).ok()); // a freed index can be loaded again
+}
+
+// Unloading takes an element off the page at once (hidden, out of the array) and deletes it once control
+// is back in the event loop, in the order the elements were unloaded: an element may unload itself
+// from its own handler.
+TEST(ControlArray, UnloadedElementsGoAtOnceAndAreDeletedLaterInUnloadOrder)
+{
+    QWidget page;
+    page.show();
+    ControlArray<Probe> arr(&page, QStringLiteral("txt"));
+    std::vector<int> deleted;
+    std::vector<QPointer<Probe>> elements;
+    for (int i = 1; i <= 4; ++i) {
+        Probe *e = arr.load(i).value();
+        e->show();
+        QObject::connect(e, &QObject::destroyed, [&deleted, i] { deleted.push_back(i); });
+        elements.emplace_back(e);
+    }
+    ASSERT_TRUE(arr.unload(3).ok());
+    arr.clear();
+    for (const QPointer<Probe> &e : elements) {
+        ASSERT_TRUE(e);
+        EXPECT_FALSE(e->isVisible());
+    }
+    EXPECT_EQ(arr.Count(), 1);
+    EXPECT_TRUE(deleted.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(deleted, (std::vector<int>{3, 1, 2, 4}));
+    EXPECT_TRUE(arr.base().isHidden());
+    EXPECT_EQ(page.findChildren<Probe *>().size(), 1);
+}
+
+TEST(ControlArray, AnElementUnloadingItselfInItsHandlerLivesUntilTheHandlerEnds)
+{
+    QWidget page;
+    ControlArray<Probe> arr(&page, QStringLiteral("txt"));
+    QPointer<Probe> e = arr.load(1).value();
+    bool aliveAfterUnload = false;
+    QObject::connect(e, &QObject::objectNameChanged, [&] {
+        (void)arr.unload(1);
+        aliveAfterUnload = !e.isNull() && e->objectName() == QStringLiteral("renamed");
+    });
+    e->setObjectName(QStringLiteral("renamed"));
+    EXPECT_TRUE(aliveAfterUnload);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull());
+}
+
+// Bringing a control to the front, already there or behind others, and sending it to the back.
+TEST(Control, ZOrderReordersTheSiblingsWhereNeeded)
+{
+    QWidget page;
+    page.show();
+    Probe a(&page), b(&page), c(&page);
+    const auto order = [&] {
+        QList<QObject *> r;
+        for (QObject *o : page.children())
+            r.append(o);
+        return r;
+    };
+    c.ZOrder(0);
+    EXPECT_EQ(order(), (QList<QObject *>{&a, &b, &c}));
+    a.ZOrder(0);
+    EXPECT_EQ(order(), (QList<QObject *>{&b, &c, &a}));
+    c.ZOrder(1);
+    EXPECT_EQ(order(), (QList<QObject *>{&c, &b, &a}));
+    b.ZOrder(0);
+    EXPECT_EQ(order(), (QList<QObject *>{&c, &a, &b}));
 }
 
 TEST(Colors, SystemColoursMapThroughTheFixedTable)

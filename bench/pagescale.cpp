@@ -1,0 +1,119 @@
+// Loading, unloading and switching pages of 1,000, 4,000 and 16,000 objects of all sixteen kinds, on
+// the designer shown in the main window. Each should cost about the same per object whatever the
+// page's size: the 16,000-object page at most 20 times the 1,000-object one (linear, with room for
+// caches). The objects stand side by side, so the window shows a part of the page of the same size
+// whatever the page holds.
+//
+// - load: the page's number written into `page` while an empty page is shown, until the page has
+//   been painted and the events its objects posted are handled;
+// - unload: an empty page's number written while the big page is shown, until its objects are gone
+//   (their deferred deletes handled, as the event loop does once the switch returns to it);
+// - switch: the page manager's list between two pages of that size (the page saved, unloaded, the
+//   other loaded, painted and the unloaded objects dropped).
+#include "app/app.h"
+#include "designer/form1.h"
+#include "shell/form12.h"
+#include "shell/mdiform1.h"
+#include "support/mixedpage.h"
+#include "system/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace plendra;
+
+namespace {
+
+// Pages 1 and 2 hold the objects; page 3 has no file and so loads empty.
+struct Project
+{
+    QTemporaryDir folder;
+    std::unique_ptr<App> app;
+
+    explicit Project(int objects)
+    {
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
+        app = std::make_unique<App>(makeRealServices());
+        Form1 &f = app->form1();
+        f.Pat.setText(folder.path());
+        for (int page = 1; page <= 2; ++page) {
+            f.page.assign(QString::number(page));
+            f.LoadOpen();
+            bench::buildMixedPage(f, objects, true);
+            (void)f.Save();
+        }
+        f.openProject(folder.path());
+        app->mdiForm1().resize(1200, 900);
+        app->mdiForm1().show();
+        QApplication::processEvents();
+        settle();
+    }
+    Form1 &form() { return app->form1(); }
+
+    // What the event loop does once a page switch has returned to it.
+    void settle()
+    {
+        form().repaint();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void show(const char *page)
+    {
+        form().page.setText(QString::fromLatin1(page));
+        settle();
+    }
+};
+
+void BM_PageLoad(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.show("3");
+        state.ResumeTiming();
+        project.show("1");
+    }
+    if (project.form().Command1.Count() < 2)
+        state.SkipWithError("the page did not load");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PageUnload(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.show("1");
+        state.ResumeTiming();
+        project.show("3");
+    }
+    if (project.form().Command1.Count() != 1)
+        state.SkipWithError("the page did not unload");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PageSwitch(benchmark::State &state)
+{
+    Project project(int(state.range(0)));
+    ListBox &list = *project.app->form12().l;
+    (void)list.setListIndex(0);
+    project.settle();
+    int next = 1;
+    for (auto _ : state) {
+        (void)list.setListIndex(next);
+        project.settle();
+        next = 1 - next;
+    }
+    if (project.form().Command1.Count() != (state.range(0) + bench::kObjectKinds - 1) / bench::kObjectKinds + 1)
+        state.SkipWithError("the pages did not come back as saved");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_PageLoad)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);

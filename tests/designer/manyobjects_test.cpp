@@ -1,0 +1,58 @@
+// The largest page of one kind the program writes (Add allows 32,767 buttons) goes round: saved, left
+// for an empty page, loaded back, and its first, middle and last buttons selected by a press.
+#include "designer/kindcodes.h"
+#include "selectiontest.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace plendra::test {
+namespace {
+
+constexpr int kMostObjects = 32767;
+
+class ManyObjectsTest : public SelectionTest
+{
+};
+
+TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects)
+{
+    form.page.assign(QStringLiteral("1"));
+    // Side by side, 40 x 10 pixels each, so every button has a place of its own to be pressed, on a
+    // page large enough to hold them all.
+    ASSERT_TRUE(form.setWidth(15.f * 4000).ok());
+    ASSERT_TRUE(form.setHeight(15.f * 3300).ok());
+    for (int i = 1; i <= kMostObjects; ++i) {
+        StyleButton *b = form.Command1.load(i).value();
+        b->setCaption(QStringLiteral("Button %1").arg(i));
+        (void)b->Move(float(600 * ((i - 1) % 100)), float(150 * ((i - 1) / 100)), 600, 150);
+        b->show();
+    }
+    ASSERT_TRUE(form.Save().ok());
+
+    form.page.setText(QStringLiteral("2")); // no file: every button unloads
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form.Command1.Count(), 1);
+    EXPECT_EQ(form.findChildren<StyleButton *>(QStringLiteral("Command1")).size(), 1);
+
+    form.page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    ASSERT_EQ(form.Command1.Count(), kMostObjects + 1);
+    EXPECT_EQ(form.n.text(), QString::number(kMostObjects));
+
+    for (int index : {1, kMostObjects / 2, kMostObjects}) {
+        SCOPED_TRACE(index);
+        StyleButton *b = form.Command1.find(index);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Caption(), QStringLiteral("Button %1").arg(index));
+        EXPECT_FLOAT_EQ(b->Left(), float(600 * ((index - 1) % 100)));
+        EXPECT_FLOAT_EQ(b->Top(), float(150 * ((index - 1) / 100)));
+        press(*b);
+        EXPECT_EQ(form.copy_id.text(), kind::Button);
+        EXPECT_EQ(form.tagg.text(), QString::number(index));
+        EXPECT_EQ(panel.Text1->Text(), QStringLiteral("Button %1").arg(index));
+    }
+}
+
+} // namespace
+} // namespace plendra::test
