@@ -289,7 +289,8 @@ void Form1::saveFromMailbox()
     m_lastSave = Save();
     // With no project open there is no page to lose: nothing to report.
     if (!m_lastSave && !Pat.text().isEmpty())
-        setStatusPanel(2, QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().description));
+        setStatusPanel(
+            2, QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().explained()));
 }
 
 void Form1::twipsGeometryChanged()

@@ -60,7 +60,7 @@ bool Form1::mayLeavePage(const Status &saved)
         return true;
     const MsgResult answer = m_app.prompts().message(
         QStringLiteral("Page %1 could not be saved: %2\n\nLeave the page anyway? Its changes will be lost.")
-            .arg(page.text(), saved.error().description),
+            .arg(page.text(), saved.error().explained()),
         MsgButtons::YesNo, MsgIcon::Exclamation);
     return answer == MsgResult::Yes;
 }
@@ -218,8 +218,18 @@ void Form1::ActiveButton15_Click()
 {
     if (!mayLeavePage(Save()))
         return;
-    // Nothing is reported when the player does not start.
-    (void)m_app.shell().open(Pat.text() + QStringLiteral("/setup.exe"));
+    // A player in a project from someone else may be a link to anything on the disk: only one the
+    // resolver lets through is opened. Nothing is reported when the player does not start.
+    const std::optional<QString> player = projectFile(QStringLiteral("setup.exe"));
+    if (!player) {
+        m_app.prompts().message(
+            QStringLiteral("The test run does not open %1: %2.")
+                .arg(QDir::toNativeSeparators(joinPath(Pat.text(), QStringLiteral("setup.exe"))),
+                     errors::leadsOutOfProject().reason),
+            MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    (void)m_app.shell().open(*player);
 }
 
 void Form1::Command6_Click()

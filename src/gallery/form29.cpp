@@ -12,6 +12,7 @@
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
+#include "system/paths.h"
 #include "system/prompts.h"
 #include "toolkit/combobox.h"
 #include "toolkit/controlevents.h"
@@ -23,6 +24,8 @@
 #include "toolkit/textbox.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -31,6 +34,12 @@
 namespace plendra {
 
 namespace {
+
+Error fileNotRead()
+{
+    return {75, QStringLiteral("The menu bar file could not be read, so it is not replaced"),
+            QStringLiteral("Save")};
+}
 
 StyleButton *commandButton(QWidget *parent, const char *name, const char *caption, float left, float top,
                            float width)
@@ -266,6 +275,13 @@ void Form29::Option_Click(int k)
     n.setText(QString::number(k));
 }
 
+QString Form29::shownFile() const
+{
+    const QString project = m_app.form1().Pat.text();
+    return QDir::toNativeSeparators(
+        MenuBarFile::path(project).value_or(joinPath(project, QStringLiteral("data/Menu.mnu"))));
+}
+
 bool Form29::Command2_Click()
 {
     const Status saved = save();
@@ -280,26 +296,36 @@ Status Form29::save() const
     const QString project = m_app.form1().Pat.text();
     if (project.isEmpty())
         return {}; // no project open: nothing to keep
-    return MenuBarFile::save(project, m_bar);
+    return m_unread ? Status(fileNotRead()) : MenuBarFile::save(project, m_bar);
 }
 
 QString Form29::saveFailure(const Status &saved) const
 {
-    const QString where =
-        MenuBarFile::path(m_app.form1().Pat.text()).value_or(QStringLiteral("data\\Menu.mnu"));
-    return QStringLiteral("The menu bar could not be saved to %1: %2").arg(where, saved.error().description);
+    return QStringLiteral("The menu bar could not be saved to %1: %2").arg(shownFile(), saved.error().explained());
 }
 
 void Form29::Command4_Click()
 {
     List1->Clear();
-    const std::optional<QString> file = MenuBarFile::path(m_app.form1().Pat.text());
-    if (!file)
+    m_unread = false;
+    const QString project = m_app.form1().Pat.text();
+    if (project.isEmpty())
         return;
+    const std::optional<QString> file = MenuBarFile::path(project);
+    if (file && !QFileInfo::exists(*file))
+        return; // never saved: the menus stay as they are
     // Read whole: nothing else of the editor can start while the file is open.
-    const Result<QByteArray> bytes = readFileContent(*file);
-    if (!bytes)
+    const Result<QByteArray> bytes =
+        file ? readFileContent(*file) : Result<QByteArray>(errors::leadsOutOfProject());
+    if (!bytes) {
+        m_unread = true;
+        m_app.prompts().message(
+            QStringLiteral("The menu bar cannot be read from\n%1\n\n%2\n\nIt will not be saved "
+                           "over until it can be read.")
+                .arg(shownFile(), bytes.error().explained()),
+            MsgButtons::OK, MsgIcon::Exclamation);
         return;
+    }
     MenuBarFile::apply(m_bar, MenuBarFile::read(bytes.value()));
     m_view->rebuild(m_bar);
     if (const std::optional<int> k = menuNumber())

@@ -79,6 +79,8 @@ private:
     Status save() const;
     // Why the file was not written, for the user.
     QString saveFailure(const Status &saved) const;
+    // The menu bar file's path as messages show it.
+    QString shownFile() const;
 
     App &m_app;
     MenuBar m_bar;
@@ -87,6 +89,9 @@ private:
     std::optional<QString> m_project; // the project whose file the editor read
     bool m_emptyingBuffer = false;
     bool m_quiet = false;
+    // The project's menu bar file exists but could not be read: it is not saved over until a reload
+    // reads it, so an editor that started empty never empties the file.
+    bool m_unread = false;
 };
 
 } // namespace plendra

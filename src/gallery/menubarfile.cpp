@@ -133,7 +133,7 @@ Status MenuBarFile::save(const QString &projectFolder, const MenuBar &bar)
 {
     const std::optional<QString> file = path(projectFolder);
     if (!file)
-        return errors::pathNotFound();
+        return projectFolder.isEmpty() ? errors::pathNotFound() : errors::leadsOutOfProject();
     return replaceFileContent(*file, write(bar));
 }
 

@@ -11,6 +11,7 @@
 #include "shell/mdiform1.h"
 #include "toolkit/listview.h"
 #include "system/fileops.h"
+#include "system/paths.h"
 
 #include <QFileInfo>
 #include <QToolBar>
@@ -34,7 +35,7 @@ Status PageFile::save()
         return errors::pathNotFound();
     const std::optional<QString> path = page.pageFilePath();
     if (!path)
-        return errors::badFileName();
+        return errors::leadsOutOfProject();
     if (m_unread.contains(*path))
         return pageNotRead();
     // The whole page is made first; the file is replaced only once the new content is complete.
@@ -48,14 +49,21 @@ void PageFile::loadOpen()
 
     const PageContext page(m_form, m_app);
     const std::optional<QString> path = page.pageFilePath();
-    if (!path || !QFileInfo::exists(*path)) {
-        if (path)
-            m_unread.remove(*path);
+    if (!path) {
+        // Never read, and never saved over either (the save asks the resolver too).
+        if (!page.projectFolder().isEmpty())
+            tellUnreadable(
+                joinPath(page.projectFolder(), QStringLiteral("Data/sys%1 .esr").arg(page.pageText())),
+                errors::leadsOutOfProject().explained());
+        return;
+    }
+    if (!QFileInfo::exists(*path)) {
+        m_unread.remove(*path);
         return;
     }
     const Result<QByteArray> bytes = readFileContent(*path);
     if (!bytes.ok()) {
-        tellUnreadable(*path, bytes.error().description);
+        tellUnreadable(*path, bytes.error().explained());
         return;
     }
     if (!PageReader(page).readPage(bytes.value())) {

@@ -1,7 +1,8 @@
 // The designer's page file operations: save the page shown, load a page, load a picture element's
 // picture. Saving replaces the file whole through a temporary file, so a crash, a kill or a full disk
-// leaves the old page or the new one. A page file that exists but cannot be read is reported once per
-// load and is not saved over until a later load has read it.
+// leaves the old page or the new one. A page file that exists but cannot be read (or is a link leading
+// out of the project) is reported once per load, with why, and is not saved over until a later load
+// has read it.
 #pragma once
 
 #include "system/result.h"

@@ -264,7 +264,7 @@ void Form23::StyleButton1_Click()
     if (!page.Pat.text().isEmpty() && !page.lastSaveStatus()) {
         m_app.prompts().message(QStringLiteral("Page %1 could not be saved: %2\n\nThe project was not handed "
                                                "to the packer.")
-                                    .arg(page.page.text(), page.lastSaveStatus().error().description),
+                                    .arg(page.page.text(), page.lastSaveStatus().error().explained()),
                                 MsgButtons::OK, MsgIcon::Critical);
         return;
     }

@@ -131,10 +131,8 @@ void Form12::StyleButton4_Click()
         return;
     Form1 &page = m_app.form1();
     const int source = l->ListIndex() + 1;
-    if (source >= 1 && !page.Pat.text().isEmpty()) {
-        if (const auto data = resolveStoredPath(page.Pat.text(), QStringLiteral("data")))
-            (void)pageclone::copyPageAsNext(*data, source);
-    }
+    if (source >= 1 && !page.Pat.text().isEmpty())
+        (void)pageclone::copyPageAsNext(page.Pat.text(), source);
     refillPageLists();
 }
 

@@ -3,22 +3,14 @@
 #include "system/fileops.h"
 #include "system/paths.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <optional>
 #include <vector>
 
 namespace plendra::pageclone {
 
 namespace {
-
-// Every name of the folder, links and special files too: one reading serves the page count, which counts
-// them, and the copy, which checks the few names it acts on.
-QStringList namesOf(const QString &dataFolder)
-{
-    return QDir(dataFolder).entryList(QDir::Files | QDir::System, QDir::NoSort);
-}
 
 // A link or a special file planted in the folder is neither copied nor removed.
 bool isPlainFile(const QString &path)
@@ -65,61 +57,58 @@ int nextPageNumber(const QStringList &names)
     return highest + 1;
 }
 
-Status copyPage(const QString &dataFolder, const QStringList &names, int source, int target)
+// Every name is resolved through the data folder's entries as read once: a link at a name the clone
+// reads or writes is followed only where it stays inside the project.
+Status copyPage(const FolderEntries &data, int source, int target)
 {
     if (source < 1 || target < 1 || source == target)
         return errors::fileNotFound();
     struct Own
     {
-        QString name, copy;
+        QString from, to;
     };
     std::vector<Own> own;
     const QString pageFile = QStringLiteral("sys%1 .esr").arg(source);
     const QString from = QString::number(source);
     const QString to = QString::number(target);
     std::optional<Own> page;
-    for (const QString &name : names) {
+    for (const QString &name : data.names()) {
         const std::optional<PageFileName> parts = pageFileName(name);
-        if (!parts || (parts->number != to && parts->number != from) || !isPlainFile(joinPath(dataFolder, name)))
+        if (!parts || (parts->number != to && parts->number != from))
+            continue;
+        const std::optional<QString> path = data.path(name);
+        if (!path || !isPlainFile(*path))
             continue;
         if (parts->number == to) {
-            (void)removeFile(joinPath(dataFolder, name)); // leftovers of a page once numbered so
-        } else {
-            Own file{name, parts->before + to + parts->after};
-            if (!page && name.compare(pageFile, Qt::CaseInsensitive) == 0)
-                page = file;
-            else
-                own.push_back(file);
+            (void)removeFile(*path); // leftovers of a page once numbered so
+            continue;
         }
+        const std::optional<QString> copy = data.path(parts->before + to + parts->after);
+        if (!copy)
+            continue;
+        if (!page && name.compare(pageFile, Qt::CaseInsensitive) == 0)
+            page = Own{*path, *copy};
+        else
+            own.push_back(Own{*path, *copy});
     }
     if (!page)
         return errors::fileNotFound();
-    // The files listed are copied under names free in the folder, without resolving either name again as
-    // copyFile does: that read a folder of a thousand pages once for every name of every file copied.
-    const Status copied = copyUserFile(joinPath(dataFolder, page->name), joinPath(dataFolder, page->copy));
+    const Status copied = copyUserFile(page->from, page->to);
     if (!copied)
         return copied;
     for (const Own &file : own)
-        (void)copyUserFile(joinPath(dataFolder, file.name), joinPath(dataFolder, file.copy));
+        (void)copyUserFile(file.from, file.to);
     return {};
 }
 
 } // namespace
 
-int nextPageNumber(const QString &dataFolder)
+Status copyPageAsNext(const QString &projectFolder, int source)
 {
-    return nextPageNumber(namesOf(dataFolder));
-}
-
-Status copyPage(const QString &dataFolder, int source, int target)
-{
-    return copyPage(dataFolder, namesOf(dataFolder), source, target);
-}
-
-Status copyPageAsNext(const QString &dataFolder, int source)
-{
-    const QStringList names = namesOf(dataFolder);
-    return copyPage(dataFolder, names, source, nextPageNumber(names));
+    const FolderEntries data(projectFolder, QStringLiteral("data"));
+    if (!data.folder())
+        return errors::pathNotFound();
+    return copyPage(data, source, nextPageNumber(data.names()));
 }
 
 } // namespace plendra::pageclone

@@ -1,6 +1,7 @@
 #include "system/desktopshell.h"
 
 #include "system/fileops.h"
+#include "system/paths.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,7 +14,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace plendra {
 
@@ -28,36 +31,89 @@ bool isInside(const QString &path, const QString &folder)
            path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
+struct PlannedFile
+{
+    QString from;     // the file read: for a link, the file it leads to
+    QString relative; // where it lands, relative to the copy's root
+};
+
 struct CopyPlan
 {
     QStringList folders; // relative to the copy's root, parents first
-    QStringList files;
-    QSet<QString> existing; // files of `files` already present in the target
+    std::vector<PlannedFile> files;
+    QSet<QString> existing; // `relative` of files already present in the target
+    QStringList leftOut;    // links not followed, each with why
 };
+
+// Adds what the real folder `folder` holds to the plan, landing under `relative`. `entered` holds the
+// real folders the walk is inside, the copy's root first.
+void planFolder(const QString &root, const QString &folder, const QString &relative, QStringList &entered,
+                CopyPlan &plan)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString landing =
+            relative.isEmpty() ? info.fileName() : relative + QLatin1Char('/') + info.fileName();
+        QString from = path;
+        if (info.isSymLink()) {
+            // A link is followed only where it stays inside the folder copied: a private file or a
+            // whole disk elsewhere is not the user's to hand on with it.
+            from = info.canonicalFilePath();
+            if (!resolveStoredPath(root, path.mid(root.size() + 1))) {
+                plan.leftOut << QStringLiteral("%1: it leads %2")
+                                    .arg(QDir::toNativeSeparators(landing),
+                                         from.isEmpty() ? QStringLiteral("nowhere")
+                                                        : QStringLiteral("outside the folder"));
+                continue;
+            }
+            // A link to a folder the walk is inside (or to one holding it) would copy without end.
+            if (info.isDir() && std::any_of(entered.cbegin(), entered.cend(),
+                                            [&](const QString &inside) { return isInside(inside, from); })) {
+                plan.leftOut << QStringLiteral("%1: it leads back into a folder that holds it")
+                                    .arg(QDir::toNativeSeparators(landing));
+                continue;
+            }
+        }
+        if (info.isDir()) { // a link's target for a link
+            plan.folders << landing;
+            entered << from;
+            planFolder(root, from, landing, entered, plan);
+            entered.removeLast();
+        } else {
+            plan.files.push_back({from, landing});
+        }
+    }
+}
 
 CopyPlan planCopy(const QString &source, const QString &target)
 {
     CopyPlan plan;
+    QStringList entered{source};
+    planFolder(source, source, {}, entered, plan);
+    std::sort(plan.folders.begin(), plan.folders.end());
+    std::sort(plan.files.begin(), plan.files.end(),
+              [](const PlannedFile &a, const PlannedFile &b) { return a.relative < b.relative; });
     // Into a folder not there yet nothing can be replaced: no file needs looking for.
-    const bool targetExists = QFileInfo::exists(target);
-    QDirIterator it(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    // Every path found starts with the source and a separator.
-    const qsizetype prefix = source.size() + (source.endsWith(QLatin1Char('/')) ? 0 : 1);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = path.mid(prefix);
-        if (it.fileInfo().isDir()) {
-            plan.folders << relative;
-        } else {
-            plan.files << relative;
-            if (targetExists && QFileInfo::exists(target + QLatin1Char('/') + relative))
-                plan.existing << relative;
+    if (QFileInfo::exists(target)) {
+        for (const PlannedFile &file : plan.files) {
+            if (QFileInfo::exists(target + QLatin1Char('/') + file.relative))
+                plan.existing << file.relative;
         }
     }
-    std::sort(plan.folders.begin(), plan.folders.end());
-    std::sort(plan.files.begin(), plan.files.end());
     return plan;
+}
+
+// The links a copy left out, at most a screenful of them.
+QString leftOutText(const QStringList &leftOut, const QString &source)
+{
+    constexpr qsizetype kShown = 20;
+    QString text = QStringLiteral("These links in \"%1\" were not copied:\n\n%2")
+                       .arg(QDir::toNativeSeparators(source), leftOut.mid(0, kShown).join(QLatin1Char('\n')));
+    if (leftOut.size() > kShown)
+        text += QStringLiteral("\n... and %1 more").arg(leftOut.size() - kShown);
+    return text;
 }
 
 } // namespace
@@ -130,13 +186,10 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     if (source.isDir()) {
         plan = planCopy(sourcePath, target);
     } else {
-        plan.files << QString();
+        plan.files.push_back({sourcePath, QString()});
         if (QFileInfo::exists(target))
             plan.existing << QString();
     }
-    const auto sourceOf = [&](const QString &relative) {
-        return relative.isEmpty() ? sourcePath : sourcePath + QLatin1Char('/') + relative;
-    };
     const auto targetOf = [&](const QString &relative) {
         return relative.isEmpty() ? target : target + QLatin1Char('/') + relative;
     };
@@ -144,8 +197,9 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     bool replace = true;
     if (!plan.existing.isEmpty()) {
         const QString firstExisting =
-            *std::find_if(plan.files.cbegin(), plan.files.cend(),
-                          [&](const QString &f) { return plan.existing.contains(f); });
+            std::find_if(plan.files.cbegin(), plan.files.cend(), [&](const PlannedFile &f) {
+                return plan.existing.contains(f.relative);
+            })->relative;
         const QString first = QFileInfo(targetOf(firstExisting)).fileName();
         const QString text =
             plan.existing.size() == 1
@@ -186,32 +240,38 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     QElapsedTimer sinceUpdate;
     sinceUpdate.start();
     int done = 0;
-    for (const QString &file : std::as_const(plan.files)) {
+    for (const PlannedFile &file : plan.files) {
         const int value = done++;
         if (!progress.isVisible() || sinceUpdate.hasExpired(30)) {
             progress.setValue(value);
             if (progress.isVisible()) {
                 progress.setLabelText(
-                    QStringLiteral("Copying \"%1\"").arg(QFileInfo(sourceOf(file)).fileName()));
+                    QStringLiteral("Copying \"%1\"").arg(QFileInfo(targetOf(file.relative)).fileName()));
                 sinceUpdate.start();
             }
         }
         if (progress.wasCanceled())
             return false;
-        if (!replace && plan.existing.contains(file))
+        if (!replace && plan.existing.contains(file.relative))
             continue;
         // A folder given to copy may hold FIFOs or links to devices: only regular files are read. An
         // existing target is replaced only once the new file is complete.
-        QString error;
-        if (!copyUserFile(sourceOf(file), targetOf(file), &error)) {
+        if (const Status copied = copyUserFile(file.from, targetOf(file.relative)); !copied) {
             progress.cancel();
+            const Error &error = copied.error();
             m_prompts.message(
-                QStringLiteral("Cannot copy \"%1\": %2").arg(QDir::toNativeSeparators(sourceOf(file)), error),
+                QStringLiteral("Cannot copy \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(file.relative.isEmpty()
+                                                      ? sourcePath
+                                                      : sourcePath + QLatin1Char('/') + file.relative),
+                         error.reason.isEmpty() ? error.description : error.reason),
                 MsgButtons::OK, MsgIcon::Critical, errorTitle);
             return false;
         }
     }
     progress.setValue(int(plan.files.size()));
+    if (!plan.leftOut.isEmpty())
+        m_prompts.message(leftOutText(plan.leftOut, sourcePath), MsgButtons::OK, MsgIcon::Exclamation);
     return true;
 }
 

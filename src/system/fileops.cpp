@@ -42,9 +42,35 @@ Status folderOfTargetReady(const QString &path)
 
 Error writeError(const QFileDevice &file)
 {
-    if (file.error() == QFileDevice::ResourceError)
-        return errors::diskFull();
-    return errors::pathFileAccess();
+    Error error = file.error() == QFileDevice::ResourceError ? errors::diskFull() : errors::pathFileAccess();
+    error.reason = file.errorString();
+    return error;
+}
+
+// A file that could not be opened for writing: a folder that cannot be written in is named as such
+// (a project on a disc, a share mounted read-only), otherwise the system's words are the reason.
+Error openForWritingError(const QFileDevice &file, const QString &path)
+{
+    Error error = writeError(file);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        error.reason = QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
+    return error;
+}
+
+Error systemError(int code)
+{
+    Error error = code == ENOSPC || code == EDQUOT ? errors::diskFull() : errors::pathFileAccess();
+    error.reason = QString::fromLocal8Bit(std::strerror(code));
+    return error;
+}
+
+// "64 MB" for a limit of whole megabytes, else the bytes.
+QString sizeText(qint64 bytes)
+{
+    if (bytes > 0 && bytes % (qint64(1) << 20) == 0)
+        return QStringLiteral("%1 MB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
 }
 
 } // namespace
@@ -72,17 +98,12 @@ Status copyFile(const QString &source, const QString &target)
     return copyUserFile(from, to);
 }
 
-Status copyUserFile(const QString &from, const QString &to, QString *why)
+Status copyUserFile(const QString &from, const QString &to)
 {
-    const auto failed = [why](const Error &error, const QString &text) {
-        if (why)
-            *why = text;
-        return Status(error);
-    };
     struct stat st = {};
     const Result<int> opened = openUserDescriptor(from, st);
     if (!opened)
-        return failed(opened.error(), opened.error().description);
+        return opened.error();
     const int in = opened.value();
     const auto closeIn = qScopeGuard([in] { ::close(in); });
     const mode_t permissions = st.st_mode & 0777;
@@ -95,21 +116,17 @@ Status copyUserFile(const QString &from, const QString &to, QString *why)
     if (!isNew) {
         replacing.emplace(to);
         if (!replacing->open(QIODevice::WriteOnly))
-            return failed(errors::pathFileAccess(), replacing->errorString());
+            return openForWritingError(*replacing, to);
     }
     QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : *replacing;
-    const auto fail = [&](const Error &error, const QString &text) {
+    const auto fail = [&](const Error &error) {
         if (isNew) {
             fresh.close();
             fresh.remove();
         } else {
             replacing->cancelWriting();
         }
-        return failed(error, text);
-    };
-    const auto systemFailure = [&](int code) {
-        return fail(code == ENOSPC ? errors::diskFull() : errors::pathFileAccess(),
-                    QString::fromLocal8Bit(std::strerror(code)));
+        return Status(error);
     };
     // A new file's bytes are copied by the kernel, without passing through this program; where the
     // file system cannot, nothing was copied yet and the plain way below does it. The copy ends at
@@ -130,7 +147,7 @@ Status copyUserFile(const QString &from, const QString &to, QString *why)
                 copied = true;
             } else if (copied ||
                        (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
-                return systemFailure(errno);
+                return fail(systemError(errno));
             }
             break;
         }
@@ -141,21 +158,23 @@ Status copyUserFile(const QString &from, const QString &to, QString *why)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return systemFailure(errno);
+            return fail(systemError(errno));
         }
         if (n == 0)
             break;
         if (out.write(buffer, n) != n)
-            return fail(writeError(out), out.errorString());
+            return fail(writeError(out));
     }
-    if (isNew ? !fresh.flush() : !replacing->commit())
-        return fail(writeError(out), out.errorString());
     if (isNew) {
+        if (!fresh.flush())
+            return fail(writeError(out));
         ::fchmod(fresh.handle(), permissions); // through the open file: no second look-up of the path
         fresh.close();
-    } else {
-        ::chmod(QFile::encodeName(to).constData(), permissions);
+        return {};
     }
+    if (Status committed = commitReplacement(*replacing); !committed)
+        return committed;
+    ::chmod(QFile::encodeName(to).constData(), permissions);
     return {};
 }
 
@@ -196,14 +215,32 @@ Status replaceFileContent(const QString &path, const QByteArray &bytes)
         return ready;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
-        return errors::pathFileAccess();
+        return openForWritingError(out, file);
     if (out.write(bytes) != bytes.size()) {
         const Error error = writeError(out);
         out.cancelWriting();
         return error;
     }
-    if (!out.commit())
-        return writeError(out);
+    return commitReplacement(out);
+}
+
+Status commitReplacement(QSaveFile &file)
+{
+    // QSaveFile keeps small writes in its buffer and renames in commit() even when writing that buffer
+    // out fails there, which is where a full disk shows: the bytes are written out and on the disk
+    // first, and only then is the old file replaced.
+    Status done;
+    if (!file.flush())
+        done = writeError(file);
+    else if (::fdatasync(file.handle()) != 0 && errno != EINVAL)
+        done = systemError(errno);
+    if (!done) {
+        file.cancelWriting();
+        (void)file.commit(); // takes the temporary file away
+        return done;
+    }
+    if (!file.commit())
+        return writeError(file);
     return {};
 }
 
@@ -212,11 +249,18 @@ Result<QByteArray> readFileContent(const QString &path, qint64 limit)
     if (path.isEmpty())
         return errors::badFileName();
     const QString file = resolved(path);
-    if (QFileInfo(file).isDir())
-        return errors::fileNotFound();
+    if (QFileInfo(file).isDir()) {
+        Error folder = errors::fileNotFound();
+        folder.reason = QStringLiteral("it is a folder");
+        return folder;
+    }
     Result<QByteArray> bytes = readUserFile(file, limit);
-    if (bytes && bytes.value().size() > limit)
-        return errors::pathFileAccess();
+    if (bytes && bytes.value().size() > limit) {
+        Error tooLarge = errors::pathFileAccess();
+        tooLarge.reason =
+            QStringLiteral("the file is larger than %1, the most that is read").arg(sizeText(limit));
+        return tooLarge;
+    }
     return bytes;
 }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSaveFile;
+
 namespace plendra {
 
 // True when both paths name one existing file or folder (also through different spelling, case,
@@ -23,8 +25,8 @@ Status copyFile(const QString &source, const QString &target);
 
 // The bytes and permissions of the file at `from` copied to `to`, as copyFile does, without its checks
 // of the paths. The source is opened as openUserFile opens it: only a regular file is read (errors as
-// openUserFile). On failure `why`, when given, gets the system's own description.
-Status copyUserFile(const QString &from, const QString &to, QString *why = nullptr);
+// openUserFile); a failure to write has the system's own words as its reason.
+Status copyUserFile(const QString &from, const QString &to);
 
 // Makes the last level of `path` only. Errors: 75 it exists already (as a folder or a file),
 // 76 its parent folder is missing, 75 any other failure.
@@ -38,12 +40,18 @@ Status removeFile(const QString &path);
 // other failure (the path is a folder, no access).
 Status replaceFileContent(const QString &path, const QByteArray &bytes);
 
+// Ends a replacement written into an open `file`: its bytes are written out and on the disk before the
+// rename, so a file system that fills up leaves the old file whole and the call fails. On failure the
+// temporary file is taken away. Errors: 61 the disk is full, 75 any other failure, with the system's
+// words as the reason.
+Status commitReplacement(QSaveFile &file);
+
 // The most readFileContent reads unless told otherwise: far more than any file of a project.
 inline constexpr qint64 kLargestReadFile = qint64(64) << 20;
 
 // A file's whole content. Only a regular file (after links) is read, as with readUserFile.
 // Errors: 53 no such file (or it is a folder), 75 it is no regular file (a FIFO, a device), it
-// cannot be read, or it is larger than `limit` bytes.
+// cannot be read, or it is larger than `limit` bytes (the reason says so).
 Result<QByteArray> readFileContent(const QString &path, qint64 limit = kLargestReadFile);
 
 } // namespace plendra

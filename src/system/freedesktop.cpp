@@ -1,5 +1,6 @@
 #include "system/freedesktop.h"
 
+#include "system/fileops.h"
 #include "system/picture.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *changed)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !commitReplacement(file))
         return false;
     *changed = true;
     return true;

@@ -1,5 +1,6 @@
 #include "system/iniclassesregistry.h"
 
+#include "system/fileops.h"
 #include "system/freedesktop.h"
 
 #include <QDir>
@@ -193,7 +194,8 @@ bool IniClassesRegistry::save() const
         return false;
     QSaveFile file(m_file);
     const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           commitReplacement(file).ok();
 }
 
 } // namespace plendra

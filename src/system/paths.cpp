@@ -159,6 +159,42 @@ std::optional<QString> resolveStoredPath(const QString &projectFolder, const QSt
     return path;
 }
 
+FolderEntries::FolderEntries(const QString &projectFolder, const QString &stored)
+    : m_folder(resolveStoredPath(projectFolder, stored))
+{
+    if (!m_folder)
+        return;
+    m_realProject =
+        realPathOf(QDir::cleanPath(QDir(QDir::cleanPath(toDiskSeparators(projectFolder))).absolutePath()));
+    m_names = QDir(*m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::NoSort);
+}
+
+std::optional<QString> FolderEntries::path(const QString &name) const
+{
+    if (!m_folder || !m_realProject || name.isEmpty() || name == QLatin1String(".") ||
+        name == QLatin1String("..") || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    QFileInfo info(joinPath(*m_folder, name));
+    if (!info.exists() && !info.isSymLink()) {
+        // A few names are looked up among many: comparing is cheaper than folding every name first.
+        const QString *entry = nullptr;
+        for (const QString &candidate : m_names) {
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!entry || candidate < *entry))
+                entry = &candidate;
+        }
+        if (entry)
+            info = QFileInfo(joinPath(*m_folder, *entry));
+    }
+    // The folder lies inside the project: only a link can lead out of it.
+    if (!info.isSymLink())
+        return info.filePath();
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !isWithin(real, *m_realProject))
+        return std::nullopt;
+    return info.filePath();
+}
+
 std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder)
 {
     if (path.isEmpty() || hasDriveLetter(path))

@@ -1,5 +1,6 @@
 #include "system/picture.h"
 
+#include "system/fileops.h"
 #include "system/userfile.h"
 
 #include <QBuffer>
@@ -162,9 +163,12 @@ Status Picture::save(const QString &path) const
         written = file.write(m_d->original) == m_d->original.size();
     else
         written = m_d->image.save(&file, "BMP");
-    if (!written || !file.commit())
+    if (!written) {
+        file.cancelWriting();
+        (void)file.commit();
         return errors::pathFileAccess();
-    return {};
+    }
+    return commitReplacement(file);
 }
 
 } // namespace plendra

@@ -13,6 +13,15 @@ struct Error
     int number = 0;
     QString description;
     QString source;
+    // Why, in words a message can add to the classic description ("No space left on device", "it
+    // leads outside the project folder"); empty where the description says enough.
+    QString reason = {};
+
+    // The description followed by the reason in brackets, for messages that say what happened.
+    QString explained() const
+    {
+        return reason.isEmpty() ? description : QStringLiteral("%1 (%2)").arg(description, reason);
+    }
 };
 
 // Common errors with their classic numbers and texts, which message boxes show as they are.
@@ -56,6 +65,13 @@ inline Error permissionDenied()
 inline Error pathFileAccess()
 {
     return {75, QStringLiteral("Path/File access error"), {}};
+}
+// A path the resolver refused: a link on the way leads out of the project folder, or to nothing.
+inline Error leadsOutOfProject()
+{
+    Error error = pathFileAccess();
+    error.reason = QStringLiteral("a link on the way leads out of the project folder, or to nothing");
+    return error;
 }
 inline Error pathNotFound()
 {

@@ -19,8 +19,10 @@ public:
     // Copies the folder (or file) `from` into the folder `to`, created when missing: the folder itself
     // lands under `to` with all it holds, as `to`/<name of from>. Shows a progress window and asks once
     // before replacing files that exist (Yes replaces them, No keeps them and copies the rest, Cancel
-    // copies nothing). False when the copy failed or the user cancelled it; failures are reported to the
-    // user.
+    // copies nothing). A link is followed only where it leads inside `from` (to a folder: its content);
+    // one leading outside, nowhere or back into a folder that holds it is left out, and the user is
+    // told at the end which were. False when the copy failed or the user cancelled it; failures are
+    // reported to the user.
     virtual bool copyFolder(const QString &from, const QString &to) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +13,18 @@ namespace {
 
 Error openError(int error)
 {
-    return error == ENOENT || error == ENOTDIR || error == ELOOP ? errors::fileNotFound()
-                                                                 : errors::pathFileAccess();
+    if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+        return errors::fileNotFound();
+    Error refused = errors::pathFileAccess();
+    refused.reason = QString::fromLocal8Bit(std::strerror(error));
+    return refused;
+}
+
+Error noRegularFile()
+{
+    Error refused = errors::pathFileAccess();
+    refused.reason = QStringLiteral("it is no regular file");
+    return refused;
 }
 
 } // namespace
@@ -27,7 +38,7 @@ Result<int> openUserDescriptor(const QString &path, struct stat &st)
     if (::stat(native.constData(), &st) != 0)
         return openError(errno);
     if (!S_ISREG(st.st_mode))
-        return errors::pathFileAccess();
+        return noRegularFile();
     // Non-blocking, so that a FIFO put there since the check cannot hold the open.
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -35,7 +46,7 @@ Result<int> openUserDescriptor(const QString &path, struct stat &st)
     // Clearing the status flags leaves only the access mode: reads block again as usual.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
         ::close(fd);
-        return errors::pathFileAccess();
+        return noRegularFile();
     }
     return fd;
 }

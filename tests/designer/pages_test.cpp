@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
@@ -218,6 +219,32 @@ TEST_F(PagesTest, TheTestRunSavesAndOpensThePlayer)
     EXPECT_TRUE(QFileInfo::exists(pageFile(1)));
     ASSERT_FALSE(fakes.shell->opened.isEmpty());
     EXPECT_EQ(fakes.shell->opened.last(), projectFolder() + "/setup.exe");
+}
+
+// A player planted as a link: one leading out of the project is not opened, and the user is told why;
+// one staying inside it is opened as before.
+TEST_F(PagesTest, TheTestRunOpensNoPlayerThatLeadsOutOfTheProject)
+{
+    makePages(1);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("anything.sh"));
+    writeFile(outside, "#!/bin/sh\n");
+    const QString player = projectFolder() + QStringLiteral("/setup.exe");
+    ASSERT_TRUE(QFile::link(outside, player));
+    fakes.shell->opened.clear();
+    form.t.setText(QStringLiteral("9"));
+    EXPECT_TRUE(fakes.shell->opened.isEmpty());
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.startsWith(QStringLiteral("The test run does not open ")));
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("leads out of the project folder")));
+    EXPECT_EQ(readFile(outside), "#!/bin/sh\n");
+
+    ASSERT_TRUE(QFile::remove(player));
+    writeFile(dataFolder() + QStringLiteral("/player.exe"), "player");
+    ASSERT_TRUE(QFile::link(dataFolder() + QStringLiteral("/player.exe"), player));
+    form.t.setText(QStringLiteral("9"));
+    EXPECT_EQ(fakes.shell->opened, QStringList{player});
+    EXPECT_EQ(fakes.prompts->shown.size(), 1u);
 }
 
 TEST_F(PagesTest, ThePanelShowsThePageSizeInPixels)

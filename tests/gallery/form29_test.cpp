@@ -12,6 +12,7 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 #include "support/clicks.h"
+#include "system/fileops.h"
 #include "toolkit/combobox.h"
 #include "toolkit/listbox.h"
 #include "toolkit/optionbutton.h"
@@ -26,8 +27,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
+#include <sys/stat.h>
 
 namespace plendra::test {
 namespace {
@@ -401,6 +405,69 @@ TEST_F(MenuEditorTest, AFailedSaveSaysWhyAndAsksWhetherToLeaveAnyway)
     EXPECT_EQ(e.menuBar().menus[0].items.size(), 1u);
     click(e.Command6);
     EXPECT_EQ(file(), saved);
+}
+
+// A menu bar file that exists but cannot be read: entering the editor says which and why; neither a
+// switch between its menus nor "Save &&  Ok" writes the editor's empty bar over it, and "Save &&  Ok"
+// asks whether to leave without saving. Each case in a project of its own.
+TEST_F(MenuEditorTest, AMenuBarFileThatCannotBeReadIsToldAndNeverSavedOver)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("Menu.mnu"));
+    const QByteArray outsideBytes = "\"menu1\",2,\"private\",\"\"\r\n";
+    writeFile(outside, outsideBytes);
+    struct Case
+    {
+        const char *why;
+        std::function<void(const QString &)> plant;
+        std::function<bool(const QString &)> untouched;
+    };
+    const Case cases[] = {
+        {"a link on the way leads out of the project folder",
+         [&](const QString &file) { ASSERT_TRUE(QFile::link(outside, file)); },
+         [&](const QString &file) {
+             return QFileInfo(file).isSymLink() && readFile(outside) == outsideBytes;
+         }},
+        {"it is no regular file",
+         [](const QString &file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+         [](const QString &file) { return QFileInfo(file).exists() && !QFileInfo(file).isFile(); }},
+        {"the file is larger than",
+         [](const QString &file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kLargestReadFile + 1));
+         },
+         [](const QString &file) { return QFileInfo(file).size() == kLargestReadFile + 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        QTemporaryDir project;
+        ASSERT_TRUE(QDir(project.path()).mkdir(QStringLiteral("Data")));
+        const QString file = project.path() + QStringLiteral("/Data/Menu.mnu");
+        c.plant(file);
+        form.Pat.setText(project.path());
+        fakes.prompts->shown.clear();
+        Form29 &e = enter();
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_TRUE(
+            fakes.prompts->shown[0].text.startsWith(QStringLiteral("The menu bar cannot be read from")));
+        EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QString::fromLatin1(c.why)))
+            << fakes.prompts->shown[0].text.toStdString();
+
+        addItem(QStringLiteral("a"));
+        click(e.Option2);
+        EXPECT_TRUE(fakes.prompts->shown.back().text.contains(
+            QStringLiteral("could not be read, so it is not replaced")));
+        EXPECT_TRUE(c.untouched(file));
+
+        fakes.prompts->answers = {MsgResult::No};
+        click(e.Command6);
+        EXPECT_EQ(fakes.prompts->shown.back().buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(child::isShown(e)) << "No stays in the editor";
+        fakes.prompts->answers = {MsgResult::Yes};
+        click(e.Command6);
+        EXPECT_FALSE(child::isShown(e)) << "Yes leaves without saving";
+        EXPECT_TRUE(c.untouched(file));
+    }
 }
 
 TEST_F(MenuEditorTest, ReloadWithoutAFileEmptiesTheListAndKeepsTheMenus)

@@ -2,9 +2,14 @@
 // endless device or out of the folder through a link. A page still loads, quickly, and nothing is
 // read or written outside the project.
 #include "pagefiletest.h"
+#include "shell/mdiform1.h"
+#include "support/childprocess.h"
+#include "system/fileops.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 
 namespace plendra::test {
@@ -72,6 +77,79 @@ TEST_F(HostileProjectTest, ALinkLeavingTheProjectIsNeitherReadNorWrittenOneStayi
     form().page.setText(QStringLiteral("3"));
     EXPECT_FALSE(form().Save().ok());
     EXPECT_EQ(readFile(elsewhere.filePath(QStringLiteral("victim.txt"))), "keep me");
+}
+
+// A page file that cannot be read, shown on the page switch: the message says which and why, and the
+// save that follows (the status bar's report) keeps the file as it is.
+TEST_F(HostileProjectTest, AnUnreadablePageSaysWhyAndIsNeverSavedOver)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.esr"));
+    writeFile(victim, "keep me");
+    struct Case
+    {
+        int page;
+        std::function<void(const QString &)> plant;
+        const char *why;
+        std::function<bool(const QString &)> untouched;
+    };
+    const auto isLink = [&](const QString &path) {
+        return QFileInfo(path).isSymLink() && readFile(victim) == "keep me";
+    };
+    const Case cases[] = {
+        {2, [&](const QString &path) { ASSERT_TRUE(QFile::link(victim, path)); },
+         "a link on the way leads out of the project folder", isLink},
+        {3,
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kLargestReadFile + 1));
+         },
+         "the file is larger than",
+         [](const QString &path) { return QFileInfo(path).size() == kLargestReadFile + 1; }},
+        {4, [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "it is no regular file",
+         [](const QString &path) { return QFileInfo(path).exists() && !QFileInfo(path).isFile(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        c.plant(pagePath(c.page));
+        fakes.prompts->shown.clear();
+        form().page.setText(QString::number(c.page));
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        const QString told = fakes.prompts->shown[0].text;
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Page %1 cannot be read from").arg(c.page)))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLatin1(c.why))) << told.toStdString();
+        EXPECT_EQ(fakes.prompts->shown[0].icon, MsgIcon::Exclamation);
+
+        form().t.setText(QStringLiteral("3"));
+        const QString status = app().mdiForm1().st->Panels(2)->text();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Page %1 not saved: ").arg(c.page))) << status.toStdString();
+        EXPECT_TRUE(c.untouched(pagePath(c.page)));
+    }
+}
+
+// A data folder that cannot be written (a project on a read-only disc or share): the save says so,
+// not only "Path/File access error". Root may write anywhere, so the save runs as another user.
+TEST_F(HostileProjectTest, ASaveIntoAReadOnlyFolderSaysWhy)
+{
+    loadPageText(buttonAndPicture);
+    const QByteArray old = readFile(pagePath(1));
+    (void)form().Command1.load(2);
+    ASSERT_TRUE(QFile::setPermissions(projectFolder(), QFile::permissions(projectFolder()) |
+                                                           QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther));
+    const std::optional<QByteArray> said = runUnprivileged([&] {
+        form().t.setText(QStringLiteral("3"));
+        return app().mdiForm1().st->Panels(2)->text().toUtf8();
+    });
+    QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->startsWith("Page 1 not saved: Path/File access error (")) << said->constData();
+    EXPECT_TRUE(said->contains(QDir::toNativeSeparators(dataFolder()).toUtf8() + " is read-only"))
+        << said->constData();
+    EXPECT_EQ(readFile(pagePath(1)), old);
 }
 
 } // namespace

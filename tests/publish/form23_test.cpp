@@ -1,4 +1,5 @@
 #include "publishtest.h"
+#include "system/desktopshell.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -267,6 +268,47 @@ TEST_F(PublishTest, FolderGoCopiesTheProjectAsItIsOnDiskAndSaysSoOnlyOnSuccess)
         EXPECT_FALSE(dialog().isVisible());
         EXPECT_EQ(shownPage(), 6);
     }
+}
+
+// Publishing to a folder on the desktop's own copy, with "Data\\notes.txt" a link to a private file
+// elsewhere and a link to the data folder's sounds: the private file stays where it is and its bytes
+// reach no file of the copy, the sounds arrive as files, and the user is told what was left out before
+// the project is said to be made.
+TEST_F(PublishTest, FolderGoOnTheDesktopsCopyLeavesOutALinkLeadingOutOfTheProject)
+{
+    FakeServices real{};
+    Services services = makeFakeServices(real, programFolder());
+    services.shell = std::make_unique<DesktopShell>(*services.prompts);
+    App desktop(std::move(services));
+    desktop.form1().Pat.setText(projectFolder());
+    writeFile(pageFile(), "page one\r\n");
+    writeFile(dataFolder() + "/sound/bg.mp3", "sound");
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath("private.txt"), "private bytes");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("private.txt"), dataFolder() + "/notes.txt"));
+    ASSERT_TRUE(QFile::link("sound", dataFolder() + "/music"));
+    const QTemporaryDir target;
+    real.dialogs->folders.push_back(target.path());
+
+    Form23 &d = desktop.form23();
+    d.show();
+    click(d.Option1);
+    click(d.StyleButton8);
+    click(d.VarnithBrowseFolder1->arrow());
+    click(d.StyleButton5);
+
+    const QString copy = target.path() + '/' + QFileInfo(projectFolder()).fileName();
+    EXPECT_EQ(readFile(copy + "/Data/sys1 .esr"), "page one\r\n");
+    EXPECT_EQ(readFile(copy + "/Data/music/bg.mp3"), "sound");
+    EXPECT_FALSE(QFileInfo::exists(copy + "/Data/notes.txt") ||
+                 QFileInfo(copy + "/Data/notes.txt").isSymLink());
+    for (const QByteArray &bytes : treeOf(copy))
+        EXPECT_FALSE(bytes.contains("private"));
+    EXPECT_EQ(readFile(elsewhere.filePath("private.txt")), "private bytes");
+    ASSERT_EQ(real.prompts->shown.size(), 2u);
+    EXPECT_TRUE(real.prompts->shown[0].text.contains(QDir::toNativeSeparators("Data/notes.txt") +
+                                                     ": it leads outside the folder"));
+    EXPECT_EQ(real.prompts->shown[1].text, "Your Project Created successful");
 }
 
 TEST_F(PublishTest, FolderGoWithNoFolderChosenHandsTheEmptyValueToTheCopy)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace plendra::test {
@@ -180,6 +181,37 @@ TEST_F(Form12Test, AFailedSaveAsksAndNeitherAnswerClonesAPageWithoutItsFile)
     EXPECT_EQ(fakes.prompts->shown.size(), 2u);
     EXPECT_EQ(dataFiles(), before);
     EXPECT_TRUE(QFileInfo(dataPath(QStringLiteral("sys2 .esr"))).isDir());
+}
+
+// Links planted where the clone reads and writes: a file of the new page's name (in another letter
+// case) and a picture of the page cloned, both leading out of the project.
+TEST_F(Form12Test, CloneNeitherWritesNorReadsThroughALinkLeadingOutOfTheProject)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.pic"));
+    const QString secret = elsewhere.filePath(QStringLiteral("secret.pic"));
+    writeFile(victim, "outside, keep me");
+    writeFile(secret, "outside, private");
+    ASSERT_TRUE(QFile::link(victim, dataPath(QStringLiteral("4p1BUT.PIC"))));
+    ASSERT_TRUE(QFile::link(secret, dataPath(QStringLiteral("2P1dis.pic"))));
+    choose(1);
+    click(pages().StyleButton4);
+
+    EXPECT_EQ(readFile(victim), "outside, keep me");
+    EXPECT_EQ(readFile(secret), "outside, private");
+    EXPECT_TRUE(QFileInfo(dataPath(QStringLiteral("4p1BUT.PIC"))).isSymLink());
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("4P1but.pic"))));
+    EXPECT_FALSE(QFile::exists(dataPath(QStringLiteral("4P1dis.pic"))));
+    // The rest of the page is cloned, and no file of the project holds the outside bytes.
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))),
+              readFile(dataPath(QStringLiteral("sys2 .esr"))));
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("4P1ovr.pic"))),
+              readFile(dataPath(QStringLiteral("2P1ovr.pic"))));
+    for (const QString &name : dataFiles()) {
+        if (!QFileInfo(dataPath(name)).isSymLink())
+            EXPECT_FALSE(readFile(dataPath(name)).startsWith("outside")) << name.toStdString();
+    }
+    EXPECT_EQ(page().maxp.text(), "4");
 }
 
 TEST_F(Form12Test, TheArrowsStepBetweenTheEndsAndRunTheListsClick)

@@ -7,6 +7,7 @@
 #include "shell/form16.h"
 #include "shell/form17.h"
 #include "shell/form6.h"
+#include "support/childprocess.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -232,6 +233,31 @@ TEST_F(AutoSaveTest, AFailedAutoSaveShowsOnlyInTheStatusBar)
     EXPECT_EQ(panel(4), "0");
     EXPECT_TRUE(panel(2).startsWith("Page 1 not saved")) << panel(2).toStdString();
     EXPECT_EQ(main().Text1->Text(), "60");
+}
+
+// A disk that fills up under auto-save (the child's files cannot grow past 64 bytes): the new page
+// fails only when QSaveFile writes out its buffer. The save is not counted, the status bar says why,
+// nothing is asked, and the page file is the one saved before, with no temporary file beside it.
+TEST_F(AutoSaveTest, OnAFullDiskAnAutoSaveFailsIsNotCountedAndLeavesThePageWhole)
+{
+    openProject();
+    tick(60);
+    ASSERT_EQ(panel(4), "1");
+    const QByteArray old = readFile(pageFile(1));
+    ASSERT_GT(old.size(), 64);
+    const QStringList files = QDir(dataFolder()).entryList(QDir::Files);
+    page().t.setText(QStringLiteral("6")); // a button more
+    const std::optional<QByteArray> said = runWithFileSizeLimit(64, [&] {
+        tick(60);
+        return (panel(4) + QLatin1Char('|') + panel(2) + QLatin1Char('|') +
+                QString::number(fakes.prompts->shown.size()))
+            .toUtf8();
+    });
+    ASSERT_TRUE(said.has_value());
+    EXPECT_TRUE(said->startsWith("1|Page 1 not saved: Path/File access error (")) << said->constData();
+    EXPECT_TRUE(said->endsWith("|0")) << said->constData();
+    EXPECT_EQ(readFile(pageFile(1)), old);
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), files);
 }
 
 using ExitTest = MainWindowTest;

@@ -2,9 +2,11 @@
 #include "system/paths.h"
 #include "system/picture.h"
 #include "system/userfile.h"
+#include "support/childprocess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -193,6 +195,48 @@ TEST_F(FileOpsTest, OnlyRegularFilesAreReadAndNeverPastTheLimit)
     EXPECT_EQ(readUserFile(path("proj/Data/Pic.pic"), 13).value(), QByteArray("picture bytes"));
     EXPECT_EQ(readFileContent(path("proj/Data/Pic.pic"), 12).error().number, 75);
     EXPECT_EQ(readFileContent(path("proj/Data/Pic.pic"), 13).value(), QByteArray("picture bytes"));
+}
+
+// A file system that fills up: the child's files cannot grow past 64 bytes. Small contents are the
+// ones QSaveFile keeps in its buffer until the commit; larger ones fail at the write itself. Every
+// replace fails as a failure and leaves the old file whole, with no temporary file beside it.
+TEST_F(FileOpsTest, AFullDiskFailsEveryReplaceAndLeavesTheOldFileWhole)
+{
+    const QByteArray old = "old content";
+    struct Case
+    {
+        const char *what;
+        qsizetype size;
+    };
+    const Case cases[] = {{"replace", 100}, {"replace", 5000}, {"replace", 100000}, {"copy", 100},
+                          {"copy", 5000},   {"copy", 100000},  {"picture", 0}};
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path("large.bmp"), "BMP"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.size));
+        write("proj/Data/Pic.pic", old);
+        write("source.pic", QByteArray(c.size, 'n'));
+        const QString target = path("proj/Data/Pic.pic");
+        const QString source = path("source.pic");
+        const QString what = QString::fromLatin1(c.what);
+        const std::optional<QByteArray> said = runWithFileSizeLimit(64, [&]() -> QByteArray {
+            Status s;
+            if (what == QLatin1String("replace"))
+                s = replaceFileContent(target, QByteArray(c.size, 'n'));
+            else if (what == QLatin1String("copy"))
+                s = copyFile(source, target);
+            else
+                s = Picture::load(path("large.bmp")).value().save(target);
+            return s.ok() ? QByteArray("ok")
+                          : QByteArray::number(s.error().number) + ' ' + s.error().explained().toUtf8();
+        });
+        ASSERT_TRUE(said.has_value());
+        EXPECT_FALSE(said->startsWith("ok")) << "reported as saved";
+        EXPECT_TRUE(said->startsWith("75 ") || said->startsWith("61 ")) << said->constData();
+        EXPECT_EQ(read("proj/Data/Pic.pic"), old);
+        EXPECT_EQ(entries("proj/Data"), QStringList{"Pic.pic"});
+    }
 }
 
 } // namespace

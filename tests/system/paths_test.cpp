@@ -124,6 +124,34 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
     }
 }
 
+// The entries of a folder read once resolve as the resolver resolves each path alone, links and case
+// included; names that are no single entry resolve to nothing.
+TEST_F(PathsTest, FolderEntriesResolveAsTheResolverDoes)
+{
+    const QString data = m_project + QStringLiteral("/Data");
+    ASSERT_TRUE(
+        QFile::link(m_temp.filePath(QStringLiteral("outside.txt")), data + QStringLiteral("/out.txt")));
+    ASSERT_TRUE(QFile::link(m_temp.filePath(QStringLiteral("none")), data + QStringLiteral("/dangling")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Sub/Pic.pic"), data + QStringLiteral("/pic.lnk")));
+    touch(data + QStringLiteral("/B.pic"));
+    touch(data + QStringLiteral("/b.PIC"));
+    const FolderEntries entries(m_project, QStringLiteral("DATA"));
+    ASSERT_EQ(entries.folder(), data);
+    EXPECT_EQ(entries.names().size(), 7);
+    for (const char *name : {"sys1 .esr", "SYS1 .ESR", "sub", "new.txt", "OUT.TXT", "out.txt", "dangling",
+                             "Dangling", "PIC.LNK", "b.pic", "B.PIC", "b.PIC"}) {
+        const QString n = QString::fromLatin1(name);
+        EXPECT_EQ(entries.path(n), resolveStoredPath(m_project, QStringLiteral("data\\") + n)) << name;
+    }
+    for (const char *name : {"", ".", "..", "sub\\pic.pic", "sub/pic.pic"})
+        EXPECT_FALSE(entries.path(QString::fromLatin1(name)).has_value()) << name;
+
+    const FolderEntries outside(m_project, QStringLiteral("..\\"));
+    EXPECT_FALSE(outside.folder().has_value());
+    EXPECT_TRUE(outside.names().isEmpty());
+    EXPECT_FALSE(outside.path(QStringLiteral("outside.txt")).has_value());
+}
+
 TEST_F(PathsTest, AProjectFolderThatIsALinkIsBoundedByItsRealPath)
 {
     const QString linked = m_temp.filePath(QStringLiteral("Linked"));

@@ -6,6 +6,8 @@
 #include "system/wavesound.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
@@ -265,6 +267,63 @@ TEST_F(ShellCopy, AFileIsCopiedIntoTheTargetFolder)
 {
     ASSERT_TRUE(shell.copyFolder(source(QStringLiteral("setup.exe")), targetFolder()));
     EXPECT_EQ(readFile(targetFolder() + QStringLiteral("/setup.exe")), QByteArray("player"));
+}
+
+// A project from someone else with links planted in it: one to a private file elsewhere, one to a
+// folder elsewhere, one to nothing, links back up the tree and two folders linking to each other,
+// beside links to a file and to a folder inside it.
+TEST_F(ShellCopy, LinksAreFollowedOnlyInsideTheFolderCopiedAndTheOthersAreNamedAtTheEnd)
+{
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath(QStringLiteral("private.txt")), "private bytes");
+    writeFile(elsewhere.filePath(QStringLiteral("folder/secret.txt")), "secret bytes");
+    const auto link = [&](const QString &to, const QString &at) {
+        ASSERT_TRUE(QFile::link(to, source(at))) << at.toStdString();
+    };
+    link(elsewhere.filePath(QStringLiteral("private.txt")), QStringLiteral("Data/notes.txt"));
+    link(elsewhere.filePath(QStringLiteral("folder")), QStringLiteral("Data/outside"));
+    link(elsewhere.filePath(QStringLiteral("gone")), QStringLiteral("gone"));
+    link(source(QStringLiteral("Data/sys1 .esr")), QStringLiteral("Data/alias.esr"));
+    link(QStringLiteral("sound"), QStringLiteral("Data/music")); // relative, as archives keep them
+    link(source(QStringLiteral("Data")), QStringLiteral("Data/sound/up"));
+    link(source(), QStringLiteral("self"));
+    QDir(source()).mkpath(QStringLiteral("A"));
+    QDir(source()).mkpath(QStringLiteral("B"));
+    link(source(QStringLiteral("B")), QStringLiteral("A/toB"));
+    link(source(QStringLiteral("A")), QStringLiteral("B/toA"));
+
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    // Inside: the file and the folder's content, as plain files and folders.
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/alias.esr"))), QByteArray("page one\r\n"));
+    EXPECT_FALSE(QFileInfo(target(QStringLiteral("Data/alias.esr"))).isSymLink());
+    EXPECT_EQ(readFile(target(QStringLiteral("Data/music/bg.mp3"))), QByteArray("sound"));
+    EXPECT_FALSE(QFileInfo(target(QStringLiteral("Data/music"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(target(QStringLiteral("A/toB"))).isDir());
+    // Out, nowhere, back up: left out.
+    for (const char *name : {"Data/notes.txt", "Data/outside", "gone", "Data/sound/up", "Data/music/up",
+                             "self", "A/toB/toA", "B/toA/toB"})
+        EXPECT_FALSE(QFileInfo::exists(target(QString::fromLatin1(name))) ||
+                     QFileInfo(target(QString::fromLatin1(name))).isSymLink())
+            << name;
+    QDirIterator all(target(QString()), QDir::Files | QDir::Hidden | QDir::System,
+                     QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        const QByteArray bytes = readFile(all.next());
+        EXPECT_FALSE(bytes.contains("private") || bytes.contains("secret")) << all.filePath().toStdString();
+    }
+    EXPECT_EQ(readFile(elsewhere.filePath(QStringLiteral("private.txt"))), QByteArray("private bytes"));
+
+    // One word at the end naming each link left out and why.
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const PromptRecord &told = prompts.shown[0];
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(told.buttons, MsgButtons::OK);
+    for (const char *line : {"notes.txt: it leads outside the folder", "outside: it leads outside the folder",
+                             "gone: it leads nowhere", "up: it leads back into a folder that holds it",
+                             "self: it leads back into a folder that holds it",
+                             "toA: it leads back into a folder that holds it"})
+        EXPECT_TRUE(told.text.contains(QString::fromLatin1(line))) << line << "\n" << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains(QStringLiteral("alias")));
 }
 
 TEST(ShellOpen, TargetsBecomeLocalFilesOrAddresses)

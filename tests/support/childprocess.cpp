@@ -1,0 +1,89 @@
+#include "support/childprocess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace plendra::test {
+
+namespace {
+
+// Forks; the child runs `prepare` and, when it holds, `step`, and hands back what the step returned.
+std::optional<QByteArray> runInChild(const std::function<bool()> &prepare, const std::function<QByteArray()> &step)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        if (!prepare())
+            ::_exit(2);
+        const QByteArray said = step();
+        for (qsizetype done = 0; done < said.size();) {
+            const ssize_t n = ::write(channel[1], said.constData() + done, size_t(said.size() - done));
+            if (n <= 0)
+                ::_exit(3);
+            done += n;
+        }
+        // No exit handlers: they belong to the parent (the test framework, Qt's objects).
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+        if (n > 0) {
+            said.append(buffer, qsizetype(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return said;
+}
+
+} // namespace
+
+std::optional<QByteArray> runWithFileSizeLimit(qint64 limit, const std::function<QByteArray()> &step)
+{
+    return runInChild(
+        [limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit lowered = {};
+            ::getrlimit(RLIMIT_FSIZE, &lowered);
+            lowered.rlim_cur = rlim_t(limit);
+            return ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        },
+        step);
+}
+
+std::optional<QByteArray> runUnprivileged(const std::function<QByteArray()> &step)
+{
+    return runInChild(
+        [] {
+            if (::geteuid() != 0)
+                return true;
+            constexpr uid_t kNobody = 65534;
+            return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+        },
+        step);
+}
+
+} // namespace plendra::test
