@@ -38,7 +38,8 @@ QString pictureTip(const QString &chosen)
 }
 } // namespace
 
-PictureSettings::PictureSettings(Form2 &panel, App &app) : QObject(&panel), m_panel(panel), m_app(app)
+PictureSettings::PictureSettings(Form2 &panel, App &app)
+    : QObject(&panel), m_panel(panel), m_app(app), m_secondsBox(panel.Text41), m_flashList(panel.Combo11)
 {
     connect(panel.Command8, &StyleButton::Click, this, &PictureSettings::Command8_Click);
     panel.Text21.setHandler([this] { Text21_Change(); });
@@ -53,9 +54,9 @@ PictureSettings::PictureSettings(Form2 &panel, App &app) : QObject(&panel), m_pa
 
 bool PictureSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel.Text41 &&
+    if (watched == m_secondsBox.data() && m_flashList &&
         (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        m_panel.Combo11->setVisible(event->type() == QEvent::HideToParent);
+        m_flashList->setVisible(event->type() == QEvent::HideToParent);
     return QObject::eventFilter(watched, event);
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace plendra {
 
@@ -36,6 +38,9 @@ private:
 
     Form2 &m_panel;
     App &m_app;
+    // Held apart from the panel: the filter also sees the boxes hidden while the panel is destroyed.
+    QPointer<QWidget> m_secondsBox;
+    QPointer<QWidget> m_flashList;
 };
 
 } // namespace plendra
