@@ -2,6 +2,7 @@
 
 #include "toolkit/controlevents.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -26,6 +27,9 @@ public:
 protected:
     bool event(QEvent *event) override
     {
+        // A deferred delete ends the field inside the call: nothing of it may be touched afterwards.
+        if (event->type() == QEvent::DeferredDelete)
+            return QLineEdit::event(event);
         const QScopedValueRollback depth(m_depth, m_depth + 1);
         return QLineEdit::event(event);
     }
