@@ -8,80 +8,77 @@ namespace plendra {
 
 namespace {
 
-bool isFieldBlank(QChar c)
+bool isFieldBlank(char c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    return c == ' ' || c == '\t';
 }
-bool isLineEnd(QChar c)
+bool isLineEnd(char c)
 {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    return c == '\r' || c == '\n';
 }
-bool isFieldSeparator(QChar c)
+bool isFieldSeparator(char c)
 {
-    return c == QLatin1Char(',') || isLineEnd(c);
+    return c == ',' || isLineEnd(c);
 }
 
 } // namespace
 
-FieldReader::FieldReader(const QByteArray &bytes) : FieldReader(decodeCp1252(bytes)) {}
-
-FieldReader::FieldReader(QString text) : m_text(std::move(text))
+FieldReader::FieldReader(const QByteArray &bytes) : m_bytes(bytes), m_data(m_bytes.constData())
 {
-    m_contentEnd = m_text.size();
-    while (m_contentEnd > 0 &&
-           (isFieldBlank(m_text[m_contentEnd - 1]) || isLineEnd(m_text[m_contentEnd - 1])))
+    m_contentEnd = m_bytes.size();
+    while (m_contentEnd > 0 && (isFieldBlank(m_data[m_contentEnd - 1]) || isLineEnd(m_data[m_contentEnd - 1])))
         --m_contentEnd;
 }
 
-FieldReader FieldReader::fromText(const QString &text)
+QString FieldReader::decoded(qsizetype from, qsizetype to) const
 {
-    return FieldReader(QString(text));
+    return decodeCp1252(QByteArrayView(m_data + from, to - from));
 }
 
 void FieldReader::skipSeparator()
 {
-    if (m_pos >= m_text.size())
+    if (m_pos >= m_bytes.size())
         return;
-    const QChar c = m_text[m_pos];
-    if (c == QLatin1Char(',') || c == QLatin1Char('\n')) {
+    const char c = m_data[m_pos];
+    if (c == ',' || c == '\n') {
         ++m_pos;
-    } else if (c == QLatin1Char('\r')) {
+    } else if (c == '\r') {
         ++m_pos;
-        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
+        if (m_pos < m_bytes.size() && m_data[m_pos] == '\n')
             ++m_pos;
     }
 }
 
 std::optional<QString> FieldReader::readField()
 {
-    while (m_pos < m_text.size() && isFieldBlank(m_text[m_pos]))
+    const qsizetype size = m_bytes.size();
+    while (m_pos < size && isFieldBlank(m_data[m_pos]))
         ++m_pos;
-    if (m_pos >= m_text.size())
+    if (m_pos >= size)
         return std::nullopt;
 
-    if (m_text[m_pos] == QLatin1Char('"')) {
+    if (m_data[m_pos] == '"') {
         const qsizetype start = m_pos + 1;
-        const qsizetype close = m_text.indexOf(QLatin1Char('"'), start);
+        const qsizetype close = QByteArrayView(m_data, size).indexOf('"', start);
         if (close < 0) {
-            m_pos = m_text.size();
-            return m_text.mid(start);
+            m_pos = size;
+            return decoded(start, size);
         }
-        QString field = m_text.mid(start, close - start);
         m_pos = close + 1;
-        while (m_pos < m_text.size() && !isFieldSeparator(m_text[m_pos]))
+        while (m_pos < size && !isFieldSeparator(m_data[m_pos]))
             ++m_pos;
         skipSeparator();
-        return field;
+        return decoded(start, close);
     }
 
     const qsizetype start = m_pos;
-    while (m_pos < m_text.size() && !isFieldSeparator(m_text[m_pos]))
+    while (m_pos < size && !isFieldSeparator(m_data[m_pos]))
         ++m_pos;
     qsizetype end = m_pos;
-    while (end > start && isFieldBlank(m_text[end - 1]))
+    while (end > start && isFieldBlank(m_data[end - 1]))
         --end;
     skipSeparator();
-    return m_text.mid(start, end - start);
+    return decoded(start, end);
 }
 
 std::optional<QStringList> FieldReader::readRecord(int fields)
@@ -104,10 +101,18 @@ std::optional<QString> subField(const QString &field, int position, const QStrin
 {
     if (position < 1 || separator.isEmpty())
         return std::nullopt;
-    const QStringList parts = field.split(separator);
-    if (position > parts.size())
-        return std::nullopt;
-    return parts.at(position - 1);
+    // Found by searching rather than split, so a long field is copied at most once, for the one part.
+    qsizetype start = 0;
+    for (int part = 1; part < position; ++part) {
+        const qsizetype at = field.indexOf(separator, start);
+        if (at < 0)
+            return std::nullopt;
+        start = at + separator.size();
+    }
+    const qsizetype end = field.indexOf(separator, start);
+    if (start == 0 && end < 0)
+        return field;
+    return end < 0 ? field.sliced(start) : field.sliced(start, end - start);
 }
 
 } // namespace plendra

@@ -13,10 +13,9 @@ namespace plendra {
 class FieldReader
 {
 public:
-    // Windows-1252 bytes, the content of a file.
+    // Windows-1252 bytes, the content of a file. Each field is decoded as it is read, so a long field
+    // costs one text of its own and the input is never held decoded whole.
     explicit FieldReader(const QByteArray &bytes);
-    // Text already decoded.
-    static FieldReader fromText(const QString &text);
 
     // True when nothing but blanks and line ends is left, so no further record starts. A trailing
     // comma at the very end, or a comma and a final line end (the wizard's page ends ",," CR LF),
@@ -35,16 +34,20 @@ public:
     std::optional<QStringList> readRecord(int fields = 14);
 
 private:
-    explicit FieldReader(QString text);
     void skipSeparator();
+    QString decoded(qsizetype from, qsizetype to) const;
 
-    QString m_text;
+    // The code page gives every byte one character and keeps the separators, blanks and quotes
+    // where they are, so the fields are found in the bytes themselves.
+    QByteArray m_bytes;
+    const char *m_data; // read only through here: the bytes are shared with the caller, never detached
     qsizetype m_pos = 0;
-    qsizetype m_contentEnd = 0; // just past the last character that is not a blank or line end
+    qsizetype m_contentEnd = 0; // just past the last byte that is not a blank or line end
 };
 
 // Part `position` (from 1) of a field holding several values joined by `separator` ("**wa**",
-// or "##wa##" in one field of the page record); nothing when the field has fewer parts.
+// or "##wa##" in one field of the page record); nothing when the field has fewer parts. A field
+// without the separator is its own first part and comes back as it is, uncopied.
 std::optional<QString> subField(const QString &field, int position,
                                 const QString &separator = QStringLiteral("**wa**"));
 

@@ -202,6 +202,8 @@ TEST(SeqFile, ReaderTakesLineEndsAsSeparatorsAndTrimsBareFields)
         {"", 2, {}},
         {"\r\n  \r\n", 2, {}},
         {"\"", 2, {{""}}},
+        // Code-page bytes decode in every kind of field.
+        {"\x80 ,\"\x93q,\x94\" x,\xe9\xff\t\r\n\"\x85", 4, {{"€", "“q,”", "éÿ", "…"}}},
     };
     for (const Case &c : cases) {
         FieldReader reader(QByteArray(c.input));
@@ -246,6 +248,18 @@ TEST(SeqFile, WizardPageEndingInTwoCommasHasNoPhantomRecord)
     EXPECT_EQ(row->at(10), QStringLiteral("9.75**wa**Arial"));
     EXPECT_EQ(subField(row->at(10), 2), QStringLiteral("Arial"));
     EXPECT_FALSE(subField(row->at(10), 3).has_value());
+    const struct
+    {
+        const char *field;
+        int position;
+        std::optional<QString> part;
+    } parts[] = {
+        {"", 1, QString()},          {"", 2, std::nullopt},           {"whole", 1, "whole"},
+        {"a**wa**", 2, QString()},   {"a**wa**b**wa**c", 3, "c"},    {"a**wa**b**wa**c", 2, "b"},
+        {"**wa****wa**", 2, QString()}, {"a**wa**b", 3, std::nullopt}, {"a*wa**b", 2, std::nullopt},
+    };
+    for (const auto &p : parts)
+        EXPECT_EQ(subField(QString::fromLatin1(p.field), p.position), p.part) << p.field << " " << p.position;
     const auto form = reader.readRecord();
     ASSERT_TRUE(form.has_value());
     EXPECT_EQ(form->size(), 14);
@@ -272,7 +286,7 @@ TEST(SeqFile, MenuBarRecordsOfFourFields)
 
 TEST(SeqFile, ReadingFieldByFieldStopsAtTheEnd)
 {
-    FieldReader reader = FieldReader::fromText(QStringLiteral("\"a\"\r\nb,"));
+    FieldReader reader(QByteArray("\"a\"\r\nb,"));
     EXPECT_EQ(reader.readField(), QStringLiteral("a"));
     EXPECT_FALSE(reader.atEnd());
     EXPECT_EQ(reader.readField(), QStringLiteral("b"));
