@@ -181,7 +181,7 @@ void BM_LongActionList(benchmark::State &state)
         window.show();
         settle();
         // The lines are drawn as the list is scrolled; the working copy holds every entry.
-        if (window.List1->ListCount() != state.range(0) || window.l->ListCount() == 0)
+        if (window.List1.ListCount() != state.range(0) || window.l->ListCount() == 0)
             std::abort();
         window.hide();
     }

@@ -24,15 +24,13 @@ constexpr qsizetype kLinesAtOnce = 1000;
 } // namespace
 
 Form24::Form24(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), List1(new ListBox(this)), l(new ListBox(this)),
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), l(new ListBox(this)),
       StyleButton1(new StyleButton(this)), StyleButton3(new StyleButton(this)),
       StyleButton2(new StyleButton(this)), Command2(new QPushButton(this)), Command1(new QPushButton(this)),
       m_app(app)
 {
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(QStringLiteral("All Actions"));
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->hide();
     l->setObjectName(QStringLiteral("l"));
     (void)l->Move(120, 120, 6375, 4545);
     const struct
@@ -64,15 +62,6 @@ Form24::Form24(App &app, QWidget *parent)
     connect(StyleButton2, &StyleButton::Click, this, &Form24::StyleButton2_Click);
 }
 
-QStringList Form24::rows() const
-{
-    QStringList r;
-    r.reserve(List1->ListCount());
-    for (int i = 0; i < List1->ListCount(); ++i)
-        r << List1->List(i);
-    return r;
-}
-
 void Form24::Command2_Click()
 {
     const ActionOwner owner = findActionOwner(m_app.form1(), tool.text(), id.text());
@@ -83,21 +72,18 @@ void Form24::Command2_Click()
 
 void Form24::setRows(const QString &actionList)
 {
-    if (m_filledRows == List1->ListCount() && m_filledFrom == actionList)
+    if (m_filledRows == List1.ListCount() && m_filledFrom == actionList)
         return;
-    List1->setUpdatesEnabled(false);
-    List1->Clear();
-    List1->addItems(splitActionList(actionList));
-    List1->setUpdatesEnabled(true);
+    List1.setRows(splitActionList(actionList));
     m_filledFrom = actionList;
-    m_filledRows = List1->ListCount();
+    m_filledRows = List1.ListCount();
 }
 
 void Form24::Command1_Click()
 {
     m_drawnTool = tool.text();
     m_drawnId = id.text();
-    m_drawnRows = rows();
+    m_drawnRows = List1.rows();
     // Nothing is left to draw while the old lines go.
     m_lineRows.clear();
     m_linesDrawn = 0;
@@ -129,7 +115,7 @@ void Form24::refresh()
 
 bool Form24::linesStandForRows() const
 {
-    return tool.text() == m_drawnTool && id.text() == m_drawnId && rows() == m_drawnRows;
+    return tool.text() == m_drawnTool && id.text() == m_drawnId && List1.rows() == m_drawnRows;
 }
 
 void Form24::StyleButton1_Click()
@@ -143,7 +129,7 @@ void Form24::StyleButton1_Click()
     const int position = l->ListIndex();
     if (position < 0)
         return;
-    (void)List1->RemoveItem(position);
+    (void)List1.RemoveItem(position);
     (void)l->RemoveItem(position);
     m_drawnRows.removeAt(position);
     m_filledRows = -1;
@@ -155,7 +141,7 @@ void Form24::StyleButton3_Click()
     m_linesDrawn = 0;
     m_filledRows = -1;
     l->Clear();
-    List1->Clear();
+    List1.Clear();
     m_drawnRows.clear();
 }
 
@@ -164,7 +150,7 @@ void Form24::StyleButton2_Click()
     Form1 &page = m_app.form1();
     const ActionOwner owner = findActionOwner(page, tool.text(), id.text());
     if (owner.kind == ActionOwner::Found) {
-        owner.control->setTag(joinActionList(rows()));
+        owner.control->setTag(joinActionList(List1.rows()));
         // The Action tab describes the selected owner: it must not go on showing an entry just removed.
         // An object owner is the one selected while the selection record names a kind; the page is
         // selected when it names none.

@@ -4,6 +4,7 @@
 
 #include "controls/stylebutton.h"
 #include "toolkit/hiddenbox.h"
+#include "toolkit/hiddenlist.h"
 #include "toolkit/listbox.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@ public:
 
     HiddenBox tool{QStringLiteral("tool"), QStringLiteral("Text1")}; // whose list: an action-owner code
     HiddenBox id{QStringLiteral("id")};                              // the owner element's index
-    ListBox *List1;            // hidden: the working copy, one action entry per row
+    HiddenList List1{QStringLiteral("List1")}; // the working copy, one action entry per row
     ListBox *l;                // one description line per row of List1
     StyleButton *StyleButton1; // "Remove selected action"
     StyleButton *StyleButton3; // "Clear All Action"
@@ -32,7 +33,7 @@ public:
     QPushButton *Command1;     // hidden: the description step
 
     // Fills the working copy with the entries of `actionList`; a list that already fills it is left
-    // alone, since a million entries take a while to fill.
+    // alone.
     void setRows(const QString &actionList);
 
     void Command2_Click();
@@ -49,7 +50,6 @@ protected:
 
 private:
     void refresh();
-    QStringList rows() const;
     // What the lines were drawn from: the owner and the working copy's rows.
     bool linesStandForRows() const;
     // Appends the next lines of those drawn: a long list gets its lines as it is scrolled to its end.

@@ -77,8 +77,8 @@ QStringList ActionsTest::lines() const
 QStringList ActionsTest::rows() const
 {
     QStringList r;
-    for (int i = 0; i < all.List1->ListCount(); ++i)
-        r << all.List1->List(i);
+    for (int i = 0; i < all.List1.ListCount(); ++i)
+        r << all.List1.List(i);
     return r;
 }
 

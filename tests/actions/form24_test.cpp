@@ -32,7 +32,6 @@ TEST_F(AllActions, ShowsTheSelectedOwnersEntriesAsNumberedLines)
               (QStringList{QStringLiteral("Action NO: 1 :-  Open Web Site URL :-  a.example"),
                            QStringLiteral("Action NO: 2 :-  Print Page "),
                            QStringLiteral("Action NO: 3 :-  Jumpe to another Page  Page no  :-  3")}));
-    EXPECT_FALSE(all.List1->isVisible());
     EXPECT_FALSE(all.Command1->isVisible());
     EXPECT_FALSE(all.Command2->isVisible());
     // The panel describes the first entry alone.

@@ -123,7 +123,7 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
              press(*b);
              EXPECT_TRUE(panel.action_show->Caption().contains(QStringLiteral("Message 0")));
              Form24 &all = app().form24();
-             EXPECT_EQ(all.List1->ListCount(), entries);
+             EXPECT_EQ(all.List1.ListCount(), entries);
              (void)panel.Appearance0->setTab(1);
              QTest::mouseClick(panel.all, Qt::LeftButton);
              ASSERT_TRUE(all.isVisible());
@@ -180,12 +180,12 @@ TEST_F(LongFields, AllActionsDrawsALongListInOrderAsItIsScrolled)
         QCoreApplication::processEvents();
     }
     ASSERT_EQ(all.l->ListCount(), entries - 1);
-    ASSERT_EQ(all.List1->ListCount(), entries - 1);
+    ASSERT_EQ(all.List1.ListCount(), entries - 1);
     const QStringList rows = splitActionList(longActionList(entries));
     for (int line = 0; line < entries - 1; ++line) {
         const int row = line < 1 ? line : line + 1; // the second line is gone
         ASSERT_EQ(all.l->List(line), actionListLine(row + 1, rows.at(row))) << line;
-        ASSERT_EQ(all.List1->List(line), rows.at(row)) << line;
+        ASSERT_EQ(all.List1.List(line), rows.at(row)) << line;
     }
     QTest::mouseClick(all.StyleButton2, Qt::LeftButton);
     QStringList kept = rows;

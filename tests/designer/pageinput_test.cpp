@@ -84,7 +84,7 @@ TEST_F(PageInputTest, ThePagesActionsAreShownOnlyWhenItHasSome)
     Form24 &all = app().form24();
     all.tool.setText(QStringLiteral("1"));
     all.id.setText(QStringLiteral("7"));
-    (void)all.List1->AddItem(QStringLiteral("earlier"));
+    (void)all.List1.AddItem(QStringLiteral("earlier"));
 
     form.setTag(QString());
     pressPage();
@@ -92,7 +92,7 @@ TEST_F(PageInputTest, ThePagesActionsAreShownOnlyWhenItHasSome)
     EXPECT_FALSE(shown(panel.chang));
     EXPECT_FALSE(shown(panel.action_show));
     EXPECT_EQ(all.tool.text(), "1") << "an empty list leaves All Actions as it was";
-    EXPECT_EQ(all.List1->ListCount(), 1);
+    EXPECT_EQ(all.List1.ListCount(), 1);
 
     form.setTag(QStringLiteral("URL***Sepa***a.html***code***MSG***Sepa***hello"));
     panel.action_show->setCaption(QStringLiteral("another owner's action"));
@@ -102,9 +102,9 @@ TEST_F(PageInputTest, ThePagesActionsAreShownOnlyWhenItHasSome)
         << "the page's first action is described";
     EXPECT_EQ(all.tool.text(), "10");
     EXPECT_EQ(all.id.text(), "7") << "the page has no index to write";
-    ASSERT_EQ(all.List1->ListCount(), 2);
-    EXPECT_EQ(all.List1->List(0), "URL***Sepa***a.html");
-    EXPECT_EQ(all.List1->List(1), "MSG***Sepa***hello");
+    ASSERT_EQ(all.List1.ListCount(), 2);
+    EXPECT_EQ(all.List1.List(0), "URL***Sepa***a.html");
+    EXPECT_EQ(all.List1.List(1), "MSG***Sepa***hello");
     EXPECT_TRUE(shown(panel.chang));
     EXPECT_FALSE(shown(panel.Combo2));
     EXPECT_TRUE(shown(panel.action_show));

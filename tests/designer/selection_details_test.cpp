@@ -74,8 +74,8 @@ TEST_F(DetailSelection, ActionListLinesAndTheActionTab)
         b->setTag(c.tag);
         press(*b);
         QStringList lines;
-        for (int i = 0; i < all.List1->ListCount(); ++i)
-            lines << all.List1->List(i);
+        for (int i = 0; i < all.List1.ListCount(); ++i)
+            lines << all.List1.List(i);
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(!panel.chang->isHidden(), c.hasActions);
         EXPECT_EQ(!panel.Combo2->isHidden(), !c.hasActions);

@@ -274,7 +274,7 @@ TEST_F(KindSelection, EveryKindLeftAndRight)
             if (!k.owner.isEmpty()) {
                 EXPECT_EQ(all.tool.text(), k.owner);
                 EXPECT_EQ(all.id.text(), QString::number(k.object->Index()));
-                EXPECT_EQ(all.List1->ListCount(), 2);
+                EXPECT_EQ(all.List1.ListCount(), 2);
                 EXPECT_FALSE(p.chang->isHidden());
                 EXPECT_TRUE(p.Combo2->isHidden());
             } else {
