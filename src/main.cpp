@@ -10,5 +10,8 @@ int main(int argc, char *argv[])
     plendra::installAccessibleFactory();
     plendra::App app(plendra::makeRealServices());
     app.start();
+    // A start that handed its project to the window that edits it has nothing to show.
+    if (app.hasEnded())
+        return 0;
     return QApplication::exec();
 }

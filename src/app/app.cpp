@@ -26,6 +26,8 @@
 #include "shell/form7.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
+#include "shell/projectclaim.h"
+#include "shell/startscreenprojects.h"
 #include "system/paths.h"
 #include "wizard/form9.h"
 
@@ -63,6 +65,10 @@ App::App(Services services) : m_services(std::move(services))
         if (!icon.isNull())
             QApplication::setWindowIcon(icon);
     }
+    if (!m_services.projectLock)
+        m_services.projectLock = std::make_unique<ProjectLock>(QString());
+    QObject::connect(m_services.projectLock.get(), &ProjectLock::raiseRequested, m_services.projectLock.get(),
+                     [this] { raiseWindow(); });
 }
 
 // A child window of the main window lives in a frame of the main window's work area. The frame's title
@@ -425,7 +431,37 @@ void App::endProgram()
 
 void App::start()
 {
+    if (const std::optional<QString> project = StartScreenProjects::projectOfStartFolder()) {
+        switch (projectLock().claim(*project, true)) {
+        case ProjectLock::Claim::Taken:
+            break;
+        case ProjectLock::Claim::HolderRaised:
+            endProgram();
+            return;
+        case ProjectLock::Claim::HeldElsewhere:
+            ProjectClaim::reportHeldElsewhere(prompts());
+            endProgram();
+            return;
+        }
+    }
     form11().show();
+}
+
+void App::raiseWindow()
+{
+    // The main window once it is up; before that the splash or the start screen.
+    QWidget *window = nullptr;
+    if (m_mdiForm1 && m_mdiForm1->isVisible())
+        window = m_mdiForm1.get();
+    else if (m_form4 && m_form4->isVisible())
+        window = m_form4.get();
+    else if (m_form11 && m_form11->isVisible())
+        window = m_form11.get();
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
 }
 
 // The panel at the main window's right: Left = main width - panel width - 550, Top 0, Height 6330,

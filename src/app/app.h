@@ -57,6 +57,8 @@ public:
     SettingsStore &settings() { return *m_services.settings; }
     ClassesRegistry &registry() { return *m_services.registry; }
     Sound &sound() { return *m_services.sound; }
+    // The lock of the project this instance edits, and the line another start reaches it through.
+    ProjectLock &projectLock() { return *m_services.projectLock; }
     const QString &programFolder() const { return m_services.programFolder; }
 
     MDIForm1 &mdiForm1();
@@ -129,8 +131,12 @@ public:
     bool hasForm7() const { return m_form7 != nullptr; }
     bool hasMDIForm1() const { return m_mdiForm1 != nullptr; }
 
-    // Shows the first window of a normal start.
+    // Shows the first window of a normal start. A start in the Data folder of a project another
+    // instance edits raises that instance's window instead (or tells the user where it cannot), and
+    // ends without showing anything.
     void start();
+    // Brings the window this instance shows to the front: another start asked for its project.
+    void raiseWindow();
     // Shows the properties panel at the main window's right.
     void showPanelAtRight();
 

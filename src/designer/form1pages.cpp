@@ -153,6 +153,8 @@ void Form1::Pat_Change()
     // Without its data folder the project is not opened: lists and page stay as they were.
     if (!m_lastOpen)
         return;
+    // This window edits the project now: it holds the project's lock, and no longer the one before.
+    m_app.projectLock().keepOnly(Pat.text());
     MDIForm1 &main = m_app.mdiForm1();
     Form2 &panel = m_app.form2();
     Form12 &manager = m_app.form12();

@@ -5,6 +5,7 @@
 #include "shell/form4.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
+#include "shell/projectclaim.h"
 #include "system/fileops.h"
 #include "system/paths.h"
 
@@ -62,6 +63,9 @@ void StartScreenProjects::StyleButton5_Click()
 void StartScreenProjects::Command1_Click()
 {
     const QString target = m_form.t.text();
+    const ProjectClaim claim(m_app, target);
+    if (!claim)
+        return;
     const Status made = makeBlankProject(target);
     if (made || made.error().number != 75)
         return; // any other failure ends the worker without a word
@@ -148,6 +152,9 @@ void StartScreenProjects::StyleButton8_Click()
 
 bool StartScreenProjects::openChosenProject(const QString &folder)
 {
+    const ProjectClaim claim(m_app, folder);
+    if (!claim)
+        return false;
     Form1 &page = m_app.form1();
     page.openProject(folder);
     // Without its data folder nothing of the project was read: the start screen stays.
@@ -158,19 +165,24 @@ bool StartScreenProjects::openChosenProject(const QString &folder)
     return true;
 }
 
-void StartScreenProjects::openAtStart()
+std::optional<QString> StartScreenProjects::projectOfStartFolder()
 {
     const QDir here(QDir::currentPath());
     if (!isDataFolderName(here.dirName()))
-        return;
+        return std::nullopt;
     const QStringList firstPage = here.entryList(
         {QStringLiteral("sys1 .esr")}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::NoSort);
     if (firstPage.isEmpty())
-        return;
+        return std::nullopt;
     QDir project = here;
     if (!project.cdUp())
-        return;
-    if (openChosenProject(QDir::cleanPath(project.absolutePath())))
+        return std::nullopt;
+    return QDir::cleanPath(project.absolutePath());
+}
+
+void StartScreenProjects::openAtStart()
+{
+    if (const std::optional<QString> project = projectOfStartFolder(); project && openChosenProject(*project))
         m_app.unloadForm4();
 }
 

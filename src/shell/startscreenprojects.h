@@ -27,6 +27,8 @@ public:
     // Opens the project whose Data folder (holding the first page) is the working folder, and closes
     // the start screen; otherwise does nothing.
     void openAtStart();
+    // The project whose Data folder, holding the first page, is the working folder.
+    static std::optional<QString> projectOfStartFolder();
 
     // The project folder of a page file: the folder above its "Data" folder (any letter case); nothing
     // when the file does not lie in such a folder.

@@ -127,12 +127,16 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
         return;
     }
     m_form.t.setText(*chosen);
+    const QString project = joinPath(*chosen, folder);
+    // Copied over a project another window edits, the template would overwrite its pages.
+    const ProjectClaim claim(m_app, project);
+    if (!claim)
+        return;
     const QString source = resolveStoredPath(m_app.programFolder(), QStringLiteral("smp\\") + folder)
                                .value_or(joinPath(m_app.programFolder(), QStringLiteral("smp/") + folder));
     // The shell reports its own failures; a cancelled or failed copy leaves nothing to open.
     if (!m_app.shell().copyFolder(source, *chosen))
         return;
-    const QString project = joinPath(*chosen, folder);
     copyProgramFiles(project);
 
     Form1 &page = m_app.form1();

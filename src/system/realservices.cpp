@@ -18,6 +18,7 @@ Services makeRealServices()
     s.settings = std::make_unique<IniSettingsStore>();
     s.registry = std::make_unique<IniClassesRegistry>();
     s.sound = std::make_unique<WaveSound>();
+    s.projectLock = std::make_unique<ProjectLock>(ProjectLock::defaultFolder());
     s.programFolder = defaultProgramFolder();
     return s;
 }

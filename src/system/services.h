@@ -3,6 +3,7 @@
 
 #include "system/classesregistry.h"
 #include "system/commondialogs.h"
+#include "system/projectlock.h"
 #include "system/prompts.h"
 #include "system/settingsstore.h"
 #include "system/shell.h"
@@ -21,6 +22,7 @@ struct Services
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<ClassesRegistry> registry;
     std::unique_ptr<Sound> sound;
+    std::unique_ptr<ProjectLock> projectLock; // none: no project is locked
     QString programFolder; // the install folder, no trailing separator
 };
 

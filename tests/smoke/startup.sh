@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up under Xvfb with a temporary HOME and XDG folders: the splash, then the shaped start screen
 # (no key colour on screen), New Project through the real folder dialog up to the main window, the
-# desktop file type, and a start in a project's Data folder that opens the project at once.
+# desktop file type, a start in a project's Data folder that opens the project at once, a second start
+# there that ends at once, and a start after a crash.
 # SHOTS=<folder> keeps the screenshots.
 set -euo pipefail
 exe=$(realpath "$1")
@@ -79,6 +80,26 @@ wait_for 10 window_of_size 1024x740 >/dev/null || fail "the project did not open
 window_of_size 682x545 >/dev/null && fail "the start screen showed"
 sleep 0.5
 shot opened-at-start
+
+# A second start there (a second double-click on a page) hands the project to the first and ends
+# without a window; the first keeps it.
+before=$(cd "$home/projects/Trip" && find . -type f -exec md5sum {} + | sort)
+timeout 20 "$exe" & second=$!
+wait "$second" || fail "the second start did not end by itself"
+[ -z "$(xdotool search --pid "$second" 2>/dev/null)" ] || fail "the second start left a window"
+after=$(cd "$home/projects/Trip" && find . -type f -exec md5sum {} + | sort)
+[ "$before" = "$after" ] || fail "the second start changed the project"
+kill -0 "$pid" 2>/dev/null || fail "the first instance ended"
+window_of_size 1024x740 >/dev/null || fail "the first instance's main window is gone"
+ls -A "$home/projects/Trip" | grep -qi 'lock\|socket' && fail "a lock file in the project folder"
+kill "$pid"; wait "$pid" 2>/dev/null
+
+# Killed, the first leaves no lock behind: the next start opens the project.
+"$exe" & pid=$!
+wait_for 10 window_of_size 1024x740 >/dev/null || fail "the project did not open again"
+kill -9 "$pid"; wait "$pid" 2>/dev/null
+"$exe" & pid=$!
+wait_for 10 window_of_size 1024x740 >/dev/null || fail "a killed instance left the project locked"
 kill "$pid"; wait "$pid" 2>/dev/null
 cd /
 rm -rf "$home"

@@ -204,13 +204,15 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
     auto settings = std::make_unique<FakeSettings>();
     auto registry = std::make_unique<FakeRegistry>();
     auto sound = std::make_unique<FakeSound>();
-    out = {prompts.get(), dialogs.get(), shell.get(), settings.get(), registry.get(), sound.get()};
+    auto projectLock = std::make_unique<TestProjectLock>();
+    out = {prompts.get(), dialogs.get(), shell.get(), settings.get(), registry.get(), sound.get(), projectLock.get()};
     s.prompts = std::move(prompts);
     s.dialogs = std::move(dialogs);
     s.shell = std::move(shell);
     s.settings = std::move(settings);
     s.registry = std::move(registry);
     s.sound = std::move(sound);
+    s.projectLock = std::move(projectLock);
     s.programFolder = programFolder;
     return s;
 }

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -101,6 +102,19 @@ public:
     QStringList played;
 };
 
+// The real project lock in a temporary folder of its own; two Apps share one through lockFolder().
+class TempFolderLock
+{
+protected:
+    QTemporaryDir m_lockFolder;
+};
+
+class TestProjectLock final : private TempFolderLock, public ProjectLock
+{
+public:
+    TestProjectLock() : ProjectLock(m_lockFolder.path()) {}
+};
+
 // Fake services plus raw pointers to them, so a test can script and inspect them after App owns them.
 struct FakeServices
 {
@@ -110,6 +124,7 @@ struct FakeServices
     FakeSettings *settings;
     FakeRegistry *registry;
     FakeSound *sound;
+    ProjectLock *projectLock;
 };
 
 Services makeFakeServices(FakeServices &out, const QString &programFolder);
