@@ -61,7 +61,9 @@ bool isUsable(const DesktopFileType &type)
            QFileInfo(type.program).isAbsolute();
 }
 
-QByteArray iconPng(const QString &iconFile)
+} // namespace
+
+QByteArray desktopIconPng(const QString &iconFile)
 {
     if (iconFile.isEmpty())
         return {};
@@ -83,8 +85,6 @@ QByteArray iconPng(const QString &iconFile)
         return {};
     return png;
 }
-
-} // namespace
 
 QString desktopExecArgument(const QString &argument)
 {
@@ -195,7 +195,7 @@ bool writeFreedesktopFileType(const DesktopFileType &type, const QString &dataHo
     if (!isUsable(type) || dataHome.isEmpty())
         return false;
     const QString iconsFolder = dataHome + QStringLiteral("/icons/hicolor/%1x%1").arg(iconSize);
-    const QByteArray png = iconPng(type.iconFile);
+    const QByteArray png = desktopIconPng(type.iconFile);
     bool iconWritten = false;
     QString appIcon;
     QString typeIcon;

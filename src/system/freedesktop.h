@@ -18,6 +18,9 @@ QString desktopStringValue(const QString &value);
 QByteArray mimePackageXml(const DesktopFileType &type, const QString &iconName);
 QByteArray desktopEntryText(const DesktopFileType &type, const QString &iconPath);
 
+// An icon file as the desktop's 48 x 48 PNG icon (centred, aspect kept); empty when it cannot be read.
+QByteArray desktopIconPng(const QString &iconFile);
+
 // The icon name that shared-mime-info derives from a MIME type: "application/x-plendra" gives
 // "application-x-plendra".
 QString mimeIconName(const QString &mimeType);

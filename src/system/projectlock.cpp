@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -127,26 +128,30 @@ void ProjectLock::answer(QLocalSocket *socket)
 
 bool ProjectLock::askHolderToRaise(const QString &key) const
 {
-    // An event loop of its own rather than blocking waits: the holder may be served by this very
-    // thread (two editors in one process, as tests run them).
+    // Events are served while waiting, rather than blocking: the holder may live in this very thread
+    // (two editors in one process, as tests run them). No QEventLoop: once the program has been told to
+    // end, a new event loop returns at once.
     QLocalSocket socket;
-    QEventLoop loop;
+    bool done = false;
     bool raised = false;
     QByteArray answer;
-    connect(&socket, &QLocalSocket::connected, &loop, [&] { socket.write(kRaiseRequest); });
-    connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+    connect(&socket, &QLocalSocket::connected, &socket, [&] { socket.write(kRaiseRequest); });
+    connect(&socket, &QLocalSocket::readyRead, &socket, [&] {
         answer += socket.readAll();
         if (answer.contains('\n')) {
             raised = answer == kRaised;
-            loop.quit();
+            done = true;
         }
     });
-    connect(&socket, &QLocalSocket::errorOccurred, &loop, [&] { loop.quit(); });
-    connect(&socket, &QLocalSocket::disconnected, &loop, [&] { loop.quit(); });
-    QTimer::singleShot(kAnswerWaitMs, &loop, &QEventLoop::quit);
+    connect(&socket, &QLocalSocket::errorOccurred, &socket, [&] { done = true; });
+    connect(&socket, &QLocalSocket::disconnected, &socket, [&] { done = true; });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &socket, [&] { done = true; });
+    timeout.start(kAnswerWaitMs);
     socket.connectToServer(serverName(key));
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        loop.exec();
+    while (!done && socket.state() != QLocalSocket::UnconnectedState)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     return raised;
 }
 

@@ -1,5 +1,6 @@
 #include "system/projectlock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -41,7 +42,9 @@ TEST_F(ProjectLockTest, OneHolderAtATimeWhateverThePathsSpelling)
     first.keepOnly(project("Trip"));
     ASSERT_TRUE(first.holds(project("Trip")));
 
-    // Asked, the holder raises its window; not asked, the claim is refused.
+    // Asked, the holder raises its window; not asked, the claim is refused. Asking works in a process
+    // told to end already too (as tests end one App after another).
+    QCoreApplication::exit(0);
     EXPECT_EQ(second.claim(project("Trip"), true), Claim::HolderRaised);
     EXPECT_EQ(raised.count(), 1);
     const QString sameFolder = project("Tour") + QStringLiteral("/../Trip/");

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix as a package would lay it out, checks the launcher, the
+# menu entry, the icon and the MIME package, and starts the program from the launcher under Xvfb.
+# install.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+[ -L "$prefix/bin/plendra" ] || fail "no bin/plendra link"
+[ "$(realpath "$prefix/bin/plendra")" = "$(realpath "$prefix/lib/plendra/plendra")" ] || fail "bin/plendra points elsewhere"
+[ -x "$prefix/bin/plendra" ] || fail "bin/plendra cannot be run"
+entry=$(ls "$prefix"/share/applications/*.desktop)
+desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
+grep -q '^NoDisplay=true' "$entry" && fail "the menu entry is hidden"
+for size in 48x48/apps/plendra.png 48x48/mimetypes/application-x-plendra.png; do
+  [ "$(identify -format '%m %wx%h' "$prefix/share/icons/hicolor/$size")" = "PNG ${size%%/*}" ] || fail "icon $size"
+done
+XDG_DATA_DIRS=$prefix/share update-mime-database "$prefix/share/mime" >/dev/null
+grep -q '^[0-9]*:application/x-plendra:\*\.esr' "$prefix/share/mime/globs2" || fail "no *.esr in the MIME database"
+# Installing again over the same tree works (the link is replaced).
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+inner=$prefix/run.sh
+cat > "$inner" <<'INNER'
+#!/usr/bin/env bash
+set -u
+prefix=$(realpath "$1")
+home=$(mktemp -d)
+mkdir -p "$home/run"; chmod 700 "$home/run"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
+cd "$home"
+PATH=$prefix/bin:$PATH plendra & pid=$!
+ok=""
+# The start screen's load registers the file type with the icon of the program folder the launcher
+# led to.
+for _ in $(seq 1 150); do
+  kill -0 "$pid" 2>/dev/null || break
+  if [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] &&
+     [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/plendra.png" ]; then ok=1; break; fi
+  sleep 0.1
+done
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+grep -q "^TryExec=$prefix/lib/plendra/plendra\$" "$XDG_DATA_HOME/applications/plendra.desktop" 2>/dev/null || ok=""
+rm -rf "$home"
+[ -n "$ok" ] || { echo "FAIL: the installed program did not come up from bin/plendra"; exit 1; }
+INNER
+chmod +x "$inner"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$prefix"
+echo "install smoke passed"
