@@ -33,6 +33,26 @@ namespace plendra {
 
 using namespace panel;
 
+// A screen reader names a swatch by what it colours, as its row caption says; left to itself it would read
+// the caption of the frame around it.
+void Form2::nameSwatches()
+{
+    const struct
+    {
+        Label *swatch;
+        QString name;
+    } swatches[] = {
+        {Label11, QStringLiteral("Page Color")}, {Label14, Label16->Caption()},
+        {Label15, Label17->Caption()},           {Label79, Label81->Caption()},
+        {Label24, Label26->Caption()},           {Label25, Label27->Caption()},
+        {Label23, QStringLiteral("Backcolor")}, // the file list's row captions are drawn in its picture
+        {Label8, QStringLiteral("Forecolor")},   {Label86, QStringLiteral("Backcolor")},
+        {Label19, Label19->Caption()},
+    };
+    for (const auto &s : swatches)
+        s.swatch->setAccessibleName(s.name);
+}
+
 Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -53,6 +73,7 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     buildPictureFrames(properties);
     buildSourceFrames(properties);
     buildGeometryFrame(properties);
+    nameSwatches();
     buildActionTab(Appearance0->page(1));
     new ActionEditor(*this, app); // a child of the panel
 

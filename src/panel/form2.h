@@ -215,6 +215,7 @@ protected:
 private:
     void buildPageFrame(QWidget *tab);
     void buildGeometryFrame(QWidget *tab);
+    void nameSwatches();
     void buildButtonFrame(QWidget *tab);
     void buildTextFrame(QWidget *tab);
     void buildPictureFrames(QWidget *tab);

@@ -250,6 +250,7 @@ void Form9::buildRow(int k, Frame *&frame, Label *&number, TextBox *&caption, St
     const int inset = k == 1 ? 0 : 10;
     caption = makeTextBox(frame, captionName.toLatin1().constData(), {240, inset, 1335, 285});
     colour = makeSmallButton(frame, QByteArray("c" + n).constData(), QString(), {1680, 20, 255, 255});
+    colour->setAccessibleName(QStringLiteral("Button %1 color").arg(k)); // for a screen reader
     toolTip =
         makeSmallButton(frame, QByteArray("o" + n).constData(), QStringLiteral(".."), {2040, 20, 255, 255});
     action = make<ComboBox>(frame, QByteArray("Combo" + n).constData());

@@ -1,11 +1,16 @@
 // What the panel and its dialogs show: whole captions, and no control painted over another that the user
 // needs.
 #include "panel/dialogs/form25.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form27.h"
 #include "panel/dialogs/form30.h"
 #include "settingstest.h"
 #include "support/clicks.h"
 #include "support/looks.h"
+#include "toolkit/accessiblefactory.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QTest>
 
 namespace plendra::test {
@@ -75,6 +80,49 @@ TEST_F(PanelLooks, TheStyleDialogsCaptionsFit)
     Form25 &scroll = app().form25();
     scroll.show();
     EXPECT_EQ(cutCaptions(scroll), QStringList());
+}
+
+// A screen reader names each colour swatch by what it colours, as the caption beside it or its tool tip
+// says, not by the caption of the frame it lies in ("Page Prpperties", "Button Properties").
+TEST_F(PanelLooks, EverySwatchIsNamedByWhatItColours)
+{
+    installAccessibleFactory(); // as the program does, so the swatch buttons answer as themselves
+    const auto nameOf = [](QWidget *w) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    Form25 &scroll = app().form25();
+    Form26 &shape = app().form26();
+    Form27 &picture = app().form27();
+    Form30 &gradient = app().form30();
+    const struct
+    {
+        QWidget *swatch;
+        const char *name;
+    } swatches[] = {
+        {panel.Label11, "Page Color"},
+        {panel.Label14, "Backcolor"},
+        {panel.Label15, "Forecolor"},
+        {panel.Label79, "Overcolor"},
+        {panel.Label24, "Backcolor"},
+        {panel.Label25, "Forecolor"},
+        {panel.Label23, "Backcolor"},
+        {panel.Label8, "Forecolor"},
+        {panel.Label86, "Backcolor"},
+        {panel.Label19, "Mask color"},
+        {scroll.Command1, "Set Scroll color"},
+        {scroll.Command2, "Set Scroll text color"},
+        {shape.Label3, "BackColor"},
+        {shape.Label4, "BorderColor"},
+        {picture.StyleButton1, "Transpatent Color"},
+        {gradient.Label1, "Star"},
+        {gradient.Label2, "End"},
+        {gradient.Label6, "Caption"},
+        {gradient.Label14, "Caption Shadow "},
+        {gradient.Label8, "Border"},
+    };
+    for (const auto &s : swatches)
+        EXPECT_EQ(nameOf(s.swatch), QLatin1String(s.name)) << s.swatch->objectName().toStdString();
 }
 
 } // namespace

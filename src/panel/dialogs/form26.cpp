@@ -38,6 +38,9 @@ void Form26::build()
     Label2 = makeLabel(Frame2, "Label2", QStringLiteral("BorderColor"), 120, 1050, 1815);
     Label4 = panel::makeSwatch(Frame2, "Label4", 120, 1320, 1815, 375);
     Label4->setBackColor(0);
+    // What each swatch colours, not the frame's caption, for a screen reader.
+    Label3->setAccessibleName(Label1->Caption());
+    Label4->setAccessibleName(Label2->Caption());
     Option7 = make<OptionButton>(Frame2, "Option7", 120, 1860, 1815, 255);
     Option7->setCaption(QStringLiteral("Opaque"));
     Option8 = make<OptionButton>(Frame2, "Option8", 120, 2160, 1815, 255);

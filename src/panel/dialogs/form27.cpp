@@ -80,6 +80,7 @@ void Form27::build()
     Frame2->setCaption(QStringLiteral("Transpatent Color"));
     StyleButton1 = makeSwatchButton(Frame2, "StyleButton1", 120, 300, 735, 375);
     StyleButton1->setBackColor(kLightGrey);
+    StyleButton1->setAccessibleName(Frame2->Caption()); // the colour it shows, for a screen reader
     Picture1 = make<PictureBox>(Frame2, "Picture1", 960, 240, 4275, 1215);
     Picture1->setCursor(dialogs::eyedropperCursor());
 

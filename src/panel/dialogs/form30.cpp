@@ -71,6 +71,7 @@ void Form30::build()
     for (const Column &c : columns) {
         *c.caption = makeLabel(Frame1, c.captionName, QString::fromLatin1(c.text), left, 270, c.width - 45);
         *c.swatch = panel::makeSwatch(Frame1, c.swatchName, left, 540, 975, 315);
+        (*c.swatch)->setAccessibleName(QString::fromLatin1(c.text)); // what it colours, not the frame
         (*c.swatch)->setBackColor(c.color);
         left += c.width;
     }
