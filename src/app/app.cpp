@@ -128,6 +128,14 @@ App::~App()
     m_mdiForm1.reset();
 }
 
+// The dialogs and tool windows belong to the main window once it exists: they stay above it, go with it
+// when it is minimised, and a click on the page does not bury them. Before it (the start screen, the
+// wizard) they are windows of their own.
+QWidget *App::owner()
+{
+    return m_mdiForm1.get();
+}
+
 MDIForm1 &App::mdiForm1()
 {
     if (!m_mdiForm1) {
@@ -168,14 +176,14 @@ Form2 &App::form2()
 Form8 &App::form8()
 {
     if (!m_form8)
-        m_form8 = std::make_unique<Form8>(*this);
+        m_form8 = std::make_unique<Form8>(*this, owner());
     return *m_form8;
 }
 
 Form10 &App::form10()
 {
     if (!m_form10)
-        m_form10 = std::make_unique<Form10>(*this);
+        m_form10 = std::make_unique<Form10>(*this, owner());
     return *m_form10;
 }
 
@@ -186,7 +194,9 @@ Form16 &App::form16()
 
 Form6 &App::form6()
 {
-    return freeWindow(*this, m_form6);
+    if (!m_form6)
+        m_form6 = std::make_unique<Form6>(*this, owner());
+    return *m_form6;
 }
 
 void App::unloadForm6()
@@ -217,7 +227,7 @@ Form29 &App::form29()
 Form7 &App::form7()
 {
     if (!m_form7)
-        m_form7 = std::make_unique<Form7>(*this);
+        m_form7 = std::make_unique<Form7>(*this, owner());
     return *m_form7;
 }
 
@@ -229,7 +239,7 @@ Form12 &App::form12()
 Form15 &App::form15()
 {
     if (!m_form15)
-        m_form15 = std::make_unique<Form15>(*this);
+        m_form15 = std::make_unique<Form15>(*this, owner());
     return *m_form15;
 }
 
@@ -247,49 +257,49 @@ Form17 &App::form17()
 Form21 &App::form21()
 {
     if (!m_form21)
-        m_form21 = std::make_unique<Form21>(*this);
+        m_form21 = std::make_unique<Form21>(*this, owner());
     return *m_form21;
 }
 
 Form22 &App::form22()
 {
     if (!m_form22)
-        m_form22 = std::make_unique<Form22>(*this);
+        m_form22 = std::make_unique<Form22>(*this, owner());
     return *m_form22;
 }
 
 Form24 &App::form24()
 {
     if (!m_form24)
-        m_form24 = std::make_unique<Form24>(*this);
+        m_form24 = std::make_unique<Form24>(*this, owner());
     return *m_form24;
 }
 
 Form25 &App::form25()
 {
     if (!m_form25)
-        m_form25 = std::make_unique<Form25>(*this);
+        m_form25 = std::make_unique<Form25>(*this, owner());
     return *m_form25;
 }
 
 Form26 &App::form26()
 {
     if (!m_form26)
-        m_form26 = std::make_unique<Form26>(*this);
+        m_form26 = std::make_unique<Form26>(*this, owner());
     return *m_form26;
 }
 
 Form27 &App::form27()
 {
     if (!m_form27)
-        m_form27 = std::make_unique<Form27>(*this);
+        m_form27 = std::make_unique<Form27>(*this, owner());
     return *m_form27;
 }
 
 Form30 &App::form30()
 {
     if (!m_form30)
-        m_form30 = std::make_unique<Form30>(*this);
+        m_form30 = std::make_unique<Form30>(*this, owner());
     return *m_form30;
 }
 

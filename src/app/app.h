@@ -168,6 +168,8 @@ public:
     }
 
 private:
+    QWidget *owner();
+
     Services m_services;
     bool m_ended = false;
     std::function<void()> m_endObserver;

@@ -82,10 +82,27 @@ QMessageBox::Icon messageIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+DesktopPrompts::DesktopPrompts()
+{
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, &m_focusWatch, [this] {
+            if (QWidget *active = QApplication::activeWindow())
+                m_lastFocused = active;
+        });
+}
+
+QWidget *DesktopPrompts::owner() const
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_lastFocused && m_lastFocused->isVisible() ? m_lastFocused.data() : nullptr;
+}
+
 MsgResult DesktopPrompts::message(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    QMessageBox box(messageIcon(icon), shownTitle(title), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(messageIcon(icon), shownTitle(title), text, QMessageBox::NoButton, owner());
     const QList<QMessageBox::StandardButton> offered = messageButtons(buttons);
     for (QMessageBox::StandardButton b : offered)
         box.addButton(b);
@@ -102,8 +119,8 @@ MsgResult DesktopPrompts::message(const QString &text, MsgButtons buttons, MsgIc
 QString DesktopPrompts::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), shownTitle(title), prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(owner(), shownTitle(title), prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 

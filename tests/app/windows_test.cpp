@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QStyle>
 #include <QTest>
+#include <QWindow>
 
 namespace plendra::test {
 namespace {
@@ -115,6 +116,25 @@ TEST_F(WindowIcons, ThePageWindowShowsTheProjectIconUntilItIsDeleted)
     EXPECT_FALSE(QFileInfo::exists(projectFolder() + QStringLiteral("/autorun.ico")));
     EXPECT_EQ(iconImage(frame->windowIcon()), program);
     EXPECT_EQ(iconImage(app().form30().windowIcon()), program);
+}
+
+// The dialogs and tool windows belong to the main window: they stay above it and a click on the page does
+// not bury them (the picture-button dialog, opened modeless from the panel, among them).
+TEST_F(WindowIcons, DialogsBelongToTheMainWindow)
+{
+    MDIForm1 &main = app().mdiForm1();
+    main.show();
+    const QList<QWidget *> dialogs = {&app().form6(),  &app().form7(),  &app().form8(),  &app().form10(),
+                                      &app().form15(), &app().form21(), &app().form22(), &app().form24(),
+                                      &app().form25(), &app().form26(), &app().form27(), &app().form30()};
+    for (QWidget *w : dialogs) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->parentWidget(), &main);
+        EXPECT_TRUE(w->isWindow());
+        w->show();
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+    }
 }
 
 } // namespace

@@ -5,11 +5,16 @@
 #include "system/inisettingsstore.h"
 #include "system/wavesound.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -49,6 +54,51 @@ TEST(MessageBoxes, ButtonSetsAndAnswersKeepTheClassicCodes)
     EXPECT_EQ(messageResult(MsgButtons::OK, B::NoButton), MsgResult::OK);
     EXPECT_EQ(messageIcon(MsgIcon::Critical), QMessageBox::Critical);
     EXPECT_EQ(messageIcon(MsgIcon::Exclamation), QMessageBox::Warning);
+}
+
+// A box opens over the window that raised it and belongs to it: the active window, or the one active last
+// when none is (a box raised from a timer while the focus is elsewhere).
+TEST(MessageBoxes, BelongToTheWindowThatRaisedThem)
+{
+    DesktopPrompts prompts;
+    QWidget first, second;
+    for (QWidget *w : {&first, &second}) {
+        w->resize(240, 120);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    const auto activate = [](QWidget *w) {
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    };
+    // Raises a box, notes whose it is and closes it.
+    const auto ownerOfBox = [](const std::function<void()> &raise) {
+        QWidget *parent = nullptr;
+        QWindow *transient = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            parent = box->parentWidget();
+            transient = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            box->reject();
+        });
+        raise();
+        return std::pair(parent, transient);
+    };
+    const auto message = [&] {
+        (void)prompts.message(QStringLiteral("Saved"), MsgButtons::OK, MsgIcon::None, {});
+    };
+    const auto input = [&] { (void)prompts.input(QStringLiteral("Name"), {}, {}); };
+
+    ASSERT_TRUE(activate(&second));
+    EXPECT_EQ(ownerOfBox(message), std::pair(&second, second.windowHandle()));
+    ASSERT_TRUE(activate(&first));
+    EXPECT_EQ(ownerOfBox(input), std::pair(&first, first.windowHandle()));
+    ASSERT_TRUE(activate(&second));
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    EXPECT_EQ(ownerOfBox(message).first, &second);
 }
 
 TEST(ColorAndFontDialogs, ValuesConvertBothWays)
