@@ -27,6 +27,7 @@ class Form18;
 } // namespace plendra
 
 class QDialog;
+class QWidget;
 
 namespace plendra {
 class Form12;
