@@ -128,12 +128,42 @@ App::~App()
     m_mdiForm1.reset();
 }
 
-// The dialogs and tool windows belong to the main window once it exists: they stay above it, go with it
-// when it is minimised, and a click on the page does not bury them. Before it (the start screen, the
-// wizard) they are windows of their own.
-QWidget *App::owner()
+namespace {
+
+// Gives a window the main window as its transient parent each time it is shown: the window manager keeps
+// it above the main window and minimises it with it, and a click on the page does not bury it. It stays
+// a top-level window of its own, not a child widget, so disabling the main window while a dialog is up
+// (as the program does) leaves the dialog usable. Before the main window shows (the start screen, the
+// wizard) the window is left on its own.
+class MainWindowOwnership final : public QObject
 {
-    return m_mdiForm1.get();
+public:
+    explicit MainWindowOwnership(std::function<QWidget *()> main) : m_main(std::move(main)) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *window = qobject_cast<QWidget *>(watched);
+        QWidget *main = m_main();
+        if (window && window->isWindow() && window->windowHandle() && main && main != window &&
+            main->isVisible() && main->windowHandle())
+            window->windowHandle()->setTransientParent(main->windowHandle());
+        return false;
+    }
+
+private:
+    std::function<QWidget *()> m_main;
+};
+
+} // namespace
+
+void App::keepAboveMainWindow(QWidget &window)
+{
+    if (!m_mainWindowOwnership)
+        m_mainWindowOwnership =
+            std::make_unique<MainWindowOwnership>([this]() -> QWidget * { return m_mdiForm1.get(); });
+    window.installEventFilter(m_mainWindowOwnership.get());
 }
 
 MDIForm1 &App::mdiForm1()
@@ -175,15 +205,19 @@ Form2 &App::form2()
 
 Form8 &App::form8()
 {
-    if (!m_form8)
-        m_form8 = std::make_unique<Form8>(*this, owner());
+    if (!m_form8) {
+        m_form8 = std::make_unique<Form8>(*this);
+        keepAboveMainWindow(*m_form8);
+    }
     return *m_form8;
 }
 
 Form10 &App::form10()
 {
-    if (!m_form10)
-        m_form10 = std::make_unique<Form10>(*this, owner());
+    if (!m_form10) {
+        m_form10 = std::make_unique<Form10>(*this);
+        keepAboveMainWindow(*m_form10);
+    }
     return *m_form10;
 }
 
@@ -194,8 +228,10 @@ Form16 &App::form16()
 
 Form6 &App::form6()
 {
-    if (!m_form6)
-        m_form6 = std::make_unique<Form6>(*this, owner());
+    if (!m_form6) {
+        m_form6 = std::make_unique<Form6>(*this);
+        keepAboveMainWindow(*m_form6);
+    }
     return *m_form6;
 }
 
@@ -226,8 +262,10 @@ Form29 &App::form29()
 
 Form7 &App::form7()
 {
-    if (!m_form7)
-        m_form7 = std::make_unique<Form7>(*this, owner());
+    if (!m_form7) {
+        m_form7 = std::make_unique<Form7>(*this);
+        keepAboveMainWindow(*m_form7);
+    }
     return *m_form7;
 }
 
@@ -238,8 +276,10 @@ Form12 &App::form12()
 
 Form15 &App::form15()
 {
-    if (!m_form15)
-        m_form15 = std::make_unique<Form15>(*this, owner());
+    if (!m_form15) {
+        m_form15 = std::make_unique<Form15>(*this);
+        keepAboveMainWindow(*m_form15);
+    }
     return *m_form15;
 }
 
@@ -256,50 +296,66 @@ Form17 &App::form17()
 
 Form21 &App::form21()
 {
-    if (!m_form21)
-        m_form21 = std::make_unique<Form21>(*this, owner());
+    if (!m_form21) {
+        m_form21 = std::make_unique<Form21>(*this);
+        keepAboveMainWindow(*m_form21);
+    }
     return *m_form21;
 }
 
 Form22 &App::form22()
 {
-    if (!m_form22)
-        m_form22 = std::make_unique<Form22>(*this, owner());
+    if (!m_form22) {
+        m_form22 = std::make_unique<Form22>(*this);
+        keepAboveMainWindow(*m_form22);
+    }
     return *m_form22;
 }
 
 Form24 &App::form24()
 {
-    if (!m_form24)
-        m_form24 = std::make_unique<Form24>(*this, owner());
+    if (!m_form24) {
+        // Not owned: it stays on top by itself, and it re-reads its owner's list each time the user comes
+        // back to it from the page, which needs it to lose activation then; an owned window shares the
+        // main window's.
+        m_form24 = std::make_unique<Form24>(*this);
+    }
     return *m_form24;
 }
 
 Form25 &App::form25()
 {
-    if (!m_form25)
-        m_form25 = std::make_unique<Form25>(*this, owner());
+    if (!m_form25) {
+        m_form25 = std::make_unique<Form25>(*this);
+        keepAboveMainWindow(*m_form25);
+    }
     return *m_form25;
 }
 
 Form26 &App::form26()
 {
-    if (!m_form26)
-        m_form26 = std::make_unique<Form26>(*this, owner());
+    if (!m_form26) {
+        m_form26 = std::make_unique<Form26>(*this);
+        keepAboveMainWindow(*m_form26);
+    }
     return *m_form26;
 }
 
 Form27 &App::form27()
 {
-    if (!m_form27)
-        m_form27 = std::make_unique<Form27>(*this, owner());
+    if (!m_form27) {
+        m_form27 = std::make_unique<Form27>(*this);
+        keepAboveMainWindow(*m_form27);
+    }
     return *m_form27;
 }
 
 Form30 &App::form30()
 {
-    if (!m_form30)
-        m_form30 = std::make_unique<Form30>(*this, owner());
+    if (!m_form30) {
+        m_form30 = std::make_unique<Form30>(*this);
+        keepAboveMainWindow(*m_form30);
+    }
     return *m_form30;
 }
 

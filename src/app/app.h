@@ -169,11 +169,12 @@ public:
     }
 
 private:
-    QWidget *owner();
+    void keepAboveMainWindow(QWidget &window);
 
     Services m_services;
     bool m_ended = false;
     std::function<void()> m_endObserver;
+    std::unique_ptr<QObject> m_mainWindowOwnership; // outlives the windows it watches
     std::unique_ptr<MDIForm1> m_mdiForm1;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form8> m_form8;

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "shell/form20.h"
-#include "shell/mdiform1.h"
 #include "shell/viewsteps.h"
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
@@ -187,9 +186,6 @@ void Form10::showModal()
 {
     if (isVisible() && !isModal())
         hide();
-    // The about item's screen belongs to the main window, also when the start screen made it.
-    if (QWidget *main = &m_app.mdiForm1(); parentWidget() != main)
-        setParent(main, windowFlags());
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();

@@ -118,22 +118,31 @@ TEST_F(WindowIcons, ThePageWindowShowsTheProjectIconUntilItIsDeleted)
     EXPECT_EQ(iconImage(app().form30().windowIcon()), program);
 }
 
-// The dialogs and tool windows belong to the main window: they stay above it and a click on the page does
-// not bury them (the picture-button dialog, opened modeless from the panel, among them).
-TEST_F(WindowIcons, DialogsBelongToTheMainWindow)
+// The dialogs and tool windows stay above the main window (the window manager keeps a window above its
+// transient parent), so a click on the page does not bury them: the picture-button dialog, opened modeless
+// from the panel, among them. They stay windows of their own: the program disables the main window while
+// some of them are up, and they must stay usable then. Shown again, they still belong to it.
+TEST_F(WindowIcons, DialogsStayAboveTheMainWindowAndUsableWhileItIsDisabled)
 {
     MDIForm1 &main = app().mdiForm1();
     main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // ("All Actions" stays on top by itself.)
     const QList<QWidget *> dialogs = {&app().form6(),  &app().form7(),  &app().form8(),  &app().form10(),
-                                      &app().form15(), &app().form21(), &app().form22(), &app().form24(),
-                                      &app().form25(), &app().form26(), &app().form27(), &app().form30()};
+                                      &app().form15(), &app().form21(), &app().form22(), &app().form25(),
+                                      &app().form26(), &app().form27(), &app().form30()};
     for (QWidget *w : dialogs) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_EQ(w->parentWidget(), &main);
-        EXPECT_TRUE(w->isWindow());
-        w->show();
-        ASSERT_NE(w->windowHandle(), nullptr);
-        EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+        SCOPED_TRACE(w->metaObject()->className());
+        for (int round = 0; round < 2; ++round) {
+            w->show();
+            ASSERT_NE(w->windowHandle(), nullptr);
+            EXPECT_TRUE(w->isWindow());
+            EXPECT_EQ(w->windowHandle()->transientParent(), main.windowHandle());
+            main.setEnabled(false);
+            EXPECT_TRUE(w->isEnabled());
+            main.setEnabled(true);
+            w->hide();
+        }
     }
 }
 

@@ -17,6 +17,8 @@ shots=${SHOTS:-$home/shots}
 mkdir -p "$shots" "$home/run" "$home/P/Data"
 chmod 700 "$home/run"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
+# A window manager, as on a desktop: frames, title bars and stacking are its.
+command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 0.5; }
 pid=""
 fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
 shot() { import -window root "$shots/$1.png" 2>/dev/null; }

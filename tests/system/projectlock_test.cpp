@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/types.h>
@@ -47,6 +48,10 @@ TEST_F(ProjectLockTest, OneHolderAtATimeWhateverThePathsSpelling)
     QCoreApplication::exit(0);
     EXPECT_EQ(second.claim(project("Trip"), true), Claim::HolderRaised);
     EXPECT_EQ(raised.count(), 1);
+    // The request to end would end every later dialog's loop at once in this process: a run of the
+    // application's loop clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     const QString sameFolder = project("Tour") + QStringLiteral("/../Trip/");
     EXPECT_EQ(second.claim(sameFolder), Claim::HeldElsewhere);
     ASSERT_TRUE(QFile::link(project("Trip"), projects.path() + QStringLiteral("/Linked")));
