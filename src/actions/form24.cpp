@@ -62,9 +62,28 @@ Form24::Form24(App &app, QWidget *parent)
     connect(StyleButton2, &StyleButton::Click, this, &Form24::StyleButton2_Click);
 }
 
+void Form24::bindOwner()
+{
+    Form1 &page = m_app.form1();
+    const ActionOwner owner = findActionOwner(page, tool.text(), id.text());
+    m_bound = true;
+    m_boundOwner = owner.control ? owner.control->widget() : nullptr;
+    m_boundPageLoad = page.pageLoads();
+}
+
+ActionOwner Form24::currentOwner() const
+{
+    Form1 &page = m_app.form1();
+    const ActionOwner owner = findActionOwner(page, tool.text(), id.text());
+    if (m_bound && owner.kind != ActionOwner::Unknown &&
+        (page.pageLoads() != m_boundPageLoad || !owner.control || owner.control->widget() != m_boundOwner))
+        return {ActionOwner::Missing, nullptr};
+    return owner;
+}
+
 void Form24::Command2_Click()
 {
-    const ActionOwner owner = findActionOwner(m_app.form1(), tool.text(), id.text());
+    const ActionOwner owner = currentOwner();
     if (owner.kind == ActionOwner::Unknown)
         return;
     setRows(owner.kind == ActionOwner::Found ? owner.control->Tag() : QString());
@@ -148,7 +167,7 @@ void Form24::StyleButton3_Click()
 void Form24::StyleButton2_Click()
 {
     Form1 &page = m_app.form1();
-    const ActionOwner owner = findActionOwner(page, tool.text(), id.text());
+    const ActionOwner owner = currentOwner();
     if (owner.kind == ActionOwner::Found) {
         owner.control->setTag(joinActionList(List1.rows()));
         // The Action tab describes the selected owner: it must not go on showing an entry just removed.

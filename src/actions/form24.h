@@ -2,11 +2,13 @@
 // named by the owner code in `tool` and the element index in `id`, and writes them back on "Done".
 #pragma once
 
+#include "actions/actionowner.h"
 #include "controls/stylebutton.h"
 #include "toolkit/hiddenbox.h"
 #include "toolkit/hiddenlist.h"
 #include "toolkit/listbox.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -35,6 +37,10 @@ public:
     // Fills the working copy with the entries of `actionList`; a list that already fills it is left
     // alone.
     void setRows(const QString &actionList);
+    // Ties the window to the owner `tool` and `id` name now. Once that object is deleted, or its page
+    // replaced by another (a page switch, an open), they name no owner any more, even where another
+    // object now has that number: the copy reloads empty and "Done" stores nothing.
+    void bindOwner();
 
     void Command2_Click();
     void Command1_Click();
@@ -49,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The owner `tool` and `id` name, as long as it is the one bound.
+    ActionOwner currentOwner() const;
     void refresh();
     // What the lines were drawn from: the owner and the working copy's rows.
     bool linesStandForRows() const;
@@ -56,6 +64,9 @@ private:
     void drawMoreLines();
 
     App &m_app;
+    bool m_bound = false;
+    QPointer<QWidget> m_boundOwner; // null where the owner was missing when bound
+    quint64 m_boundPageLoad = 0;
     QString m_drawnTool, m_drawnId;
     QStringList m_drawnRows;
     // The rows the lines are drawn from, as they were drawn, and how many have their line so far.

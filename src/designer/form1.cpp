@@ -203,6 +203,7 @@ void Form1::openProject(const QString &folder)
     v.setText(QStringLiteral("0"));
     pas.setText(QString());
     Text6.setText(QStringLiteral("&H00E18C2F&"));
+    ++m_pageLoads;
     endSelection();
     // Reopening the folder already open is an open too: its page comes back as its file has it.
     Pat.assign(QString());
@@ -276,6 +277,7 @@ void Form1::LoadOpen()
 {
     pageFile().loadOpen();
     // The selection's objects went with the old page: nothing may go on pointing at their places.
+    ++m_pageLoads;
     endSelection();
 }
 

@@ -152,6 +152,9 @@ public:
     void Picpath(Image &pic, const QString &Path);
     // What the last save through the command box (code 3) came to.
     const Status &lastSaveStatus() const { return m_lastSave; }
+    // Counts the pages loaded and the projects opened: a window that holds on to an object of the page
+    // can tell that the page it was on has gone.
+    quint64 pageLoads() const { return m_pageLoads; }
 
     // Commands run by the dispatcher; each belongs to its own part of the program.
     void DuplicateObject();
@@ -320,6 +323,7 @@ private:
     QPoint m_dragGrabOffset;
     std::unique_ptr<PageFile> m_pageFile;
     Status m_lastSave;
+    quint64 m_pageLoads = 0;
     QString m_caption;
     OleColor m_backColor = systemColor(SysButtonFace);
     plendra::Picture m_picture;

@@ -127,6 +127,7 @@ void Form1::showPageInPanel()
         // The page's list has no index: "All Actions" keeps the one it had.
         Form24 &all = m_app.form24();
         all.tool.setText(QStringLiteral("10"));
+        all.bindOwner();
         all.setRows(Tag());
         panel.chang->setVisible(true);
         panel.Combo2->setVisible(false);

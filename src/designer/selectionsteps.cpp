@@ -16,6 +16,7 @@ void SelectionSteps::fillAllActions(const QString &owner, const QString &index, 
     Form24 &all = m_app.form24();
     all.tool.setText(owner);
     all.id.setText(index);
+    all.bindOwner();
     all.setRows(actionList);
 }
 

@@ -4,6 +4,7 @@
 // for every other object.
 #include "selectiontest.h"
 
+#include "actions/form24.h"
 #include "designer/kindcodes.h"
 #include "designer/usercontrol1.h"
 #include "gallery/form29.h"
@@ -478,6 +479,59 @@ TEST_F(IntegrityTest, MenuBarModeDescribesNoOtherOwner)
     EXPECT_TRUE(panel.action_show->Caption().isEmpty());
     EXPECT_FALSE(panel.StyleButton33->isHidden());
     EXPECT_TRUE(panel.Frame6->isHidden()) << "the menu bar's panel, not the page's";
+}
+
+// "All Actions" opened for an object stays open across a page switch to a page with no list of its own
+// (a page with one shows its own), but its list belonged to that object: after the switch it names
+// nothing, and "Done" writes it into no object of the new page, not even one with the same number, nor
+// into the new page; the object it came from keeps its list too. The same holds for the page's own list.
+TEST_F(IntegrityTest, AllActionsWritesNothingIntoTheNextPage)
+{
+    const KindCase &k = kKinds[0]; // the button
+    const QString first = QStringLiteral("URL***Sepa***one.example***code***jump***Sepa***2");
+    const QString second = QStringLiteral("URL***Sepa***two.example");
+    element(k)->setTag(first);
+    form.setTag(first);
+    clickBar("ActiveButton24");
+    ASSERT_EQ(form.page.text(), "2");
+    element(k)->setTag(second);
+    form.setTag(QString());
+    clickBar("ActiveButton25");
+    ASSERT_EQ(element(k)->Tag(), first);
+
+    Form24 &all = app().form24();
+    const auto showAll = [&] {
+        (void)panel.Appearance0->setTab(1);
+        QTest::mouseClick(panel.all, Qt::LeftButton);
+        ASSERT_TRUE(all.isVisible());
+    };
+    const auto done = [&] {
+        QTest::mouseClick(all.StyleButton2, Qt::LeftButton, {}, all.StyleButton2->rect().center());
+    };
+    for (bool pageOwner : {false, true}) {
+        SCOPED_TRACE(pageOwner ? "the page's list" : "the button's list");
+        if (pageOwner)
+            QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(form.width() - 5, form.height() - 5));
+        else
+            selectByUser(k);
+        showAll();
+        ASSERT_EQ(all.List1.ListCount(), 2);
+        clickBar("ActiveButton24");
+        ASSERT_EQ(form.page.text(), "2");
+        // Done at once (a click on a tool window need not activate it), and again after a reload.
+        done();
+        EXPECT_EQ(element(k)->Tag(), second);
+        EXPECT_EQ(form.Tag(), QString());
+        showAll();
+        EXPECT_EQ(all.List1.rows().join(QString()), QString()) << "an empty copy";
+        done();
+        EXPECT_EQ(element(k)->Tag(), second);
+        EXPECT_EQ(form.Tag(), QString());
+        clickBar("ActiveButton25");
+        ASSERT_EQ(form.page.text(), "1");
+        EXPECT_EQ(element(k)->Tag(), first);
+        EXPECT_EQ(form.Tag(), first);
+    }
 }
 
 } // namespace
