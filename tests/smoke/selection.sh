@@ -6,34 +6,15 @@
 # SHOTS=<folder> keeps the screenshots.
 set -euo pipefail
 exe=$(realpath "$1")
+session=$(dirname "$(realpath "$0")")/session.sh
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<'INNER'
 #!/usr/bin/env bash
 set -u
 exe=$1
-home=$(mktemp -d)
-shots=${SHOTS:-$home/shots}
-mkdir -p "$shots" "$home/run" "$home/P/Data"
-chmod 700 "$home/run"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
-# A window manager, as on a desktop: frames, title bars and stacking are its.
-command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & sleep 0.5; }
-pid=""
-fail() { echo "FAIL: $*"; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
-shot() { import -window root "$shots/$1.png" 2>/dev/null; }
-window_of_size() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $1\$"; then echo "$id"; return 0; fi
-  done
-  return 1
-}
-wait_for() { # seconds command...
-  local n=$(( $1 * 10 )); shift
-  for _ in $(seq 1 "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
+source "$2"
+mkdir -p "$home/P/Data"
 # A click at a place of the main window, then a moment for the program to answer.
 at() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.7; }
 # The sizing handles' navy pixels on the page's window.
@@ -83,4 +64,4 @@ echo "selection smoke passed"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe" "$session"
