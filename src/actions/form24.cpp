@@ -93,7 +93,7 @@ void Form24::setRows(const QString &actionList)
 {
     if (m_filledRows == List1.ListCount() && m_filledFrom == actionList)
         return;
-    List1.setRows(splitActionList(actionList));
+    List1.setJoined(actionList, kActionSeparator);
     m_filledFrom = actionList;
     m_filledRows = List1.ListCount();
 }
@@ -102,9 +102,9 @@ void Form24::Command1_Click()
 {
     m_drawnTool = tool.text();
     m_drawnId = id.text();
-    m_drawnRows = List1.rows();
+    m_drawnRows = List1;
     // Nothing is left to draw while the old lines go.
-    m_lineRows.clear();
+    m_lineRows.Clear();
     m_linesDrawn = 0;
     l->Clear();
     m_lineRows = m_drawnRows;
@@ -113,13 +113,13 @@ void Form24::Command1_Click()
 
 void Form24::drawMoreLines()
 {
-    const qsizetype end = qMin(m_lineRows.size(), m_linesDrawn + kLinesAtOnce);
+    const qsizetype end = qMin<qsizetype>(m_lineRows.ListCount(), m_linesDrawn + kLinesAtOnce);
     if (end == m_linesDrawn)
         return;
     QStringList lines;
     lines.reserve(end - m_linesDrawn);
     for (qsizetype i = m_linesDrawn; i < end; ++i)
-        lines << actionListLine(int(i + 1), m_lineRows.at(i));
+        lines << actionListLine(int(i + 1), m_lineRows.List(int(i)));
     m_linesDrawn = end;
     l->setUpdatesEnabled(false);
     l->addItems(lines);
@@ -134,7 +134,7 @@ void Form24::refresh()
 
 bool Form24::linesStandForRows() const
 {
-    return tool.text() == m_drawnTool && id.text() == m_drawnId && List1.rows() == m_drawnRows;
+    return tool.text() == m_drawnTool && id.text() == m_drawnId && List1.sameRows(m_drawnRows);
 }
 
 void Form24::StyleButton1_Click()
@@ -150,18 +150,18 @@ void Form24::StyleButton1_Click()
         return;
     (void)List1.RemoveItem(position);
     (void)l->RemoveItem(position);
-    m_drawnRows.removeAt(position);
+    (void)m_drawnRows.RemoveItem(position);
     m_filledRows = -1;
 }
 
 void Form24::StyleButton3_Click()
 {
-    m_lineRows.clear();
+    m_lineRows.Clear();
     m_linesDrawn = 0;
     m_filledRows = -1;
     l->Clear();
     List1.Clear();
-    m_drawnRows.clear();
+    m_drawnRows.Clear();
 }
 
 void Form24::StyleButton2_Click()
@@ -169,7 +169,7 @@ void Form24::StyleButton2_Click()
     Form1 &page = m_app.form1();
     const ActionOwner owner = currentOwner();
     if (owner.kind == ActionOwner::Found) {
-        owner.control->setTag(joinActionList(List1.rows()));
+        owner.control->setTag(List1.joined(kActionSeparator));
         // The Action tab describes the selected owner: it must not go on showing an entry just removed.
         // An object owner is the one selected while the selection record names a kind; the page is
         // selected when it names none.

@@ -68,9 +68,9 @@ private:
     QPointer<QWidget> m_boundOwner; // null where the owner was missing when bound
     quint64 m_boundPageLoad = 0;
     QString m_drawnTool, m_drawnId;
-    QStringList m_drawnRows;
+    HiddenList m_drawnRows;
     // The rows the lines are drawn from, as they were drawn, and how many have their line so far.
-    QStringList m_lineRows;
+    HiddenList m_lineRows;
     qsizetype m_linesDrawn = 0;
     // The action list the working copy was filled from and its row count then.
     QString m_filledFrom;

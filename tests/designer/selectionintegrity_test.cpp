@@ -523,7 +523,7 @@ TEST_F(IntegrityTest, AllActionsWritesNothingIntoTheNextPage)
         EXPECT_EQ(element(k)->Tag(), second);
         EXPECT_EQ(form.Tag(), QString());
         showAll();
-        EXPECT_EQ(all.List1.rows().join(QString()), QString()) << "an empty copy";
+        EXPECT_EQ(all.List1.joined(QString()), QString()) << "an empty copy";
         done();
         EXPECT_EQ(element(k)->Tag(), second);
         EXPECT_EQ(form.Tag(), QString());
