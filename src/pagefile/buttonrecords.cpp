@@ -64,7 +64,7 @@ void ButtonRecords::writeGradientLabel(SeqWriter &w, const GradientLabel &g)
         .endRecord();
 }
 
-void ButtonRecords::readButton(const PageContext &page, const RecordFields &r)
+void ButtonRecords::readButton(const PageContext &page, RecordFields &r)
 {
     StyleButton *b = recordElement(page.form().Command1, r);
     if (!b)
@@ -98,7 +98,7 @@ void ButtonRecords::readButton(const PageContext &page, const RecordFields &r)
     b->Refresh();
 }
 
-void ButtonRecords::readPictureButton(const PageContext &page, const RecordFields &r)
+void ButtonRecords::readPictureButton(const PageContext &page, RecordFields &r)
 {
     ShapedButton *b = recordElement(page.form().imageover, r);
     if (!b)
@@ -133,7 +133,7 @@ void ButtonRecords::readPictureButton(const PageContext &page, const RecordField
     b->show();
 }
 
-void ButtonRecords::readGradientLabel(const PageContext &page, const RecordFields &r)
+void ButtonRecords::readGradientLabel(const PageContext &page, RecordFields &r)
 {
     GradientLabel *g = recordElement(page.form().GradientLabel1, r);
     if (!g)

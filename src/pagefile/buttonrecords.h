@@ -20,9 +20,9 @@ public:
     static void writePictureButton(SeqWriter &writer, const ShapedButton &button);
     static void writeGradientLabel(SeqWriter &writer, const GradientLabel &label);
 
-    static void readButton(const PageContext &page, const RecordFields &record);
-    static void readPictureButton(const PageContext &page, const RecordFields &record);
-    static void readGradientLabel(const PageContext &page, const RecordFields &record);
+    static void readButton(const PageContext &page, RecordFields &record);
+    static void readPictureButton(const PageContext &page, RecordFields &record);
+    static void readGradientLabel(const PageContext &page, RecordFields &record);
 };
 
 } // namespace plendra

@@ -72,7 +72,7 @@ void LinkShapeRecords::writeAnimatedPicture(SeqWriter &w, PictureBox &b)
         .endRecord();
 }
 
-void LinkShapeRecords::readLinkLabel(const PageContext &page, const RecordFields &r)
+void LinkShapeRecords::readLinkLabel(const PageContext &page, RecordFields &r)
 {
     LinkLabel *l = recordElement(page.form().lnk, r);
     if (!l)
@@ -103,7 +103,7 @@ void LinkShapeRecords::readLinkLabel(const PageContext &page, const RecordFields
     l->ZOrder(0);
 }
 
-void LinkShapeRecords::readScroll(const PageContext &page, const RecordFields &r)
+void LinkShapeRecords::readScroll(const PageContext &page, RecordFields &r)
 {
     Scroll *s = recordElement(page.form().Scroll1, r);
     if (!s)
@@ -133,7 +133,7 @@ void LinkShapeRecords::readScroll(const PageContext &page, const RecordFields &r
     s->setPicture(page.loadObjectPicture(s->Index(), QStringLiteral("scro")).valueOr(Picture()));
 }
 
-void LinkShapeRecords::readShape(const PageContext &page, const RecordFields &r)
+void LinkShapeRecords::readShape(const PageContext &page, RecordFields &r)
 {
     Shaper *s = recordElement(page.form().Shaper1, r);
     if (!s)
@@ -155,7 +155,7 @@ void LinkShapeRecords::readShape(const PageContext &page, const RecordFields &r)
         (void)s->setBorderWidth(*width);
 }
 
-void LinkShapeRecords::readAnimatedPicture(const PageContext &page, const RecordFields &r)
+void LinkShapeRecords::readAnimatedPicture(const PageContext &page, RecordFields &r)
 {
     PictureBox *b = recordElement(page.form().gif, r);
     if (!b)

@@ -22,10 +22,10 @@ public:
     // Gives a box without tool tip the tool tip "gif.ico" first; the box keeps it.
     static void writeAnimatedPicture(SeqWriter &writer, PictureBox &box);
 
-    static void readLinkLabel(const PageContext &page, const RecordFields &record);
-    static void readScroll(const PageContext &page, const RecordFields &record);
-    static void readShape(const PageContext &page, const RecordFields &record);
-    static void readAnimatedPicture(const PageContext &page, const RecordFields &record);
+    static void readLinkLabel(const PageContext &page, RecordFields &record);
+    static void readScroll(const PageContext &page, RecordFields &record);
+    static void readShape(const PageContext &page, RecordFields &record);
+    static void readAnimatedPicture(const PageContext &page, RecordFields &record);
 };
 
 } // namespace plendra

@@ -14,7 +14,7 @@ namespace plendra {
 
 namespace {
 
-using ReadRecord = void (*)(const PageContext &, const RecordFields &);
+using ReadRecord = void (*)(const PageContext &, RecordFields &);
 
 const QHash<QString, ReadRecord> &readers()
 {
@@ -77,8 +77,8 @@ bool PageReader::readPage(const QByteArray &bytes) const
     }
     if (!page)
         return false;
-    for (const RecordFields &record : records)
-        readRecord(record);
+    for (RecordFields &record : records)
+        readRecord(std::move(record));
     return true;
 }
 
@@ -89,7 +89,7 @@ void PageReader::read(const QByteArray &bytes) const
         readRecord(RecordFields(std::move(*record)));
 }
 
-void PageReader::readRecord(const RecordFields &record) const
+void PageReader::readRecord(RecordFields record) const
 {
     if (const ReadRecord read = readers().value(record.tag()))
         read(m_page, record);

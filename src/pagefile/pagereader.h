@@ -17,7 +17,8 @@ public:
 
     // Reads every record of a page file's content.
     void read(const QByteArray &bytes) const;
-    void readRecord(const RecordFields &record) const;
+    // The record is the reader's: a long field may be taken out of it rather than copied.
+    void readRecord(RecordFields record) const;
 
     // One of the eighteen tags the writer emits.
     static bool knowsTag(const QString &tag);

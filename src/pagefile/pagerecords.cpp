@@ -50,7 +50,7 @@ void PageRecords::writeForm(SeqWriter &w, const Form1 &f)
         .endRecordWithComma();
 }
 
-void PageRecords::readLabel3(const PageContext &page, const RecordFields &r)
+void PageRecords::readLabel3(const PageContext &page, RecordFields &r)
 {
     Form1 &f = page.form();
     readPosition(*f.Label3, r);
@@ -68,17 +68,20 @@ void PageRecords::readLabel3(const PageContext &page, const RecordFields &r)
         (void)f.gr->setWidth(*v);
     if (const auto v = r.int32(13))
         f.Label3->setForeColor(colorFromSigned(*v));
-    if (const auto v = r.part(14, 1))
+    // The comment may be long: its part is taken out of the record after the size is read.
+    const auto fontSize = fontPoints(r.part(14, 2));
+    if (const auto v = r.takePart(14, 1))
         f.Text6.setText(*v);
-    if (const auto v = fontPoints(r.part(14, 2)))
-        f.Label3->setFontSize(*v);
+    if (fontSize)
+        f.Label3->setFontSize(*fontSize);
 }
 
-void PageRecords::readForm(const PageContext &page, const RecordFields &r)
+void PageRecords::readForm(const PageContext &page, RecordFields &r)
 {
     Form1 &f = page.form();
     Form2 &panel = page.app().form2();
-    if (const auto caption = r.part(2, 1)) {
+    // The title may be long: its part is taken out of the record rather than copied.
+    if (const auto caption = r.takePart(2, 1)) {
         f.setCaption(*caption);
         panel.Text7->setText(f.Caption());
     }
@@ -118,10 +121,12 @@ void PageRecords::readForm(const PageContext &page, const RecordFields &r)
         (void)panel.Check6->setValue(m.coverDesktop);
     }
 
-    if (const auto v = r.part(11, 1, kFormSubSeparator))
+    // The actions may be many: their part is taken out of the record after the password is read.
+    const auto password = r.part(11, 2, kFormSubSeparator);
+    if (const auto v = r.takePart(11, 1, kFormSubSeparator))
         f.mb->setTag(*v);
-    if (const auto v = r.part(11, 2, kFormSubSeparator))
-        f.pas.setText(*v);
+    if (password)
+        f.pas.setText(*password);
 
     const Result<double> locked = parseDouble(f.chb.text());
     if (!f.pas.text().isEmpty() && locked.ok() && locked.value() == 0)

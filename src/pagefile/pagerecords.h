@@ -17,8 +17,8 @@ public:
     // Ends with a comma instead of a line end: the last record of the file.
     static void writeForm(SeqWriter &writer, const Form1 &form);
 
-    static void readLabel3(const PageContext &page, const RecordFields &record);
-    static void readForm(const PageContext &page, const RecordFields &record);
+    static void readLabel3(const PageContext &page, RecordFields &record);
+    static void readForm(const PageContext &page, RecordFields &record);
 };
 
 } // namespace plendra

@@ -2,6 +2,8 @@
 
 #include "system/fieldreader.h"
 
+#include <utility>
+
 namespace plendra {
 
 std::optional<QString> RecordFields::text(int field) const
@@ -17,6 +19,13 @@ std::optional<QString> RecordFields::part(int field, int position, const QString
     if (!whole)
         return std::nullopt;
     return subField(*whole, position, separator);
+}
+
+std::optional<QString> RecordFields::takePart(int field, int position, const QString &separator)
+{
+    if (field < 1 || field > m_fields.size())
+        return std::nullopt;
+    return subField(std::exchange(m_fields[field - 1], QString()), position, separator);
 }
 
 std::optional<double> RecordFields::toDouble(const std::optional<QString> &text)

@@ -27,6 +27,9 @@ public:
     std::optional<QString> text(int field) const;
     // Part `position` (from 1) of a field that joins several values with `separator`.
     std::optional<QString> part(int field, int position, const QString &separator = kSubSeparator) const;
+    // The same part taken out of the record, which keeps the field empty: the part is cut from the
+    // field in place, so a long text in a field of several values is not copied.
+    std::optional<QString> takePart(int field, int position, const QString &separator = kSubSeparator);
 
     std::optional<double> number(int field) const { return toDouble(text(field)); }
     std::optional<float> single(int field) const { return toSingle(text(field)); }

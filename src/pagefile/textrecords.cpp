@@ -76,7 +76,7 @@ void TextRecords::writeOptionButton(SeqWriter &w, const OptionButton &o)
     writeLook(w, o);
 }
 
-void TextRecords::readLabel(const PageContext &page, const RecordFields &r)
+void TextRecords::readLabel(const PageContext &page, RecordFields &r)
 {
     Label *l = recordElement(page.form().Label1, r);
     if (!l)
@@ -95,7 +95,7 @@ void TextRecords::readLabel(const PageContext &page, const RecordFields &r)
     }
 }
 
-void TextRecords::readTextBox(const PageContext &page, const RecordFields &r)
+void TextRecords::readTextBox(const PageContext &page, RecordFields &r)
 {
     TextBox *t = recordElement(page.form().txt, r);
     if (!t)
@@ -108,7 +108,7 @@ void TextRecords::readTextBox(const PageContext &page, const RecordFields &r)
     readLook(*t, r);
 }
 
-void TextRecords::readOptionButton(const PageContext &page, const RecordFields &r)
+void TextRecords::readOptionButton(const PageContext &page, RecordFields &r)
 {
     OptionButton *o = recordElement(page.form().o, r);
     if (!o)

@@ -20,9 +20,9 @@ public:
     static void writeTextBox(SeqWriter &writer, const TextBox &box);
     static void writeOptionButton(SeqWriter &writer, const OptionButton &option);
 
-    static void readLabel(const PageContext &page, const RecordFields &record);
-    static void readTextBox(const PageContext &page, const RecordFields &record);
-    static void readOptionButton(const PageContext &page, const RecordFields &record);
+    static void readLabel(const PageContext &page, RecordFields &record);
+    static void readTextBox(const PageContext &page, RecordFields &record);
+    static void readOptionButton(const PageContext &page, RecordFields &record);
 };
 
 } // namespace plendra

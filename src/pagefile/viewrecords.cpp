@@ -101,7 +101,7 @@ void ViewRecords::loadPicture(const PageContext &page, Image &p)
         p.setPicture(picture.value());
 }
 
-void ViewRecords::readPicture(const PageContext &page, const RecordFields &r)
+void ViewRecords::readPicture(const PageContext &page, RecordFields &r)
 {
     Image *p = recordElement(page.form().pic, r);
     if (!p)
@@ -119,7 +119,7 @@ void ViewRecords::readPicture(const PageContext &page, const RecordFields &r)
         p->setBorderStyle(*style);
 }
 
-void ViewRecords::readFlashMovie(const PageContext &page, const RecordFields &r)
+void ViewRecords::readFlashMovie(const PageContext &page, RecordFields &r)
 {
     PictureBox *m = recordElement(page.form().Picture2, r);
     if (!m)
@@ -129,7 +129,7 @@ void ViewRecords::readFlashMovie(const PageContext &page, const RecordFields &r)
         m->setTag(*tag);
 }
 
-void ViewRecords::readWebView(const PageContext &page, const RecordFields &r)
+void ViewRecords::readWebView(const PageContext &page, RecordFields &r)
 {
     PictureBox *v = recordElement(page.form().web, r);
     if (!v)
@@ -143,7 +143,7 @@ void ViewRecords::readWebView(const PageContext &page, const RecordFields &r)
         v->setAddressBarSetting(*bar);
 }
 
-void ViewRecords::readRichText(const PageContext &page, const RecordFields &r)
+void ViewRecords::readRichText(const PageContext &page, RecordFields &r)
 {
     RichTextBox *v = recordElement(page.form().rt, r);
     if (!v)
@@ -159,7 +159,7 @@ void ViewRecords::readRichText(const PageContext &page, const RecordFields &r)
         v->setBackColor(colorFromSigned(*back));
 }
 
-void ViewRecords::readFileList(const PageContext &page, const RecordFields &r)
+void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
 {
     FileListBox *f = recordElement(page.form().File, r);
     if (!f)
@@ -177,7 +177,7 @@ void ViewRecords::readFileList(const PageContext &page, const RecordFields &r)
         f->setForeColor(colorFromSigned(*fore));
 }
 
-void ViewRecords::readTimer(const PageContext &page, const RecordFields &r)
+void ViewRecords::readTimer(const PageContext &page, RecordFields &r)
 {
     PictureBox *t = recordElement(page.form().Picture3, r);
     if (!t)

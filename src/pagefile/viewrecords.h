@@ -25,12 +25,12 @@ public:
     static void writeFileList(SeqWriter &writer, const FileListBox &list);
     static void writeTimer(SeqWriter &writer, const PictureBox &timer);
 
-    static void readPicture(const PageContext &page, const RecordFields &record);
-    static void readFlashMovie(const PageContext &page, const RecordFields &record);
-    static void readWebView(const PageContext &page, const RecordFields &record);
-    static void readRichText(const PageContext &page, const RecordFields &record);
-    static void readFileList(const PageContext &page, const RecordFields &record);
-    static void readTimer(const PageContext &page, const RecordFields &record);
+    static void readPicture(const PageContext &page, RecordFields &record);
+    static void readFlashMovie(const PageContext &page, RecordFields &record);
+    static void readWebView(const PageContext &page, RecordFields &record);
+    static void readRichText(const PageContext &page, RecordFields &record);
+    static void readFileList(const PageContext &page, RecordFields &record);
+    static void readTimer(const PageContext &page, RecordFields &record);
 
     // Loads a picture element's own file "Data\<page>P<index>.pic"; on any failure the element keeps
     // the picture it had.

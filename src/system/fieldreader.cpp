@@ -3,6 +3,7 @@
 #include "system/codepage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plendra {
 
@@ -97,11 +98,15 @@ std::optional<QStringList> FieldReader::readRecord(int fields)
     return record;
 }
 
-std::optional<QString> subField(const QString &field, int position, const QString &separator)
+namespace {
+
+// Where part `position` of the field lies, as its start and end; nothing when the field has fewer parts.
+std::optional<std::pair<qsizetype, qsizetype>> subFieldSpan(const QString &field, int position,
+                                                           const QString &separator)
 {
     if (position < 1 || separator.isEmpty())
         return std::nullopt;
-    // Found by searching rather than split, so a long field is copied at most once, for the one part.
+    // Found by searching rather than split, so a long field is not copied into pieces.
     qsizetype start = 0;
     for (int part = 1; part < position; ++part) {
         const qsizetype at = field.indexOf(separator, start);
@@ -110,9 +115,30 @@ std::optional<QString> subField(const QString &field, int position, const QStrin
         start = at + separator.size();
     }
     const qsizetype end = field.indexOf(separator, start);
-    if (start == 0 && end < 0)
+    return std::pair(start, end < 0 ? field.size() : end);
+}
+
+} // namespace
+
+std::optional<QString> subField(const QString &field, int position, const QString &separator)
+{
+    const auto span = subFieldSpan(field, position, separator);
+    if (!span)
+        return std::nullopt;
+    if (span->first == 0 && span->second == field.size())
         return field;
-    return end < 0 ? field.sliced(start) : field.sliced(start, end - start);
+    return field.sliced(span->first, span->second - span->first);
+}
+
+std::optional<QString> subField(QString &&field, int position, const QString &separator)
+{
+    const auto span = subFieldSpan(field, position, separator);
+    if (!span)
+        return std::nullopt;
+    QString part = std::move(field);
+    part.truncate(span->second);
+    part.remove(0, span->first);
+    return part;
 }
 
 } // namespace plendra

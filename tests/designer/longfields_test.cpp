@@ -1,7 +1,7 @@
-// Pages with one very long field, made and saved by the designer itself: a page title, a button
-// caption and tool tip, and a button's action list. Each page loads again, its object selects and
-// "All Actions" opens on it, all showing the whole field (the costs are measured in
-// bench/longfields.cpp).
+// Pages with one very long field, made and saved by the designer itself: a page title, the actions
+// at the movie's end, a button caption and tool tip, and a button's action list. Each page loads
+// again, its object selects and "All Actions" opens on it, all showing the whole field (the costs
+// are measured in bench/longfields.cpp).
 #include "selectiontest.h"
 
 #include "actions/actiondescriptions.h"
@@ -92,6 +92,9 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
              clickAt(form, QPoint(5, 5));
              EXPECT_TRUE(panel.Text7->Text() == title);
          }},
+        {"the actions at the movie's end, beside the password in their field",
+         [&](LongFields &) { form.mb->setTag(actions); },
+         [&](LongFields &) { EXPECT_TRUE(form.mb->Tag() == actions); }},
         {"button caption and tool tip",
          [&](LongFields &t) {
              StyleButton *b = t.button();
@@ -146,6 +149,7 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
         form.LoadOpen(); // an empty page: no file yet, or the last case's page
         form.Command1.clear();
         form.setCaption(QString());
+        form.mb->setTag(QString());
         c.make(*this);
         saveAndLoad();
         c.check(*this);

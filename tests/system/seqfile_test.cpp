@@ -258,8 +258,12 @@ TEST(SeqFile, WizardPageEndingInTwoCommasHasNoPhantomRecord)
         {"a**wa**", 2, QString()},   {"a**wa**b**wa**c", 3, "c"},    {"a**wa**b**wa**c", 2, "b"},
         {"**wa****wa**", 2, QString()}, {"a**wa**b", 3, std::nullopt}, {"a*wa**b", 2, std::nullopt},
     };
-    for (const auto &p : parts)
-        EXPECT_EQ(subField(QString::fromLatin1(p.field), p.position), p.part) << p.field << " " << p.position;
+    for (const auto &p : parts) {
+        const QString field = QString::fromLatin1(p.field);
+        EXPECT_EQ(subField(field, p.position), p.part) << p.field << " " << p.position;
+        // Cut from a field no longer needed, in place.
+        EXPECT_EQ(subField(QString(field), p.position), p.part) << p.field << " " << p.position;
+    }
     const auto form = reader.readRecord();
     ASSERT_TRUE(form.has_value());
     EXPECT_EQ(form->size(), 14);
