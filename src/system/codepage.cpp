@@ -76,7 +76,25 @@ QString decodeCp1252(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where none is one of 0x80..0x9F, the only bytes that are not their own
+    // character: a page of megabytes decodes at the speed of a copy.
+    const __m128i zero = _mm_setzero_si128();
+    for (; size - i >= 16; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        const __m128i top = _mm_and_si128(chunk, _mm_set1_epi8(char(0xE0)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(top, _mm_set1_epi8(char(0x80)))) != 0) {
+            for (qsizetype j = i; j < i + 16; ++j)
+                out[j] = kDecodeTable[in[j]];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+#endif
+    for (; i < size; ++i)
         out[i] = kDecodeTable[in[i]];
     return text;
 }

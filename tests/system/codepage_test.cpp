@@ -24,6 +24,30 @@ TEST(Codepage, EveryByteDecodesAndEncodesBack)
         EXPECT_EQ(text[undefined], QChar(undefined)) << undefined;
 }
 
+// Long runs of bytes are decoded in blocks: every byte at every place of a run decodes as it does
+// alone, with every character around it in place.
+TEST(Codepage, AnyByteAnywhereInALongRunDecodesAsAlone)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString alone = decodeCp1252(all);
+    const QByteArray run = "Install the program from this disc.";
+    int wrong = 0;
+    for (int b = 0; b < 256 && wrong < 10; ++b) {
+        for (qsizetype at = 0; at <= run.size(); ++at) {
+            QByteArray bytes = run;
+            bytes.insert(at, char(b));
+            QString expected = QString::fromLatin1(run);
+            expected.insert(at, alone[b]);
+            if (decodeCp1252(bytes) != expected) {
+                ADD_FAILURE() << "byte " << b << " at " << at;
+                ++wrong;
+            }
+        }
+    }
+}
+
 TEST(Codepage, CharactersTheCodePageLacksBecomeQuestionMarks)
 {
     EXPECT_EQ(encodeCp1252(u"Caf\u00e9 \u20ac5"), QByteArray("Caf\xe9 \x80"
