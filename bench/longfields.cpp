@@ -127,7 +127,7 @@ void report(benchmark::State &state, double before)
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-// A title of n megabytes (the page file holds the title once).
+// A title of n megabytes (the page file holds the title once); the page is then selected.
 void BM_LongTitle(benchmark::State &state)
 {
     Project p;
@@ -137,6 +137,10 @@ void BM_LongTitle(benchmark::State &state)
     for (auto _ : state) {
         p.load();
         if (p.form().Caption().size() != state.range(0) << 20)
+            std::abort();
+        // A press on the bare page selects the page: the panel shows its settings, the title among them.
+        Project::click(&p.form());
+        if (p.app->form2().Text7->Text().size() != p.form().Caption().size())
             std::abort();
     }
     report(state, before);
