@@ -204,6 +204,12 @@ int LinkLabel::HyperJump(const QString &url)
 
 void LinkLabel::Refresh()
 {
+    refreshLook(true);
+}
+
+void LinkLabel::refreshLook(bool now)
+{
+    QWidget *face = m_image;
     if (m_style == 0) {
         const bool lit = !m_hover || m_hovering;
         const OleColor color = lit ? m_linkColor : m_foreColor;
@@ -211,14 +217,14 @@ void LinkLabel::Refresh()
             m_label->setForeColor(color);
         if (m_label->Font()->underline() != lit)
             m_label->Font()->setUnderline(lit);
-        m_busy = true;
-        m_label->repaint();
-        m_busy = false;
-    } else {
-        m_busy = true;
-        m_image->repaint();
-        m_busy = false;
+        face = m_label;
     }
+    m_busy = true;
+    if (now)
+        face->repaint();
+    else
+        face->update();
+    m_busy = false;
 }
 
 void LinkLabel::FitLabelToControl()
@@ -372,8 +378,10 @@ void LinkLabel::twipsGeometryChanged()
 void LinkLabel::showEvent(QShowEvent *event)
 {
     UserControl::showEvent(event);
+    // Being shown paints the control anyway: painting it at once as well would paint every object of a
+    // page that is shown together one by one, each time over all its siblings.
     if (!m_busy)
-        Refresh();
+        refreshLook(false);
 }
 
 // Stored settings

@@ -99,6 +99,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The colours and underline of the hover state; the face painted at once, or with the next paint.
+    void refreshLook(bool now);
     void FitLabelToControl();
     void Label1_Change();
     void Label1_MouseMove();

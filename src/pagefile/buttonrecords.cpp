@@ -71,7 +71,7 @@ void ButtonRecords::readButton(const PageContext &page, RecordFields &r)
         return;
     if (const auto caption = r.text(3))
         b->setCaption(*caption);
-    readPlace(*b, r);
+    readPlace(page, *b, r);
     if (const auto tag = r.text(8))
         b->setTag(*tag);
     if (const auto back = r.int32(9))
@@ -107,7 +107,7 @@ void ButtonRecords::readPictureButton(const PageContext &page, RecordFields &r)
         b->setCaption(*caption);
     readPosition(*b, r);
     // Hidden until its pictures are in, which it scales to its size and shapes by the mask colour.
-    b->hide();
+    page.setObjectShown(*b, false);
     readSize(*b, r);
     if (const auto tag = r.text(8))
         b->setTag(*tag);
@@ -130,7 +130,7 @@ void ButtonRecords::readPictureButton(const PageContext &page, RecordFields &r)
         if (page.objectFileExists(b->Index(), suffix))
             (b->*p.set)(page.loadObjectPicture(b->Index(), suffix).valueOr(Picture()));
     }
-    b->show();
+    page.setObjectShown(*b, true);
 }
 
 void ButtonRecords::readGradientLabel(const PageContext &page, RecordFields &r)
@@ -141,7 +141,7 @@ void ButtonRecords::readGradientLabel(const PageContext &page, RecordFields &r)
     if (const auto caption = r.text(3))
         g->setCaption(*caption);
     readPosition(*g, r);
-    g->show();
+    page.setObjectShown(*g, true);
     if (const auto tag = r.text(8))
         g->setTag(*tag);
     if (const auto c = r.int32(9))

@@ -79,7 +79,7 @@ void LinkShapeRecords::readLinkLabel(const PageContext &page, RecordFields &r)
         return;
     if (const auto caption = r.text(3))
         l->setCaption(*caption);
-    readPlace(*l, r);
+    readPlace(page, *l, r);
     if (const auto tag = r.text(8))
         l->setTag(*tag);
     if (const auto color = r.int32(11))
@@ -110,7 +110,7 @@ void LinkShapeRecords::readScroll(const PageContext &page, RecordFields &r)
         return;
     if (const auto caption = r.text(3))
         s->setCaption(*caption);
-    readPlace(*s, r);
+    readPlace(page, *s, r);
     if (const auto tag = r.text(8))
         s->setTag(*tag);
     if (const auto interval = r.int32(9))
@@ -140,7 +140,7 @@ void LinkShapeRecords::readShape(const PageContext &page, RecordFields &r)
         return;
     if (const auto shape = r.int16(3))
         (void)s->setShape(*shape);
-    readPlace(*s, r);
+    readPlace(page, *s, r);
     if (const auto tag = r.text(8))
         s->setTag(*tag);
     if (const auto style = r.int16(9))
@@ -160,11 +160,11 @@ void LinkShapeRecords::readAnimatedPicture(const PageContext &page, RecordFields
     PictureBox *b = recordElement(page.form().gif, r);
     if (!b)
         return;
-    readPlace(*b, r);
+    readPlace(page, *b, r);
     if (const auto mask = r.int32(8))
         b->setBackColor(colorFromSigned(*mask));
     if (const auto visible = r.flag(12))
-        b->setVisible(*visible);
+        page.setObjectShown(*b, *visible);
     if (const auto tag = r.text(13))
         b->setTag(*tag);
     if (const auto style = r.int16(14))

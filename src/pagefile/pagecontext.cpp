@@ -76,4 +76,40 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
     return Picture::load(*path);
 }
 
+void PageContext::setObjectShown(QWidget &object, bool shown) const
+{
+    const bool holding = m_heldShows && m_heldShows->holding;
+    // A hide costs nothing and may be what the object's next settings expect.
+    if (!shown || !holding)
+        object.setVisible(shown);
+    if (!holding)
+        return;
+    HeldShows &held = *m_heldShows;
+    const auto at = held.placeOf.constFind(&object);
+    if (at != held.placeOf.constEnd() && held.objects[*at].first == &object) {
+        held.objects[*at].second = shown;
+        return;
+    }
+    held.placeOf.insert(&object, held.objects.size());
+    held.objects.emplace_back(&object, shown);
+}
+
+void PageContext::holdObjectShows() const
+{
+    m_heldShows = std::make_shared<HeldShows>();
+}
+
+void PageContext::showHeldObjects() const
+{
+    if (!m_heldShows)
+        return;
+    const HeldShows held = std::move(*m_heldShows);
+    *m_heldShows = {};
+    m_heldShows->holding = false;
+    m_heldShows.reset();
+    for (const auto &[object, shown] : held.objects)
+        if (object)
+            object->setVisible(shown);
+}
+
 } // namespace plendra

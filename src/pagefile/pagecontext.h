@@ -5,9 +5,14 @@
 #include "system/picture.h"
 #include "system/result.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QWidget>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace plendra {
 
@@ -45,6 +50,15 @@ public:
     Result<Picture> loadObjectPicture(int index, const QString &suffix,
                                       const QString &extension = QStringLiteral(".pic")) const;
 
+    // Shows or hides a page object for its record. While shows are held (`holdObjectShows`), a hide is
+    // done at once and a show waits: `showHeldObjects` shows the objects whose last word was a show, in
+    // the order the records first named them. An object shown while the records go on is laid out and
+    // painted again at each setting that follows, and a paint of the page goes over all its objects for
+    // each of them.
+    void setObjectShown(QWidget &object, bool shown) const;
+    void holdObjectShows() const;
+    void showHeldObjects() const;
+
 private:
     // Whether the data folder may hold `name`: false only when no entry there has that name in any
     // letter case. Looking a missing name up on the disk lists the whole folder, and a page load asks
@@ -54,6 +68,14 @@ private:
     Form1 &m_form;
     App &m_app;
     mutable std::optional<QSet<QString>> m_dataNames; // in lower case
+    // Shared by the copies of a context (a reader keeps its own), so a show held by one is shown by all.
+    struct HeldShows
+    {
+        bool holding = true;
+        std::vector<std::pair<QPointer<QWidget>, bool>> objects;
+        QHash<const QWidget *, std::size_t> placeOf;
+    };
+    mutable std::shared_ptr<HeldShows> m_heldShows;
 };
 
 } // namespace plendra

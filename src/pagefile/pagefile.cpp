@@ -13,6 +13,7 @@
 #include "system/fileops.h"
 #include "system/paths.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QToolBar>
 
@@ -66,12 +67,30 @@ void PageFile::loadOpen()
         tellUnreadable(*path, bytes.error().explained());
         return;
     }
-    if (!PageReader(page).readPage(bytes.value())) {
+    if (!readObjects(page, bytes.value())) {
         tellUnreadable(*path, QStringLiteral("It is not a page file."));
         return;
     }
     m_unread.remove(*path);
     finishLoad();
+}
+
+bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
+{
+    // Every widget shown posts itself a request to be painted, and each request, once handled, puts the
+    // widget on its window's list of widgets to paint; the next paint goes over the page's objects for
+    // each widget on that list, so a page would be painted in square time. The requests the page's
+    // objects post are dropped together and their windows painted whole once instead; the requests
+    // posted before the load are handled first, so none is lost.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    page.holdObjectShows();
+    const bool read = PageReader(page).readPage(bytes);
+    page.showHeldObjects();
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->update();
+    return read;
 }
 
 void PageFile::picpath(Image &pic, const QString &)

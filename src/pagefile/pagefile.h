@@ -15,6 +15,7 @@ namespace plendra {
 class App;
 class Form1;
 class Image;
+class PageContext;
 
 class PageFile
 {
@@ -33,6 +34,8 @@ public:
     static void removeObjects(Form1 &form);
 
 private:
+    // The page's records read onto the designer, its objects shown together at the end.
+    bool readObjects(const PageContext &page, const QByteArray &bytes);
     void finishLoad();
     void tellUnreadable(const QString &path, const QString &why);
 

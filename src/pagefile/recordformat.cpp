@@ -1,5 +1,6 @@
 #include "pagefile/recordformat.h"
 
+#include "pagefile/pagecontext.h"
 #include "system/numbers.h"
 #include "toolkit/control.h"
 #include "toolkit/sharedfont.h"
@@ -93,10 +94,10 @@ void readSize(Control &control, const RecordFields &record)
         (void)control.setWidth(*width);
 }
 
-void readPlace(Control &control, const RecordFields &record)
+void readPlace(const PageContext &page, Control &control, const RecordFields &record)
 {
     readPosition(control, record);
-    control.widget()->show();
+    page.setObjectShown(*control.widget(), true);
     readSize(control, record);
 }
 

@@ -10,6 +10,8 @@
 
 namespace plendra {
 
+class PageContext;
+
 class Control;
 class SharedFont;
 
@@ -35,10 +37,10 @@ std::optional<float> fontPoints(const std::optional<QString> &text);
 // Fields 4 to 7 of an object record: Left, Top, Height, Width.
 void writePlace(SeqWriter &writer, const Control &control);
 
-// The usual first steps of an object record: Left and Top from fields 4 and 5, visible, then Height
-// and Width from fields 6 and 7.
+// The usual first steps of an object record: Left and Top from fields 4 and 5, visible (through the
+// page, which may show it later with the others), then Height and Width from fields 6 and 7.
 void readPosition(Control &control, const RecordFields &record);
 void readSize(Control &control, const RecordFields &record);
-void readPlace(Control &control, const RecordFields &record);
+void readPlace(const PageContext &page, Control &control, const RecordFields &record);
 
 } // namespace plendra

@@ -40,11 +40,12 @@ template <typename T> void readLook(T &c, const RecordFields &r)
 }
 
 // Fields 3 to 8 and 10: the text, place and size, Tag, tool tip.
-template <typename T> void readCommon(T &c, const RecordFields &r, void (T::*setText)(const QString &))
+template <typename T>
+void readCommon(const PageContext &page, T &c, const RecordFields &r, void (T::*setText)(const QString &))
 {
     if (const auto text = r.text(3))
         (c.*setText)(*text);
-    readPlace(c, r);
+    readPlace(page, c, r);
     if (const auto tag = r.text(8))
         c.setTag(*tag);
 }
@@ -81,7 +82,7 @@ void TextRecords::readLabel(const PageContext &page, RecordFields &r)
     Label *l = recordElement(page.form().Label1, r);
     if (!l)
         return;
-    readCommon(*l, r, &Label::setCaption);
+    readCommon(page, *l, r, &Label::setCaption);
     if (const auto style = r.int16(9))
         l->setBackStyle(*style);
     if (const auto tip = r.text(10))
@@ -100,7 +101,7 @@ void TextRecords::readTextBox(const PageContext &page, RecordFields &r)
     TextBox *t = recordElement(page.form().txt, r);
     if (!t)
         return;
-    readCommon(*t, r, &TextBox::setText);
+    readCommon(page, *t, r, &TextBox::setText);
     if (const auto expected = r.text(9))
         t->setExpectedInputText(*expected);
     if (const auto tip = r.text(10))
@@ -113,7 +114,7 @@ void TextRecords::readOptionButton(const PageContext &page, RecordFields &r)
     OptionButton *o = recordElement(page.form().o, r);
     if (!o)
         return;
-    readCommon(*o, r, &OptionButton::setCaption);
+    readCommon(page, *o, r, &OptionButton::setCaption);
     if (const auto tip = r.text(10))
         o->setToolTipText(*tip);
     readLook(*o, r);

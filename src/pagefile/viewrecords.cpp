@@ -108,11 +108,11 @@ void ViewRecords::readPicture(const PageContext &page, RecordFields &r)
         return;
     // The picture comes from the element's own file whatever field 3 says.
     page.form().Picpath(*p, r.text(3).value_or(QString()));
-    readPlace(*p, r);
+    readPlace(page, *p, r);
     if (const auto stretch = r.flag(8))
         p->setStretch(*stretch);
     if (const auto visible = r.flag(12))
-        p->setVisible(*visible);
+        page.setObjectShown(*p, *visible);
     if (const auto tag = r.text(13))
         p->setTag(*tag);
     if (const auto style = r.int16(14))
@@ -124,7 +124,7 @@ void ViewRecords::readFlashMovie(const PageContext &page, RecordFields &r)
     PictureBox *m = recordElement(page.form().Picture2, r);
     if (!m)
         return;
-    readPlace(*m, r);
+    readPlace(page, *m, r);
     if (const auto tag = r.text(8))
         m->setTag(*tag);
 }
@@ -136,7 +136,7 @@ void ViewRecords::readWebView(const PageContext &page, RecordFields &r)
         return;
     if (const auto mode = r.text(3))
         v->setToolTipText(*mode);
-    readPlace(*v, r);
+    readPlace(page, *v, r);
     if (const auto tag = r.text(8))
         v->setTag(*tag);
     if (const auto bar = r.text(9))
@@ -148,7 +148,7 @@ void ViewRecords::readRichText(const PageContext &page, RecordFields &r)
     RichTextBox *v = recordElement(page.form().rt, r);
     if (!v)
         return;
-    readPlace(*v, r);
+    readPlace(page, *v, r);
     if (const auto file = r.text(8); file && !file->isEmpty()) {
         v->setTag(*file);
         // A file outside the project folder is not loaded.
@@ -166,7 +166,7 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
         return;
     if (const auto pattern = r.text(3))
         f->setPattern(*pattern);
-    readPlace(*f, r);
+    readPlace(page, *f, r);
     if (const auto folder = r.text(8))
         f->setToolTipText(*folder);
     if (const auto path = page.projectPath(f->ToolTipText()))
@@ -184,7 +184,7 @@ void ViewRecords::readTimer(const PageContext &page, RecordFields &r)
         return;
     if (const auto seconds = r.text(3))
         t->setToolTipText(*seconds);
-    readPlace(*t, r);
+    readPlace(page, *t, r);
     if (const auto tag = r.text(8))
         t->setTag(*tag);
 }
