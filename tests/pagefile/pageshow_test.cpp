@@ -1,0 +1,83 @@
+// How a load shows the page's objects: each as its record leaves it, and painted on the screen when
+// the page is loaded into the designer as it is shown.
+#include "pagefiletest.h"
+
+#include "shell/mdiform1.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace plendra::test {
+namespace {
+
+class PageShowTest : public PageFileTest
+{
+protected:
+    // Two objects of each of three kinds on page 1: the first of each shown, the second left hidden.
+    void buildPage()
+    {
+        Form1 &f = form();
+        f.page.assign(QStringLiteral("1"));
+        for (int i = 1; i <= 2; ++i) {
+            Label *label = f.Label1.load(i).value();
+            label->setBackColor(0x0000FF); // red
+            (void)label->Move(float(1500 * i), 1500, 1200, 600);
+            Image *picture = f.pic.load(i).value();
+            (void)picture->Move(float(1500 * i), 3000, 600, 600);
+            PictureBox *gif = f.gif.load(i).value();
+            (void)gif->Move(float(1500 * i), 4500, 600, 600);
+            for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(picture),
+                               static_cast<QWidget *>(gif)})
+                w->setVisible(i == 1);
+        }
+        ASSERT_TRUE(f.Save().ok());
+    }
+};
+
+TEST_F(PageShowTest, EachObjectEndsShownOrHiddenAsItsRecordLeavesIt)
+{
+    buildPage();
+    form().page.setText(QStringLiteral("2"));
+    form().page.setText(QStringLiteral("1"));
+    Form1 &f = form();
+    // Labels have no visibility field: every loaded label shows. Pictures keep theirs.
+    EXPECT_TRUE(f.Label1.find(1)->Visible());
+    EXPECT_TRUE(f.Label1.find(2)->Visible());
+    EXPECT_TRUE(f.pic.find(1)->Visible());
+    EXPECT_FALSE(f.pic.find(2)->Visible());
+    EXPECT_TRUE(f.gif.find(1)->Visible());
+    EXPECT_FALSE(f.gif.find(2)->Visible());
+    // The shown ones are on the page the user sees, at their places.
+    f.showDesigner();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Label1.find(1)->isVisible());
+    EXPECT_FALSE(f.pic.find(2)->isVisible());
+    EXPECT_EQ(f.Label1.find(2)->geometry(), QRect(200, 100, 80, 40));
+}
+
+TEST_F(PageShowTest, APageLoadedWhileTheDesignerIsShownIsPaintedOnTheScreen)
+{
+    buildPage();
+    Form1 &f = form();
+    app().mdiForm1().resize(1000, 700);
+    app().mdiForm1().show();
+    f.showDesigner();
+    f.page.setText(QStringLiteral("2")); // empty: the page is painted without the labels first
+    QApplication::processEvents();
+    f.page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QImage shown = screen->grabWindow(app().mdiForm1().winId()).toImage();
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        Label *label = f.Label1.find(i);
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisible());
+        const QPoint centre = label->mapTo(&app().mdiForm1(), label->rect().center());
+        ASSERT_TRUE(shown.rect().contains(centre));
+        EXPECT_EQ(QColor(shown.pixel(centre)), QColor(Qt::red));
+    }
+}
+
+} // namespace
+} // namespace plendra::test
