@@ -7,7 +7,7 @@
 #include "designer/form1.h"
 #include "shell/form4.h"
 #include "system/desktopshell.h"
-#include "system/services.h"
+#include "system/quietservices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,46 +33,11 @@ public:
     QString input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-class ChosenFolder final : public CommonDialogs
+class ChosenFolder final : public quiet::NoDialogs
 {
 public:
-    std::optional<QString> openFile(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return {};
-    }
-    std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
     std::optional<QString> chooseFolder(const QString &, const QString &) override { return folder; }
     QString folder;
-};
-
-class MemorySettings final : public SettingsStore
-{
-public:
-    QString value(const QString &, const QString &, const QString &key,
-                  const QString &fallback) const override
-    {
-        return key == QLatin1String("show") ? QStringLiteral("0") : fallback;
-    }
-    void setValue(const QString &, const QString &, const QString &, const QString &) override {}
-    void remove(const QString &, const QString &, const QString &) override {}
-};
-
-class NoRegistry final : public ClassesRegistry
-{
-public:
-    bool setValue(const QString &, const QString &, const QString &) override { return true; }
-    std::optional<QString> value(const QString &, const QString &) const override { return {}; }
-    bool removeKey(const QString &) override { return true; }
-    bool projectFileType(const DesktopFileType &) override { return true; }
-};
-
-class NoSound final : public Sound
-{
-public:
-    bool play(const QString &) override { return true; }
 };
 
 void write(const QString &path, const QByteArray &bytes)
@@ -169,17 +134,13 @@ BENCHMARK(BM_ShellCopyFolder)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectFromTemplate(benchmark::State &state)
 {
-    Services services;
+    Services services = quiet::services(program().dir.path());
     auto prompts = std::make_unique<SilentPrompts>();
     services.shell = std::make_unique<DesktopShell>(*prompts);
     services.prompts = std::move(prompts);
     auto dialogs = std::make_unique<ChosenFolder>();
     ChosenFolder &chooser = *dialogs;
     services.dialogs = std::move(dialogs);
-    services.settings = std::make_unique<MemorySettings>();
-    services.registry = std::make_unique<NoRegistry>();
-    services.sound = std::make_unique<NoSound>();
-    services.programFolder = program().dir.path();
     App app(std::move(services));
     for (auto _ : state) {
         state.PauseTiming();

@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
-#include "system/services.h"
+#include "system/quietservices.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -34,28 +34,6 @@ public:
     QString input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-class NoDialogs final : public CommonDialogs
-{
-public:
-    std::optional<QString> openFile(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &,
-                                    const QString &) override
-    {
-        return {};
-    }
-    std::optional<quint32> chooseColor(quint32) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return {}; }
-};
-
-class NoShell final : public Shell
-{
-public:
-    bool open(const QString &) override { return false; }
-    bool start(const QString &, const QStringList &, const QString &) override { return false; }
-    bool copyFolder(const QString &, const QString &) override { return false; }
-};
-
 class MemorySettings final : public SettingsStore
 {
 public:
@@ -81,31 +59,11 @@ private:
     QMap<QString, QString> m_values;
 };
 
-class NoRegistry final : public ClassesRegistry
-{
-public:
-    bool setValue(const QString &, const QString &, const QString &) override { return true; }
-    std::optional<QString> value(const QString &, const QString &) const override { return {}; }
-    bool removeKey(const QString &) override { return true; }
-    bool projectFileType(const DesktopFileType &) override { return true; }
-};
-
-class NoSound final : public Sound
-{
-public:
-    bool play(const QString &) override { return true; }
-};
-
 Services quietServices(const QString &programFolder)
 {
-    Services s;
+    Services s = quiet::services(programFolder);
     s.prompts = std::make_unique<QuietPrompts>();
-    s.dialogs = std::make_unique<NoDialogs>();
-    s.shell = std::make_unique<NoShell>();
     s.settings = std::make_unique<MemorySettings>();
-    s.registry = std::make_unique<NoRegistry>();
-    s.sound = std::make_unique<NoSound>();
-    s.programFolder = programFolder;
     return s;
 }
 

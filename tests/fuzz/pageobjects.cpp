@@ -16,6 +16,8 @@ using namespace plendra;
 namespace {
 
 fuzz::Harness *harness = nullptr;
+// One reader for every input: its context lists the data folder once, and nothing here writes there.
+const PageReader *reader = nullptr;
 
 // As the "pagerecords" target: a kilobyte holds several records, and CI passes it as -max_len.
 constexpr size_t kMaxInput = 1024;
@@ -26,6 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     harness = &fuzz::makeHarness(argc, argv);
     harness->app->form1().page.setText(QStringLiteral("1"));
+    reader = new PageReader(PageContext(harness->app->form1(), *harness->app));
     return 0;
 }
 
@@ -34,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size > kMaxInput)
         return 0;
     Form1 &form = harness->app->form1();
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    PageReader(PageContext(form, *harness->app)).read(bytes);
+    reader->read(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (form.Pat.text() != harness->project.path() || form.page.text() != QStringLiteral("1"))
         __builtin_trap();
     PageFile::removeObjects(form);

@@ -1,0 +1,61 @@
+// fuzz-libs: plendra_windows
+// Any bytes as records of one kind, read into the designer's objects: the first byte picks the kind
+// (one of the eighteen tags), the rest are records of thirteen fields each after the tag. Each input
+// builds widgets of its one kind only, so every record reader is reached at many inputs a second;
+// records of several kinds on one page are the "pageobjects" and "pagefile" targets' work.
+#include "fuzzharness.h"
+
+#include "pagefile/pagecontext.h"
+#include "pagefile/pagefile.h"
+#include "pagefile/pagereader.h"
+#include "system/fieldreader.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+using namespace plendra;
+
+namespace {
+
+fuzz::Harness *harness = nullptr;
+// One reader for every input: its context lists the data folder once, and nothing here writes there.
+const PageReader *reader = nullptr;
+
+// A record is short: half a kilobyte holds several of one kind. CI passes the same bound as -max_len.
+constexpr size_t kMaxInput = 512;
+
+constexpr std::array<const char *, 18> kTags = {
+    "obj1", "obj2", "txt", "picture2", "Image", "file", "lnk", "rt", "web", "picture3",
+    "gif", "opt", "Scroll1", "Shaper1", "imageover", "GradientLabel1", "Label3", "Form"};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    harness = &fuzz::makeHarness(argc, argv);
+    harness->app->form1().page.setText(QStringLiteral("1"));
+    for (const char *tag : kTags)
+        if (!PageReader::knowsTag(QLatin1String(tag)))
+            __builtin_trap();
+    reader = new PageReader(PageContext(harness->app->form1(), *harness->app));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1 || size > kMaxInput)
+        return 0;
+    const QString tag = QLatin1String(kTags[data[0] % kTags.size()]);
+    Form1 &form = harness->app->form1();
+    FieldReader records(QByteArray::fromRawData(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    while (std::optional<QStringList> fields = records.readRecord(13)) {
+        fields->prepend(tag);
+        reader->readRecord(RecordFields(std::move(*fields)));
+    }
+    if (form.Pat.text() != harness->project.path() || form.page.text() != QStringLiteral("1"))
+        __builtin_trap();
+    PageFile::removeObjects(form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
