@@ -16,13 +16,16 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // A smaller budget than the control's keeps each run short; the limits are the same code, and a
-    // small budget is reached by more inputs. Frames are decoded whole, so a budget of many megabytes
-    // let the inputs that fill it (the corpus gathers them) slow the run to a few dozen a second.
+    // Smaller budgets than the control's keep each run short; the limits are the same code, and small
+    // budgets are reached by more inputs. Frames are decoded whole, so a budget of many megabytes let
+    // the inputs that fill it (the corpus gathers them) slow the run to a few dozen a second; and each
+    // frame is decoded on its own, so an input of a few kilobytes holding a hundred tiny frames took
+    // twenty milliseconds. Sixteen frames are reached by many inputs, where a thousand never were.
     constexpr qint64 budget = qint64(2) << 20;
+    constexpr int maxFrames = 16;
     const plendra::GifFrames split = plendra::splitGifFrames(
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)), budget, 1000);
-    if (split.frames.size() > 1000)
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)), budget, maxFrames);
+    if (split.frames.size() > maxFrames)
         __builtin_trap();
     qint64 used = 0;
     for (const plendra::GifFrame &frame : split.frames) {

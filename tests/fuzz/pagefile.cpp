@@ -1,7 +1,7 @@
 // fuzz-libs: plendra_windows
 // Any bytes as a page file: loading ends without a crash, a hang or a sanitizer report, whatever the
-// records hold, and the page it leaves is saved and loaded again. The "pageobjects" target reads the
-// same records into the objects without the file, many times faster.
+// records hold, and the page it leaves is saved and loaded again. The "pageobjects" target reads
+// records of one kind at a time into the objects without the file, many times faster.
 #include "fuzzharness.h"
 
 #include <QFile>

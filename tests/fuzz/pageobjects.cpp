@@ -1,13 +1,17 @@
 // fuzz-libs: plendra_windows
-// Any bytes as a page's records, read into the designer's objects: every record reader builds its
-// widgets, at many inputs a second. The "pagefile" target goes through the file, the save and a second
-// load; this one reads the bytes straight and removes the objects before the next input.
+// Any bytes as records of one kind, read straight into the designer's objects: the first byte picks
+// the kind (one of the eighteen tags), the rest are records of the thirteen fields after the tag.
+// Each input builds widgets of its one kind only, so every record reader is reached at over a
+// thousand inputs a second; a page of every kind at once, through its file, its save and a second
+// load, is the slower "pagefile" target.
 #include "fuzzharness.h"
 
 #include "pagefile/pagecontext.h"
 #include "pagefile/pagefile.h"
 #include "pagefile/pagereader.h"
+#include "system/fieldreader.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,8 +23,13 @@ fuzz::Harness *harness = nullptr;
 // One reader for every input: its context lists the data folder once, and nothing here writes there.
 const PageReader *reader = nullptr;
 
-// As the "pagerecords" target: a kilobyte holds several records, and CI passes it as -max_len.
-constexpr size_t kMaxInput = 1024;
+// A record is short: half a kilobyte holds several of one kind, and more would only build more widgets
+// of the kind at the same code. CI passes the same bound as -max_len.
+constexpr size_t kMaxInput = 512;
+
+constexpr std::array<const char *, 18> kTags = {
+    "obj1", "obj2", "txt", "picture2", "Image", "file", "lnk", "rt", "web", "picture3",
+    "gif", "opt", "Scroll1", "Shaper1", "imageover", "GradientLabel1", "Label3", "Form"};
 
 } // namespace
 
@@ -28,16 +37,24 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     harness = &fuzz::makeHarness(argc, argv);
     harness->app->form1().page.setText(QStringLiteral("1"));
+    for (const char *tag : kTags)
+        if (!PageReader::knowsTag(QLatin1String(tag)))
+            __builtin_trap();
     reader = new PageReader(PageContext(harness->app->form1(), *harness->app));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > kMaxInput)
+    if (size < 1 || size > kMaxInput)
         return 0;
+    const QString tag = QLatin1String(kTags[data[0] % kTags.size()]);
     Form1 &form = harness->app->form1();
-    reader->read(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    FieldReader records(QByteArray::fromRawData(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    while (std::optional<QStringList> fields = records.readRecord(13)) {
+        fields->prepend(tag);
+        reader->readRecord(RecordFields(std::move(*fields)));
+    }
     if (form.Pat.text() != harness->project.path() || form.page.text() != QStringLiteral("1"))
         __builtin_trap();
     PageFile::removeObjects(form);

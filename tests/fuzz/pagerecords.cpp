@@ -7,6 +7,8 @@
 #include "pagefile/recordformat.h"
 #include "system/fieldreader.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FieldReader reader(bytes);
     bool knownTag = reader.atEnd();
     size_t records = 0;
+    // Every check below depends on a field's or part's text alone: a text met again in the same input
+    // (the many empty fields, a field a mutation copied) is checked once.
+    QSet<QString> fieldsChecked, partsChecked;
+    const auto firstTime = [](QSet<QString> &checked, const QString &text) {
+        const qsizetype before = checked.size();
+        checked.insert(text);
+        return checked.size() != before;
+    };
     while (std::optional<QStringList> fields = reader.readRecord(14)) {
         check(!fields->isEmpty() && fields->size() <= 14 && ++records <= size + 1);
         const RecordFields record(std::move(*fields));
@@ -59,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // One field past the record's end too: a record cut off by the end of the file.
         for (int field = 1; field <= record.count() + 1; ++field) {
             const std::optional<QString> text = record.text(field);
+            if (text && !firstTime(fieldsChecked, *text))
+                continue;
             convert(text);
             if (const std::optional<float> place = positionField(record, field))
                 check(std::fabs(*place) <= 32767.0f * 15);
@@ -73,8 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 check(!record.part(field, int(parts.size()) + 1, separator));
                 // A field without the separator is its own single part, converted above already.
                 if (parts.size() > 1) {
-                    for (const QString &part : parts)
-                        convert(part);
+                    for (const QString &part : parts) {
+                        if (firstTime(partsChecked, part))
+                            convert(part);
+                    }
                 }
             }
         }
