@@ -49,9 +49,22 @@ inline Harness &makeHarness(int *argc, char ***argv)
         std::filesystem::remove_all(folder, ignored);
     });
     QDir(h.project.path()).mkpath(QStringLiteral("Data"));
+    // A few files for the file lists' patterns to match, in the folder they list.
+    for (const char *name : {"notes.txt", "Setup.EXE", "intro movie.avi", "readme.rtf"}) {
+        QFile file(h.project.filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write("{\\rtf1 x}") < 0)
+            __builtin_trap();
+    }
     // Services that answer nothing and show nothing: the reader may tell of an unreadable page.
     h.app = std::make_unique<App>(quiet::services(h.project.path()));
     h.app->form1().Pat.setText(h.project.path());
+    // The file lists start in the project folder rather than wherever the fuzzer was started, so a
+    // run lists the same few names anywhere.
+    if (!h.app->form1().File.base().setPath(h.project.path()).ok())
+        __builtin_trap();
+    // What the program's event loop would do at once: the designer's own widgets take their style.
+    // Left waiting, those events made every widget an input deletes search a longer queue.
+    QCoreApplication::sendPostedEvents();
     h.pageFile = h.project.path() + QStringLiteral("/Data/sys1 .esr");
     return h;
 }
