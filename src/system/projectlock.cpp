@@ -131,10 +131,11 @@ bool ProjectLock::askHolderToRaise(const QString &key) const
     // Events are served while waiting, rather than blocking: the holder may live in this very thread
     // (two editors in one process, as tests run them). No QEventLoop: once the program has been told to
     // end, a new event loop returns at once.
-    QLocalSocket socket;
+    // The flags outlive the socket: its destructor still reports the disconnection to the handlers.
     bool done = false;
     bool raised = false;
     QByteArray answer;
+    QLocalSocket socket;
     connect(&socket, &QLocalSocket::connected, &socket, [&] { socket.write(kRaiseRequest); });
     connect(&socket, &QLocalSocket::readyRead, &socket, [&] {
         answer += socket.readAll();

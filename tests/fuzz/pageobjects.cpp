@@ -20,8 +20,8 @@ using namespace plendra;
 namespace {
 
 fuzz::Harness *harness = nullptr;
-// One reader for every input: its context lists the data folder once, and nothing here writes there.
-const PageReader *reader = nullptr;
+// One context for every input: it lists the data folder once, and nothing here writes there.
+const PageContext *page = nullptr;
 
 // A record is short: half a kilobyte holds several of one kind, and more would only build more widgets
 // of the kind at the same code. CI passes the same bound as -max_len.
@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     for (const char *tag : kTags)
         if (!PageReader::knowsTag(QLatin1String(tag)))
             __builtin_trap();
-    reader = new PageReader(PageContext(harness->app->form1(), *harness->app));
+    page = new PageContext(harness->app->form1(), *harness->app);
+    // Reads the data folder's names into the context now, so each input's reader takes a copy of them.
+    (void)page->objectFileExists(1, QString());
     return 0;
 }
 
@@ -51,10 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString tag = QLatin1String(kTags[data[0] % kTags.size()]);
     Form1 &form = harness->app->form1();
     FieldReader records(QByteArray::fromRawData(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    // As a page load reads its records: the objects' shows wait until every record is read.
+    page->holdObjectShows();
+    const PageReader reader(*page);
     while (std::optional<QStringList> fields = records.readRecord(13)) {
         fields->prepend(tag);
-        reader->readRecord(RecordFields(std::move(*fields)));
+        reader.readRecord(RecordFields(std::move(*fields)));
     }
+    page->showHeldObjects();
     if (form.Pat.text() != harness->project.path() || form.page.text() != QStringLiteral("1"))
         __builtin_trap();
     PageFile::removeObjects(form);
