@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include "toolkit/shownpart.h"
 #include "toolkit/twips.h"
 
 namespace plendra {
@@ -106,7 +107,16 @@ void Label::showCaption()
     // A label that has never been shown takes its text when it is first shown.
     m_captionPending = !testAttribute(Qt::WA_WState_Polished);
     if (!m_captionPending)
-        setText(shownText(m_caption));
+        setShownText();
+}
+
+void Label::setShownText()
+{
+    // The widget gets only what its face can show: a caption of megabytes would otherwise be laid out
+    // whole at every paint.
+    const QString part = shownTextPart(m_caption, width(), height(), QFontMetrics(font()).lineSpacing());
+    m_shownLength = part.size();
+    setText(shownText(part));
 }
 
 bool Label::event(QEvent *e)
@@ -115,7 +125,7 @@ bool Label::event(QEvent *e)
     if (e->type() == QEvent::Polish) {
         if (m_captionPending) {
             m_captionPending = false;
-            setText(shownText(m_caption));
+            setShownText();
         }
         polishLook(e);
     }
@@ -125,6 +135,7 @@ bool Label::event(QEvent *e)
 void Label::lookChanged()
 {
     fitToCaption();
+    showMoreIfCut();
 }
 
 void Label::twipsGeometryChanged()
@@ -132,6 +143,14 @@ void Label::twipsGeometryChanged()
     // A wrapping label that fits its caption grows downwards from whatever width it is given.
     if (m_autoSize && m_wordWrap)
         fitToCaption();
+    showMoreIfCut();
+}
+
+void Label::showMoreIfCut()
+{
+    // A caption cut to the face is cut again to the new size or font.
+    if (!m_captionPending && m_shownLength < m_caption.size() && testAttribute(Qt::WA_WState_Polished))
+        setShownText();
 }
 
 void Label::fitToCaption()

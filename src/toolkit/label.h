@@ -51,6 +51,8 @@ protected:
 private:
     void applyFrame();
     void showCaption();
+    void setShownText();
+    void showMoreIfCut();
     void fitToCaption();
 
     QString m_caption;
@@ -62,6 +64,7 @@ private:
     bool m_wordWrap = false;
     bool m_fitting = false;
     bool m_captionPending = false;
+    qsizetype m_shownLength = 0; // of the caption, in the widget's text
 };
 
 } // namespace plendra

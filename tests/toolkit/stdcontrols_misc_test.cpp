@@ -5,6 +5,7 @@
 #include "toolkit/line.h"
 #include "toolkit/listview.h"
 #include "toolkit/mediaplayer.h"
+#include "toolkit/shownpart.h"
 #include "toolkit/shape.h"
 #include "toolkit/statusbar.h"
 #include "toolkit/tabstrip.h"
@@ -58,6 +59,54 @@ TEST(LabelLook, AutoSizeFitsTheCaptionAndWordWrapGrowsDownwards)
     label.Font()->setSize(20);
     EXPECT_GT(label.Height(), before);
     EXPECT_EQ(label.font().pointSizeF(), 20.0);
+}
+
+TEST(ShownTextPart, ABoxShowsTheBeginningItsLinesCanHold)
+{
+    const QString shortText = QStringLiteral("fits");
+    EXPECT_EQ(shownTextPart(shortText, 10, 10, 10).constData(), shortText.constData()) << "whole, uncopied";
+    // Width 10 holds at most 11 characters a line; height 20 at line spacing 10 shows 2 + 3 lines.
+    const struct
+    {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QString(100, QLatin1Char('x')), QString(55, QLatin1Char('x'))},
+        {QStringLiteral("a\n").repeated(40), QStringLiteral("a\n").repeated(5)},
+        {QStringLiteral("a\r\n").repeated(40), QStringLiteral("a\r\n").repeated(5)},
+        {QStringLiteral("b\r").repeated(40), QStringLiteral("b\r").repeated(5)},
+        // A long line takes the lines it wraps to, then the next line starts.
+        {QString(30, QLatin1Char('y')) + QStringLiteral("\nz").repeated(40),
+         QString(30, QLatin1Char('y')) + QStringLiteral("\nz\nz\n")},
+        {QString(20, QLatin1Char('y')) + QStringLiteral("\n") + QString(60, QLatin1Char('w')),
+         QString(20, QLatin1Char('y')) + QStringLiteral("\n") + QString(33, QLatin1Char('w'))},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shownTextPart(c.text, 10, 20, 10), c.shown) << c.text.left(40).toStdString();
+}
+
+TEST(LabelLook, ALongCaptionIsShownAsFarAsTheLabelCanShowItAndKeptWhole)
+{
+    QWidget page;
+    Label label(&page);
+    ASSERT_TRUE(label.Move(0, 0, 1500, 450).ok());
+    QString caption;
+    for (int i = 0; caption.size() < (4 << 20); ++i)
+        caption += QStringLiteral("Word %1 of the caption, ").arg(i);
+    label.setCaption(caption);
+    page.show();
+    const qsizetype small = label.text().size();
+    EXPECT_GT(small, 100);
+    EXPECT_LT(small, 100000);
+    EXPECT_TRUE(caption.startsWith(label.text()));
+    EXPECT_TRUE(label.Caption() == caption);
+    const QImage face = label.grab().toImage();
+    EXPECT_FALSE(face.isNull());
+    // Made larger, it shows more of the caption.
+    ASSERT_TRUE(label.Move(0, 0, 6000, 4500).ok());
+    EXPECT_GT(label.text().size(), small);
+    EXPECT_TRUE(caption.startsWith(label.text()));
+    EXPECT_TRUE(label.Caption() == caption);
 }
 
 TEST(LabelLook, SharedFontObjectReachesEveryHolder)
