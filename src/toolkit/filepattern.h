@@ -19,6 +19,8 @@ public:
 
 private:
     std::vector<QRegularExpression> m_parts;
+    bool m_any = true; // no pattern given
+
 };
 
 } // namespace plendra

@@ -44,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"notes.*", "notes", true}, PatternCase{"notes.*", "notes.txt", true},
         PatternCase{"notes.*", "notesx", false}, PatternCase{"", "x", true}, PatternCase{";;", "x", true}));
 
+// Patterns of megabytes match as their parts would alone, at the cost of the names they can match.
+TEST(FilePatternLong, PartsLongerThanAnyNameMatchNothingAndRunsOfStarsMatchAsOne)
+{
+    const QString longest(255, QLatin1Char('x'));
+    const QString tooLong(256, QLatin1Char('x'));
+    const struct
+    {
+        QString pattern, name;
+        bool matches;
+    } cases[] = {
+        {longest, longest.toUpper(), true},
+        {longest + QStringLiteral(".*"), longest, true},
+        {tooLong, QStringLiteral("x"), false},
+        {tooLong + QStringLiteral(";*.wav"), QStringLiteral("a.wav"), true},
+        {QString(5 << 20, QLatin1Char('y')) + QStringLiteral(";*.wav"), QStringLiteral("a.WAV"), true},
+        {QString(5 << 20, QLatin1Char('y')) + QStringLiteral(";*.wav"), QStringLiteral("a.txt"), false},
+        {QString(1 << 20, QLatin1Char('*')) + QStringLiteral(".wav"), QStringLiteral("a.wav"), true},
+        {QString(1 << 20, QLatin1Char('*')) + QStringLiteral(".wav"), QStringLiteral("a.mid"), false},
+        {QStringLiteral("*.wav;").repeated(100000), QStringLiteral("b.wav"), true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FilePattern(c.pattern).matches(c.name), c.matches)
+            << c.pattern.left(20).toStdString() << " (" << c.pattern.size() << ") / " << c.name.left(20).toStdString();
+}
+
 class FileListFixture : public ::testing::Test
 {
 protected:
