@@ -1,7 +1,7 @@
 // Pages whose one field is as long as a page the reader accepts may make it: a page title, a button
-// caption, and a button's action list of a million entries. Each case writes the page once, then loads
-// it into the shown designer, selects the object (and opens "All Actions" on the list) and lets the
-// windows paint. Goal: every case within 5 s and 1 GB.
+// caption, a label caption, and a button's action list of a million entries. Each case writes the page once,
+// then loads it into the shown designer, selects the object (and opens "All Actions" on the list) and lets
+// the windows paint. Goal: every case within 5 s and 1 GB.
 //
 // Besides the time, each case reports the process's peak resident memory (getrusage maxrss) before and
 // after it. The peak is the whole process's, so run one case per process for its own figure:
@@ -165,6 +165,25 @@ void BM_LongCaption(benchmark::State &state)
     report(state, before);
 }
 
+// A label caption of n megabytes; the label is loaded and then selected.
+void BM_LongLabelCaption(benchmark::State &state)
+{
+    Project p;
+    Label *placed = p.form().Label1.load(1).value();
+    (void)placed->Move(600, 600, 2400, 900);
+    placed->setCaption(QString::fromLatin1(kMarker));
+    p.writeLongPage(QByteArray(1 << 20, 'l'), state.range(0));
+    const double before = peakMegabytes();
+    for (auto _ : state) {
+        p.load();
+        Label *l = p.form().Label1.find(1);
+        if (!l || l->Caption().size() != state.range(0) << 20)
+            std::abort();
+        Project::click(l);
+    }
+    report(state, before);
+}
+
 // A button whose action list holds n entries; the button is loaded and selected, and "All Actions" is
 // opened on its list.
 void BM_LongActionList(benchmark::State &state)
@@ -196,4 +215,5 @@ void BM_LongActionList(benchmark::State &state)
 
 BENCHMARK(BM_LongTitle)->Arg(1)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongCaption)->Arg(4)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLabelCaption)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongActionList)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

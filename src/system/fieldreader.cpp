@@ -27,7 +27,8 @@ bool isFieldSeparator(char c)
 FieldReader::FieldReader(const QByteArray &bytes) : m_bytes(bytes), m_data(m_bytes.constData())
 {
     m_contentEnd = m_bytes.size();
-    while (m_contentEnd > 0 && (isFieldBlank(m_data[m_contentEnd - 1]) || isLineEnd(m_data[m_contentEnd - 1])))
+    while (m_contentEnd > 0 &&
+           (isFieldBlank(m_data[m_contentEnd - 1]) || isLineEnd(m_data[m_contentEnd - 1])))
         --m_contentEnd;
 }
 
@@ -102,7 +103,7 @@ namespace {
 
 // Where part `position` of the field lies, as its start and end; nothing when the field has fewer parts.
 std::optional<std::pair<qsizetype, qsizetype>> subFieldSpan(const QString &field, int position,
-                                                           const QString &separator)
+                                                            const QString &separator)
 {
     if (position < 1 || separator.isEmpty())
         return std::nullopt;

@@ -51,6 +51,7 @@ private:
 std::optional<QString> subField(const QString &field, int position,
                                 const QString &separator = QStringLiteral("**wa**"));
 // The same from a field no longer needed: the part is cut from it in place, not copied.
-std::optional<QString> subField(QString &&field, int position, const QString &separator = QStringLiteral("**wa**"));
+std::optional<QString> subField(QString &&field, int position,
+                                const QString &separator = QStringLiteral("**wa**"));
 
 } // namespace plendra

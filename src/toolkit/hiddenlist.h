@@ -25,7 +25,10 @@ public:
     Status RemoveItem(int index);
     void Clear();
     // The row's text; empty for an index that names no row.
-    QString List(int index) const { return index >= 0 && index < ListCount() ? row(index).toString() : QString(); }
+    QString List(int index) const
+    {
+        return index >= 0 && index < ListCount() ? row(index).toString() : QString();
+    }
     int ListCount() const { return int(m_own ? m_rows.size() : m_parts.size()); }
 
     // The pieces of `text` between the `separator`s found from its start, empty pieces kept; an empty

@@ -17,15 +17,18 @@ QString shownTextPart(const QString &text, int width, int height, int lineSpacin
         // Only as far as the lines left can show is searched for the line's end.
         const qsizetype window = std::min(all.size(), pos + perLine * lines);
         const QStringView rest = all.sliced(pos, window - pos);
-        const auto lineEnd = std::find_if(rest.begin(), rest.end(),
-                                          [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+        const auto lineEnd = std::find_if(rest.begin(), rest.end(), [](QChar c) {
+            return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+        });
         const qsizetype length = lineEnd - rest.begin();
         lines -= std::max<qsizetype>(1, (length + perLine - 1) / perLine);
         pos += length;
         if (lineEnd == rest.end())
             break;
         // The break itself belongs to the line, a CR LF as one.
-        pos += (*lineEnd == QLatin1Char('\r') && pos + 1 < all.size() && all[pos + 1] == QLatin1Char('\n')) ? 2 : 1;
+        pos += (*lineEnd == QLatin1Char('\r') && pos + 1 < all.size() && all[pos + 1] == QLatin1Char('\n'))
+                   ? 2
+                   : 1;
     }
     return text.left(pos);
 }

@@ -10,7 +10,7 @@ namespace plendra {
 // top-left, line by line at `lineSpacing` and wrapping at the width: every character is at least a
 // pixel wide, so a line shows at most width + 1 of them, and at most height / lineSpacing + 3 lines
 // show (one more than fit, a part line above and below). Each line break starts a new line. A text
-// that short enough is given back whole, uncopied.
+// short enough is given back whole, uncopied.
 QString shownTextPart(const QString &text, int width, int height, int lineSpacing);
 
 } // namespace plendra

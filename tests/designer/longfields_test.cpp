@@ -1,7 +1,7 @@
 // Pages with one very long field, made and saved by the designer itself: a page title, the actions
-// at the movie's end, a button caption and tool tip, and a button's action list. Each page loads
-// again, its object selects and "All Actions" opens on it, all showing the whole field (the costs
-// are measured in bench/longfields.cpp).
+// at the movie's end, a button caption and tool tip, a label caption, and a button's action list.
+// Each page loads again, its object selects and "All Actions" opens on it, all showing the whole
+// field (the costs are measured in bench/longfields.cpp).
 #include "selectiontest.h"
 
 #include "actions/actiondescriptions.h"
@@ -118,6 +118,19 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
              EXPECT_TRUE(panel.Text5->Text() == tip);
              EXPECT_FALSE(b->grab().isNull());
          }},
+        {"label caption", [&](LongFields &) { placeAt(form.Label1)->setCaption(caption); },
+         [&](LongFields &) {
+             Label *l = form.Label1.find(1);
+             ASSERT_NE(l, nullptr);
+             EXPECT_TRUE(l->Caption() == caption);
+             // The face is given the caption's beginning, as far as the label shows it.
+             EXPECT_GT(l->text().size(), 0);
+             EXPECT_LT(l->text().size(), 100000);
+             EXPECT_TRUE(caption.startsWith(l->text()));
+             press(*l);
+             EXPECT_TRUE(l->Caption() == caption);
+             EXPECT_FALSE(l->grab().isNull());
+         }},
         {"action list", [&](LongFields &t) { t.button()->setTag(actions); },
          [&](LongFields &) {
              StyleButton *b = form.Command1.find(1);
@@ -148,6 +161,7 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
         SCOPED_TRACE(c.name);
         form.LoadOpen(); // an empty page: no file yet, or the last case's page
         form.Command1.clear();
+        form.Label1.clear();
         form.setCaption(QString());
         form.mb->setTag(QString());
         c.make(*this);

@@ -254,9 +254,15 @@ TEST(SeqFile, WizardPageEndingInTwoCommasHasNoPhantomRecord)
         int position;
         std::optional<QString> part;
     } parts[] = {
-        {"", 1, QString()},          {"", 2, std::nullopt},           {"whole", 1, "whole"},
-        {"a**wa**", 2, QString()},   {"a**wa**b**wa**c", 3, "c"},    {"a**wa**b**wa**c", 2, "b"},
-        {"**wa****wa**", 2, QString()}, {"a**wa**b", 3, std::nullopt}, {"a*wa**b", 2, std::nullopt},
+        {"", 1, QString()},
+        {"", 2, std::nullopt},
+        {"whole", 1, "whole"},
+        {"a**wa**", 2, QString()},
+        {"a**wa**b**wa**c", 3, "c"},
+        {"a**wa**b**wa**c", 2, "b"},
+        {"**wa****wa**", 2, QString()},
+        {"a**wa**b", 3, std::nullopt},
+        {"a*wa**b", 2, std::nullopt},
     };
     for (const auto &p : parts) {
         const QString field = QString::fromLatin1(p.field);

@@ -66,7 +66,8 @@ TEST(FilePatternLong, PartsLongerThanAnyNameMatchNothingAndRunsOfStarsMatchAsOne
     };
     for (const auto &c : cases)
         EXPECT_EQ(FilePattern(c.pattern).matches(c.name), c.matches)
-            << c.pattern.left(20).toStdString() << " (" << c.pattern.size() << ") / " << c.name.left(20).toStdString();
+            << c.pattern.left(20).toStdString() << " (" << c.pattern.size() << ") / "
+            << c.name.left(20).toStdString();
 }
 
 class FileListFixture : public ::testing::Test
