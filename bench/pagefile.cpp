@@ -1,7 +1,9 @@
 // Saving and loading a page of 1,000 objects of mixed kinds, beside the baselines of the same run:
 // the page file's bytes written and read as raw bytes, and the same 1,000 page objects created bare
-// (array elements without a record applied) as well as 1,000 plain widgets. Goals: load at most 1.5
-// times creating the objects bare, save at most 3 times the raw write.
+// (array elements without a record applied) beside 1,000 plain widgets and 1,000 plain Qt widgets of
+// the objects' kinds (a push button for a button, a list for a file list...), each with the heap bytes
+// an object holds. Goals: load at most 1.5 times creating the objects bare, save at most 3 times the
+// raw write, a bare object at most 5 times a plain widget of its kind in time and memory.
 //
 // The raw write puts the same bytes into a file in the page's own folder and stops there, as a plain
 // write does: the bytes may still be only in memory. A save must not stop there: a crash or a power
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -181,33 +184,75 @@ void BM_SavePageReplace(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The heap the process holds, for the bytes an object costs.
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+void setBytesPerObject(benchmark::State &state, std::size_t before, std::size_t after)
+{
+    state.counters["bytes_per_object"] = after > before ? double(after - before) / kObjects : 0.0;
+}
+
 void BM_BarePlainWidgets(benchmark::State &state)
 {
     Page page;
+    std::size_t before = 0, after = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto holder = std::make_unique<QWidget>(&page.form());
+        before = heapInUse();
         state.ResumeTiming();
         for (int i = 0; i < kObjects; ++i) {
             auto *w = new QWidget(holder.get());
             w->hide();
         }
         state.PauseTiming();
+        after = heapInUse();
         holder.reset();
         state.ResumeTiming();
     }
+    setBytesPerObject(state, before, after);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+// The plain Qt widget of each object's kind, as many of each as the page objects below.
+void BM_BarePlainWidgetsOfTheSameKinds(benchmark::State &state)
+{
+    Page page;
+    std::size_t before = 0, after = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto holder = std::make_unique<QWidget>(&page.form());
+        before = heapInUse();
+        state.ResumeTiming();
+        for (int i = 0; i < kObjects; ++i)
+            benchmark::DoNotOptimize(bench::createPlainWidget(holder.get(), i % bench::kObjectKinds));
+        state.PauseTiming();
+        after = heapInUse();
+        holder.reset();
+        state.ResumeTiming();
+    }
+    setBytesPerObject(state, before, after);
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
 void BM_BarePageObjects(benchmark::State &state)
 {
     Page page;
+    std::size_t before = 0, after = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        before = heapInUse();
+        state.ResumeTiming();
         createBarePage(page.form());
         state.PauseTiming();
+        after = heapInUse();
         clearPage(page.form());
         state.ResumeTiming();
     }
+    setBytesPerObject(state, before, after);
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 
@@ -239,6 +284,7 @@ BENCHMARK(BM_SavePageBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePageReplace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePlainWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePlainWidgetsOfTheSameKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePageObjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
 // Last: the factory stays installed for the rest of the run.

@@ -3,7 +3,14 @@
 
 #include "designer/form1.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QTextEdit>
 
 namespace plendra::bench {
 
@@ -46,6 +53,41 @@ inline Control *createBareObject(Form1 &f, int kind, int index)
     default:
         return f.GradientLabel1.load(index).toOptional().value_or(nullptr);
     }
+}
+
+// The plain Qt widget closest to page object kind `kind` (as numbered above), created hidden on
+// `parent`: a push button for the buttons, a list for the file list, a text edit for the rich text, a
+// line edit for the text box, a radio button for the option, a frame for the shape, and a label for
+// the kinds that show a text or a picture.
+inline QWidget *createPlainWidget(QWidget *parent, int kind)
+{
+    QWidget *w = nullptr;
+    switch (kind) {
+    case 0:
+    case 14:
+        w = new QPushButton(parent);
+        break;
+    case 2:
+        w = new QLineEdit(parent);
+        break;
+    case 5:
+        w = new QListWidget(parent);
+        break;
+    case 7:
+        w = new QTextEdit(parent);
+        break;
+    case 11:
+        w = new QRadioButton(parent);
+        break;
+    case 13:
+        w = new QFrame(parent);
+        break;
+    default:
+        w = new QLabel(parent);
+        break;
+    }
+    w->hide();
+    return w;
 }
 
 // `objects` page objects, the kinds in turn, each placed on the page, tagged and shown, so their

@@ -6,7 +6,9 @@
 
 namespace plendra {
 
-QImage linkHandImage()
+namespace {
+
+QImage drawLinkHand()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -25,6 +27,15 @@ QImage linkHandImage()
     p.setPen(QPen(Qt::black, 1));
     p.drawPath(hand.simplified());
     return img;
+}
+
+} // namespace
+
+QImage linkHandImage()
+{
+    // Drawn once: every link label sets it as its pointer, and a page may hold thousands.
+    static const QImage hand = drawLinkHand();
+    return hand;
 }
 
 QCursor linkHandCursor()

@@ -161,7 +161,8 @@ ControlArray<RichTextBox>::Factory richTextViews(Form1 &form)
 ControlArray<FileListBox>::Factory fileLists(Form1 &form)
 {
     return [&form](QWidget *parent) {
-        auto *e = new FileListBox(parent);
+        // A loaded element reads its folder with the template's settings at once.
+        auto *e = new FileListBox(parent, FileListBox::Listing::Later);
         onMouseDown(form, e, &Form1::File_MouseDown);
         onClick(form, e, &Form1::File_Click);
         return e;

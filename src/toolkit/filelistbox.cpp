@@ -8,10 +8,18 @@
 
 namespace plendra {
 
-FileListBox::FileListBox(QWidget *parent) : ListBox(parent), m_path(QDir::currentPath())
+FileListBox::FileListBox(QWidget *parent, Listing listing) : ListBox(parent), m_path(QDir::currentPath())
 {
     setSortingEnabled(false);
-    Refresh();
+    if (listing == Listing::Now)
+        Refresh();
+}
+
+void FileListBox::showEvent(QShowEvent *event)
+{
+    if (!m_listed)
+        Refresh();
+    ListBox::showEvent(event);
 }
 
 Status FileListBox::setPath(const QString &path)
@@ -71,6 +79,7 @@ void FileListBox::setAppearance(int appearance)
 
 void FileListBox::Refresh()
 {
+    m_listed = true;
     const FilePattern pattern(m_pattern);
     QStringList names;
     // Hidden and special files stay out: only plain files (or links to them) are listed.

@@ -11,8 +11,11 @@ class FileListBox : public ListBox
 {
     Q_OBJECT
 public:
+    // When the folder is first read: at once, or once the list is shown unless a setting reads it
+    // first (for a list whose settings follow at once, as a loaded array element's do).
+    enum class Listing { Now, Later };
     // Starts on the current folder with the pattern "*.*".
-    explicit FileListBox(QWidget *parent = nullptr);
+    explicit FileListBox(QWidget *parent = nullptr, Listing listing = Listing::Now);
 
     const QString &Path() const { return m_path; }
     // Reads the folder again, also when it is the one shown. The folder may be written with "\" or "/"
@@ -38,7 +41,11 @@ signals:
     void PathChange();
     void PatternChange();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool m_listed = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     int m_appearance = 1;

@@ -139,6 +139,27 @@ TEST_F(FileListFixture, SettingTheSamePathReadsTheFolderAgain)
     EXPECT_EQ(list.ListCount(), 2);
 }
 
+// A list that reads its folder later (an array element, whose settings follow at once) shows the
+// current folder's files once it is shown, as one that read at once does; a setting before that reads
+// the folder it names.
+TEST_F(FileListFixture, AListThatReadsLaterShowsItsFolderWhenShownOrSet)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    FileListBox now;
+    FileListBox later(nullptr, FileListBox::Listing::Later);
+    later.show();
+    EXPECT_EQ(listed(later), listed(now));
+    EXPECT_EQ(listed(later), (QStringList{"a.mid", "A.wav", "b.wav", "c.TXT", "readme"}));
+    ASSERT_TRUE(QDir::setCurrent(before));
+
+    FileListBox set(nullptr, FileListBox::Listing::Later);
+    ASSERT_TRUE(set.setPath(dir.filePath(QStringLiteral("Sounds"))).ok());
+    EXPECT_EQ(listed(set), QStringList{"x.wav"});
+    set.show();
+    EXPECT_EQ(listed(set), QStringList{"x.wav"});
+}
+
 // A refresh keeps the rows that stay (the same row objects), wherever the folder gained or lost files,
 // and leaves nothing chosen, without a Click.
 TEST_F(FileListFixture, ARefreshKeepsTheRowsThatStayAndChoosesNothing)
