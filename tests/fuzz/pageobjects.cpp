@@ -65,5 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     PageFile::removeObjects(form);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // And what the program's event loop does between two loads (paints, timers that are due): left
+    // undone, the run slowed to half its rate within ten minutes, and those steps are the program's too.
+    QCoreApplication::processEvents();
     return 0;
 }
