@@ -1,5 +1,6 @@
 #include "controls/innerlabel.h"
 
+#include "toolkit/shownpart.h"
 #include "toolkit/twips.h"
 
 #include <QFontMetrics>
@@ -8,6 +9,11 @@
 #include <climits>
 
 namespace plendra {
+
+namespace {
+// The longest side a label can be given on screen: the window system's coordinates are 16-bit.
+constexpr int kLongestSide = 32767;
+} // namespace
 
 InnerLabel::InnerLabel(QWidget *parent) : QWidget(parent), Control(this)
 {
@@ -20,6 +26,7 @@ void InnerLabel::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_fit = {};
     fitToText();
     update();
     emit Change();
@@ -39,7 +46,9 @@ void InnerLabel::setFont(FontRef font)
         return;
     disconnect(m_fontConnection);
     m_font = std::move(font);
+    m_fit = {};
     m_fontConnection = connect(m_font.get(), &SharedFont::changed, this, [this] {
+        m_fit = {};
         fitToText();
         update();
     });
@@ -52,6 +61,7 @@ void InnerLabel::setWordWrap(bool on)
     if (on == m_wordWrap)
         return;
     m_wordWrap = on;
+    m_fit = {};
     fitToText();
     update();
 }
@@ -61,6 +71,7 @@ void InnerLabel::setAutoSize(bool on)
     if (on == m_autoSize)
         return;
     m_autoSize = on;
+    m_fit = {};
     fitToText();
     update();
 }
@@ -77,13 +88,23 @@ void InnerLabel::fitToText()
         return;
     m_fitting = true;
     const QFontMetrics fm(m_font->toQFont());
+    // Only the caption's beginning that a label as wide as this one (or, on one line, as long as a
+    // label can be) and as tall as a label can be shows is measured.
+    const int w = std::max(1, twipsToPixelSize(Width()));
+    // A move along the scroll keeps the size: the text is measured again only when it lays out anew.
+    const Fit fit{m_wordWrap ? w : kLongestSide, textFlags()};
+    if (!(fit == m_fit)) {
+        m_fit = fit;
+        const QString part = shownTextPart(m_caption, fit.width, kLongestSide, fm.lineSpacing());
+        m_measured = fm.boundingRect(QRect(0, 0, m_wordWrap ? w : INT_MAX / 4, INT_MAX / 4), textFlags(), part)
+                         .size()
+                         .boundedTo(QSize(kLongestSide, kLongestSide));
+    }
     if (m_wordWrap) {
-        const int w = std::max(1, twipsToPixelSize(Width()));
-        const QRect r = fm.boundingRect(QRect(0, 0, w, INT_MAX / 4), textFlags(), m_caption);
-        (void)setHeight(pixelsToTwips(std::max(r.height(), fm.height())));
+        (void)setHeight(pixelsToTwips(std::max(m_measured.height(), fm.height())));
     } else {
-        const QRect r = fm.boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), textFlags(), m_caption);
-        (void)Move(Left(), Top(), pixelsToTwips(r.width()), pixelsToTwips(std::max(r.height(), fm.height())));
+        (void)Move(Left(), Top(), pixelsToTwips(m_measured.width()),
+                   pixelsToTwips(std::max(m_measured.height(), fm.height())));
     }
     m_fitting = false;
 }
@@ -101,7 +122,10 @@ void InnerLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setFont(m_font->toQFont());
     p.setPen(toQColor(m_foreColor));
-    p.drawText(rect(), textFlags(), m_caption);
+    // Drawn only as far as the label shows it.
+    const bool wraps = textFlags() & Qt::TextWordWrap;
+    p.drawText(rect(), textFlags(),
+               shownTextPart(m_caption, wraps ? width() : kLongestSide, height(), QFontMetrics(p.font()).lineSpacing()));
 }
 
 // The label takes its mouse input itself, so that nothing reaches the control beneath it.

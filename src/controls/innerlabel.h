@@ -51,10 +51,20 @@ protected:
     void twipsGeometryChanged() override;
 
 private:
+    // Takes the caption's part that can show and, with AutoSize, fits the label to it.
     void fitToText();
     int textFlags() const;
 
     QString m_caption;
+    // What m_measured, the auto-sized text's extent, was taken for: the width it wrapped at and the flags.
+    struct Fit
+    {
+        int width = -1;
+        int flags = 0;
+        bool operator==(const Fit &) const = default;
+    };
+    Fit m_fit;
+    QSize m_measured;
     OleColor m_foreColor = systemColor(SysButtonText);
     FontRef m_font;
     QMetaObject::Connection m_fontConnection;
