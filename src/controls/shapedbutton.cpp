@@ -2,9 +2,11 @@
 
 #include "controls/storedvalues.h"
 #include "toolkit/keys.h"
+#include "toolkit/shownpart.h"
 #include "toolkit/twips.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -147,12 +149,12 @@ void ShapedButton::setBackColor(OleColor color)
 
 QString ShapedButton::Caption() const
 {
-    return m_lblCaption->text();
+    return m_caption;
 }
 
 void ShapedButton::setCaption(const QString &caption)
 {
-    m_lblCaption->setText(caption);
+    m_caption = caption;
     fitCaption();
     layOut();
     propertyChanged(kCaption);
@@ -205,7 +207,7 @@ void ShapedButton::UserControl_ReadProperties(const PropertyBag &PropBag)
     m_showPicture = stored::readBool(PropBag, kShowPicture, true);
     m_maskColor = stored::readColor(PropBag, kMaskColor, 0);
     m_backColor = stored::readColor(PropBag, kBackColor, kDefaultBackColor);
-    m_lblCaption->setText(stored::readString(PropBag, kCaption, QString()));
+    m_caption = stored::readString(PropBag, kCaption, QString());
     readFont(PropBag);
     applyForeColor(stored::readColor(PropBag, kForeColor, 0));
     setEnabled(stored::readBool(PropBag, kEnable, true));
@@ -280,6 +282,8 @@ void ShapedButton::resizeEvent(QResizeEvent *event)
 
 void ShapedButton::layOut()
 {
+    if (m_captionCut)
+        fitCaption(); // a button grown past the screen shows more of it
     CenterCaption();
     // A new size always shows the leave picture, whatever the pointer is doing.
     if (!m_leavePicture.isNull())
@@ -391,8 +395,10 @@ void ShapedButton::tmrMousePos_Timer()
 
 void ShapedButton::CenterCaption()
 {
+    // A caption cut to what can show shows its beginning, from the button's left edge.
     const double left =
-        double(width()) * kTwipsPerPixel / 2 - double(m_lblCaption->width()) * kTwipsPerPixel / 2;
+        m_captionCut ? 0.0
+                     : double(width()) * kTwipsPerPixel / 2 - double(m_lblCaption->width()) * kTwipsPerPixel / 2;
     const double top =
         double(height()) * kTwipsPerPixel / 2 - double(m_lblCaption->height()) * kTwipsPerPixel / 2;
     m_lblCaption->move(twipsToPixelPos(float(left)), twipsToPixelPos(float(top)));
@@ -485,6 +491,15 @@ void ShapedButton::updateShape()
 
 void ShapedButton::fitCaption()
 {
+    // The label is sized to its text, so a caption of megabytes is given to it only as far as a face as
+    // large as the screen (or the button, if larger) can show: the caption stays whole.
+    const QScreen *shown = screen();
+    const QSize room = (shown ? shown->size() : QSize(4096, 4096)).expandedTo(size());
+    const QString part =
+        shownTextPart(m_caption, room.width(), room.height(), QFontMetrics(m_lblCaption->font()).lineSpacing());
+    m_captionCut = part.size() < m_caption.size();
+    if (part != m_lblCaption->text())
+        m_lblCaption->setText(part);
     m_lblCaption->adjustSize();
     updateShape();
 }

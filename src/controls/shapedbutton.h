@@ -108,6 +108,8 @@ private:
     void readFont(const PropertyBag &bag);
 
     QLabel *m_lblCaption;
+    QString m_caption;         // whole, as stored; the label holds the part that can show
+    bool m_captionCut = false; // the label holds less than the whole caption
     QTimer m_tmrMousePos;
 
     Picture m_leavePicture;
