@@ -31,12 +31,21 @@ bool namesColour(OleColor c)
     }
 }
 
-int lineCount(const QString &text)
+// Lines end at CR LF, CR or LF; counted in place, as a caption may be megabytes long.
+qsizetype lineCount(const QString &text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return int(t.count(QLatin1Char('\n'))) + 1;
+    qsizetype lines = 1;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (i + 1 == n || text[i + 1] != QLatin1Char('\n'))))
+            ++lines;
+    }
+    return lines;
 }
+
+// Captions up to this many characters are drawn whole, exactly as set.
+constexpr qsizetype kWholeCaption = 1 << 16;
 
 int toPixel(double v)
 {
@@ -144,27 +153,39 @@ void GradientLabel::PaintCaption(DrawContext &dc, int angle)
     }
     dc.setTextAlign(m_textAlign);
 
-    const int blockHeight = lineCount(m_caption) * dc.textExtent(QStringLiteral("X")).height();
+    const double lineHeight = dc.textExtent(QStringLiteral("X")).height();
+    const double blockHeight = double(lineCount(m_caption)) * lineHeight;
     const int space = dc.textExtent(QStringLiteral(" ")).width();
+
+    // The caption is drawn as one line. One too long to measure is drawn only as far as it can show,
+    // from the near end: every character is at least a pixel wide, so no more than the label's length
+    // (and the shadow's offset) of them show.
+    const qsizetype along = qsizetype(m_labelType == 0 ? w : h) + std::abs(qint64(m_textShadowXOffset)) +
+                            std::abs(qint64(m_textShadowYOffset)) + 2;
+    const bool cut = m_caption.size() > std::max(kWholeCaption, along);
+    const QString drawn = cut ? m_caption.left(along) : m_caption;
+    const int alignment = cut ? 0 : m_captionAlignment;
+    if (cut)
+        dc.setTextAlign(AlignLeft | AlignTop);
 
     // The surface's current position starts each paint at (0, 0); an unknown alignment leaves the
     // coordinate along the line there.
     double x = 0, y = 0;
     if (m_labelType == 0) {
-        if (m_captionAlignment == 0)
+        if (alignment == 0)
             x = space;
-        else if (m_captionAlignment == 1)
+        else if (alignment == 1)
             x = w / 2.0;
-        else if (m_captionAlignment == 2)
+        else if (alignment == 2)
             x = w - space;
         y = (h - blockHeight) / 2.0;
     } else {
         // A turned caption runs upward from its reference point.
-        if (m_captionAlignment == 0)
+        if (alignment == 0)
             y = h - space;
-        else if (m_captionAlignment == 1)
+        else if (alignment == 1)
             y = h / 2.0;
-        else if (m_captionAlignment == 2)
+        else if (alignment == 2)
             y = space;
         x = (w - blockHeight) / 2.0;
     }
@@ -173,10 +194,10 @@ void GradientLabel::PaintCaption(DrawContext &dc, int angle)
     const int px = toPixel(x), py = toPixel(y);
     if (m_textShadow) {
         dc.setTextColor(TranslateColour(m_textShadowColour));
-        dc.textOut(px + m_textShadowXOffset, py + m_textShadowYOffset, m_caption);
+        dc.textOut(px + m_textShadowXOffset, py + m_textShadowYOffset, drawn);
     }
     dc.setTextColor(TranslateColour(m_captionColour));
-    dc.textOut(px, py, m_caption);
+    dc.textOut(px, py, drawn);
 }
 
 void GradientLabel::paintVisibleArea()
