@@ -1,5 +1,6 @@
 // Pages whose one field is as long as a page the reader accepts may make it: a page title, a button
-// caption, a label caption, and a button's action list of a million entries. Each case writes the page once,
+// caption, a label caption, a scrolling text's, a picture button's and a gradient label's caption, and a
+// button's action list of a million entries. Each case writes the page once,
 // then loads it into the shown designer, selects the object (and opens "All Actions" on the list) and lets
 // the windows paint. Goal: every case within 5 s and 1 GB.
 //
@@ -184,6 +185,42 @@ void BM_LongLabelCaption(benchmark::State &state)
     report(state, before);
 }
 
+// A caption of n megabytes on an object of the array's kind; the object is loaded and then selected.
+template <class T>
+void longCaptionOf(benchmark::State &state, ControlArray<T> Form1::*array, char fill)
+{
+    Project p;
+    T *placed = (p.form().*array).load(1).value();
+    (void)placed->Move(600, 600, 2400, 900);
+    placed->show();
+    placed->setCaption(QString::fromLatin1(kMarker));
+    p.writeLongPage(QByteArray(1 << 20, fill), state.range(0));
+    const double before = peakMegabytes();
+    for (auto _ : state) {
+        p.load();
+        T *o = (p.form().*array).find(1);
+        if (!o || o->Caption().size() != state.range(0) << 20)
+            std::abort();
+        Project::click(o);
+    }
+    report(state, before);
+}
+
+void BM_LongScrollCaption(benchmark::State &state)
+{
+    longCaptionOf(state, &Form1::Scroll1, 's');
+}
+
+void BM_LongPictureButtonCaption(benchmark::State &state)
+{
+    longCaptionOf(state, &Form1::imageover, 'p');
+}
+
+void BM_LongGradientCaption(benchmark::State &state)
+{
+    longCaptionOf(state, &Form1::GradientLabel1, 'g');
+}
+
 // A button whose action list holds n entries; the button is loaded and selected, and "All Actions" is
 // opened on its list.
 void BM_LongActionList(benchmark::State &state)
@@ -216,4 +253,7 @@ void BM_LongActionList(benchmark::State &state)
 BENCHMARK(BM_LongTitle)->Arg(1)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongCaption)->Arg(4)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongLabelCaption)->Arg(60)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongScrollCaption)->Arg(5)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongPictureButtonCaption)->Arg(5)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongGradientCaption)->Arg(5)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongActionList)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

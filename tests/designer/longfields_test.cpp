@@ -7,9 +7,11 @@
 #include "actions/actiondescriptions.h"
 #include "actions/actionlist.h"
 #include "actions/form24.h"
+#include "panel/dialogs/form30.h"
 #include "controls/buttonlayout.h"
 #include "support/clicks.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
@@ -75,6 +77,8 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
     const QString title = longText(8 << 20);
     const QString caption = longText(4 << 20) + QStringLiteral("&End");
     const QString tip = longText(4 << 20);
+    // A third field as long as a page holds: on one line, as a wrapped text would be stored.
+    const QString huge = QString(50 << 20, QLatin1Char('w'));
     const int entries = 300000;
     const QString actions = longActionList(entries);
 
@@ -131,6 +135,45 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
              EXPECT_TRUE(l->Caption() == caption);
              EXPECT_FALSE(l->grab().isNull());
          }},
+        {"scrolling text caption", [&](LongFields &) { placeAt(form.Scroll1)->setCaption(huge); },
+         [&](LongFields &) {
+             Scroll *s = form.Scroll1.find(1);
+             ASSERT_NE(s, nullptr);
+             EXPECT_TRUE(s->Caption() == huge);
+             // The text is laid out as far as a label can reach: longer than the area, within the
+             // window system's extent.
+             const QSize laidOut = s->Label1()->size();
+             EXPECT_GT(laidOut.width(), s->width());
+             EXPECT_LE(laidOut.width(), 32767);
+             EXPECT_LE(laidOut.height(), 32767);
+             press(*s);
+             EXPECT_TRUE(s->Caption() == huge);
+             EXPECT_FALSE(s->grab().isNull());
+         }},
+        {"picture button caption", [&](LongFields &) { placeAt(form.imageover)->setCaption(huge); },
+         [&](LongFields &) {
+             ShapedButton *b = form.imageover.find(1);
+             ASSERT_NE(b, nullptr);
+             EXPECT_TRUE(b->Caption() == huge);
+             // The caption's face holds its beginning, from the button's left edge.
+             auto *face = b->findChild<QLabel *>(QStringLiteral("lblCaption"));
+             ASSERT_NE(face, nullptr);
+             EXPECT_LT(face->text().size(), 100000);
+             EXPECT_TRUE(huge.startsWith(face->text()));
+             EXPECT_EQ(face->x(), 0);
+             press(*b);
+             EXPECT_TRUE(b->Caption() == huge);
+             EXPECT_FALSE(b->grab().isNull());
+         }},
+        {"gradient label caption", [&](LongFields &) { placeAt(form.GradientLabel1)->setCaption(huge); },
+         [&](LongFields &) {
+             GradientLabel *g = form.GradientLabel1.find(1);
+             ASSERT_NE(g, nullptr);
+             EXPECT_TRUE(g->Caption() == huge);
+             press(*g);
+             EXPECT_TRUE(app().form30().Text1->Text() == huge);
+             EXPECT_FALSE(g->grab().isNull());
+         }},
         {"action list", [&](LongFields &t) { t.button()->setTag(actions); },
          [&](LongFields &) {
              StyleButton *b = form.Command1.find(1);
@@ -162,6 +205,9 @@ TEST_F(LongFields, EachLongFieldLoadsSelectsAndShowsWhole)
         form.LoadOpen(); // an empty page: no file yet, or the last case's page
         form.Command1.clear();
         form.Label1.clear();
+        form.Scroll1.clear();
+        form.imageover.clear();
+        form.GradientLabel1.clear();
         form.setCaption(QString());
         form.mb->setTag(QString());
         c.make(*this);
