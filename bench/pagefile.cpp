@@ -195,30 +195,9 @@ void setBytesPerObject(benchmark::State &state, std::size_t before, std::size_t 
     state.counters["bytes_per_object"] = after > before ? double(after - before) / kObjects : 0.0;
 }
 
-void BM_BarePlainWidgets(benchmark::State &state)
-{
-    Page page;
-    std::size_t before = 0, after = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto holder = std::make_unique<QWidget>(&page.form());
-        before = heapInUse();
-        state.ResumeTiming();
-        for (int i = 0; i < kObjects; ++i) {
-            auto *w = new QWidget(holder.get());
-            w->hide();
-        }
-        state.PauseTiming();
-        after = heapInUse();
-        holder.reset();
-        state.ResumeTiming();
-    }
-    setBytesPerObject(state, before, after);
-    state.SetItemsProcessed(state.iterations() * kObjects);
-}
-
-// The plain Qt widget of each object's kind, as many of each as the page objects below.
-void BM_BarePlainWidgetsOfTheSameKinds(benchmark::State &state)
+// Times making kObjects widgets with `make(parent, i)` under a holder on the page, and counts the heap
+// they take; the holder and its widgets go between iterations, untimed.
+template <typename Make> void measurePlainWidgets(benchmark::State &state, Make make)
 {
     Page page;
     std::size_t before = 0, after = 0;
@@ -228,7 +207,7 @@ void BM_BarePlainWidgetsOfTheSameKinds(benchmark::State &state)
         before = heapInUse();
         state.ResumeTiming();
         for (int i = 0; i < kObjects; ++i)
-            benchmark::DoNotOptimize(bench::createPlainWidget(holder.get(), i % bench::kObjectKinds));
+            benchmark::DoNotOptimize(make(holder.get(), i));
         state.PauseTiming();
         after = heapInUse();
         holder.reset();
@@ -236,6 +215,23 @@ void BM_BarePlainWidgetsOfTheSameKinds(benchmark::State &state)
     }
     setBytesPerObject(state, before, after);
     state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+void BM_BarePlainWidgets(benchmark::State &state)
+{
+    measurePlainWidgets(state, [](QWidget *parent, int) {
+        auto *w = new QWidget(parent);
+        w->hide();
+        return w;
+    });
+}
+
+// The plain Qt widget of each object's kind, as many of each as the page objects below.
+void BM_BarePlainWidgetsOfTheSameKinds(benchmark::State &state)
+{
+    measurePlainWidgets(state, [](QWidget *parent, int i) {
+        return bench::createPlainWidget(parent, i % bench::kObjectKinds);
+    });
 }
 
 void BM_BarePageObjects(benchmark::State &state)
