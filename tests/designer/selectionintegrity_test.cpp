@@ -169,12 +169,7 @@ protected:
     {
         Form16 &objects = app().form16();
         objects.show();
-        ListView &l = *objects.l;
-        const std::optional<ListItem> item = l.Item(key);
-        ASSERT_TRUE(item.has_value()) << key.toStdString();
-        QListWidgetItem *w = l.item(item->Index - 1);
-        l.scrollToItem(w);
-        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(w).center());
+        clickListViewItem(*objects.l, key);
     }
     // Types into the caption boxes the panel shows; with nothing selected into the hidden ones too, as a
     // user whose focus was left in one would.

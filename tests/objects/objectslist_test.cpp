@@ -3,6 +3,7 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "shell/form16.h"
+#include "support/clicks.h"
 #include "toolkit/imagelist.h"
 #include "toolkit/label.h"
 #include "toolkit/listview.h"
@@ -37,15 +38,7 @@ protected:
             r << objects.l->Item(i)->Text;
         return r;
     }
-    void clickItem(const QString &key)
-    {
-        ListView &l = *objects.l;
-        const std::optional<ListItem> item = l.Item(key);
-        ASSERT_TRUE(item.has_value()) << key.toStdString();
-        QListWidgetItem *w = l.item(item->Index - 1);
-        l.scrollToItem(w);
-        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(w).center());
-    }
+    void clickItem(const QString &key) { clickListViewItem(*objects.l, key); }
 
     Form16 &objects;
 };

@@ -96,6 +96,19 @@ protected:
         fakes.prompts->shown.clear();
         page().LoadOpen();
     }
+    // Page 1 saved with the password "42" and loaded again as a newly opened project: the unlock panel
+    // is up over the shown main window. The file's bytes as saved.
+    QByteArray reopenLocked()
+    {
+        page().pas.setText(password::stored(QStringLiteral("42")));
+        EXPECT_TRUE(page().Save().ok());
+        QByteArray saved = readFile(dataPath(QStringLiteral("sys1 .esr")));
+        page().pas.setText(QString());
+        page().LoadOpen();
+        EXPECT_TRUE(app().hasForm17());
+        showWindow(app().mdiForm1());
+        return saved;
+    }
 };
 
 TEST_F(Form17Test, ThePasswordBoxesTakeDigitsAndBackspaceOnly)
@@ -228,14 +241,8 @@ TEST_F(Form17Test, AProtectedPageLoadsLockedAndTheRightPasswordUnlocksIt)
 // as the unlock panel's Cancel does, instead of leaving every window disabled for good.
 TEST_F(Form17Test, TheCloseBoxDoesWhatThePanelsCancelDoes)
 {
-    MDIForm1 &main = app().mdiForm1();
-    page().pas.setText(password::stored(QStringLiteral("42")));
-    ASSERT_TRUE(page().Save().ok());
-    const QByteArray saved = readFile(dataPath(QStringLiteral("sys1 .esr")));
-    page().pas.setText(QString());
-    page().LoadOpen();
+    const QByteArray saved = reopenLocked();
     ASSERT_TRUE(app().hasForm17());
-    showWindow(main);
     // An edit the close must not save.
     page().setTag(QStringLiteral("URL***Sepa***unsaved"));
     QWidget *frame = app().form17().parentWidget();
@@ -273,13 +280,8 @@ TEST_F(Form17Test, ALockedProjectOpensNoEditorFromTheMenus)
     MDIForm1 &main = app().mdiForm1();
     const QByteArray menuBar = "\"menu1\",1,\"Home\",\"jump***Sepa***1\"\r\n";
     writeFile(dataPath(QStringLiteral("Menu.mnu")), menuBar);
-    page().pas.setText(password::stored(QStringLiteral("42")));
-    ASSERT_TRUE(page().Save().ok());
-    const QByteArray saved = readFile(dataPath(QStringLiteral("sys1 .esr")));
-    page().pas.setText(QString());
-    page().LoadOpen();
+    const QByteArray saved = reopenLocked();
     ASSERT_TRUE(app().hasForm17());
-    showWindow(main);
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
@@ -321,12 +323,8 @@ TEST_F(Form17Test, ALockedProjectOpensNoEditorFromTheMenus)
 
 TEST_F(Form17Test, CancelOnTheUnlockPanelEndsTheProgram)
 {
-    page().pas.setText(password::stored(QStringLiteral("42")));
-    ASSERT_TRUE(page().Save().ok());
-    page().pas.setText(QString());
-    page().LoadOpen();
+    (void)reopenLocked();
     ASSERT_TRUE(app().hasForm17());
-    showWindow(app().mdiForm1());
     click(app().form17().StyleButton1);
     EXPECT_TRUE(app().hasEnded());
 }

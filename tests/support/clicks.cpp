@@ -1,7 +1,11 @@
 #include "support/clicks.h"
 
+#include "toolkit/listview.h"
+
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace plendra::test {
 
@@ -42,6 +46,15 @@ void doubleClickAt(QWidget &host, QPoint point)
     QTest::mouseDClick(w, Qt::LeftButton, {}, local);
     w = target(local);
     QTest::mouseRelease(w, Qt::LeftButton, {}, local);
+}
+
+void clickListViewItem(ListView &list, const QString &key)
+{
+    const std::optional<ListItem> item = list.Item(key);
+    ASSERT_TRUE(item.has_value()) << key.toStdString();
+    QListWidgetItem *w = list.item(item->Index - 1);
+    list.scrollToItem(w);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(w).center());
 }
 
 } // namespace plendra::test

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 class QWidget;
+
+namespace plendra {
+class ListView;
+}
 
 namespace plendra::test {
 
@@ -13,5 +18,8 @@ void clickAt(QWidget &host, QPoint point);
 // A double-click as the platform sends it: press, release, double-click press, release, each to the
 // widget that takes it (a pointer grab wins over the widget under the point).
 void doubleClickAt(QWidget &host, QPoint point);
+// A click on the item of a list view with the key `key`, scrolled into view first; a key the list does
+// not hold fails the test.
+void clickListViewItem(ListView &list, const QString &key);
 
 } // namespace plendra::test
