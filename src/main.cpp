@@ -1,10 +1,12 @@
 #include "app/app.h"
 #include "toolkit/accessiblefactory.h"
+#include "toolkit/widgetprocess.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    plendra::prepareWidgetProcess();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plendra"));
     plendra::installAccessibleFactory();

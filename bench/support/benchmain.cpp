@@ -1,6 +1,7 @@
 // The main() of every benchmark program: widgets need an application object, under the offscreen
 // platform unless another one is asked for.
 #include "sharedfixture.h"
+#include "toolkit/widgetprocess.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    plendra::prepareWidgetProcess();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -3,6 +3,7 @@
 #include "designer/form1.h"
 #include "system/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -94,6 +95,30 @@ void PageContext::setObjectShown(QWidget &object, bool shown) const
     held.objects.emplace_back(&object, shown);
 }
 
+namespace {
+
+// Objects read or shown between two rounds of their waiting requests.
+constexpr int kObjectsPerRound = 64;
+
+// The paint requests are dropped, not handled: the load repaints the windows whole when it ends.
+// Dropping them also takes the handled requests out of Qt's list, which handling by type leaves in it.
+void handleWaitingRequests()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+} // namespace
+
+void PageContext::recordRead() const
+{
+    if (m_heldShows && m_heldShows->holding && ++m_heldShows->sinceHandled == kObjectsPerRound) {
+        m_heldShows->sinceHandled = 0;
+        handleWaitingRequests();
+    }
+}
+
 void PageContext::holdObjectShows() const
 {
     m_heldShows = std::make_shared<HeldShows>();
@@ -107,9 +132,16 @@ void PageContext::showHeldObjects() const
     *m_heldShows = {};
     m_heldShows->holding = false;
     m_heldShows.reset();
-    for (const auto &[object, shown] : held.objects)
-        if (object)
-            object->setVisible(shown);
+    int sinceHandled = 0;
+    for (const auto &[object, shown] : held.objects) {
+        if (!object)
+            continue;
+        object->setVisible(shown);
+        if (++sinceHandled == kObjectsPerRound) {
+            sinceHandled = 0;
+            handleWaitingRequests();
+        }
+    }
 }
 
 } // namespace plendra

@@ -58,6 +58,12 @@ public:
     void setObjectShown(QWidget &object, bool shown) const;
     void holdObjectShows() const;
     void showHeldObjects() const;
+    // Told after each record while shows are held. Every widget made or shown posts itself requests
+    // (to be polished, to lay out its parts, to be painted), and Qt looks through all the waiting
+    // events to merge each new request with an earlier one for the same widget: left waiting, a page's
+    // worth made its load square in its size. So they are handled, or dropped for paints, every few
+    // objects.
+    void recordRead() const;
 
 private:
     // Whether the data folder may hold `name`: false only when no entry there has that name in any
@@ -72,6 +78,7 @@ private:
     struct HeldShows
     {
         bool holding = true;
+        int sinceHandled = 0;
         std::vector<std::pair<QPointer<QWidget>, bool>> objects;
         QHash<const QWidget *, std::size_t> placeOf;
     };

@@ -77,8 +77,10 @@ bool PageReader::readPage(const QByteArray &bytes) const
     }
     if (!page)
         return false;
-    for (RecordFields &record : records)
+    for (RecordFields &record : records) {
         readRecord(std::move(record));
+        m_page.recordRead();
+    }
     return true;
 }
 

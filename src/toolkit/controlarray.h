@@ -4,6 +4,7 @@
 
 #include "system/result.h"
 #include "toolkit/control.h"
+#include "toolkit/deletetogether.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -84,11 +85,15 @@ public:
         return {};
     }
 
-    // Unloads every element but the template.
+    // Unloads every element but the template, as `unload` does each, deleting them together.
     void clear()
     {
-        for (int index : loadedIndexes())
-            (void)unload(index);
+        std::vector<QWidget *> unloaded;
+        for (auto it = std::next(m_elements.begin()); it != m_elements.end(); it = m_elements.erase(it)) {
+            it->second->hide();
+            unloaded.push_back(it->second);
+        }
+        deleteTogetherLater(unloaded);
     }
 
     bool exists(int index) const { return m_elements.count(index) != 0; }

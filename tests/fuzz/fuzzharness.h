@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "system/quietservices.h"
+#include "toolkit/widgetprocess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ struct Harness
 inline Harness &makeHarness(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareWidgetProcess();
     new QApplication(*argc, *argv);
     Harness &h = *new Harness;
     static const std::string folder = QFile::encodeName(h.project.path()).toStdString();
