@@ -100,13 +100,14 @@ namespace {
 // Objects read or shown between two rounds of their waiting requests.
 constexpr int kObjectsPerRound = 64;
 
-// The paint requests are dropped, not handled: the load repaints the windows whole when it ends.
-// Dropping them also takes the handled requests out of Qt's list, which handling by type leaves in it.
+// Paint requests are dropped: the load repaints the windows whole when it ends. All the other waiting
+// events are handled, as the event loop would, since only that takes the handled ones out of Qt's
+// list (handling one kind leaves a hole in the list for each); deferred deletes still wait for the
+// event loop.
 void handleWaitingRequests()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
