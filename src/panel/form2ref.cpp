@@ -5,6 +5,9 @@
 #include "shell/form16.h"
 #include "toolkit/listview.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace plendra {
 
 namespace {
@@ -21,23 +24,42 @@ QString rowText(const QString &text)
     return text.left(cut) + QChar(0x2026);
 }
 
-// Each kind's block goes to the top of the list, ahead of the kinds listed before it; within a
-// block the objects stand by index. An item goes in at its rank within its kind, so an index gap
-// (a page file may leave one) neither fails the refresh nor splits a block. The text function gives
-// an item's text, or sets `icon` to another key as well.
-template <class T, class Text>
-void listKind(ListView &list, const ControlArray<T> &array, QChar letter, const QString &icon, Text text)
+// `prefix` and `number` in decimal, made in one allocation: a refresh makes a key per object and a
+// text for most.
+QString numbered(QLatin1StringView prefix, int number)
 {
-    int rank = 0;
-    QString key;
+    char16_t digits[12];
+    char16_t *const end = std::end(digits);
+    char16_t *first = end;
+    unsigned n = number < 0 ? 0u - unsigned(number) : unsigned(number);
+    do {
+        *--first = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n);
+    if (number < 0)
+        *--first = u'-';
+    QString made(prefix.size() + (end - first), Qt::Uninitialized);
+    QChar *out = made.data();
+    for (char c : prefix)
+        *out++ = QLatin1Char(c);
+    std::copy(first, end, out);
+    return made;
+}
+
+// Each kind's block goes to the top of the list, ahead of the kinds listed before it; within a
+// block the objects stand by index, so an index gap (a page file may leave one) neither fails the
+// refresh nor splits a block. The kinds are gathered last first and the list filled once. The text
+// function gives an item's text, or sets `icon` to another key as well.
+template <class T, class Text>
+void listKind(std::vector<ListItem> &rows, const ControlArray<T> &array, QLatin1StringView letter,
+              const QString &icon, Text text)
+{
     for (const auto &[index, element] : array) {
         if (index < 1)
             continue;
         const QString *itemIcon = &icon;
-        const QString itemText = rowText(text(*element, index, itemIcon));
-        key.clear();
-        key.append(letter).append(QString::number(index));
-        (void)list.InsertItem(++rank, key, itemText, *itemIcon);
+        QString itemText = rowText(text(*element, index, itemIcon));
+        rows.push_back({numbered(letter, index), std::move(itemText), *itemIcon});
     }
 }
 
@@ -48,7 +70,7 @@ template <class T> QString captionOf(const T &e, int, const QString *&)
 
 auto named(QLatin1StringView prefix)
 {
-    return [prefix](const Control &, int index, const QString *&) { return prefix + QString::number(index); };
+    return [prefix](const Control &, int index, const QString *&) { return numbered(prefix, index); };
 }
 
 } // namespace
@@ -58,8 +80,6 @@ void Form2::ref()
     Form1 &form = m_app.form1();
     Form16 &objects = m_app.form16();
     ListView &list = *objects.l;
-    list.setUpdatesEnabled(false);
-    list.ClearItems();
     static const QString button = QStringLiteral("m"), label = QStringLiteral("l"),
                          hot = QStringLiteral("hot"), text = QStringLiteral("text"),
                          option = QStringLiteral("opt"), timer = QStringLiteral("timer"),
@@ -67,25 +87,31 @@ void Form2::ref()
                          flash = QStringLiteral("flash"), web = QStringLiteral("web"),
                          rtf = QStringLiteral("rtf"), link = QStringLiteral("lnk"),
                          file = QStringLiteral("file");
-    listKind(list, form.Command1, QLatin1Char('c'), button, captionOf<StyleButton>);
-    listKind(list, form.Label1, QLatin1Char('l'), label, [](const Label &e, int index, const QString *&icon) {
+    std::vector<ListItem> rows;
+    rows.reserve(size_t(form.Command1.Count() + form.Label1.Count() + form.txt.Count() + form.o.Count() +
+                        form.Picture3.Count() + form.gif.Count() + form.pic.Count() + form.Picture2.Count() +
+                        form.web.Count() + form.rt.Count() + form.lnk.Count() + form.File.Count()));
+    listKind(rows, form.File, QLatin1StringView("z"), file, named(QLatin1StringView("File")));
+    listKind(rows, form.lnk, QLatin1StringView("k"), link, captionOf<LinkLabel>);
+    listKind(rows, form.rt, QLatin1StringView("r"), rtf, named(QLatin1StringView("RTF")));
+    listKind(rows, form.web, QLatin1StringView("w"), web, named(QLatin1StringView("Web")));
+    listKind(rows, form.Picture2, QLatin1StringView("f"), flash, named(QLatin1StringView("Flash")));
+    listKind(rows, form.pic, QLatin1StringView("p"), photo, named(QLatin1StringView("Photo")));
+    listKind(rows, form.gif, QLatin1StringView("g"), gif, named(QLatin1StringView("")));
+    listKind(rows, form.Picture3, QLatin1StringView("x"), timer, named(QLatin1StringView("")));
+    listKind(rows, form.o, QLatin1StringView("o"), option, captionOf<OptionButton>);
+    listKind(rows, form.txt, QLatin1StringView("t"), text,
+             [](const TextBox &e, int, const QString *&) { return e.Text(); });
+    listKind(rows, form.Label1, QLatin1StringView("l"), label, [](const Label &e, int index, const QString *&icon) {
         // A label without a caption is a hot spot.
         if (!e.Caption().isEmpty())
             return e.Caption();
         icon = &hot;
-        return QStringLiteral("Hot Spot") + QString::number(index);
+        return numbered(QLatin1StringView("Hot Spot"), index);
     });
-    listKind(list, form.txt, QLatin1Char('t'), text,
-             [](const TextBox &e, int, const QString *&) { return e.Text(); });
-    listKind(list, form.o, QLatin1Char('o'), option, captionOf<OptionButton>);
-    listKind(list, form.Picture3, QLatin1Char('x'), timer, named(QLatin1StringView("")));
-    listKind(list, form.gif, QLatin1Char('g'), gif, named(QLatin1StringView("")));
-    listKind(list, form.pic, QLatin1Char('p'), photo, named(QLatin1StringView("Photo")));
-    listKind(list, form.Picture2, QLatin1Char('f'), flash, named(QLatin1StringView("Flash")));
-    listKind(list, form.web, QLatin1Char('w'), web, named(QLatin1StringView("Web")));
-    listKind(list, form.rt, QLatin1Char('r'), rtf, named(QLatin1StringView("RTF")));
-    listKind(list, form.lnk, QLatin1Char('k'), link, captionOf<LinkLabel>);
-    listKind(list, form.File, QLatin1Char('z'), file, named(QLatin1StringView("File")));
+    listKind(rows, form.Command1, QLatin1StringView("c"), button, captionOf<StyleButton>);
+    list.setUpdatesEnabled(false);
+    (void)list.ReplaceItems(rows);
     list.setUpdatesEnabled(true);
 
     const QString count = QString::number(list.ItemCount());

@@ -3,6 +3,8 @@
 #include "toolkit/controlevents.h"
 #include "toolkit/imagelist.h"
 
+#include <QSignalBlocker>
+
 namespace plendra {
 
 namespace {
@@ -93,6 +95,50 @@ Status ListView::AddItem(const QString &key, const QString &text, int iconPositi
 void ListView::ClearItems()
 {
     clear();
+}
+
+Status ListView::ReplaceItems(const std::vector<ListItem> &items)
+{
+    clear();
+    m_keys.reserve(qsizetype(items.size()));
+    QStringList texts;
+    texts.reserve(qsizetype(items.size()));
+    for (const ListItem &from : items)
+        texts.push_back(from.Text);
+    insertItems(0, texts);
+    std::vector<int> taken; // rows whose key an earlier row has
+    {
+        // The rows are new to every view (their insertion is still to be laid out): filling them in
+        // needs no change notice per value.
+        const QSignalBlocker quiet(model());
+        const QString *iconKey = nullptr;
+        QIcon icon;
+        for (int row = 0; row < int(items.size()); ++row) {
+            const ListItem &from = items[size_t(row)];
+            QListWidgetItem *to = item(row);
+            if (!from.Key.isEmpty()) {
+                QListWidgetItem *&slot = m_keys[from.Key]; // one lookup for the test and the entry
+                if (slot) {
+                    taken.push_back(row);
+                    continue;
+                }
+                slot = to;
+            }
+            if (!iconKey || *iconKey != from.Icon) { // runs of one kind share an icon
+                iconKey = &from.Icon;
+                icon = iconFor(from.Icon);
+            }
+            to->setIcon(icon);
+            to->setData(kKeyRole, from.Key);
+            to->setData(kIconRole, from.Icon);
+        }
+    }
+    if (taken.empty())
+        return {};
+    // Keyless, they leave without touching the key index.
+    for (auto row = taken.rbegin(); row != taken.rend(); ++row)
+        delete takeItem(*row);
+    return Error{35602, QStringLiteral("Key is not unique in collection"), Name()};
 }
 
 std::optional<ListItem> ListView::describe(const QListWidgetItem *item) const

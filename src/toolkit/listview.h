@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 namespace plendra {
 
@@ -35,6 +36,10 @@ public:
     // outside that range is error 35600 and a taken key error 35602; neither adds anything.
     Status InsertItem(int position, const QString &key, const QString &text, const QString &iconKey = {});
     void ClearItems();
+    // Empties the list and adds these items in their order (Index is not read) as one insertion, so a
+    // view lays the rows out once. An item whose key an earlier one took is left out, the others go
+    // in, and the result is error 35602.
+    Status ReplaceItems(const std::vector<ListItem> &items);
     int ItemCount() const { return count(); }
     // By position from 1, or by key.
     std::optional<ListItem> Item(int index) const;
