@@ -9,8 +9,23 @@ namespace plendra {
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kIconRole = Qt::UserRole + 1;
+// An item's key and icon key are kept as one value, [key, icon key]: a fill sets one value less per item.
+constexpr int kKeysRole = Qt::UserRole;
+
+void setKeys(QListWidgetItem *item, const QString &key, const QString &iconKey)
+{
+    item->setData(kKeysRole, QStringList{key, iconKey});
+}
+
+QString keyOf(const QListWidgetItem *item)
+{
+    return item->data(kKeysRole).toStringList().value(0);
+}
+
+QString iconKeyOf(const QListWidgetItem *item)
+{
+    return item->data(kKeysRole).toStringList().value(1);
+}
 
 } // namespace
 
@@ -23,7 +38,7 @@ ListView::ListView(QWidget *parent)
     events()->watch(viewport());
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (events()->raising())
-            emit ItemClick(item->data(kKeyRole).toString());
+            emit ItemClick(keyOf(item));
     });
     setView(0);
     applyLook();
@@ -48,7 +63,7 @@ void ListView::forgetRows(int first, int last)
 {
     for (int i = first; i <= last; ++i)
         if (QListWidgetItem *it = item(i))
-            m_keys.remove(it->data(kKeyRole).toString());
+            m_keys.remove(keyOf(it));
 }
 
 QIcon ListView::iconFor(const QString &iconKey) const
@@ -79,8 +94,7 @@ Status ListView::InsertItem(int position, const QString &key, const QString &tex
             return Error{35602, QStringLiteral("Key is not unique in collection"), Name()};
     }
     auto *item = new QListWidgetItem(iconFor(iconKey), text);
-    item->setData(kKeyRole, key);
-    item->setData(kIconRole, iconKey);
+    setKeys(item, key, iconKey);
     if (slot)
         *slot = item;
     insertItem(position - 1, item);
@@ -129,8 +143,7 @@ Status ListView::ReplaceItems(const std::vector<ListItem> &items)
                 icon = iconFor(from.Icon);
             }
             to->setIcon(icon);
-            to->setData(kKeyRole, from.Key);
-            to->setData(kIconRole, from.Icon);
+            setKeys(to, from.Key, from.Icon);
         }
     }
     if (taken.empty())
@@ -145,7 +158,8 @@ std::optional<ListItem> ListView::describe(const QListWidgetItem *item) const
 {
     if (!item)
         return std::nullopt;
-    return ListItem{item->data(kKeyRole).toString(), item->text(), item->data(kIconRole).toString(),
+    const QStringList keys = item->data(kKeysRole).toStringList();
+    return ListItem{keys.value(0), item->text(), keys.value(1),
                     row(item) + 1};
 }
 
@@ -208,7 +222,7 @@ void ListView::setView(int view)
 void ListView::refreshIcons()
 {
     for (int i = 0; i < count(); ++i)
-        item(i)->setIcon(iconFor(item(i)->data(kIconRole).toString()));
+        item(i)->setIcon(iconFor(iconKeyOf(item(i))));
 }
 
 } // namespace plendra

@@ -249,6 +249,80 @@ TEST(ListViewItems, InsertPutsAnItemAtAPositionAndKeysFollowEveryRemoval)
     EXPECT_TRUE(list.AddItem(QStringLiteral("z1"), QStringLiteral("File1")).ok());
 }
 
+// A list filled at once is the list an emptying and one insertion per item give: the same items, keys,
+// icons and places, the same rows laid out, nothing current; a taken key leaves its item out.
+TEST(ListViewItems, ReplacingAllItemsGivesWhatInsertingOneByOneGives)
+{
+    ImageList icons;
+    QImage square(16, 16, QImage::Format_RGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(icons.Add(QStringLiteral("m"), square).ok());
+    square.fill(Qt::blue);
+    ASSERT_TRUE(icons.Add(QStringLiteral("l"), square).ok());
+    ListView inserted, replaced;
+    for (ListView *list : {&inserted, &replaced}) {
+        list->setIcons(&icons);
+        list->setSmallIcons(&icons);
+        list->setView(3);
+        list->resize(200, 300);
+        list->show();
+        // What the list held before: one of it chosen.
+        ASSERT_TRUE(list->AddItem(QStringLiteral("c1"), QStringLiteral("old"), QStringLiteral("m")).ok());
+        ASSERT_TRUE(list->AddItem(QStringLiteral("l9"), QStringLiteral("old"), QStringLiteral("l")).ok());
+        ASSERT_TRUE(list->selectKey(QStringLiteral("l9")));
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&replaced));
+    const std::vector<ListItem> items{
+        {QStringLiteral("l1"), QStringLiteral("Text1"), QStringLiteral("l")},
+        {QStringLiteral("l2"), QStringLiteral("Hot Spot2\nsecond line"), QStringLiteral("hot")}, // no such icon
+        {QString(), QStringLiteral("no key"), QStringLiteral("2")},                          // icon by position
+        {QStringLiteral("c1"), QStringLiteral("Button(1)"), QStringLiteral("m")},
+        {QString(), QStringLiteral("no key again"), QString()},
+        {QStringLiteral("l1"), QStringLiteral("taken"), QStringLiteral("m")},
+        {QStringLiteral("c2"), QStringLiteral("Button(2)"), QStringLiteral("m")},
+    };
+    inserted.ClearItems();
+    for (const ListItem &item : items)
+        (void)inserted.AddItem(item.Key, item.Text, item.Icon);
+    const Status status = replaced.ReplaceItems(items);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error().number, 35602);
+    QCoreApplication::processEvents(); // the rows are laid out
+
+    ASSERT_EQ(replaced.ItemCount(), 6);
+    ASSERT_EQ(inserted.ItemCount(), 6);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        const ListItem want = *inserted.Item(i), got = *replaced.Item(i);
+        EXPECT_EQ(got.Key, want.Key);
+        EXPECT_EQ(got.Text, want.Text);
+        EXPECT_EQ(got.Icon, want.Icon);
+        EXPECT_EQ(got.Index, i);
+        EXPECT_EQ(replaced.item(i - 1)->icon().cacheKey(), inserted.item(i - 1)->icon().cacheKey());
+        EXPECT_EQ(replaced.visualItemRect(replaced.item(i - 1)), inserted.visualItemRect(inserted.item(i - 1)));
+        if (!want.Key.isEmpty())
+            EXPECT_EQ(replaced.Item(want.Key)->Index, i);
+    }
+    EXPECT_EQ(replaced.Item(QStringLiteral("l1"))->Text, "Text1");
+    EXPECT_FALSE(replaced.Item(QStringLiteral("l9")).has_value()); // the old items' keys are free
+    EXPECT_TRUE(replaced.item(1)->icon().isNull());
+    EXPECT_FALSE(replaced.item(2)->icon().isNull());
+    EXPECT_EQ(replaced.currentRow(), inserted.currentRow());
+    EXPECT_FALSE(replaced.SelectedItem().has_value());
+    EXPECT_FALSE(inserted.SelectedItem().has_value());
+    // The filled rows are the ones a click reaches.
+    QSignalSpy itemClicks(&replaced, &ListView::ItemClick);
+    QTest::mouseClick(replaced.viewport(), Qt::LeftButton, {},
+                      replaced.visualItemRect(replaced.item(5)).center());
+    ASSERT_EQ(itemClicks.count(), 1);
+    EXPECT_EQ(itemClicks.at(0).at(0).toString(), QStringLiteral("c2"));
+    // A taken key in a later insertion is still refused.
+    EXPECT_EQ(replaced.AddItem(QStringLiteral("c1"), QStringLiteral("again")).error().number, 35602);
+    ASSERT_TRUE(replaced.ReplaceItems({}).ok());
+    EXPECT_EQ(replaced.ItemCount(), 0);
+    EXPECT_FALSE(replaced.Item(QStringLiteral("c1")).has_value());
+}
+
 TEST(ShapeDrawing, OpaqueRectangleAndCircleAndNoMouseInput)
 {
     QWidget page;
