@@ -300,8 +300,9 @@ TEST(ListViewItems, ReplacingAllItemsGivesWhatInsertingOneByOneGives)
         EXPECT_EQ(got.Index, i);
         EXPECT_EQ(replaced.item(i - 1)->icon().cacheKey(), inserted.item(i - 1)->icon().cacheKey());
         EXPECT_EQ(replaced.visualItemRect(replaced.item(i - 1)), inserted.visualItemRect(inserted.item(i - 1)));
-        if (!want.Key.isEmpty())
+        if (!want.Key.isEmpty()) {
             EXPECT_EQ(replaced.Item(want.Key)->Index, i);
+        }
     }
     EXPECT_EQ(replaced.Item(QStringLiteral("l1"))->Text, "Text1");
     EXPECT_FALSE(replaced.Item(QStringLiteral("l9")).has_value()); // the old items' keys are free
