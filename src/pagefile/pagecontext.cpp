@@ -3,7 +3,6 @@
 #include "designer/form1.h"
 #include "system/paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -95,29 +94,10 @@ void PageContext::setObjectShown(QWidget &object, bool shown) const
     held.objects.emplace_back(&object, shown);
 }
 
-namespace {
-
-// Objects read or shown between two rounds of their waiting requests.
-constexpr int kObjectsPerRound = 64;
-
-// Paint requests are dropped: the load repaints the windows whole when it ends. All the other waiting
-// events are handled, as the event loop would, since only that takes the handled ones out of Qt's
-// list (handling one kind leaves a hole in the list for each); deferred deletes still wait for the
-// event loop.
-void handleWaitingRequests()
-{
-    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
-    QCoreApplication::sendPostedEvents();
-}
-
-} // namespace
-
 void PageContext::recordRead() const
 {
-    if (m_heldShows && m_heldShows->holding && ++m_heldShows->sinceHandled == kObjectsPerRound) {
-        m_heldShows->sinceHandled = 0;
-        handleWaitingRequests();
-    }
+    if (m_heldShows && m_heldShows->holding)
+        m_heldShows->rounds.widgetDone();
 }
 
 void PageContext::holdObjectShows() const
@@ -133,15 +113,12 @@ void PageContext::showHeldObjects() const
     *m_heldShows = {};
     m_heldShows->holding = false;
     m_heldShows.reset();
-    int sinceHandled = 0;
+    EventRounds rounds;
     for (const auto &[object, shown] : held.objects) {
         if (!object)
             continue;
         object->setVisible(shown);
-        if (++sinceHandled == kObjectsPerRound) {
-            sinceHandled = 0;
-            handleWaitingRequests();
-        }
+        rounds.widgetDone();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "system/picture.h"
 #include "system/result.h"
+#include "toolkit/manywidgets.h"
 
 #include <QHash>
 #include <QPointer>
@@ -58,11 +59,8 @@ public:
     void setObjectShown(QWidget &object, bool shown) const;
     void holdObjectShows() const;
     void showHeldObjects() const;
-    // Told after each record while shows are held. Every widget made or shown posts itself requests
-    // (to be polished, to lay out its parts, to be painted), and Qt looks through all the waiting
-    // events to merge each new request with an earlier one for the same widget: left waiting, a page's
-    // worth made its load square in its size. So they are handled, or dropped for paints, every few
-    // objects.
+    // Told after each record while shows are held: the events the records' objects posted are handled
+    // every few objects (see `EventRounds`).
     void recordRead() const;
 
 private:
@@ -78,7 +76,7 @@ private:
     struct HeldShows
     {
         bool holding = true;
-        int sinceHandled = 0;
+        EventRounds rounds;
         std::vector<std::pair<QPointer<QWidget>, bool>> objects;
         QHash<const QWidget *, std::size_t> placeOf;
     };

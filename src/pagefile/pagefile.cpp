@@ -86,10 +86,7 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
     page.holdObjectShows();
     const bool read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
-    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->update();
+    repaintWindows();
     return read;
 }
 

@@ -4,7 +4,7 @@
 
 #include "system/result.h"
 #include "toolkit/control.h"
-#include "toolkit/deletetogether.h"
+#include "toolkit/manywidgets.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -97,14 +97,21 @@ void FileListBox::Refresh()
 
 void FileListBox::copySettingsFrom(const Control &other)
 {
-    ListBox::copySettingsFrom(other);
     const auto *o = dynamic_cast<const FileListBox *>(&other);
-    if (!o)
+    if (!o) {
+        ListBox::copySettingsFrom(other);
         return;
+    }
+    // The other list's items are not copied: they are its folder's, which this list reads itself. A
+    // list not read yet (a new array element) reads it at its first setting or once shown, so a page
+    // of thousands of file lists does not read the template's folder once for each.
+    Control::copySettingsFrom(other);
+    copyLookFrom(*o);
     m_path = o->m_path;
     m_pattern = o->m_pattern;
     setAppearance(o->m_appearance);
-    Refresh();
+    if (m_listed)
+        Refresh();
 }
 
 } // namespace plendra

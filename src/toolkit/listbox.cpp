@@ -80,15 +80,27 @@ void ListBox::replaceItems(const QStringList &items, bool (*before)(const QStrin
     setCurrentRow(-1);
     clearSelection();
     int row = 0; // rows before it hold the items placed so far
+    // New items go in by runs, each at once: a hidden list view restarts a timer for each insertion,
+    // and each restart looks through every timer the program has running.
+    QStringList run; // to go in before the item at `row`
+    const auto insertRun = [&] {
+        if (run.isEmpty())
+            return;
+        insertItems(row, run);
+        row += int(run.size());
+        run.clear();
+    };
     for (const QString &name : items) {
         while (row < count() && before(item(row)->text(), name))
             delete takeItem(row);
         if (row < count() && item(row)->text() == name) {
+            insertRun();
             ++row;
             continue;
         }
-        insertItem(row++, name);
+        run << name;
     }
+    insertRun();
     while (count() > row)
         delete takeItem(count() - 1);
     --m_quiet;

@@ -79,5 +79,66 @@ TEST_F(PageShowTest, APageLoadedWhileTheDesignerIsShownIsPaintedOnTheScreen)
     }
 }
 
+// A page of more objects than are shown at once (the load and the designer's first show show them a
+// few score at a time): each ends as saved, in its place in the stacking order, and painted.
+TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrNot)
+{
+    Form1 &f = form();
+    f.page.assign(QStringLiteral("1"));
+    constexpr int kObjects = 200;
+    const auto twips = [](int px) { return float(px * 15); };
+    for (int i = 1; i <= kObjects; ++i) {
+        // All within the page's frame.
+        const int x = 5 + (i % 10) * 38, y = 5 + (i / 10) * 13;
+        Label *label = f.Label1.load(i).value();
+        label->setBackColor(0x0000FF); // red
+        (void)label->Move(twips(x), twips(y), twips(30), twips(5));
+        label->show();
+        PictureBox *picture = f.gif.load(i).value();
+        (void)picture->Move(twips(x), twips(y + 6), twips(30), twips(5));
+        picture->setVisible(i % 3 != 0);
+    }
+    ASSERT_TRUE(f.Save().ok());
+    app().mdiForm1().resize(1100, 800);
+
+    const auto childOrder = [&f] {
+        std::vector<QObject *> order;
+        for (QObject *child : f.children())
+            order.push_back(child);
+        return order;
+    };
+    const auto expectAsSaved = [&](const char *when) {
+        SCOPED_TRACE(when);
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(app().mdiForm1().winId()).toImage();
+        for (int i = 1; i <= kObjects; ++i) {
+            SCOPED_TRACE(i);
+            Label *label = f.Label1.find(i);
+            PictureBox *picture = f.gif.find(i);
+            ASSERT_TRUE(label && picture);
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_EQ(picture->isVisible(), i % 3 != 0);
+            const QPoint centre = label->mapTo(&app().mdiForm1(), label->rect().center());
+            ASSERT_TRUE(f.rect().contains(label->geometry()));
+            EXPECT_EQ(QColor(shown.pixel(centre)), QColor(Qt::red));
+        }
+    };
+
+    // Loaded while the designer is hidden, then the designer shown.
+    f.page.setText(QStringLiteral("2"));
+    f.page.setText(QStringLiteral("1"));
+    const std::vector<QObject *> loaded = childOrder();
+    f.showDesigner();
+    QApplication::processEvents();
+    EXPECT_EQ(childOrder(), loaded);
+    expectAsSaved("shown after the load");
+
+    // Loaded into the designer as it is shown.
+    f.page.setText(QStringLiteral("2"));
+    QApplication::processEvents();
+    f.page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    expectAsSaved("loaded while shown");
+}
+
 } // namespace
 } // namespace plendra::test

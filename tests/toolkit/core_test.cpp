@@ -198,6 +198,30 @@ TEST(ControlArray, UnloadedElementsGoAtOnceAndAreDeletedLaterInUnloadOrder)
     EXPECT_EQ(page.findChildren<Probe *>().size(), 1);
 }
 
+// The elements a clear unloads are deleted together later; one deleted before then, alone or with the
+// page, is passed over.
+TEST(ControlArray, ClearedElementsDeletedBeforeTheEventLoopArePassedOver)
+{
+    auto page = std::make_unique<QWidget>();
+    ControlArray<Probe> arr(page.get(), QStringLiteral("txt"));
+    std::vector<QPointer<Probe>> elements;
+    for (int i = 1; i <= 3; ++i)
+        elements.emplace_back(arr.load(i).value());
+    arr.clear();
+    delete elements[1].data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<Probe> &e : elements)
+        EXPECT_TRUE(e.isNull());
+
+    for (int i = 1; i <= 3; ++i)
+        elements[std::size_t(i - 1)] = arr.load(i).value();
+    arr.clear();
+    page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<Probe> &e : elements)
+        EXPECT_TRUE(e.isNull());
+}
+
 TEST(ControlArray, AnElementUnloadingItselfInItsHandlerLivesUntilTheHandlerEnds)
 {
     QWidget page;

@@ -160,6 +160,26 @@ TEST_F(FileListFixture, AListThatReadsLaterShowsItsFolderWhenShownOrSet)
     EXPECT_EQ(listed(set), QStringList{"x.wav"});
 }
 
+// A list given another's settings before it has read its folder (a new array element) takes its
+// folder and pattern, not its rows, and reads that folder itself once shown.
+TEST_F(FileListFixture, ANewListGivenAnothersSettingsReadsTheirFolderWhenShown)
+{
+    FileListBox source;
+    ASSERT_TRUE(source.setPath(dir.path()).ok());
+    source.setPattern(QStringLiteral("*.wav"));
+    FileListBox copy(nullptr, FileListBox::Listing::Later);
+    copy.copySettingsFrom(source);
+    EXPECT_EQ(copy.Path(), source.Path());
+    EXPECT_EQ(copy.Pattern(), source.Pattern());
+    touch(QStringLiteral("0.wav"));
+    copy.show();
+    EXPECT_EQ(listed(copy), (QStringList{"0.wav", "A.wav", "b.wav"}));
+    // One that has read its folder reads the new one at once.
+    ASSERT_TRUE(source.setPath(dir.filePath(QStringLiteral("Sounds"))).ok());
+    copy.copySettingsFrom(source);
+    EXPECT_EQ(listed(copy), QStringList{"x.wav"});
+}
+
 // A refresh keeps the rows that stay (the same row objects), wherever the folder gained or lost files,
 // and leaves nothing chosen, without a Click.
 TEST_F(FileListFixture, ARefreshKeepsTheRowsThatStayAndChoosesNothing)

@@ -1,0 +1,34 @@
+// Making, showing and deleting widgets by the thousand, around Qt's paths that take square time.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+namespace plendra {
+
+// Deletes the widgets, in their order, when control returns to the event loop, as `deleteLater` does
+// for one; a widget deleted before then (with its parent) is skipped. Each deferred delete waits in
+// Qt's list of posted events, and every event posted while they wait looks through that list: a
+// page's worth of them made the next page's load square in its size.
+void deleteTogetherLater(const std::vector<QWidget *> &widgets);
+
+// Told after each of many widgets is made or shown. Every widget made or shown posts itself requests
+// (to be polished, to lay out its parts, to be painted), and Qt looks through all the waiting events
+// to merge each new request with an earlier one for the same widget: left waiting, a page's worth made
+// its load square in its size. So every few widgets the waiting events are handled, as the event loop
+// would, but paint requests are dropped: call `repaintWindows` once the widgets are all there.
+// Only a pass over all the events takes the handled ones out of Qt's list (handling one kind leaves a
+// hole for each); deferred deletes still wait for the event loop.
+class EventRounds
+{
+public:
+    void widgetDone();
+
+private:
+    int m_sinceHandled = 0;
+};
+
+// Drops the paint requests waiting and paints each visible window whole once.
+void repaintWindows();
+
+} // namespace plendra
