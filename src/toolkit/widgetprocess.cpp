@@ -1,5 +1,6 @@
 #include "toolkit/widgetprocess.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace plendra {
@@ -11,7 +12,7 @@ void prepareWidgetProcess()
     // siblings of the widget and of each of its parents: a page load showing scroll bars and painting
     // its objects became quadratic in the page's size. Without it the covered parts of a few
     // overlapping objects are painted and then painted over, which costs far less.
-    qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", "1");
+    qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", QByteArrayLiteral("1"));
 }
 
 } // namespace plendra
