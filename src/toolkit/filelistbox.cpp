@@ -77,8 +77,25 @@ void FileListBox::setAppearance(int appearance)
     setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
 }
 
+FileListBox::ReadOnce::ReadOnce(FileListBox &list) : m_list(&list)
+{
+    ++list.m_readsHeld;
+}
+
+FileListBox::ReadOnce::~ReadOnce()
+{
+    if (!m_list || --m_list->m_readsHeld > 0 || !m_list->m_readHeld)
+        return;
+    m_list->m_readHeld = false;
+    m_list->Refresh();
+}
+
 void FileListBox::Refresh()
 {
+    if (m_readsHeld > 0) {
+        m_readHeld = true;
+        return;
+    }
     m_listed = true;
     const FilePattern pattern(m_pattern);
     QStringList names;

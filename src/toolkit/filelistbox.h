@@ -5,6 +5,8 @@
 #include "toolkit/filepattern.h"
 #include "toolkit/listbox.h"
 
+#include <QPointer>
+
 namespace plendra {
 
 class FileListBox : public ListBox
@@ -35,6 +37,21 @@ public:
     // Reads the folder again; the choice is cleared.
     void Refresh();
 
+    // While one lives, settings that read the folder mark it to be read instead, and it is read once
+    // when the last one ends (if the list still exists): a loaded record sets a list's pattern and then
+    // its folder, and the pattern alone would read the folder the list had before.
+    class ReadOnce
+    {
+    public:
+        explicit ReadOnce(FileListBox &list);
+        ~ReadOnce();
+        ReadOnce(const ReadOnce &) = delete;
+        ReadOnce &operator=(const ReadOnce &) = delete;
+
+    private:
+        QPointer<FileListBox> m_list;
+    };
+
     void copySettingsFrom(const Control &other) override;
 
 signals:
@@ -46,6 +63,8 @@ protected:
 
 private:
     bool m_listed = false;
+    int m_readsHeld = 0;
+    bool m_readHeld = false;
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     int m_appearance = 1;

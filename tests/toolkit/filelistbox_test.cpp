@@ -180,6 +180,30 @@ TEST_F(FileListFixture, ANewListGivenAnothersSettingsReadsTheirFolderWhenShown)
     EXPECT_EQ(listed(copy), QStringList{"x.wav"});
 }
 
+// Settings made while reads are held show nothing new until the hold ends, and then the folder and
+// pattern they left; a list deleted under a hold is let be.
+TEST_F(FileListFixture, SettingsUnderOneReadShowTheirEndOnce)
+{
+    FileListBox list;
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    const QStringList before = listed(list);
+    {
+        const FileListBox::ReadOnce once(list);
+        list.setPattern(QStringLiteral("*.wav"));
+        EXPECT_EQ(listed(list), before);
+        ASSERT_TRUE(list.setPath(dir.filePath(QStringLiteral("Sounds"))).ok());
+        EXPECT_EQ(listed(list), before);
+    }
+    EXPECT_EQ(listed(list), QStringList{"x.wav"});
+
+    auto *gone = new FileListBox(nullptr, FileListBox::Listing::Later);
+    {
+        const FileListBox::ReadOnce once(*gone);
+        gone->setPattern(QStringLiteral("*.wav"));
+        delete gone;
+    }
+}
+
 // A refresh keeps the rows that stay (the same row objects), wherever the folder gained or lost files,
 // and leaves nothing chosen, without a Click.
 TEST_F(FileListFixture, ARefreshKeepsTheRowsThatStayAndChoosesNothing)
