@@ -3,6 +3,7 @@
 #include "system/codepage.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -35,6 +36,9 @@ bool hasDriveLetter(const QString &path)
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].unicode() < 128 && path[0].isLetter();
 }
 
+// The listings kept while a FolderListingsKept lives, by folder, filters and order.
+thread_local QHash<QString, QStringList> *keptListings = nullptr;
+
 // The entry of `folder` named `name` without regard to case; an exact match wins, otherwise the
 // first in name order, so the choice is stable when several differ only in case.
 std::optional<QString> matchEntry(const QString &folder, const QString &name)
@@ -44,8 +48,8 @@ std::optional<QString> matchEntry(const QString &folder, const QString &name)
     const QFileInfo info(folder);
     if (!info.isDir())
         return std::nullopt;
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries =
+        listFolder(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -193,6 +197,34 @@ std::optional<QString> FolderEntries::path(const QString &name) const
     if (real.isEmpty() || !isWithin(real, *m_realProject))
         return std::nullopt;
     return info.filePath();
+}
+
+FolderListingsKept::FolderListingsKept() : m_outermost(!keptListings)
+{
+    if (m_outermost)
+        keptListings = new QHash<QString, QStringList>;
+}
+
+FolderListingsKept::~FolderListingsKept()
+{
+    if (!m_outermost)
+        return;
+    delete keptListings;
+    keptListings = nullptr;
+}
+
+QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort)
+{
+    if (!keptListings)
+        return QDir(folder).entryList(filters, sort);
+    const QString key = QString::number(filters.toInt()) + QLatin1Char(' ') + QString::number(sort.toInt()) +
+                        QLatin1Char(' ') + folder;
+    const auto kept = keptListings->constFind(key);
+    if (kept != keptListings->constEnd())
+        return *kept;
+    const QStringList entries = QDir(folder).entryList(filters, sort);
+    keptListings->insert(key, entries);
+    return entries;
 }
 
 std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder)

@@ -4,6 +4,7 @@
 
 #include "system/result.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -51,6 +52,24 @@ private:
     std::optional<QString> m_realProject;
     QStringList m_names;
 };
+
+// While one lives (on this thread), `listFolder` reads each folder once for each filter and order: a
+// page load lists the same folders for thousands of objects (a file list's folder, the folders a
+// stored name is matched in). Meant for a span in which the program itself writes no file.
+class FolderListingsKept
+{
+public:
+    FolderListingsKept();
+    ~FolderListingsKept();
+    FolderListingsKept(const FolderListingsKept &) = delete;
+    FolderListingsKept &operator=(const FolderListingsKept &) = delete;
+
+private:
+    bool m_outermost;
+};
+
+// `QDir(folder).entryList(filters, sort)`, kept while a `FolderListingsKept` lives.
+QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort);
 
 // The disk path of a path the user picked or typed: absolute paths are allowed, relative ones
 // are taken from `baseFolder` (the current folder when empty); components are matched without

@@ -100,7 +100,7 @@ void FileListBox::Refresh()
     const FilePattern pattern(m_pattern);
     QStringList names;
     // Hidden and special files stay out: only plain files (or links to them) are listed.
-    const QStringList entries = QDir(m_path).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QStringList entries = listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QString &name : entries)
         if (pattern.matches(name))
             names << name;

@@ -238,5 +238,36 @@ TEST(Paths, SplittingDropsEmptyAndDotComponents)
     EXPECT_EQ(toDiskSeparators(QStringLiteral("a\\b")), QStringLiteral("a/b"));
 }
 
+
+// While listings are kept, a folder is read once for each filter (a file made since is not seen, nor
+// found without regard to case by a stored name); once the outermost keeping ends, every call reads
+// the folder afresh.
+TEST(Paths, KeptListingsReadEachFolderOnceUntilTheOutermostEnds)
+{
+    QTemporaryDir project;
+    ASSERT_TRUE(project.isValid());
+    const auto make = [&](const char *name) {
+        QFile file(project.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    make("a.txt");
+    const QDir::Filters files = QDir::Files | QDir::NoDotAndDotDot;
+    {
+        const FolderListingsKept outer;
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
+        make("B.txt");
+        {
+            const FolderListingsKept inner;
+            EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
+        }
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name | QDir::Reversed), (QStringList{"a.txt", "B.txt"}));
+        // The exact name is still looked up on the disk.
+        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt")), project.filePath(QStringLiteral("B.txt")));
+    }
+    EXPECT_EQ(listFolder(project.path(), files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
+    EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), project.filePath(QStringLiteral("B.txt")));
+}
+
 } // namespace
 } // namespace plendra::test
