@@ -3,6 +3,7 @@
 #include "system/picture.h"
 
 #include <optional>
+#include <utility>
 
 namespace plendra {
 
@@ -62,13 +63,18 @@ QImage decodeFrame(const QByteArray &header, const QByteArray &control, const QB
     putLe16(single, descriptor + 1, 0);
     putLe16(single, descriptor + 3, 0);
     single.append(char(kTrailer));
-    const Result<Picture> picture = Picture::fromData(single);
-    if (!picture.ok())
-        return {};
-    QImage decoded = picture.value().image();
+    QImage decoded;
+    {
+        const Result<Picture> picture = Picture::fromData(single);
+        if (!picture.ok())
+            return {};
+        decoded = picture.value().image();
+    }
     if (decoded.size() != QSize(width, height))
         return {};
-    return decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The picture is gone, so the pixels are this image's alone and convert where they are: a frame
+    // as large as the budget allows is not held twice.
+    return std::move(decoded).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace

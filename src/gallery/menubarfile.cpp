@@ -9,36 +9,55 @@ namespace plendra {
 
 const QString MenuBar::kDeleted = QStringLiteral("Deleted");
 
-MenuBar::MenuBar()
-{
-    for (int k = 0; k < kMenus; ++k)
-        menus[size_t(k)].caption = QStringLiteral("Menu%1").arg(k + 1);
-}
-
 namespace {
 
 constexpr int kFields = 4;
 
-QString itemTag(int menu)
+// Texts made once for every menu (1 to 6): copies share them, so a menu bar or a file written
+// formats none of them again.
+struct MenuTexts
 {
-    return QStringLiteral("menu%1").arg(menu);
+    std::array<QString, MenuBar::kMenus> defaultCaption, itemTag, captionTag;
+};
+
+const MenuTexts &menuTexts()
+{
+    static const MenuTexts texts = [] {
+        MenuTexts made;
+        for (int k = 1; k <= MenuBar::kMenus; ++k) {
+            made.defaultCaption[size_t(k - 1)] = QStringLiteral("Menu%1").arg(k);
+            made.itemTag[size_t(k - 1)] = QStringLiteral("menu%1").arg(k);
+            made.captionTag[size_t(k - 1)] = QStringLiteral("Menu%1caption").arg(k);
+        }
+        return made;
+    }();
+    return texts;
 }
 
-QString captionTag(int menu)
+const QString &itemTag(int menu)
 {
-    return QStringLiteral("Menu%1caption").arg(menu);
+    return menuTexts().itemTag[size_t(menu - 1)];
 }
 
-// The menu a tag names (1 to 6) and whether it is a caption record; 0 for any other text.
-std::pair<int, bool> tagOf(const QString &field)
+const QString &captionTag(int menu)
 {
-    for (int k = 1; k <= MenuBar::kMenus; ++k) {
-        if (field == itemTag(k))
-            return {k, false};
-    }
-    for (int k = 1; k <= MenuBar::kMenus; ++k) {
-        if (field == captionTag(k))
-            return {k, true};
+    return menuTexts().captionTag[size_t(menu - 1)];
+}
+
+// The menu a tag names (1 to 6) and whether it is a caption record; 0 for any other text. Read in
+// place rather than compared with the twelve tags formatted anew: that formatting was most of the
+// time a file of many records took to read.
+std::pair<int, bool> tagOf(QStringView field)
+{
+    const auto menuAt = [&field](qsizetype at) {
+        const char16_t digit = field[at].unicode();
+        return digit >= u'1' && digit < u'1' + MenuBar::kMenus ? int(digit - u'0') : 0;
+    };
+    if (field.size() == 5 && field.startsWith(u"menu"))
+        return {menuAt(4), false};
+    if (field.size() == 12 && field.startsWith(u"Menu") && field.endsWith(u"caption")) {
+        const int menu = menuAt(4);
+        return {menu, menu != 0};
     }
     return {0, false};
 }
@@ -59,6 +78,12 @@ std::optional<int> itemNumber(const QString &field)
 
 } // namespace
 
+MenuBar::MenuBar()
+{
+    for (int k = 0; k < kMenus; ++k)
+        menus[size_t(k)].caption = menuTexts().defaultCaption[size_t(k)];
+}
+
 std::optional<QString> MenuBarFile::path(const QString &projectFolder)
 {
     if (projectFolder.isEmpty())
@@ -70,7 +95,7 @@ QByteArray MenuBarFile::write(const MenuBar &bar)
 {
     SeqWriter w;
     for (int k = 1; k <= MenuBar::kMenus; ++k) {
-        const QString tag = itemTag(k); // once a menu: formatting it per item was a third of a save
+        const QString &tag = itemTag(k);
         for (const auto &[number, item] : bar.menus[size_t(k - 1)].items) {
             if (number < MenuBar::kFirstNumber || item.caption == MenuBar::kDeleted)
                 continue;
