@@ -78,6 +78,12 @@ const ReadCase kReadCases[] = {
      kItem2 + "\"menu1\",3,\"b\",\"\"\r\n" + captions("F")},
     {"unknown tag", "\"menu7\",2,\"a\",\"\"\r\n\"Menu7caption\",\"z\",\"\",\"\"\r\n" + kItem2,
      kItem2 + captions()},
+    {"near the tags: menus 0 and 7, two digits, a blank, other case, more text; menu 6 is one",
+     "\"menu0\",2,\"a\",\"\"\r\n\"Menu0caption\",\"z\",\"\",\"\"\r\n\"menu10\",2,\"a\",\"\"\r\n"
+     "\"menu1 \",2,\"a\",\"\"\r\n\"Menu1Caption\",\"z\",\"\",\"\"\r\n\"Menu1captions\",\"z\",\"\",\"\"\r\n"
+     "\"Menu:caption\",\"z\",\"\",\"\"\r\n\"menu6\",2,\"f\",\"\"\r\n\"Menu6caption\",\"F\",\"\",\"t\"\r\n",
+     "\"menu6\",2,\"f\",\"\"\r\n" + captions().left(captions().indexOf("\"Menu6")) +
+         "\"Menu6caption\",\"F\",\"t\",\"t\"\r\n"},
     {"Menu1 is no tag", "\"Menu1\",2,\"a\",\"\"\r\n\"MENU1CAPTION\",\"z\",\"\",\"\"\r\n", captions()},
     {"tag fields differ: the fourth stays", "\"Menu1caption\",\"F\",\"one\",\"two\"\r\n",
      "\"Menu1caption\",\"F\",\"two\",\"two\"\r\n" + captions().mid(captions().indexOf("\"Menu2"))},
