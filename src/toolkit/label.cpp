@@ -1,7 +1,10 @@
 #include "toolkit/label.h"
 
+#include "toolkit/manywidgets.h"
 #include "toolkit/shownpart.h"
 #include "toolkit/twips.h"
+
+#include <QPaintEvent>
 
 namespace plendra {
 
@@ -99,7 +102,14 @@ void Label::applyFrame()
 void Label::applyColors()
 {
     ControlLook::applyColors();
-    setAutoFillBackground(m_backStyle != 0);
+    update(); // the back style may have changed with the colours the same
+}
+
+void Label::paintEvent(QPaintEvent *e)
+{
+    if (m_backStyle != 0)
+        paintBackground(this, e->rect());
+    QLabel::paintEvent(e);
 }
 
 void Label::showCaption()

@@ -44,6 +44,7 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void lookChanged() override;
     void applyColors() override;
     void twipsGeometryChanged() override;

@@ -1,6 +1,9 @@
 #include "toolkit/listbox.h"
 
 #include "toolkit/controlevents.h"
+#include "toolkit/manywidgets.h"
+
+#include <QPaintEvent>
 
 namespace plendra {
 
@@ -11,6 +14,7 @@ ListBox::ListBox(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     events()->setClickOnRelease(false);
     events()->watch(viewport());
+    viewport()->setAutoFillBackground(false);
     // ListIndex is the chosen (selected) item; the focus frame may stand elsewhere without choosing.
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionMoved);
     applyLook();
@@ -191,6 +195,13 @@ void ListBox::copySettingsFrom(const Control &other)
     --m_quiet;
     m_lastIndex = ListIndex();
     copyLookFrom(*o);
+}
+
+bool ListBox::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::Paint)
+        paintBackground(viewport(), static_cast<QPaintEvent *>(e)->rect());
+    return QListWidget::viewportEvent(e);
 }
 
 } // namespace plendra

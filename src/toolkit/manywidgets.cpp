@@ -1,6 +1,7 @@
 #include "toolkit/manywidgets.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 
 namespace plendra {
@@ -47,6 +48,12 @@ void repaintWindows()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
             window->update();
+}
+
+void paintBackground(QWidget *widget, const QRect &area)
+{
+    QPainter painter(widget);
+    painter.fillRect(area, widget->palette().brush(widget->backgroundRole()));
 }
 
 } // namespace plendra

@@ -1,6 +1,9 @@
 #include "toolkit/optionbutton.h"
 
 #include "toolkit/controlevents.h"
+#include "toolkit/manywidgets.h"
+
+#include <QPaintEvent>
 
 namespace plendra {
 
@@ -8,7 +11,6 @@ OptionButton::OptionButton(QWidget *parent)
     : QRadioButton(parent), Control(this),
       ControlLook(this, systemColor(SysButtonFace), systemColor(SysButtonText))
 {
-    setAutoFillBackground(true);
     events()->setClickOnRelease(false);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && events()->raising())
@@ -29,6 +31,12 @@ void OptionButton::setValue(bool on)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent *e)
+{
+    paintBackground(this, e->rect());
+    QRadioButton::paintEvent(e);
 }
 
 void OptionButton::setAlignment(int alignment)

@@ -33,6 +33,7 @@ public:
 
 protected:
     PLENDRA_LOOK_EVENTS(QRadioButton)
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     int m_alignment = 0;

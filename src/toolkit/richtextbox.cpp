@@ -4,10 +4,12 @@
 #include "system/paths.h"
 #include "system/userfile.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/manywidgets.h"
 #include "toolkit/rtfreader.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,6 +49,7 @@ RichTextBox::RichTextBox(QWidget *parent)
 {
     setAcceptRichText(false);
     events()->watch(viewport());
+    viewport()->setAutoFillBackground(false);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::checkChange);
     applyLook();
 }
@@ -178,6 +181,13 @@ void RichTextBox::copySettingsFrom(const Control &other)
     m_rightMargin = o->m_rightMargin;
     m_bulletIndent = o->m_bulletIndent;
     copyLookFrom(*o);
+}
+
+bool RichTextBox::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::Paint)
+        paintBackground(viewport(), static_cast<QPaintEvent *>(e)->rect());
+    return QTextEdit::viewportEvent(e);
 }
 
 } // namespace plendra

@@ -50,6 +50,8 @@ signals:
 
 protected:
     PLENDRA_LOOK_EVENTS(QTextEdit)
+    // Paints the viewport's background before the contents, in place of Qt's fill.
+    bool viewportEvent(QEvent *e) override;
 
 private:
     void showBytes(const QByteArray &data);

@@ -3,8 +3,11 @@
 #include "toolkit/imagelist.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
+#include "toolkit/listbox.h"
 #include "toolkit/listview.h"
 #include "toolkit/mediaplayer.h"
+#include "toolkit/optionbutton.h"
+#include "toolkit/richtextbox.h"
 #include "toolkit/shape.h"
 #include "toolkit/shownpart.h"
 #include "toolkit/statusbar.h"
@@ -13,6 +16,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/updown.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,6 +43,55 @@ TEST(LabelLook, OpaqueLabelShowsItsBackColourTransparentOneItsContainer)
     const QImage shown = page.grab().toImage();
     EXPECT_EQ(shown.pixelColor(35, 15), QColor(Qt::blue));
     EXPECT_EQ(shown.pixelColor(95, 15), QColor(Qt::yellow));
+}
+
+// The filled kinds paint their back colour themselves; Qt's own fill is off on them and their
+// viewports, since Qt counts a filled widget as opaque and unites all the opaque rectangles of a page
+// at each paint after a change.
+TEST(LabelLook, FilledKindsShowTheirBackColourAndALabelTurnedClearItsContainer)
+{
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, Qt::yellow);
+    page.setPalette(pal);
+    Label label(&page), turnedClear(&page);
+    OptionButton option(&page);
+    ListBox list(&page);
+    RichTextBox rich(&page);
+    struct Case
+    {
+        Control *control;
+        ControlLook *look;
+        QWidget *filled;
+        QRgb back;
+    } cases[] = {
+        {&label, &label, &label, qRgb(0, 0, 255)},
+        {&turnedClear, &turnedClear, &turnedClear, qRgb(0, 0, 255)},
+        {&option, &option, &option, qRgb(255, 0, 0)},
+        {&list, &list, list.viewport(), qRgb(0, 255, 255)},
+        {&rich, &rich, rich.viewport(), qRgb(255, 0, 255)},
+    };
+    int left = 0;
+    for (const Case &c : cases) {
+        ASSERT_TRUE(c.control->Move(float(left), 0, 600, 600).ok());
+        c.look->setBackColor(rgb(qRed(c.back), qGreen(c.back), qBlue(c.back)));
+        left += 900;
+    }
+    option.setCaption(QStringLiteral("o"));
+    ASSERT_TRUE(list.AddItem(QStringLiteral("a")).ok());
+    rich.setText(QStringLiteral("r"));
+    page.resize(left / 15, 60);
+    page.show();
+    QApplication::processEvents();
+    turnedClear.setBackStyle(0); // after it was shown filled
+    const QImage shown = page.grab().toImage();
+    for (const Case &c : cases) {
+        const QPoint corner = c.filled->mapTo(&page, c.filled->rect().bottomRight() - QPoint(5, 5));
+        const QRgb expected = c.control == &turnedClear ? QColor(Qt::yellow).rgb() : c.back;
+        EXPECT_EQ(shown.pixel(corner), expected) << c.filled->metaObject()->className();
+        EXPECT_FALSE(c.filled->autoFillBackground()) << c.filled->metaObject()->className();
+    }
 }
 
 TEST(LabelLook, AutoSizeFitsTheCaptionAndWordWrapGrowsDownwards)
