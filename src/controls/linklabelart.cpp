@@ -40,7 +40,10 @@ QImage linkHandImage()
 
 QCursor linkHandCursor()
 {
-    return QCursor(QPixmap::fromImage(linkHandImage()), 12, 9);
+    // Made once and shared by every link label; never deleted, as a pixmap must not outlive the
+    // application object.
+    static const QCursor *const hand = new QCursor(QPixmap::fromImage(linkHandImage()), 12, 9);
+    return *hand;
 }
 
 plendra::Picture linkBuiltInIcon()

@@ -36,8 +36,14 @@ bool hasDriveLetter(const QString &path)
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].unicode() < 128 && path[0].isLetter();
 }
 
-// The listings kept while a FolderListingsKept lives, by folder, filters and order.
-thread_local QHash<QString, QStringList> *keptListings = nullptr;
+// What is kept while a FolderListingsKept lives: listings by folder, filters and order, and the real
+// paths of the paths asked about.
+struct Kept
+{
+    QHash<QString, QStringList> listings;
+    QHash<QString, std::optional<QString>> realPaths;
+};
+thread_local Kept *kept = nullptr;
 
 // The entry of `folder` named `name` without regard to case; an exact match wins, otherwise the
 // first in name order, so the choice is stable when several differ only in case.
@@ -90,7 +96,7 @@ std::optional<QString> walk(const QString &root, const QStringList &components, 
 // Where the file system takes `path` (absolute, without "." or ".."): the real path of its deepest
 // entry that exists, links followed, with the rest appended as given. Nothing when that entry is a
 // link leading nowhere: writing there would create the link's target, wherever that is.
-std::optional<QString> realPathOf(const QString &path)
+std::optional<QString> findRealPath(const QString &path)
 {
     QString existing = path;
     QString rest;
@@ -110,6 +116,18 @@ std::optional<QString> realPathOf(const QString &path)
         rest = joinPath(existing.mid(cut + 1), rest);
         existing.truncate(cut);
     }
+}
+
+std::optional<QString> realPathOf(const QString &path)
+{
+    if (!kept)
+        return findRealPath(path);
+    const auto known = kept->realPaths.constFind(path);
+    if (known != kept->realPaths.constEnd())
+        return *known;
+    const std::optional<QString> real = findRealPath(path);
+    kept->realPaths.insert(path, real);
+    return real;
 }
 
 bool isWithin(const QString &path, const QString &folder)
@@ -199,31 +217,31 @@ std::optional<QString> FolderEntries::path(const QString &name) const
     return info.filePath();
 }
 
-FolderListingsKept::FolderListingsKept() : m_outermost(!keptListings)
+FolderListingsKept::FolderListingsKept() : m_outermost(!kept)
 {
     if (m_outermost)
-        keptListings = new QHash<QString, QStringList>;
+        kept = new Kept;
 }
 
 FolderListingsKept::~FolderListingsKept()
 {
     if (!m_outermost)
         return;
-    delete keptListings;
-    keptListings = nullptr;
+    delete kept;
+    kept = nullptr;
 }
 
 QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort)
 {
-    if (!keptListings)
+    if (!kept)
         return QDir(folder).entryList(filters, sort);
     const QString key = QString::number(filters.toInt()) + QLatin1Char(' ') + QString::number(sort.toInt()) +
                         QLatin1Char(' ') + folder;
-    const auto kept = keptListings->constFind(key);
-    if (kept != keptListings->constEnd())
-        return *kept;
+    const auto known = kept->listings.constFind(key);
+    if (known != kept->listings.constEnd())
+        return *known;
     const QStringList entries = QDir(folder).entryList(filters, sort);
-    keptListings->insert(key, entries);
+    kept->listings.insert(key, entries);
     return entries;
 }
 

@@ -53,9 +53,10 @@ private:
     QStringList m_names;
 };
 
-// While one lives (on this thread), `listFolder` reads each folder once for each filter and order: a
-// page load lists the same folders for thousands of objects (a file list's folder, the folders a
-// stored name is matched in). Meant for a span in which the program itself writes no file.
+// While one lives (on this thread), `listFolder` reads each folder once for each filter and order, and
+// the check that a stored path stays inside the project finds each real path once: a page load lists
+// the same folders and checks the same paths for thousands of objects (a file list's folder, the
+// folders a stored name is matched in). Meant for a span in which the program itself writes no file.
 class FolderListingsKept
 {
 public:

@@ -66,12 +66,22 @@ QRect PictureBox::heldArea() const
 
 void PictureBox::resetImage()
 {
+    // The clean image is made when it is first drawn into or painted: a page load makes, dresses and
+    // sizes thousands of boxes before any shows, each of which reset the image more than once.
+    m_imagePending = true;
+    m_imageBackColor = BackColor();
+}
+
+void PictureBox::makeImage() const
+{
+    if (!m_imagePending)
+        return;
+    m_imagePending = false;
     const QRect held = heldArea();
     if (m_image.size() != held.size())
         m_image = QImage(held.size(), QImage::Format_RGB32);
     m_imageOrigin = held.topLeft();
-    m_imageBackColor = BackColor();
-    m_image.fill(toQColor(BackColor()));
+    m_image.fill(toQColor(m_imageBackColor));
     if (!m_picture.isNull()) {
         QPainter p(&m_image);
         p.drawImage(-m_imageOrigin, m_picture.image());
@@ -150,12 +160,14 @@ void PictureBox::twipsGeometryChanged()
 
 void PictureBox::fitImage()
 {
-    if (QRect(m_imageOrigin, m_image.size()) == heldArea())
+    // An image still to be made is made at the size the box then has.
+    if (m_imagePending || QRect(m_imageOrigin, m_image.size()) == heldArea())
         return;
     // The drawing stays where it is; new area shows the background.
     const QImage old = m_image;
     const QPoint oldOrigin = m_imageOrigin;
     resetImage();
+    makeImage();
     if (!old.isNull()) {
         QPainter p(&m_image);
         p.drawImage(oldOrigin - m_imageOrigin, old);
@@ -172,6 +184,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     // A huge box that moved, or whose parent grew, holds another part now.
     if (heldArea().size() != innerSize().expandedTo(QSize(1, 1)))
         fitImage();
+    makeImage();
     QPainter p(this);
     const int b = borderWidth();
     p.drawImage(QPoint(b, b) + m_imageOrigin, m_image);

@@ -57,9 +57,21 @@ public:
     // The persistent image of the inner area; draw into it, then Refresh. An inner area larger than the
     // screen keeps only the part that can show, from imageOrigin() (inner coordinates) on, so a huge
     // box costs no more memory than its screen.
-    QImage &image() { return m_image; }
-    const QImage &image() const { return m_image; }
-    QPoint imageOrigin() const { return m_imageOrigin; }
+    QImage &image()
+    {
+        makeImage();
+        return m_image;
+    }
+    const QImage &image() const
+    {
+        makeImage();
+        return m_image;
+    }
+    QPoint imageOrigin() const
+    {
+        makeImage();
+        return m_imageOrigin;
+    }
     // Clears the drawing back to the background colour and picture and puts CurrentX and CurrentY at 0.
     void Cls();
     // Shows the image at once.
@@ -90,12 +102,15 @@ private:
     // The part of the inner area the image holds.
     QRect heldArea() const;
     void resetImage();
+    // Makes the clean image a reset left to be made.
+    void makeImage() const;
     void fitImage();
     void fitToPicture();
 
     plendra::Picture m_picture;
-    QImage m_image;
-    QPoint m_imageOrigin;
+    mutable QImage m_image;
+    mutable QPoint m_imageOrigin;
+    mutable bool m_imagePending = true;
     QString m_addressBar;
     bool m_autoRedraw = false;
     bool m_autoSize = false;

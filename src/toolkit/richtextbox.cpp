@@ -13,10 +13,22 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 namespace plendra {
 
 namespace {
+
+// Both documents empty, with the same formats and settings for what is typed into them.
+bool sameEmptyDocument(const QTextDocument &a, const QTextDocument &b)
+{
+    return a.isEmpty() && b.isEmpty() && a.blockCount() == 1 && b.blockCount() == 1 &&
+           a.begin().charFormat() == b.begin().charFormat() && a.begin().blockFormat() == b.begin().blockFormat() &&
+           a.defaultFont() == b.defaultFont() && a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
+           a.defaultTextOption().wrapMode() == b.defaultTextOption().wrapMode() &&
+           a.documentMargin() == b.documentMargin() && a.indentWidth() == b.indentWidth() &&
+           a.defaultStyleSheet() == b.defaultStyleSheet() && a.rootFrame()->frameFormat() == b.rootFrame()->frameFormat();
+}
 
 QString escapeRtf(const QString &text)
 {
@@ -173,7 +185,10 @@ void RichTextBox::copySettingsFrom(const Control &other)
         return;
     {
         const QSignalBlocker quiet(this);
-        setDocument(o->document()->clone(this));
+        // A new element's own document is empty, as a template's mostly is: cloning an empty one too
+        // would make a second document for each of a page's thousands of rich texts.
+        if (!sameEmptyDocument(*document(), *o->document()))
+            setDocument(o->document()->clone(this));
         setReadOnly(o->isReadOnly());
     }
     m_lastText = toPlainText();

@@ -208,8 +208,9 @@ TEST_F(Form12Test, CloneNeitherWritesNorReadsThroughALinkLeadingOutOfTheProject)
     EXPECT_EQ(readFile(dataPath(QStringLiteral("4P1ovr.pic"))),
               readFile(dataPath(QStringLiteral("2P1ovr.pic"))));
     for (const QString &name : dataFiles()) {
-        if (!QFileInfo(dataPath(name)).isSymLink())
+        if (!QFileInfo(dataPath(name)).isSymLink()) {
             EXPECT_FALSE(readFile(dataPath(name)).startsWith("outside")) << name.toStdString();
+        }
     }
     EXPECT_EQ(page().maxp.text(), "4");
 }

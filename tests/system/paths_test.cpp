@@ -113,15 +113,22 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
         // Worked out as text, ".." after a link names a place inside: that place is what is used.
         {"data\\out\\..\\sys1 .esr", "Data/sys1 .esr"},
     };
-    for (const Case &c : cases) {
-        const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
-        if (!c.resolved) {
-            EXPECT_FALSE(r.has_value()) << c.stored << " -> " << r.value_or(QString()).toStdString();
-            continue;
+    const auto check = [&](const char *when) {
+        for (const Case &c : cases) {
+            const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
+            if (!c.resolved) {
+                EXPECT_FALSE(r.has_value()) << when << c.stored << " -> " << r.value_or(QString()).toStdString();
+                continue;
+            }
+            ASSERT_TRUE(r.has_value()) << when << c.stored;
+            EXPECT_EQ(*r, joinPath(m_project, QString::fromUtf8(c.resolved))) << when << c.stored;
         }
-        ASSERT_TRUE(r.has_value()) << c.stored;
-        EXPECT_EQ(*r, joinPath(m_project, QString::fromUtf8(c.resolved))) << c.stored;
-    }
+    };
+    check("alone: ");
+    // As a page load asks, with what was found kept: asked again, each gives the same answer.
+    const FolderListingsKept kept;
+    check("kept: ");
+    check("kept, again: ");
 }
 
 // The entries of a folder read once resolve as the resolver resolves each path alone, links and case

@@ -53,6 +53,30 @@ TEST(PictureBox, GrowingKeepsTheDrawingAndClsClearsToBackgroundAndPicture)
     EXPECT_EQ(box.CurrentX(), 0.f);
 }
 
+// A box dressed and sized several times before it is drawn on or shown, as a page load does, holds
+// the image of its last size, background and picture; so does one whose back colour changes after.
+TEST(PictureBox, TheImageFollowsEverySettingMadeBeforeItIsFirstUsed)
+{
+    QImage dot(2, 2, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    PictureBox templ;
+    templ.setBackColor(rgb(0, 0, 255));
+    templ.setPicture(Picture::fromImage(dot));
+    PictureBox box;
+    box.copySettingsFrom(templ);
+    box.setBorderStyle(0);
+    ASSERT_TRUE(box.Move(0, 0, 300, 300).ok());
+    ASSERT_TRUE(box.Move(0, 0, 450, 150).ok());
+    box.setBackColor(rgb(0, 255, 0));
+    ASSERT_EQ(box.image().size(), QSize(30, 10));
+    EXPECT_EQ(box.image().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(box.image().pixelColor(20, 5), QColor(0, 255, 0));
+    EXPECT_EQ(box.grab().toImage().pixelColor(20, 5), QColor(0, 255, 0));
+    box.setBackColor(rgb(255, 255, 0));
+    EXPECT_EQ(box.grab().toImage().pixelColor(20, 5), QColor(255, 255, 0));
+    EXPECT_EQ(box.image().pixelColor(1, 1), QColor(Qt::red));
+}
+
 TEST(PictureBox, ScaleModeAndBorderGiveTheInnerSize)
 {
     PictureBox box;

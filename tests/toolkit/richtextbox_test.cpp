@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -125,6 +126,37 @@ TEST(RichText, TextRtfReadsBackTheSameTextAndBold)
     const int bold = int(copy.toPlainText().indexOf(QStringLiteral("bold")));
     EXPECT_TRUE(boldAt(copy, bold));
     EXPECT_FALSE(boldAt(copy, 0));
+}
+
+// A new element takes its template's text and formats; typed into, it writes as the template would.
+TEST(RichText, AnElementTakesItsTemplatesTextAndTheFormatOfAnEmptyOne)
+{
+    RichTextBox withText, emptyBold, emptyPlain;
+    withText.setTextRTF(kSample);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    emptyBold.textCursor().setBlockCharFormat(bold);
+    emptyBold.setCurrentCharFormat(bold);
+    struct Case
+    {
+        RichTextBox *source;
+        bool typedBold;
+    } cases[] = {{&withText, false}, {&emptyBold, true}, {&emptyPlain, false}};
+    for (const Case &c : cases) {
+        RichTextBox element;
+        element.copySettingsFrom(*c.source);
+        EXPECT_EQ(element.Text(), c.source->Text());
+        EXPECT_NE(element.document(), c.source->document());
+        if (!c.source->Text().isEmpty()) {
+            EXPECT_TRUE(boldAt(element, int(element.toPlainText().indexOf(QStringLiteral("bold")))));
+        }
+        element.moveCursor(QTextCursor::End);
+        element.show();
+        QTest::keyClicks(&element, QStringLiteral("typed"));
+        EXPECT_TRUE(element.Text().endsWith(QStringLiteral("typed")));
+        EXPECT_EQ(boldAt(element, int(element.toPlainText().size()) - 1), c.typedBold) << c.source->Text().size();
+        EXPECT_EQ(c.source->Text().endsWith(QStringLiteral("typed")), false);
+    }
 }
 
 } // namespace

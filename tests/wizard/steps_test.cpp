@@ -83,8 +83,9 @@ TEST_F(WizardSteps, EveryCaptionOfEveryStepFits)
         ASSERT_EQ(w.Text1.text(), QString::number(step));
         EXPECT_EQ(cutCaptions(w), QStringList());
         // The longest group captions, of step 5, are among those measured.
-        if (step == 5)
+        if (step == 5) {
             EXPECT_TRUE(w.Frame13->isVisible() && w.Frame12->isVisible());
+        }
     }
 }
 
