@@ -18,7 +18,8 @@ void deleteTogetherLater(const std::vector<QWidget *> &widgets);
 // its load square in its size. So every few widgets the waiting events are handled, as the event loop
 // would, but paint requests are dropped: call `repaintWindows` once the widgets are all there.
 // Only a pass over all the events takes the handled ones out of Qt's list (handling one kind leaves a
-// hole for each); deferred deletes still wait for the event loop.
+// hole for each); deferred deletes still wait for the event loop. Each round also asks that the heap
+// the widgets grew be mapped in huge pages.
 class EventRounds
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <malloc.h>
 
 namespace plendra {
 
@@ -13,6 +14,9 @@ void prepareWidgetProcess()
     // its objects became quadratic in the page's size. Without it the covered parts of a few
     // overlapping objects are painted and then painted over, which costs far less.
     qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", QByteArrayLiteral("1"));
+    // The heap grows 32 MB at a time, in steps large enough to be mapped in huge pages once a page
+    // load has made many widgets (see EventRounds).
+    mallopt(M_TOP_PAD, 32 << 20);
 }
 
 } // namespace plendra
