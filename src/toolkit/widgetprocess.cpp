@@ -2,13 +2,16 @@
 
 #include "toolkit/manywidgets.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 #include <malloc.h>
+#include <optional>
 
 namespace plendra {
 
@@ -62,10 +65,35 @@ private:
     QSet<const QObject *> m_filled;
 };
 
+const char *const kNoSubtraction = "QT_NO_SUBTRACTOPAQUESIBLINGS";
+// The variable as it was before this process set it, for the programs it starts.
+std::optional<QByteArray> inheritedNoSubtraction;
+
+// Qt reads the setting once, at its first subtraction; a raise among siblings is one. Then the
+// variable is put back as it was: a program the designer starts (one the user opens a file with)
+// must not paint as this one does.
+void settleNoSubtraction()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    {
+        QWidget parent;
+        QWidget below(&parent);
+        QWidget above(&parent);
+        below.raise();
+    }
+    if (inheritedNoSubtraction)
+        qputenv(kNoSubtraction, *inheritedNoSubtraction);
+    else
+        qunsetenv(kNoSubtraction);
+}
+
 void paintInStackingOrder()
 {
     QCoreApplication *app = QCoreApplication::instance();
     app->installEventFilter(new StackingOrderPainter(app));
+    // Once the application object is whole.
+    QTimer::singleShot(0, app, settleNoSubtraction);
 }
 
 } // namespace
@@ -78,7 +106,9 @@ void prepareWidgetProcess()
     // its objects became quadratic in the page's size. Without it the covered parts of a few
     // overlapping objects are painted and then painted over, which costs far less; and so that what
     // lies above is painted over them again, no widget counts as opaque (StackingOrderPainter).
-    qputenv("QT_NO_SUBTRACTOPAQUESIBLINGS", QByteArrayLiteral("1"));
+    if (qEnvironmentVariableIsSet(kNoSubtraction))
+        inheritedNoSubtraction = qgetenv(kNoSubtraction);
+    qputenv(kNoSubtraction, QByteArrayLiteral("1"));
     qAddPreRoutine(paintInStackingOrder);
     // The heap grows 32 MB at a time, in steps large enough to be mapped in huge pages once a page
     // load has made many widgets (see EventRounds).

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -62,6 +63,19 @@ TEST(StackingOrder, ARepaintBelowAnotherWindowOrObjectLeavesWhatIsAboveOnTop)
         EXPECT_EQ(shown.pixelColor(at(objectBelow, QPoint(5, 5))), QColor(Qt::yellow)) << name;
         EXPECT_EQ(shown.pixelColor(at(lower, QPoint(20, 20))), QColor(Qt::red)) << name;
     }
+}
+
+// The setting this process paints with is not passed on to the programs it starts.
+TEST(StackingOrder, ProgramsStartedDoNotInheritHowThisOnePaints)
+{
+    QApplication::processEvents();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS"));
+    QProcess env;
+    env.start(QStringLiteral("env"), {});
+    ASSERT_TRUE(env.waitForFinished(10000));
+    const QByteArray seen = env.readAllStandardOutput();
+    EXPECT_TRUE(seen.contains("PATH="));
+    EXPECT_FALSE(seen.contains("QT_NO_SUBTRACTOPAQUESIBLINGS"));
 }
 
 } // namespace
