@@ -3,8 +3,8 @@
 #include "system/codepage.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace plendra {

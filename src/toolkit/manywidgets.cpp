@@ -14,7 +14,10 @@ namespace {
 class DeletedTogether : public QObject
 {
 public:
-    explicit DeletedTogether(const std::vector<QWidget *> &widgets) : m_widgets(widgets.begin(), widgets.end()) {}
+    explicit DeletedTogether(const std::vector<QWidget *> &widgets)
+        : m_widgets(widgets.begin(), widgets.end())
+    {
+    }
     ~DeletedTogether() override
     {
         for (const QPointer<QWidget> &widget : m_widgets)

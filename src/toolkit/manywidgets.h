@@ -32,10 +32,11 @@ private:
 // Drops the paint requests waiting and paints each visible window whole once.
 void repaintWindows();
 
-// Paints `area` of the widget's background as Qt's automatic fill would. Page objects paint their own
-// backgrounds instead of having Qt fill them: Qt counts a filled widget as opaque, and after any change
-// on a page it unites the rectangles of all the page's opaque objects before painting, which took most
-// of a second for each click on a page of tens of thousands.
+// Paints `area` of the widget's background as Qt's automatic fill would, without Qt counting the widget
+// as opaque. After any change on a page Qt unites the rectangles of all the page's opaque objects
+// before painting, which took most of a second for each click on a page of tens of thousands: the
+// filled page objects paint their backgrounds with it as their paint begins (and so does every other
+// filled widget in a widget process, see prepareWidgetProcess).
 void paintBackground(QWidget *widget, const QRect &area);
 
 } // namespace plendra

@@ -23,11 +23,13 @@ namespace {
 bool sameEmptyDocument(const QTextDocument &a, const QTextDocument &b)
 {
     return a.isEmpty() && b.isEmpty() && a.blockCount() == 1 && b.blockCount() == 1 &&
-           a.begin().charFormat() == b.begin().charFormat() && a.begin().blockFormat() == b.begin().blockFormat() &&
-           a.defaultFont() == b.defaultFont() && a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
+           a.begin().charFormat() == b.begin().charFormat() &&
+           a.begin().blockFormat() == b.begin().blockFormat() && a.defaultFont() == b.defaultFont() &&
+           a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
            a.defaultTextOption().wrapMode() == b.defaultTextOption().wrapMode() &&
            a.documentMargin() == b.documentMargin() && a.indentWidth() == b.indentWidth() &&
-           a.defaultStyleSheet() == b.defaultStyleSheet() && a.rootFrame()->frameFormat() == b.rootFrame()->frameFormat();
+           a.defaultStyleSheet() == b.defaultStyleSheet() &&
+           a.rootFrame()->frameFormat() == b.rootFrame()->frameFormat();
 }
 
 QString escapeRtf(const QString &text)

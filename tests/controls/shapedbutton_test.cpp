@@ -1,4 +1,5 @@
 #include "controls/shapedbutton.h"
+#include "support/looks.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -63,10 +64,7 @@ protected:
     void SetUp() override
     {
         window.resize(300, 200);
-        window.setAutoFillBackground(true);
-        QPalette pal = window.palette();
-        pal.setColor(QPalette::Window, QColor::fromRgb(kParentColor));
-        window.setPalette(pal);
+        fillWith(window, QColor::fromRgb(kParentColor));
         below = new Below(&window);
         below->setGeometry(20, 20, 100, 50);
         button = new ShapedButton(&window);

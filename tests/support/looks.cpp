@@ -108,4 +108,12 @@ bool overlapOnScreen(QWidget &a, QWidget &b)
     return ra.intersects(rb);
 }
 
+void fillWith(QWidget &widget, QColor color)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color);
+    widget.setPalette(palette);
+}
+
 } // namespace plendra::test

@@ -1,6 +1,7 @@
 // Checks of what a window looks like: captions cut off by their widget, widgets painted over others.
 #pragma once
 
+#include <QColor>
 #include <QStringList>
 
 class QWidget;
@@ -19,5 +20,8 @@ QStringList cutCaptions(QWidget &window);
 
 // True when two widgets, both shown, cover a common area of the window.
 bool overlapOnScreen(QWidget &a, QWidget &b);
+
+// Gives the widget a background filled with one colour (Qt's fill, as a container of objects has).
+void fillWith(QWidget &widget, QColor color);
 
 } // namespace plendra::test

@@ -154,7 +154,8 @@ TEST(RichText, AnElementTakesItsTemplatesTextAndTheFormatOfAnEmptyOne)
         element.show();
         QTest::keyClicks(&element, QStringLiteral("typed"));
         EXPECT_TRUE(element.Text().endsWith(QStringLiteral("typed")));
-        EXPECT_EQ(boldAt(element, int(element.toPlainText().size()) - 1), c.typedBold) << c.source->Text().size();
+        EXPECT_EQ(boldAt(element, int(element.toPlainText().size()) - 1), c.typedBold)
+            << c.source->Text().size();
         EXPECT_EQ(c.source->Text().endsWith(QStringLiteral("typed")), false);
     }
 }

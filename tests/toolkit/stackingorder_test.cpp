@@ -1,5 +1,7 @@
 // Widgets that need repainting are painted under what lies above them, windows in the work area and
 // overlapping objects alike, also in a process that has Qt's subtraction of opaque siblings off.
+#include "support/looks.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
@@ -15,10 +17,7 @@ namespace {
 QWidget *filled(QColor color, QWidget *parent = nullptr)
 {
     auto *w = new QWidget(parent);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    w->setPalette(p);
+    fillWith(*w, color);
     return w;
 }
 
@@ -55,7 +54,9 @@ TEST(StackingOrder, ARepaintBelowAnotherWindowOrObjectLeavesWhatIsAboveOnTop)
     for (QWidget *dirty : {lower, static_cast<QWidget *>(list->viewport()), objectBelow}) {
         dirty->update();
         const QImage shown = onScreen(area);
-        const char *name = dirty == lower ? "window below" : dirty == objectBelow ? "object below" : "list below";
+        const char *name = dirty == lower         ? "window below"
+                           : dirty == objectBelow ? "object below"
+                                                  : "list below";
         // Where the upper window lies over the lower one.
         EXPECT_EQ(shown.pixelColor(at(upper, QPoint(5, 5))), QColor(Qt::blue)) << name;
         EXPECT_EQ(shown.pixelColor(at(upper, QPoint(5, 80))), QColor(Qt::blue)) << name;

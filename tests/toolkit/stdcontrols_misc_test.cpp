@@ -1,4 +1,5 @@
 // Labels, tabs, spinners, status bar, list view, shapes, lines, timers and the media player.
+#include "support/looks.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/imagelist.h"
 #include "toolkit/label.h"
@@ -27,10 +28,7 @@ namespace {
 TEST(LabelLook, OpaqueLabelShowsItsBackColourTransparentOneItsContainer)
 {
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette pal = page.palette();
-    pal.setColor(QPalette::Window, Qt::yellow);
-    page.setPalette(pal);
+    fillWith(page, Qt::yellow);
     Label opaque(&page), clear(&page);
     for (Label *l : {&opaque, &clear}) {
         ASSERT_TRUE(l->Move(0, 0, 600, 300).ok());
@@ -51,10 +49,7 @@ TEST(LabelLook, OpaqueLabelShowsItsBackColourTransparentOneItsContainer)
 TEST(LabelLook, FilledKindsShowTheirBackColourAndALabelTurnedClearItsContainer)
 {
     QWidget page;
-    page.setAutoFillBackground(true);
-    QPalette pal = page.palette();
-    pal.setColor(QPalette::Window, Qt::yellow);
-    page.setPalette(pal);
+    fillWith(page, Qt::yellow);
     Label label(&page), turnedClear(&page);
     OptionButton option(&page);
     ListBox list(&page);
@@ -327,8 +322,9 @@ TEST(ListViewItems, ReplacingAllItemsGivesWhatInsertingOneByOneGives)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&replaced));
     const std::vector<ListItem> items{
         {QStringLiteral("l1"), QStringLiteral("Text1"), QStringLiteral("l")},
-        {QStringLiteral("l2"), QStringLiteral("Hot Spot2\nsecond line"), QStringLiteral("hot")}, // no such icon
-        {QString(), QStringLiteral("no key"), QStringLiteral("2")},                          // icon by position
+        {QStringLiteral("l2"), QStringLiteral("Hot Spot2\nsecond line"),
+         QStringLiteral("hot")},                                    // no such icon
+        {QString(), QStringLiteral("no key"), QStringLiteral("2")}, // icon by position
         {QStringLiteral("c1"), QStringLiteral("Button(1)"), QStringLiteral("m")},
         {QString(), QStringLiteral("no key again"), QString()},
         {QStringLiteral("l1"), QStringLiteral("taken"), QStringLiteral("m")},
@@ -352,7 +348,8 @@ TEST(ListViewItems, ReplacingAllItemsGivesWhatInsertingOneByOneGives)
         EXPECT_EQ(got.Icon, want.Icon);
         EXPECT_EQ(got.Index, i);
         EXPECT_EQ(replaced.item(i - 1)->icon().cacheKey(), inserted.item(i - 1)->icon().cacheKey());
-        EXPECT_EQ(replaced.visualItemRect(replaced.item(i - 1)), inserted.visualItemRect(inserted.item(i - 1)));
+        EXPECT_EQ(replaced.visualItemRect(replaced.item(i - 1)),
+                  inserted.visualItemRect(inserted.item(i - 1)));
         if (!want.Key.isEmpty()) {
             EXPECT_EQ(replaced.Item(want.Key)->Index, i);
         }
