@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
 #include <climits>
 
 namespace plendra {
@@ -13,12 +14,44 @@ namespace plendra {
 namespace {
 // The longest side a label can be given on screen: the window system's coordinates are 16-bit.
 constexpr int kLongestSide = 32767;
+
+// The extents of the texts measured last. A page's scrolling texts mostly share their text and font,
+// and each is measured again as its settings are read, so most measurements are found here. The fonts
+// kept are let go with the last label, while the application that made them still exists.
+struct Measurement
+{
+    QString text;
+    QFont font;
+    int width = 0;
+    int flags = 0;
+    QSize size;
+};
+std::array<Measurement, 8> recentMeasurements;
+std::size_t nextMeasurement = 0;
+int labelsAlive = 0;
+
+QSize measuredExtent(const QFont &font, int width, int flags, const QString &text)
+{
+    for (const Measurement &m : recentMeasurements)
+        if (m.width == width && m.flags == flags && m.size.isValid() && m.text == text && m.font == font)
+            return m.size;
+    const QSize size = QFontMetrics(font).boundingRect(QRect(0, 0, width, INT_MAX / 4), flags, text).size();
+    recentMeasurements[nextMeasurement++ % recentMeasurements.size()] = {text, font, width, flags, size};
+    return size;
+}
 } // namespace
 
 InnerLabel::InnerLabel(QWidget *parent) : QWidget(parent), Control(this)
 {
+    ++labelsAlive;
     setMouseTracking(true);
     setFont(makeFont());
+}
+
+InnerLabel::~InnerLabel()
+{
+    if (--labelsAlive == 0)
+        recentMeasurements = {};
 }
 
 void InnerLabel::setCaption(const QString &caption)
@@ -87,7 +120,8 @@ void InnerLabel::fitToText()
     if (!m_autoSize || m_fitting)
         return;
     m_fitting = true;
-    const QFontMetrics fm(m_font->toQFont());
+    const QFont font = m_font->toQFont();
+    const QFontMetrics fm(font);
     // Only the caption's beginning that a label as wide as this one (or, on one line, as long as a
     // label can be) and as tall as a label can be shows is measured.
     const int w = std::max(1, twipsToPixelSize(Width()));
@@ -96,8 +130,7 @@ void InnerLabel::fitToText()
     if (!(fit == m_fit)) {
         m_fit = fit;
         const QString part = shownTextPart(m_caption, fit.width, kLongestSide, fm.lineSpacing());
-        m_measured = fm.boundingRect(QRect(0, 0, m_wordWrap ? w : INT_MAX / 4, INT_MAX / 4), textFlags(), part)
-                         .size()
+        m_measured = measuredExtent(font, m_wordWrap ? w : INT_MAX / 4, textFlags(), part)
                          .boundedTo(QSize(kLongestSide, kLongestSide));
     }
     if (m_wordWrap) {

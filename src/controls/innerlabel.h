@@ -16,6 +16,7 @@ class InnerLabel : public QWidget, public Control
     Q_OBJECT
 public:
     explicit InnerLabel(QWidget *parent);
+    ~InnerLabel() override;
 
     const QString &Caption() const { return m_caption; }
     // Raises Change when the text differs from the current one.

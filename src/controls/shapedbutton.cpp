@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace plendra {
@@ -68,6 +69,37 @@ QRegion opaqueRegion(const QImage &image, QRgb maskColor)
     }
     QRegion region;
     region.setRects(runs.data(), int(runs.size()));
+    return region;
+}
+
+// A page's copies of one button scale the same picture to the same size and outline it in the same
+// colour: the last few results are kept, so the copies share one image and one outline.
+struct Scaling
+{
+    qint64 source = 0;
+    QSize target;
+    QRect area;
+    QImage image;
+};
+std::array<Scaling, 4> recentScalings;
+std::size_t nextScaling = 0;
+
+struct Outline
+{
+    qint64 image = 0;
+    QRgb maskColor = 0;
+    QRegion region;
+};
+std::array<Outline, 4> recentOutlines;
+std::size_t nextOutline = 0;
+
+QRegion sharedOpaqueRegion(const QImage &image, QRgb maskColor)
+{
+    for (const Outline &o : recentOutlines)
+        if (o.image == image.cacheKey() && o.maskColor == maskColor)
+            return o.region;
+    const QRegion region = opaqueRegion(image, maskColor);
+    recentOutlines[nextOutline++ % recentOutlines.size()] = {image.cacheKey(), maskColor, region};
     return region;
 }
 
@@ -422,9 +454,20 @@ QImage ShapedButton::ScalePicture(const Picture &picture, const QRect &area) con
         return {};
     if (picture.isSameObject(m_maskSource) && m_maskPicture.size() == area.size() && m_pictureArea == area)
         return m_maskPicture;
+    const QImage original = picture.image();
+    for (const Scaling &s : recentScalings)
+        if (!s.image.isNull() && s.source == original.cacheKey() && s.target == target && s.area == area)
+            return s.image;
+    QImage scaled = scaledPart(original, target, area);
+    recentScalings[nextScaling++ % recentScalings.size()] = {original.cacheKey(), target, area, scaled};
+    return scaled;
+}
+
+QImage ShapedButton::scaledPart(const QImage &original, const QSize &target, const QRect &area)
+{
     // Plain pixel copies, no smoothing: a blended edge would no longer match the mask colour.
-    const QImage source = picture.image().convertToFormat(QImage::Format_RGB32);
-    if (area == rect())
+    const QImage source = original.convertToFormat(QImage::Format_RGB32);
+    if (area == QRect(QPoint(), target))
         return source.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Only the part that shows, each pixel the nearest of the source's.
     const auto nearest = [](qint64 at, qint64 sourceLength, qint64 targetLength) {
@@ -456,7 +499,8 @@ void ShapedButton::ApplyMaskPicture(const QImage &maskPicture, OleColor color)
     m_regionColor = translateColor(color);
     m_pictureRegion = QRegion();
     if (!m_maskPicture.isNull())
-        m_pictureRegion = opaqueRegion(m_maskPicture, toQColor(color).rgb()).translated(m_pictureArea.topLeft());
+        m_pictureRegion =
+            sharedOpaqueRegion(m_maskPicture, toQColor(color).rgb()).translated(m_pictureArea.topLeft());
     updateShape();
 }
 

@@ -99,6 +99,8 @@ private:
     QRect pictureArea() const;
     // The picture stretched to the control, the part `area` of it.
     QImage ScalePicture(const Picture &picture, const QRect &area) const;
+    // The part `area` of `original` scaled to `target`.
+    static QImage scaledPart(const QImage &original, const QSize &target, const QRect &area);
     void ApplyMaskPicture(const QImage &maskPicture, OleColor color);
     void showStatePicture(const Picture &picture);
     void updateShape();

@@ -13,23 +13,40 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 
 namespace plendra {
 
 namespace {
 
+// The settings of the document as a whole: its text copied into a document with the same ones gives
+// what a clone of it would.
+bool sameSettings(const QTextDocument &a, const QTextDocument &b)
+{
+    return a.defaultFont() == b.defaultFont() &&
+           a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
+           a.defaultTextOption().wrapMode() == b.defaultTextOption().wrapMode() &&
+           a.documentMargin() == b.documentMargin() && a.indentWidth() == b.indentWidth() &&
+           a.defaultStyleSheet() == b.defaultStyleSheet() &&
+           a.metaInformation(QTextDocument::DocumentTitle) == b.metaInformation(QTextDocument::DocumentTitle) &&
+           a.metaInformation(QTextDocument::DocumentUrl) == b.metaInformation(QTextDocument::DocumentUrl) &&
+           a.rootFrame()->frameFormat() == b.rootFrame()->frameFormat();
+}
+
+// A document as it is made: one empty paragraph in the default formats.
+bool untouched(const QTextDocument &d)
+{
+    return d.isEmpty() && d.blockCount() == 1 && d.begin().charFormat() == QTextCharFormat() &&
+           d.begin().blockFormat() == QTextBlockFormat();
+}
+
 // Both documents empty, with the same formats and settings for what is typed into them.
 bool sameEmptyDocument(const QTextDocument &a, const QTextDocument &b)
 {
     return a.isEmpty() && b.isEmpty() && a.blockCount() == 1 && b.blockCount() == 1 &&
            a.begin().charFormat() == b.begin().charFormat() &&
-           a.begin().blockFormat() == b.begin().blockFormat() && a.defaultFont() == b.defaultFont() &&
-           a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
-           a.defaultTextOption().wrapMode() == b.defaultTextOption().wrapMode() &&
-           a.documentMargin() == b.documentMargin() && a.indentWidth() == b.indentWidth() &&
-           a.defaultStyleSheet() == b.defaultStyleSheet() &&
-           a.rootFrame()->frameFormat() == b.rootFrame()->frameFormat();
+           a.begin().blockFormat() == b.begin().blockFormat() && sameSettings(a, b);
 }
 
 QString escapeRtf(const QString &text)
@@ -187,10 +204,19 @@ void RichTextBox::copySettingsFrom(const Control &other)
         return;
     {
         const QSignalBlocker quiet(this);
-        // A new element's own document is empty, as a template's mostly is: cloning an empty one too
-        // would make a second document for each of a page's thousands of rich texts.
-        if (!sameEmptyDocument(*document(), *o->document()))
-            setDocument(o->document()->clone(this));
+        // A new element's own document takes the template's text in place of a clone of the template's
+        // document: a clone would make a second document for each of a page's thousands of rich texts.
+        QTextDocument &own = *document();
+        const QTextDocument &source = *o->document();
+        if (!source.isEmpty() && untouched(own) && sameSettings(own, source)) {
+            // Copied as a clone copies, but not as an edit: an undo would take the text away.
+            const bool undo = own.isUndoRedoEnabled();
+            own.setUndoRedoEnabled(false);
+            QTextCursor(&own).insertFragment(QTextDocumentFragment(&source));
+            own.setUndoRedoEnabled(undo);
+        } else if (!sameEmptyDocument(own, source)) {
+            setDocument(source.clone(this));
+        }
         setReadOnly(o->isReadOnly());
     }
     m_lastText = toPlainText();

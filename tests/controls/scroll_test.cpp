@@ -310,6 +310,40 @@ TEST_F(ScrollTest, TheFontIsTheTextsOwnObject)
     EXPECT_GT(text()->Height(), before);
 }
 
+// Texts are measured once for all labels of the same text, font and width: each label still fits
+// its own, whichever of the three it shares with another.
+TEST_F(ScrollTest, ScrollsSharingTheirTextOrFontEachFitTheirOwn)
+{
+    Scroll other(&host);
+    other.setAmbientFont(makeFont(QStringLiteral("Tahoma"), 9));
+    other.InitProperties();
+    const QString caption = QStringLiteral("words that wrap onto more lines the narrower the text is");
+    scroll->setCaption(caption);
+    other.setCaption(caption);
+    EXPECT_EQ(other.Label1()->Height(), text()->Height());
+    // The same text and font, a narrower width: more lines.
+    InnerLabel &label = *other.Label1();
+    (void)label.Move(0, 0, text()->Width() / 3, label.Height());
+    EXPECT_GT(label.Height(), text()->Height());
+    (void)label.Move(0, 0, text()->Width(), label.Height());
+    EXPECT_EQ(label.Height(), text()->Height());
+    // The same text and width, a larger font; then the same again.
+    (void)other.setFontSize(20);
+    EXPECT_GT(label.Height(), text()->Height());
+    (void)scroll->setFontSize(20);
+    EXPECT_EQ(label.Height(), text()->Height());
+    // The same font and width, a text of one word.
+    other.setCaption(QStringLiteral("one"));
+    EXPECT_LT(label.Height(), text()->Height());
+    // One line as wide as its text: a bold one is wider than a plain one of the same text and size.
+    scroll->setCaption(QStringLiteral("one"));
+    scroll->setWordWrap(false);
+    other.setWordWrap(false);
+    EXPECT_EQ(label.Width(), text()->Width());
+    other.setFontBold(true);
+    EXPECT_GT(label.Width(), text()->Width());
+}
+
 TEST_F(ScrollTest, ANewControlStoresItsFontSizeAndNameOnly)
 {
     PropertyBag bag;

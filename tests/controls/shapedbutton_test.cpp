@@ -310,6 +310,48 @@ TEST_F(ShapedButtonOnWindow, RemovingTheLeavePictureLeavesOnlyTheCaption)
     EXPECT_EQ(button->mask().boundingRect(), button->lblCaption()->geometry());
 }
 
+// Copies of one button share the scaled picture and its outline; each still takes the shape of its
+// own size and mask colour, also after another copy of the picture changed size.
+TEST(ShapedButton, CopiesOfOnePictureEachTakeTheShapeOfTheirSizeAndMaskColour)
+{
+    const Picture picture = twoColumns(kBlackArgb, kRedArgb);
+    struct Case
+    {
+        QSize size;
+        OleColor maskColor;
+        QRect opaque;
+    } cases[] = {
+        {{100, 50}, 0x000000, {50, 0, 50, 50}},
+        {{100, 50}, 0x000000, {50, 0, 50, 50}},
+        {{40, 50}, 0x000000, {20, 0, 20, 50}},
+        {{100, 50}, 0x0000FF, {0, 0, 50, 50}},
+        {{100, 20}, 0x000000, {50, 0, 50, 20}},
+    };
+    // The same pixels, however the region is cut into rectangles.
+    const auto covers = [](const QRegion &region, const QRect &area) { return region.xored(area).isEmpty(); };
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    std::vector<ShapedButton *> buttons;
+    for (const Case &c : cases) {
+        auto *b = new ShapedButton(&window);
+        b->show();
+        b->resize(c.size);
+        b->setMaskColor(c.maskColor);
+        b->setPictureOnMouseLeave(picture);
+        EXPECT_TRUE(covers(b->mask(), c.opaque)) << c.size.width() << "x" << c.size.height();
+        buttons.push_back(b);
+    }
+    buttons[0]->resize(60, 50);
+    EXPECT_TRUE(covers(buttons[0]->mask(), QRect(30, 0, 30, 50)));
+    EXPECT_TRUE(covers(buttons[1]->mask(), QRect(50, 0, 50, 50)));
+    const QImage before = buttons[1]->grab().toImage();
+    buttons[1]->setMaskColor(0x0000FF);
+    EXPECT_TRUE(covers(buttons[1]->mask(), QRect(0, 0, 50, 50)));
+    EXPECT_TRUE(covers(buttons[3]->mask(), QRect(0, 0, 50, 50)));
+    EXPECT_EQ(buttons[1]->grab().toImage().pixel(75, 25) | 0xFF000000, before.pixel(75, 25) | 0xFF000000);
+}
+
 TEST(ShapedButton, CaptionIsCentredButAFontChangeKeepsItsPlace)
 {
     ShapedButton b;

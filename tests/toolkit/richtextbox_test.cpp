@@ -147,11 +147,15 @@ TEST(RichText, AnElementTakesItsTemplatesTextAndTheFormatOfAnEmptyOne)
         element.copySettingsFrom(*c.source);
         EXPECT_EQ(element.Text(), c.source->Text());
         EXPECT_NE(element.document(), c.source->document());
+        EXPECT_EQ(element.document()->toHtml(), c.source->document()->toHtml());
         if (!c.source->Text().isEmpty()) {
             EXPECT_TRUE(boldAt(element, int(element.toPlainText().indexOf(QStringLiteral("bold")))));
         }
-        element.moveCursor(QTextCursor::End);
         element.show();
+        // The text an element starts with is not an edit the user can undo.
+        QTest::keyClick(&element, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(element.Text(), c.source->Text());
+        element.moveCursor(QTextCursor::End);
         QTest::keyClicks(&element, QStringLiteral("typed"));
         EXPECT_TRUE(element.Text().endsWith(QStringLiteral("typed")));
         EXPECT_EQ(boldAt(element, int(element.toPlainText().size()) - 1), c.typedBold)
