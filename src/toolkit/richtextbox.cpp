@@ -29,7 +29,8 @@ bool sameSettings(const QTextDocument &a, const QTextDocument &b)
            a.defaultTextOption().wrapMode() == b.defaultTextOption().wrapMode() &&
            a.documentMargin() == b.documentMargin() && a.indentWidth() == b.indentWidth() &&
            a.defaultStyleSheet() == b.defaultStyleSheet() &&
-           a.metaInformation(QTextDocument::DocumentTitle) == b.metaInformation(QTextDocument::DocumentTitle) &&
+           a.metaInformation(QTextDocument::DocumentTitle) ==
+               b.metaInformation(QTextDocument::DocumentTitle) &&
            a.metaInformation(QTextDocument::DocumentUrl) == b.metaInformation(QTextDocument::DocumentUrl) &&
            a.rootFrame()->frameFormat() == b.rootFrame()->frameFormat();
 }

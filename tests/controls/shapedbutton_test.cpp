@@ -321,10 +321,8 @@ TEST(ShapedButton, CopiesOfOnePictureEachTakeTheShapeOfTheirSizeAndMaskColour)
         OleColor maskColor;
         QRect opaque;
     } cases[] = {
-        {{100, 50}, 0x000000, {50, 0, 50, 50}},
-        {{100, 50}, 0x000000, {50, 0, 50, 50}},
-        {{40, 50}, 0x000000, {20, 0, 20, 50}},
-        {{100, 50}, 0x0000FF, {0, 0, 50, 50}},
+        {{100, 50}, 0x000000, {50, 0, 50, 50}}, {{100, 50}, 0x000000, {50, 0, 50, 50}},
+        {{40, 50}, 0x000000, {20, 0, 20, 50}},  {{100, 50}, 0x0000FF, {0, 0, 50, 50}},
         {{100, 20}, 0x000000, {50, 0, 50, 20}},
     };
     // The same pixels, however the region is cut into rectangles.
