@@ -20,12 +20,11 @@ namespace plendra {
 
 namespace {
 
-// The settings of the document as a whole: its text copied into a document with the same ones gives
-// what a clone of it would.
+// The settings of the document as a whole but its default font: its text copied into a document with
+// the same ones and its font gives what a clone of it would.
 bool sameSettings(const QTextDocument &a, const QTextDocument &b)
 {
-    return a.defaultFont() == b.defaultFont() &&
-           a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
+    return a.defaultTextOption().alignment() == b.defaultTextOption().alignment() &&
            a.defaultTextOption().wrapMode() == b.defaultTextOption().wrapMode() &&
            a.documentMargin() == b.documentMargin() && a.indentWidth() == b.indentWidth() &&
            a.defaultStyleSheet() == b.defaultStyleSheet() &&
@@ -40,14 +39,6 @@ bool untouched(const QTextDocument &d)
 {
     return d.isEmpty() && d.blockCount() == 1 && d.begin().charFormat() == QTextCharFormat() &&
            d.begin().blockFormat() == QTextBlockFormat();
-}
-
-// Both documents empty, with the same formats and settings for what is typed into them.
-bool sameEmptyDocument(const QTextDocument &a, const QTextDocument &b)
-{
-    return a.isEmpty() && b.isEmpty() && a.blockCount() == 1 && b.blockCount() == 1 &&
-           a.begin().charFormat() == b.begin().charFormat() &&
-           a.begin().blockFormat() == b.begin().blockFormat() && sameSettings(a, b);
 }
 
 QString escapeRtf(const QString &text)
@@ -205,17 +196,25 @@ void RichTextBox::copySettingsFrom(const Control &other)
         return;
     {
         const QSignalBlocker quiet(this);
-        // A new element's own document takes the template's text in place of a clone of the template's
-        // document: a clone would make a second document for each of a page's thousands of rich texts.
+        // A new element's own document takes the template's text and formats in place of a clone of the
+        // template's document: a clone would make a second document for each of a page's thousands of
+        // rich texts.
         QTextDocument &own = *document();
         const QTextDocument &source = *o->document();
-        if (!source.isEmpty() && untouched(own) && sameSettings(own, source)) {
+        if (untouched(own) && sameSettings(own, source)) {
             // Copied as a clone copies, but not as an edit: an undo would take the text away.
             const bool undo = own.isUndoRedoEnabled();
             own.setUndoRedoEnabled(false);
-            QTextCursor(&own).insertFragment(QTextDocumentFragment(&source));
+            own.setDefaultFont(source.defaultFont());
+            QTextCursor cursor(&own);
+            if (source.isEmpty()) {
+                cursor.setBlockFormat(source.begin().blockFormat());
+                cursor.setBlockCharFormat(source.begin().charFormat());
+            } else {
+                cursor.insertFragment(o->contentAsFragment());
+            }
             own.setUndoRedoEnabled(undo);
-        } else if (!sameEmptyDocument(own, source)) {
+        } else {
             setDocument(source.clone(this));
         }
         setReadOnly(o->isReadOnly());
@@ -225,6 +224,18 @@ void RichTextBox::copySettingsFrom(const Control &other)
     m_rightMargin = o->m_rightMargin;
     m_bulletIndent = o->m_bulletIndent;
     copyLookFrom(*o);
+}
+
+const QTextDocumentFragment &RichTextBox::contentAsFragment() const
+{
+    // A fragment holds a document of its own: the elements made from this one share one, made again
+    // only once the content changed.
+    if (m_fragmentOf != document() || m_fragmentRevision != document()->revision()) {
+        m_fragment = QTextDocumentFragment(document());
+        m_fragmentOf = document();
+        m_fragmentRevision = document()->revision();
+    }
+    return m_fragment;
 }
 
 bool RichTextBox::viewportEvent(QEvent *e)

@@ -6,6 +6,8 @@
 #include "toolkit/control.h"
 #include "toolkit/controllook.h"
 
+#include <QPointer>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 namespace plendra {
@@ -55,12 +57,17 @@ protected:
 
 private:
     void showBytes(const QByteArray &data);
+    // The whole content, as copied into the elements made from this one.
+    const QTextDocumentFragment &contentAsFragment() const;
     void checkChange();
 
     QString m_fileName;
     QString m_lastText;
     int m_rightMargin = 0;
     int m_bulletIndent = 0;
+    mutable QTextDocumentFragment m_fragment;
+    mutable QPointer<const QTextDocument> m_fragmentOf;
+    mutable int m_fragmentRevision = -1;
 };
 
 } // namespace plendra

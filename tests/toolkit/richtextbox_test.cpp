@@ -131,8 +131,11 @@ TEST(RichText, TextRtfReadsBackTheSameTextAndBold)
 // A new element takes its template's text and formats; typed into, it writes as the template would.
 TEST(RichText, AnElementTakesItsTemplatesTextAndTheFormatOfAnEmptyOne)
 {
-    RichTextBox withText, emptyBold, emptyPlain;
+    RichTextBox withText, inOtherFont, emptyBold, emptyPlain;
     withText.setTextRTF(kSample);
+    inOtherFont.setFontName(QStringLiteral("Liberation Serif"));
+    inOtherFont.setFontSize(14);
+    inOtherFont.setTextRTF(kSample);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     emptyBold.textCursor().setBlockCharFormat(bold);
@@ -141,7 +144,7 @@ TEST(RichText, AnElementTakesItsTemplatesTextAndTheFormatOfAnEmptyOne)
     {
         RichTextBox *source;
         bool typedBold;
-    } cases[] = {{&withText, false}, {&emptyBold, true}, {&emptyPlain, false}};
+    } cases[] = {{&withText, false}, {&inOtherFont, false}, {&emptyBold, true}, {&emptyPlain, false}};
     for (const Case &c : cases) {
         RichTextBox element;
         element.copySettingsFrom(*c.source);
@@ -162,6 +165,32 @@ TEST(RichText, AnElementTakesItsTemplatesTextAndTheFormatOfAnEmptyOne)
             << c.source->Text().size();
         EXPECT_EQ(c.source->Text().endsWith(QStringLiteral("typed")), false);
     }
+}
+
+// Elements are made from the template's content as it stands at each load, also after an edit that
+// changed only formats.
+TEST(RichText, EachElementTakesTheTemplatesContentAsItIsThen)
+{
+    RichTextBox templ;
+    templ.setText(QStringLiteral("first"));
+    RichTextBox first;
+    first.copySettingsFrom(templ);
+    templ.setText(QStringLiteral("second"));
+    RichTextBox second;
+    second.copySettingsFrom(templ);
+    QTextCursor all(templ.document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    all.mergeCharFormat(bold);
+    RichTextBox third;
+    third.copySettingsFrom(templ);
+
+    EXPECT_EQ(first.Text(), QStringLiteral("first"));
+    EXPECT_EQ(second.Text(), QStringLiteral("second"));
+    EXPECT_FALSE(boldAt(second, 1));
+    EXPECT_EQ(third.Text(), QStringLiteral("second"));
+    EXPECT_TRUE(boldAt(third, 1));
 }
 
 } // namespace
