@@ -248,6 +248,31 @@ bool Form1::previewPageKey(QObject *watched, QKeyEvent *event)
     return true;
 }
 
+bool Form1::event(QEvent *event)
+{
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+        return QWidget::event(event);
+    // Qt would tell each object of the page in turn that the window became active or inactive: a third
+    // of a second on a page of tens of thousands, at every switch to the window. The objects take it
+    // only to paint again in the other group's colours, which they take from the page's: the page is
+    // painted again whole when those differ, as Qt does for itself. The page's own parts and the
+    // object that holds the focus are still told.
+    if (isVisible() && !palette().isEqual(QPalette::Active, QPalette::Inactive))
+        update();
+    const QWidget *focused = focusWidget();
+    const QObjectList parts = children();
+    for (QObject *child : parts) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || !w->isVisible())
+            continue;
+        const bool holdsFocus = focused && (w == focused || w->isAncestorOf(focused));
+        if (dynamic_cast<Control *>(w) && !holdsFocus)
+            continue;
+        QCoreApplication::sendEvent(w, event);
+    }
+    return true;
+}
+
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

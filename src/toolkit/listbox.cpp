@@ -197,6 +197,15 @@ void ListBox::copySettingsFrom(const Control &other)
     copyLookFrom(*o);
 }
 
+void ListBox::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    // A list laid out asks, with a timer of no delay, whether its model has more rows to fetch (ours
+    // never has), and its scroll bars ask for a repaint: asked now, so a page's thousands of lists
+    // leave no such timers waiting.
+    runTimersOfNoDelay(static_cast<QAbstractScrollArea *>(this));
+}
+
 bool ListBox::viewportEvent(QEvent *e)
 {
     if (e->type() == QEvent::Paint)

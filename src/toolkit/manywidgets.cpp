@@ -1,8 +1,12 @@
 #include "toolkit/manywidgets.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTimerEvent>
 #include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -67,6 +71,25 @@ void EventRounds::widgetDone()
     adviseHugePagesForNewHeap();
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents();
+}
+
+void runTimersOfNoDelay(QObject *object)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(object->thread());
+    if (!dispatcher)
+        return;
+    for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(object))
+        if (timer.interval == 0) {
+            QTimerEvent due(timer.timerId);
+            QCoreApplication::sendEvent(object, &due);
+        }
+}
+
+void runTimersOfNoDelay(QAbstractScrollArea *view)
+{
+    runTimersOfNoDelay(static_cast<QObject *>(view));
+    runTimersOfNoDelay(view->horizontalScrollBar());
+    runTimersOfNoDelay(view->verticalScrollBar());
 }
 
 void repaintWindows()

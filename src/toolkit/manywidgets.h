@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+class QAbstractScrollArea;
+
 namespace plendra {
 
 // Deletes the widgets, in their order, when control returns to the event loop, as `deleteLater` does
@@ -28,6 +30,15 @@ public:
 private:
     int m_sinceHandled = 0;
 };
+
+// Runs now what the widget's timers of no delay would run at the next turn of the event loop. Such a
+// timer asks for its work "as soon as the program is idle", and thousands of widgets shown in one go
+// left thousands of them waiting; Qt finds a timer to stop by looking through all that wait, so the
+// show and the turn of the event loop that ran them took square time in their number.
+void runTimersOfNoDelay(QObject *object);
+// The same for a scrolling view and its two scroll bars, which ask for a repaint that way whenever
+// their range changes: called as the view is shown, after its first layout.
+void runTimersOfNoDelay(QAbstractScrollArea *view);
 
 // Drops the paint requests waiting and paints each visible window whole once.
 void repaintWindows();
