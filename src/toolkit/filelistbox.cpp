@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 
 namespace plendra {
 
@@ -90,6 +91,28 @@ FileListBox::ReadOnce::~ReadOnce()
     m_list->Refresh();
 }
 
+namespace {
+
+// The patterns compiled last: a page's lists mostly share one, and each compiled it anew at every read.
+const FilePattern &compiledPattern(const QString &text)
+{
+    struct Compiled
+    {
+        QString text;
+        FilePattern pattern;
+    };
+    static std::array<Compiled, 4> recent;
+    static std::size_t next = 0;
+    for (const Compiled &c : recent)
+        if (c.text == text && !c.text.isNull())
+            return c.pattern;
+    Compiled &slot = recent[next++ % recent.size()];
+    slot = {text, FilePattern(text)};
+    return slot.pattern;
+}
+
+} // namespace
+
 void FileListBox::Refresh()
 {
     if (m_readsHeld > 0) {
@@ -97,7 +120,7 @@ void FileListBox::Refresh()
         return;
     }
     m_listed = true;
-    const FilePattern pattern(m_pattern);
+    const FilePattern &pattern = compiledPattern(m_pattern);
     QStringList names;
     // Hidden and special files stay out: only plain files (or links to them) are listed.
     const QStringList entries = listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);

@@ -109,6 +109,30 @@ TEST_F(FileListFixture, ListsMatchingPlainFilesSortedWithoutRegardToCase)
     EXPECT_EQ(list.List(-1), QString());
 }
 
+// Lists read with patterns in turn, more of them than are kept compiled, and back again: each lists
+// what its own pattern matches.
+TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
+{
+    const struct
+    {
+        const char *pattern;
+        QStringList names;
+    } cases[] = {
+        {"*.wav", {"A.wav", "b.wav"}}, {"*.mid", {"a.mid"}},         {"*.txt", {"c.TXT"}},
+        {"read?", {}},                 {"read*", {"readme"}},       {"a.*", {"a.mid", "A.wav"}},
+        {"*.*", {"a.mid", "A.wav", "b.wav", "c.TXT", "readme"}},
+    };
+    FileListBox first, second;
+    ASSERT_TRUE(first.setPath(dir.path()).ok());
+    ASSERT_TRUE(second.setPath(dir.path()).ok());
+    for (int round = 0; round < 2; ++round)
+        for (const auto &c : cases) {
+            FileListBox &list = (&c - cases) % 2 ? second : first;
+            list.setPattern(QString::fromLatin1(c.pattern));
+            EXPECT_EQ(listed(list), c.names) << c.pattern << " round " << round;
+        }
+}
+
 TEST_F(FileListFixture, PathTakesStoredSeparatorsAndAnyCaseAndRefusesMissingFolders)
 {
     FileListBox list;
