@@ -118,8 +118,12 @@ TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
         const char *pattern;
         QStringList names;
     } cases[] = {
-        {"*.wav", {"A.wav", "b.wav"}}, {"*.mid", {"a.mid"}},         {"*.txt", {"c.TXT"}},
-        {"read?", {}},                 {"read*", {"readme"}},       {"a.*", {"a.mid", "A.wav"}},
+        {"*.wav", {"A.wav", "b.wav"}},
+        {"*.mid", {"a.mid"}},
+        {"*.txt", {"c.TXT"}},
+        {"read?", {}},
+        {"read*", {"readme"}},
+        {"a.*", {"a.mid", "A.wav"}},
         {"*.*", {"a.mid", "A.wav", "b.wav", "c.TXT", "readme"}},
     };
     FileListBox first, second;
