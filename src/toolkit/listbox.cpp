@@ -206,6 +206,16 @@ void ListBox::showEvent(QShowEvent *event)
     runTimersOfNoDelay(static_cast<QAbstractScrollArea *>(this));
 }
 
+void ListBox::changeEvent(QEvent *event)
+{
+    QListWidget::changeEvent(event);
+    // A new font (as a page's lists are given theirs while it is read) leaves the view a timer of no
+    // delay to lay out its rows, which a hidden list only stops: run now, so the lists of a page being
+    // read leave none waiting for the show.
+    if (!isVisible())
+        runTimersOfNoDelay(static_cast<QAbstractScrollArea *>(this));
+}
+
 bool ListBox::viewportEvent(QEvent *e)
 {
     if (e->type() == QEvent::Paint)

@@ -38,6 +38,10 @@ TEST(ManyWidgets, ShownListsAndRichTextsLeaveNoTimersOfNoDelayAndStillScroll)
     text->setText(QStringLiteral("line\r\n").repeated(50));
     list->setGeometry(0, 0, 150, 100);
     text->setGeometry(200, 0, 150, 100);
+    // As a page is read: a hidden list given its rows, then its font.
+    list->setFontSize(12);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(timersOfNoDelay(*list), 0);
     list->show();
     text->show();
 
