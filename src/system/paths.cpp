@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace plendra {
@@ -36,18 +37,58 @@ bool hasDriveLetter(const QString &path)
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].unicode() < 128 && path[0].isLetter();
 }
 
-// What is kept while a FolderListingsKept lives: listings by folder, filters and order, and the real
-// paths of the paths asked about.
+// What is kept while a FolderListingsKept lives: listings by folder, filters and order, the entries
+// matched by name in a folder, and the real paths of the paths asked about.
 struct Kept
 {
+    // The names in a folder, and for each name as case-folded the first in name order.
+    struct Names
+    {
+        QSet<QString> exact;
+        QHash<QString, QString> folded;
+    };
     QHash<QString, QStringList> listings;
+    QHash<QString, Names> names;
     QHash<QString, std::optional<QString>> realPaths;
 };
 thread_local Kept *kept = nullptr;
 
+std::optional<QString> findEntry(const QString &folder, const QString &name);
+
+// The names in `folder`, read once while a FolderListingsKept lives (which must).
+const Kept::Names &namesIn(const QString &folder)
+{
+    auto names = kept->names.constFind(folder);
+    if (names == kept->names.constEnd()) {
+        Kept::Names read;
+        const QStringList entries = listFolder(
+            folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        // From the last to the first, so that of names differing only in case the first in order stays.
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+            read.exact.insert(*it);
+            read.folded.insert(it->toCaseFolded(), *it);
+        }
+        names = kept->names.insert(folder, read);
+    }
+    return *names;
+}
+
 // The entry of `folder` named `name` without regard to case; an exact match wins, otherwise the
 // first in name order, so the choice is stable when several differ only in case.
 std::optional<QString> matchEntry(const QString &folder, const QString &name)
+{
+    if (!kept)
+        return findEntry(folder, name);
+    const Kept::Names &names = namesIn(folder);
+    if (names.exact.contains(name))
+        return name;
+    const auto folded = names.folded.constFind(name.toCaseFolded());
+    if (folded != names.folded.constEnd())
+        return *folded;
+    return std::nullopt;
+}
+
+std::optional<QString> findEntry(const QString &folder, const QString &name)
 {
     if (QFileInfo::exists(joinPath(folder, name)))
         return name;
@@ -125,7 +166,18 @@ std::optional<QString> realPathOf(const QString &path)
     const auto known = kept->realPaths.constFind(path);
     if (known != kept->realPaths.constEnd())
         return *known;
-    const std::optional<QString> real = findRealPath(path);
+    std::optional<QString> real;
+    // A name its folder does not hold is neither an entry nor a link: its real path is its folder's
+    // with the name appended, and the folder's is found once for all the names asked about in it.
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(cut + 1);
+    if (cut > 0 && !name.isEmpty() && !namesIn(path.left(cut)).exact.contains(name)) {
+        const std::optional<QString> folder = realPathOf(path.left(cut));
+        if (folder)
+            real = joinPath(*folder, name);
+    } else {
+        real = findRealPath(path);
+    }
     kept->realPaths.insert(path, real);
     return real;
 }

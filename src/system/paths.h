@@ -53,10 +53,11 @@ private:
     QStringList m_names;
 };
 
-// While one lives (on this thread), `listFolder` reads each folder once for each filter and order, and
-// the check that a stored path stays inside the project finds each real path once: a page load lists
-// the same folders and checks the same paths for thousands of objects (a file list's folder, the
-// folders a stored name is matched in). Meant for a span in which the program itself writes no file.
+// While one lives (on this thread), `listFolder` reads each folder once for each filter and order, a
+// stored or chosen path's names are each matched once in their folder, and the check that a stored
+// path stays inside the project finds each real path once: a page load lists the same folders and
+// checks the same paths for thousands of objects (a file list's folder, the folders a stored name is
+// matched in). Meant for a span in which the program itself writes no file.
 class FolderListingsKept
 {
 public:

@@ -110,6 +110,8 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
         {"data\\in\\pic.pic", "Data/In/Pic.pic"},
         {"data\\in\\new.txt", "Data/In/new.txt"},
         {"data\\PIC.LNK", "Data/pic.lnk"},
+        {"data\\sys1 .esr\\x", "Data/sys1 .esr/x"}, // below a file: nothing there, nor a link
+        {"DATA\\IN\\NEW\\Y.TXT", "Data/In/NEW/Y.TXT"},
         // Worked out as text, ".." after a link names a place inside: that place is what is used.
         {"data\\out\\..\\sys1 .esr", "Data/sys1 .esr"},
     };
