@@ -283,25 +283,25 @@ void MainCommands::addBar(QToolBar *bar, const std::vector<Button> &buttons)
         else
             button = new StyleButton;
         button->setObjectName(name);
+        // Sized before it is dressed: a button made without a parent has a window's default size, and
+        // each setting below paints its face again at that size.
+        const bool closeButton =
+            name == QStringLiteral("StyleButton1") || name == QStringLiteral("StyleButton3");
+        const bool pageStep =
+            name == QStringLiteral("ActiveButton25") || name == QStringLiteral("ActiveButton24");
+        const float side = closeButton ? 255 : pageStep ? 300 : 375;
+        (void)button->Move(0, 0, side, side);
+        button->setFixedSize(closeButton ? QSize(17, 17) : QSize(int(side) / 15, int(side) / 15));
         button->setButtonType(3);
         button->setColorScheme(2);
         button->setBackColor(0x8000000Fu);
         button->setForeColor(0);
         button->setToolTipText(QString::fromLatin1(b.tip));
-        const bool closeButton =
-            name == QStringLiteral("StyleButton1") || name == QStringLiteral("StyleButton3");
         if (closeButton) {
             button->setCaption(QStringLiteral("X"));
-            (void)button->Move(0, 0, 255, 255);
-            button->setFixedSize(17, 17);
         } else {
             button->setCaption(QString());
             button->setPictureNormal(barpictures::forButton(name));
-            const bool pageStep =
-                name == QStringLiteral("ActiveButton25") || name == QStringLiteral("ActiveButton24");
-            const float side = pageStep ? 300 : 375;
-            (void)button->Move(0, 0, side, side);
-            button->setFixedSize(QSize(int(side) / 15, int(side) / 15));
         }
         const Step run = b.run;
         QObject::connect(button, &StyleButton::Click, &m_main, [run] { run(); });

@@ -2,10 +2,30 @@
 #include "toolkit/drawcontext.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 
 namespace plendra {
+
+namespace {
+
+// Owner-drawn labels measure the same short strings in the same font at every paint, and a page paints
+// thousands of them: a short text's extent is kept for the font and the surface's resolution.
+struct ExtentKey
+{
+    QString text;
+    QFont font;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool operator==(const ExtentKey &) const = default;
+    friend size_t qHash(const ExtentKey &k, size_t seed) noexcept
+    {
+        return qHashMulti(seed, k.text, k.font, k.dpiX, k.dpiY);
+    }
+};
+
+} // namespace
 
 void DrawContext::textOut(int x, int y, const QString &text)
 {
@@ -50,8 +70,24 @@ void DrawContext::textOut(int x, int y, const QString &text)
 
 QSize DrawContext::textExtent(const QString &text) const
 {
-    const QFontMetricsF metrics = m_image->isNull() ? QFontMetricsF(m_font) : QFontMetricsF(m_font, m_image);
-    return QSize(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.ascent() + metrics.descent()));
+    constexpr qsizetype kShortest = 64, kKept = 256;
+    thread_local QHash<ExtentKey, QSize> kept;
+    const bool onImage = !m_image->isNull();
+    const bool keep = text.size() <= kShortest;
+    ExtentKey key;
+    if (keep) {
+        key = {text, m_font, onImage ? m_image->logicalDpiX() : -1, onImage ? m_image->logicalDpiY() : -1};
+        if (const auto found = kept.constFind(key); found != kept.cend())
+            return *found;
+    }
+    const QFontMetricsF metrics = onImage ? QFontMetricsF(m_font, m_image) : QFontMetricsF(m_font);
+    const QSize extent(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.ascent() + metrics.descent()));
+    if (keep) {
+        if (kept.size() >= kKept)
+            kept.clear();
+        kept.insert(key, extent);
+    }
+    return extent;
 }
 
 void DrawContext::drawIcon(int x, int y, const QImage &icon)

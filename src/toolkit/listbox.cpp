@@ -3,9 +3,78 @@
 #include "toolkit/controlevents.h"
 #include "toolkit/manywidgets.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QHash>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QStyledItemDelegate>
 
 namespace plendra {
+
+namespace {
+
+// The delegate every list box shares. A list lays out its rows by asking each one's size, and the
+// style finds it by shaping the row's text: a page of thousands of lists shaping the same few names
+// again at every layout. The size of a row of plain text depends only on the text, the font and how
+// the row is shown, so a size found once is kept for every list (the last few thousand).
+class RowSizes final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        // Rows with a picture, a check box, a size of their own, wrapping or a very long text are asked
+        // afresh, as Qt would.
+        const auto asked = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+                           QStyleOptionViewItem::WrapText;
+        if ((row.features & asked) || row.text.size() > kLongestKept ||
+            index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QStyle *style = row.widget ? row.widget->style() : QApplication::style();
+        const Key key{row.text, row.font, style, int(row.features), int(row.decorationPosition)};
+        if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
+            return *found;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_sizes.size() >= kKept)
+            m_sizes.clear();
+        m_sizes.insert(key, size);
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kLongestKept = 1024;
+    static constexpr qsizetype kKept = 4096;
+
+    struct Key
+    {
+        QString text;
+        QFont font;
+        const QStyle *style;
+        int features;
+        int position;
+        bool operator==(const Key &) const = default;
+        friend size_t qHash(const Key &k, size_t seed) noexcept
+        {
+            return qHashMulti(seed, k.text, k.font, k.style, k.features, k.position);
+        }
+    };
+    mutable QHash<Key, QSize> m_sizes;
+};
+
+QStyledItemDelegate *sharedRowSizes()
+{
+    // Made with the application, which deletes it last; lists never own it.
+    static QPointer<RowSizes> shared;
+    if (!shared)
+        shared = new RowSizes(qApp);
+    return shared;
+}
+
+} // namespace
 
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent), Control(this),
@@ -15,6 +84,9 @@ ListBox::ListBox(QWidget *parent)
     events()->setClickOnRelease(false);
     events()->watch(viewport());
     viewport()->setAutoFillBackground(false);
+    QAbstractItemDelegate *own = itemDelegate();
+    setItemDelegate(sharedRowSizes());
+    delete own;
     // ListIndex is the chosen (selected) item; the focus frame may stand elsewhere without choosing.
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionMoved);
     applyLook();

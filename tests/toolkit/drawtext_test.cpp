@@ -1,6 +1,8 @@
 #include "drawpicture_test.h"
 #include "toolkit/drawcontext.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace plendra::test {
@@ -111,6 +113,50 @@ TEST(DrawText, ExtentGrowsWithTheText)
     EXPECT_GT(two.width(), one.width());
     EXPECT_EQ(two.height(), one.height());
     EXPECT_GE(one.height(), 16);
+}
+
+// Extents are kept between measurements; each must still be that of its own font and surface: sizes
+// and weights in turn (and back), and a font in points on surfaces of other resolutions.
+TEST(DrawText, ExtentIsThatOfTheFontAndSurfaceOfEachMeasurement)
+{
+    const auto fontOf = [](int pixels, int points, bool bold) {
+        QFont font = testFont();
+        if (points > 0)
+            font.setPointSize(points);
+        else
+            font.setPixelSize(pixels);
+        font.setBold(bold);
+        return font;
+    };
+    struct Case
+    {
+        int pixels;
+        int points;
+        bool bold;
+        int dpi;
+    };
+    const Case cases[] = {{16, 0, false, 96}, {32, 0, false, 96}, {32, 0, true, 96}, {16, 0, false, 96},
+                          {0, 12, false, 96}, {0, 12, false, 192}, {0, 12, false, 72}, {0, 12, false, 96}};
+    QList<int> heights;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixels << " px " << c.points << " pt " << c.bold << " " << c.dpi);
+        QImage image = blankImage(40, 40);
+        image.setDotsPerMeterX(qRound(c.dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+        DrawContext dc(image);
+        dc.setFont(fontOf(c.pixels, c.points, c.bold));
+        const QFontMetricsF metrics(fontOf(c.pixels, c.points, c.bold), &image);
+        for (const QString &text : {QStringLiteral("X"), QStringLiteral(" "), QStringLiteral("Caption")}) {
+            const QSize expected(qCeil(metrics.horizontalAdvance(text)),
+                                 qCeil(metrics.ascent() + metrics.descent()));
+            EXPECT_EQ(dc.textExtent(text), expected) << text.toStdString();
+        }
+        heights << dc.textExtent(QStringLiteral("X")).height();
+    }
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_EQ(heights[0], heights[3]);
+    EXPECT_LT(heights[4], heights[5]);
+    EXPECT_GT(heights[4], heights[6]);
 }
 
 TEST(DrawIcon, CompositesByAlphaAtItsOwnSizeOrStretched)

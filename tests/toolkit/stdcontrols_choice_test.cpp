@@ -8,10 +8,14 @@
 #include "toolkit/optionbutton.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace plendra::test {
 namespace {
@@ -90,6 +94,50 @@ TEST(ListBoxClick, UserClickOnAnItemClicksOnce)
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.ListIndex(), 2);
     EXPECT_EQ(clicks.count(), 2);
+}
+
+// Lists share what they learn of their rows' sizes; each must still lay out its rows as Qt's own list
+// would for its font and texts, a larger font and a bold one after a smaller one, and a font changed
+// on a shown list.
+TEST(ListBoxRows, ListsOfTheSameTextsEachLayOutTheirRowsForTheirOwnFont)
+{
+    const QStringList texts = {QStringLiteral("Page1"), QStringLiteral("A much longer name of a page"),
+                               QString(), QStringLiteral("Page1")};
+    struct Case
+    {
+        double points;
+        bool bold;
+    };
+    const Case cases[] = {{8, false}, {22, false}, {22, true}, {8, false}, {14, true}};
+    std::vector<std::unique_ptr<ListBox>> lists; // kept, so each list lays out beside the others
+    QList<int> heights;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points << (c.bold ? " bold" : ""));
+        auto &list = lists.emplace_back(std::make_unique<ListBox>());
+        list->setFontSize(c.points);
+        list->setFontBold(c.bold);
+        list->resize(300, 300);
+        for (const QString &text : texts)
+            ASSERT_TRUE(list->AddItem(text).ok());
+        list->show();
+        QListWidget plain;
+        plain.setFont(list->font());
+        plain.resize(300, 300);
+        plain.addItems(texts);
+        plain.show();
+        for (int i = 0; i < int(texts.size()); ++i)
+            EXPECT_EQ(list->visualItemRect(list->item(i)), plain.visualItemRect(plain.item(i))) << i;
+        heights << list->visualItemRect(list->item(0)).height();
+    }
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_EQ(heights[0], heights[3]);
+
+    // A shown list given another font lays its rows out again for it.
+    ListBox &first = *lists.front();
+    first.setFontSize(22);
+    first.setFontBold(true);
+    QApplication::processEvents();
+    EXPECT_EQ(first.visualItemRect(first.item(1)), lists[2]->visualItemRect(lists[2]->item(1)));
 }
 
 TEST(ComboBoxClick, UserChoiceClicksOnceAndTypingChanges)
