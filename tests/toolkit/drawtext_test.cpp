@@ -135,11 +135,12 @@ TEST(DrawText, ExtentIsThatOfTheFontAndSurfaceOfEachMeasurement)
         bool bold;
         int dpi;
     };
-    const Case cases[] = {{16, 0, false, 96}, {32, 0, false, 96}, {32, 0, true, 96}, {16, 0, false, 96},
+    const Case cases[] = {{16, 0, false, 96}, {32, 0, false, 96},  {32, 0, true, 96},  {16, 0, false, 96},
                           {0, 12, false, 96}, {0, 12, false, 192}, {0, 12, false, 72}, {0, 12, false, 96}};
     QList<int> heights;
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pixels << " px " << c.points << " pt " << c.bold << " " << c.dpi);
+        SCOPED_TRACE(testing::Message()
+                     << c.pixels << " px " << c.points << " pt " << c.bold << " " << c.dpi);
         QImage image = blankImage(40, 40);
         image.setDotsPerMeterX(qRound(c.dpi / 0.0254));
         image.setDotsPerMeterY(qRound(c.dpi / 0.0254));
