@@ -84,12 +84,18 @@ ListBox::ListBox(QWidget *parent)
     events()->setClickOnRelease(false);
     events()->watch(viewport());
     viewport()->setAutoFillBackground(false);
-    QAbstractItemDelegate *own = itemDelegate();
-    setItemDelegate(sharedRowSizes());
-    delete own;
+    m_qtDelegate = itemDelegate();
     // ListIndex is the chosen (selected) item; the focus frame may stand elsewhere without choosing.
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionMoved);
     applyLook();
+}
+
+QAbstractItemDelegate *ListBox::itemDelegateForIndex(const QModelIndex &index) const
+{
+    // Asked here rather than set: setting a delegate connects to it by name, a cost each of a page's
+    // thousands of lists would pay.
+    QAbstractItemDelegate *set = QListWidget::itemDelegateForIndex(index);
+    return set == m_qtDelegate ? sharedRowSizes() : set;
 }
 
 int ListBox::ListIndex() const

@@ -38,6 +38,8 @@ public:
     QString Text() const { return List(ListIndex()); }
 
     void copySettingsFrom(const Control &other) override;
+    // The delegate every list box shares, unless one was set for this list.
+    QAbstractItemDelegate *itemDelegateForIndex(const QModelIndex &index) const override;
 
 protected:
     PLENDRA_LOOK_EVENTS(QListWidget)
@@ -54,6 +56,7 @@ protected:
 private:
     void selectionMoved();
 
+    QAbstractItemDelegate *m_qtDelegate = nullptr; // the one Qt made for the list
     int m_lastIndex = -1;
     int m_newIndex = -1;
     int m_quiet = 0;

@@ -84,11 +84,11 @@ bool UserControl::event(QEvent *event)
 
 void UserControl::announceChange(const QString &property)
 {
-    // A control no client has asked about has nothing to announce, and asking here would make its face.
-    if (!QObject::property(kAccessibleMade).toBool())
-        return;
     const bool caption = property == QLatin1String("Caption");
     if (!caption && property != QLatin1String("ToolTipText"))
+        return;
+    // A control no client has asked about has nothing to announce, and asking here would make its face.
+    if (!QObject::property(kAccessibleMade).toBool())
         return;
     // An empty caption leaves the tool tip as the name, so both changes may rename the control.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
