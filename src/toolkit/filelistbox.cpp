@@ -120,19 +120,31 @@ void FileListBox::Refresh()
         return;
     }
     m_listed = true;
-    const FilePattern &pattern = compiledPattern(m_pattern);
-    QStringList names;
-    // Hidden and special files stay out: only plain files (or links to them) are listed.
-    const QStringList entries = listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString &name : entries)
-        if (pattern.matches(name))
-            names << name;
     const auto before = [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     };
-    std::sort(names.begin(), names.end(), before);
-    replaceItems(names, before);
+    // Hidden and special files stay out: only plain files (or links to them) are listed.
+    const QStringList entries = listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    // While a page is read its lists share one listing of each folder: the names the last list chose
+    // from that very listing with the same pattern are this list's too.
+    struct Chosen
+    {
+        QStringList entries;
+        QString pattern;
+        QStringList names;
+    };
+    thread_local Chosen last;
+    if (entries.isEmpty() || !entries.isSharedWith(last.entries) || last.pattern != m_pattern) {
+        const FilePattern &pattern = compiledPattern(m_pattern);
+        QStringList names;
+        for (const QString &name : entries)
+            if (pattern.matches(name))
+                names << name;
+        std::sort(names.begin(), names.end(), before);
+        last = {entries, m_pattern, std::move(names)};
+    }
+    replaceItems(last.names, before);
 }
 
 void FileListBox::copySettingsFrom(const Control &other)

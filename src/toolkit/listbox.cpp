@@ -25,23 +25,25 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyleOptionViewItem row = option;
-        initStyleOption(&row, index);
-        // Rows with a picture, a check box, a size of their own, wrapping or a very long text are asked
-        // afresh, as Qt would.
-        const auto asked = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
-                           QStyleOptionViewItem::WrapText;
-        if ((row.features & asked) || row.text.size() > kLongestKept ||
-            index.data(Qt::SizeHintRole).isValid())
+        // Only a row of plain text is kept: one with a picture, a check box, a font or a size of its own,
+        // a wrapped or very long text is asked afresh, as Qt would. The roles are read one by one, as
+        // filling in the whole row's option for each row costs more than the shaping saved.
+        const QVariant display = index.data(Qt::DisplayRole);
+        if ((option.features & QStyleOptionViewItem::WrapText) || display.typeId() != QMetaType::QString ||
+            index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid() ||
+            index.data(Qt::FontRole).isValid() || index.data(Qt::SizeHintRole).isValid())
             return QStyledItemDelegate::sizeHint(option, index);
-        const QStyle *style = row.widget ? row.widget->style() : QApplication::style();
-        const Key key{row.text, row.font, style, int(row.features), int(row.decorationPosition)};
+        Key key{display.toString(), option.font,
+                option.widget ? option.widget->style() : QApplication::style(), int(option.features),
+                int(option.decorationPosition)};
+        if (key.text.size() > kLongestKept)
+            return QStyledItemDelegate::sizeHint(option, index);
         if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
             return *found;
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (m_sizes.size() >= kKept)
             m_sizes.clear();
-        m_sizes.insert(key, size);
+        m_sizes.insert(std::move(key), size);
         return size;
     }
 

@@ -1,3 +1,4 @@
+#include "system/paths.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/dirlistbox.h"
 #include "toolkit/filelistbox.h"
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace plendra::test {
 namespace {
@@ -110,31 +112,49 @@ TEST_F(FileListFixture, ListsMatchingPlainFilesSortedWithoutRegardToCase)
 }
 
 // Lists read with patterns in turn, more of them than are kept compiled, and back again: each lists
-// what its own pattern matches.
+// what its own pattern matches. Then again while the folders' listings are kept, as a page being read
+// keeps them, with a list of another folder read after each with the same pattern.
 TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
 {
     const struct
     {
         const char *pattern;
         QStringList names;
+        QStringList inSounds;
     } cases[] = {
-        {"*.wav", {"A.wav", "b.wav"}},
-        {"*.mid", {"a.mid"}},
-        {"*.txt", {"c.TXT"}},
-        {"read?", {}},
-        {"read*", {"readme"}},
-        {"a.*", {"a.mid", "A.wav"}},
-        {"*.*", {"a.mid", "A.wav", "b.wav", "c.TXT", "readme"}},
+        {"*.wav", {"A.wav", "b.wav"}, {"x.wav"}},
+        {"*.mid", {"a.mid"}, {}},
+        {"*.txt", {"c.TXT"}, {}},
+        {"read?", {}, {}},
+        {"read*", {"readme"}, {}},
+        {"a.*", {"a.mid", "A.wav"}, {}},
+        {"*.*", {"a.mid", "A.wav", "b.wav", "c.TXT", "readme"}, {"x.wav"}},
     };
-    FileListBox first, second;
+    FileListBox first, second, sounds;
     ASSERT_TRUE(first.setPath(dir.path()).ok());
     ASSERT_TRUE(second.setPath(dir.path()).ok());
-    for (int round = 0; round < 2; ++round)
-        for (const auto &c : cases) {
-            FileListBox &list = (&c - cases) % 2 ? second : first;
-            list.setPattern(QString::fromLatin1(c.pattern));
-            EXPECT_EQ(listed(list), c.names) << c.pattern << " round " << round;
-        }
+    ASSERT_TRUE(sounds.setPath(dir.filePath(QStringLiteral("Sounds"))).ok());
+    for (const bool keptListings : {false, true}) {
+        std::optional<FolderListingsKept> kept;
+        if (keptListings)
+            kept.emplace();
+        // One list of the folder reads a pattern, the other the next pattern, and the list of the other
+        // folder that same next pattern.
+        const int count = int(std::size(cases));
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < count; ++i) {
+                const auto &c = cases[i];
+                const auto &next = cases[(i + 1) % count];
+                SCOPED_TRACE(testing::Message()
+                             << c.pattern << " round " << round << " kept " << keptListings);
+                first.setPattern(QString::fromLatin1(c.pattern));
+                EXPECT_EQ(listed(first), c.names);
+                second.setPattern(QString::fromLatin1(next.pattern));
+                EXPECT_EQ(listed(second), next.names);
+                sounds.setPattern(QString::fromLatin1(next.pattern));
+                EXPECT_EQ(listed(sounds), next.inSounds);
+            }
+    }
 }
 
 TEST_F(FileListFixture, PathTakesStoredSeparatorsAndAnyCaseAndRefusesMissingFolders)
