@@ -1,9 +1,12 @@
 // DrawContext's text, pictures and gradients.
 #include "toolkit/drawcontext.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QPointer>
+#include <QThread>
 #include <QtMath>
 
 namespace plendra {
@@ -24,6 +27,25 @@ struct ExtentKey
         return qHashMulti(seed, k.text, k.font, k.dpiX, k.dpiY);
     }
 };
+
+// The extents kept. They go with the application: a font kept past it would be released after the
+// application's fonts are gone.
+class KeptExtents final : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<ExtentKey, QSize> sizes;
+};
+
+QHash<ExtentKey, QSize> *keptExtents()
+{
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return nullptr;
+    static QPointer<KeptExtents> kept;
+    if (!kept)
+        kept = new KeptExtents(qApp);
+    return &kept->sizes;
+}
 
 } // namespace
 
@@ -71,21 +93,20 @@ void DrawContext::textOut(int x, int y, const QString &text)
 QSize DrawContext::textExtent(const QString &text) const
 {
     constexpr qsizetype kShortest = 64, kKept = 256;
-    thread_local QHash<ExtentKey, QSize> kept;
     const bool onImage = !m_image->isNull();
-    const bool keep = text.size() <= kShortest;
+    QHash<ExtentKey, QSize> *kept = text.size() <= kShortest ? keptExtents() : nullptr;
     ExtentKey key;
-    if (keep) {
+    if (kept) {
         key = {text, m_font, onImage ? m_image->logicalDpiX() : -1, onImage ? m_image->logicalDpiY() : -1};
-        if (const auto found = kept.constFind(key); found != kept.cend())
+        if (const auto found = kept->constFind(key); found != kept->cend())
             return *found;
     }
     const QFontMetricsF metrics = onImage ? QFontMetricsF(m_font, m_image) : QFontMetricsF(m_font);
     const QSize extent(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.ascent() + metrics.descent()));
-    if (keep) {
-        if (kept.size() >= kKept)
-            kept.clear();
-        kept.insert(key, extent);
+    if (kept) {
+        if (kept->size() >= kKept)
+            kept->clear();
+        kept->insert(key, extent);
     }
     return extent;
 }
