@@ -7,13 +7,15 @@
 int main(int argc, char *argv[])
 {
     plendra::prepareWidgetProcess();
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Plendra"));
-    plendra::installAccessibleFactory();
-    plendra::App app(plendra::makeRealServices());
-    app.start();
-    // A start that handed its project to the window that edits it has nothing to show.
-    if (app.hasEnded())
-        return 0;
-    return QApplication::exec();
+    return plendra::runOnDeepStack([&] {
+        QApplication qapp(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Plendra"));
+        plendra::installAccessibleFactory();
+        plendra::App app(plendra::makeRealServices());
+        app.start();
+        // A start that handed its project to the window that edits it has nothing to show.
+        if (app.hasEnded())
+            return 0;
+        return QApplication::exec();
+    });
 }

@@ -31,17 +31,19 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     plendra::prepareWidgetProcess();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto &drops = plendra::bench::drops();
-    while (!drops.empty()) {
-        const std::function<void()> drop = std::move(drops.back());
-        drops.pop_back();
-        drop();
-    }
-    return 0;
+    return plendra::runOnDeepStack([&] {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        auto &drops = plendra::bench::drops();
+        while (!drops.empty()) {
+            const std::function<void()> drop = std::move(drops.back());
+            drops.pop_back();
+            drop();
+        }
+        return 0;
+    });
 }

@@ -10,8 +10,22 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+#include <cstdint>
 #include <malloc.h>
 #include <optional>
+#include <sys/mman.h>
+#include <ucontext.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLENDRA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLENDRA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef PLENDRA_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace plendra {
 
@@ -96,7 +110,85 @@ void paintInStackingOrder()
     QTimer::singleShot(0, app, settleNoSubtraction);
 }
 
+// Qt paints a widget's children by a call for each child that lies in the painted region, nested in the
+// call for the one above it, and no widget is opaque here (see StackingOrderPainter): each object of a
+// page in view takes about 300 bytes of stack while the page is painted. The usual 8 MB stack held
+// some 28,000, and a page may hold 16 kinds of 32,767 objects each (150 MB). The room is only reserved:
+// memory is taken as the stack reaches it.
+constexpr std::size_t kDeepStackBytes = std::size_t(1) << 29;
+// Unmapped at the stack's far end, so that going past it stops the process rather than writing over
+// other memory.
+constexpr std::size_t kStackGuardBytes = std::size_t(1) << 16;
+
+struct DeepStackRun
+{
+    const std::function<int()> *body = nullptr;
+    int result = 0;
+    ucontext_t caller{};
+    ucontext_t deep{};
+    // The caller's stack, for the sanitizer's account of which stack is in use.
+    const void *callerBottom = nullptr;
+    std::size_t callerSize = 0;
+};
+
+// The sanitizer keeps its own account of the stack in use; each switch is told to it.
+void startSwitch([[maybe_unused]] void **fakeStack, [[maybe_unused]] const void *bottom,
+                 [[maybe_unused]] std::size_t size)
+{
+#ifdef PLENDRA_ADDRESS_SANITIZER
+    __sanitizer_start_switch_fiber(fakeStack, bottom, size);
+#endif
+}
+
+void finishSwitch([[maybe_unused]] void *fakeStack, [[maybe_unused]] const void **bottom,
+                  [[maybe_unused]] std::size_t *size)
+{
+#ifdef PLENDRA_ADDRESS_SANITIZER
+    __sanitizer_finish_switch_fiber(fakeStack, bottom, size);
+#endif
+}
+
+// The deep stack's first call. The run's address comes in two halves: a context's entry takes ints.
+void runOnThisStack(unsigned high, unsigned low)
+{
+    auto *run = reinterpret_cast<DeepStackRun *>((std::uintptr_t(high) << 32) | std::uintptr_t(low));
+    finishSwitch(nullptr, &run->callerBottom, &run->callerSize);
+    run->result = (*run->body)();
+    // Back to the caller (the context's link) for good: this stack is not entered again.
+    startSwitch(nullptr, run->callerBottom, run->callerSize);
+}
+
 } // namespace
+
+int runOnDeepStack(const std::function<int()> &body)
+{
+    void *const reserved = ::mmap(nullptr, kDeepStackBytes, PROT_READ | PROT_WRITE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    // Without the room (a limit on the process's address space), the process runs as it would have.
+    if (reserved == MAP_FAILED)
+        return body();
+    (void)::mprotect(reserved, kStackGuardBytes, PROT_NONE);
+    DeepStackRun run;
+    run.body = &body;
+    if (::getcontext(&run.deep) != 0) {
+        ::munmap(reserved, kDeepStackBytes);
+        return body();
+    }
+    char *const bottom = static_cast<char *>(reserved) + kStackGuardBytes;
+    const std::size_t size = kDeepStackBytes - kStackGuardBytes;
+    run.deep.uc_stack.ss_sp = bottom;
+    run.deep.uc_stack.ss_size = size;
+    run.deep.uc_link = &run.caller;
+    const auto address = reinterpret_cast<std::uintptr_t>(&run);
+    ::makecontext(&run.deep, reinterpret_cast<void (*)()>(&runOnThisStack), 2, unsigned(address >> 32),
+                  unsigned(address & 0xffffffffU));
+    void *fakeStack = nullptr;
+    startSwitch(&fakeStack, bottom, size);
+    ::swapcontext(&run.caller, &run.deep);
+    finishSwitch(fakeStack, nullptr, nullptr);
+    ::munmap(reserved, kDeepStackBytes);
+    return run.result;
+}
 
 void prepareWidgetProcess()
 {

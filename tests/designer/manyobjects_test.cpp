@@ -1,5 +1,6 @@
 // The largest page of one kind the program writes (Add allows 32,767 buttons) goes round: saved, left
-// for an empty page, loaded back, and its first, middle and last buttons selected by a press.
+// for an empty page, loaded back, and its first, middle and last buttons selected by a press. A page of
+// more objects than that, all in view, is painted whole.
 #include "designer/kindcodes.h"
 #include "selectiontest.h"
 
@@ -52,6 +53,37 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
         EXPECT_EQ(form.tagg.text(), QString::number(index));
         EXPECT_EQ(panel.Text1->Text(), QStringLiteral("Button %1").arg(index));
     }
+}
+
+// Objects added and left where Add puts them pile up in one place. Qt paints each object in view in a
+// call nested in the one for the object above it: a pile of some 30,000 ran past the usual stack.
+TEST_F(ManyObjectsTest, APileOfObjectsBeyondTheUsualStackIsPaintedAndItsTopObjectSelects)
+{
+    constexpr int kLabels = 16000;
+    form.page.assign(QStringLiteral("1"));
+    for (int i = 1; i <= kMostObjects; ++i) {
+        StyleButton *b = placeAt(form.Command1, i);
+        b->setCaption(QStringLiteral("Button %1").arg(i));
+    }
+    for (int i = 1; i <= kLabels; ++i)
+        placeAt(form.Label1, i)->setCaption(QStringLiteral("Label %1").arg(i));
+    ASSERT_TRUE(form.Save().ok());
+
+    form.page.setText(QStringLiteral("2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    ASSERT_EQ(form.n.text(), QString::number(kMostObjects + kLabels));
+    form.repaint();
+    const QImage shown = form.grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+
+    // A press on the pile selects the object drawn on top of it.
+    Label *top = form.Label1.find(kLabels);
+    ASSERT_NE(top, nullptr);
+    press(*top);
+    EXPECT_EQ(form.copy_id.text(), kind::Label);
+    EXPECT_EQ(form.lb.text(), QString::number(kLabels));
 }
 
 } // namespace

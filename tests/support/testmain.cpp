@@ -1,4 +1,5 @@
-// The main() of every Qt test executable: widgets need an application object.
+// The main() of every Qt test executable: widgets need an application object, on the stack the
+// program gives them.
 #include "toolkit/widgetprocess.h"
 
 #include <QApplication>
@@ -9,7 +10,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     plendra::prepareWidgetProcess();
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return plendra::runOnDeepStack([&] {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        return RUN_ALL_TESTS();
+    });
 }
