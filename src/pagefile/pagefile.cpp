@@ -9,9 +9,9 @@
 #include "panel/form2.h"
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
-#include "toolkit/listview.h"
 #include "system/fileops.h"
 #include "system/paths.h"
+#include "toolkit/listview.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,6 +27,17 @@ Error pageNotRead()
             QStringLiteral("Save")};
 }
 
+// A page is read back only up to the most that is read of a file: one written larger would be refused
+// at its next load, and from then on never saved over.
+Error pageTooLargeToReadBack()
+{
+    Error error = errors::pathFileAccess();
+    error.source = QStringLiteral("Save");
+    error.reason = QStringLiteral("the page would be larger than %1 MB, the most that is read of a page file")
+                       .arg(kLargestReadFile >> 20);
+    return error;
+}
+
 } // namespace
 
 Status PageFile::save()
@@ -40,7 +51,10 @@ Status PageFile::save()
     if (m_unread.contains(*path))
         return pageNotRead();
     // The whole page is made first; the file is replaced only once the new content is complete.
-    return replaceFileContent(*path, PageWriter::pageBytes(m_form));
+    const QByteArray bytes = PageWriter::pageBytes(m_form);
+    if (bytes.size() > kLargestReadFile)
+        return pageTooLargeToReadBack();
+    return replaceFileContent(*path, bytes);
 }
 
 void PageFile::loadOpen()

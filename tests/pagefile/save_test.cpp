@@ -3,6 +3,7 @@
 #include "pagefiletest.h"
 
 #include "shell/mdiform1.h"
+#include "system/fileops.h"
 #include "toolkit/statuspanel.h"
 
 #include <QDir>
@@ -52,6 +53,34 @@ TEST_F(SaveTest, CodeThreeSavesAndReportsAFailureOnTheStatusBar)
     form().t.setText(QStringLiteral("3"));
     EXPECT_FALSE(form().lastSaveStatus().ok());
     EXPECT_TRUE(app().mdiForm1().st->Panels(2)->text().startsWith(QStringLiteral("Page 1 not saved")));
+}
+
+// A page larger than the most that is read of a page file would be refused at its next load, and then
+// never saved over: it is not written, the old file stays, and the save (here the timed one) says why.
+TEST_F(SaveTest, APageTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays)
+{
+    StyleButton *b = form().Command1.load(1).value();
+    b->setCaption(QStringLiteral("Short"));
+    ASSERT_TRUE(form().Save().ok());
+    const QByteArray before = readFile(pagePath(1));
+
+    b->setCaption(QString(int(kLargestReadFile), QLatin1Char('x')));
+    form().t.setText(QStringLiteral("3"));
+    const Status saved = form().lastSaveStatus();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("larger than 64 MB")))
+        << saved.error().explained().toStdString();
+    EXPECT_TRUE(app().mdiForm1().st->Panels(2)->text().startsWith(QStringLiteral("Page 1 not saved")));
+    EXPECT_EQ(readFile(pagePath(1)), before);
+
+    // Back within the bound, the page saves and reads back whole.
+    const QString longest(int(kLargestReadFile) - 4096, QLatin1Char('y'));
+    b->setCaption(longest);
+    ASSERT_TRUE(form().Save().ok());
+    form().page.setText(QStringLiteral("2"));
+    form().page.setText(QStringLiteral("1"));
+    ASSERT_NE(form().Command1.find(1), nullptr);
+    EXPECT_EQ(form().Command1.find(1)->Caption(), longest);
 }
 
 TEST_F(SaveTest, DoubleQuotesNeverReachAField)
