@@ -1,6 +1,6 @@
 // The largest pages the program writes, loaded and selected: 32,767 buttons (as many as Add allows of
-// one kind), and a page of all sixteen kinds with 4,096 objects of each (65,536). Goal: a page loads,
-// and its objects select, within 5 seconds and 1 GB.
+// one kind), and a page of all sixteen kinds with 4,096 objects of each (65,536), laid out in a grid
+// and piled in one place. Goal: a page loads, and its objects select, within 5 seconds and 1 GB.
 //
 // The page is written in this process; the load runs in a child process (this program again, running
 // only BM_LoadInChild), so its peak memory (maxrss, from wait4) is the load's own and not the
@@ -36,7 +36,7 @@ namespace {
 const char *const kProjectVariable = "PLENDRA_MANY_OBJECTS_PROJECT";
 
 // Page 1 of a new project: `buttons` buttons alone, or `perKind` objects of each of the sixteen kinds.
-void writePage(const QString &folder, int buttons, int perKind)
+void writePage(const QString &folder, int buttons, int perKind, bench::Placement placement)
 {
     QDir(folder).mkpath(QStringLiteral("Data"));
     App app(makeRealServices());
@@ -50,7 +50,7 @@ void writePage(const QString &folder, int buttons, int perKind)
         b->show();
     }
     if (perKind > 0)
-        bench::buildMixedPage(f, perKind * bench::kObjectKinds, true);
+        bench::buildMixedPage(f, perKind * bench::kObjectKinds, placement);
     (void)f.Save();
 }
 
@@ -77,8 +77,8 @@ void BM_LoadInChild(benchmark::State &state)
                 return;
             QWidget *w = c->widget();
             const QPoint at = w->rect().center();
-            QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w, &press);
             const QPoint onPage = f.mapFromGlobal(w->mapToGlobal(QPoint()));
             QMouseEvent release(QEvent::MouseButtonRelease, onPage, f.mapToGlobal(onPage), Qt::LeftButton,
@@ -92,7 +92,8 @@ void BM_LoadInChild(benchmark::State &state)
         const double seconds = clock.nsecsElapsed() / 1e9;
         QFile out(folder + QStringLiteral(".time"));
         if (out.open(QIODevice::WriteOnly))
-            out.write(QByteArray::number(seconds) + ' ' + f.tagg.text().toLatin1() + ' ' + f.n.text().toLatin1());
+            out.write(QByteArray::number(seconds) + ' ' + f.tagg.text().toLatin1() + ' ' +
+                      f.n.text().toLatin1());
     }
 }
 
@@ -142,10 +143,11 @@ std::optional<ChildRun> loadInChild(const QString &folder)
     return run;
 }
 
-void runPage(benchmark::State &state, int buttons, int perKind)
+void runPage(benchmark::State &state, int buttons, int perKind,
+             bench::Placement placement = bench::Placement::Grid)
 {
     QTemporaryDir project;
-    writePage(project.path(), buttons, perKind);
+    writePage(project.path(), buttons, perKind, placement);
     ChildRun worst;
     for (auto _ : state) {
         const std::optional<ChildRun> run = loadInChild(project.path());
@@ -175,8 +177,15 @@ void BM_PageOf16KindsOf4096(benchmark::State &state)
     runPage(state, 0, 4096);
 }
 
+// The same page with every object in one place: all of them are in view and painted.
+void BM_PileOf16KindsOf4096(benchmark::State &state)
+{
+    runPage(state, 0, 4096, bench::Placement::Pile);
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadInChild)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOf32767Buttons)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOf16KindsOf4096)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileOf16KindsOf4096)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

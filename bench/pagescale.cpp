@@ -42,7 +42,7 @@ struct Project
         for (int page = 1; page <= 2; ++page) {
             f.page.assign(QString::number(page));
             f.LoadOpen();
-            bench::buildMixedPage(f, objects, true);
+            bench::buildMixedPage(f, objects, bench::Placement::Grid);
             (void)f.Save();
         }
         f.openProject(folder.path());
@@ -107,7 +107,8 @@ void BM_PageSwitch(benchmark::State &state)
         project.settle();
         next = 1 - next;
     }
-    if (project.form().Command1.Count() != (state.range(0) + bench::kObjectKinds - 1) / bench::kObjectKinds + 1)
+    if (project.form().Command1.Count() !=
+        (state.range(0) + bench::kObjectKinds - 1) / bench::kObjectKinds + 1)
         state.SkipWithError("the pages did not come back as saved");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

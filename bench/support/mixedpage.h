@@ -90,17 +90,34 @@ inline QWidget *createPlainWidget(QWidget *parent, int kind)
     return w;
 }
 
+// Where buildMixedPage places its objects.
+enum class Placement {
+    // One pixel apart, 40 to a row, two pixels between rows: they pile up in one corner.
+    Staggered,
+    // Each in a cell of its own, 40 to a row, so the window shows about the same number of them
+    // whatever the page's size.
+    Grid,
+    // All in one place, as objects added and never moved are: every object is in view and painted.
+    Pile,
+};
+
 // `objects` page objects, the kinds in turn, each placed on the page, tagged and shown, so their
-// records carry real values. With `grid` each stands in a cell of its own, 40 to a row, so the window
-// shows about the same number of them whatever the page's size; otherwise they pile up in one corner.
-inline void buildMixedPage(Form1 &f, int objects, bool grid = false)
+// records carry real values.
+inline void buildMixedPage(Form1 &f, int objects, Placement placement = Placement::Staggered)
 {
     for (int i = 0; i < objects; ++i) {
         Control *c = createBareObject(f, i % kObjectKinds, i / kObjectKinds + 1);
-        if (grid)
-            (void)c->Move(float(1200 * (i % 40)), float(300 * (i / 40)), 1200, 300);
-        else
+        switch (placement) {
+        case Placement::Staggered:
             (void)c->Move(float(15 * (i % 40)), float(30 * (i / 40)), 1200, 300);
+            break;
+        case Placement::Grid:
+            (void)c->Move(float(1200 * (i % 40)), float(300 * (i / 40)), 1200, 300);
+            break;
+        case Placement::Pile:
+            (void)c->Move(0, 0, 1200, 300);
+            break;
+        }
         c->setTag(QStringLiteral("EXE***Sepa***setup%1.exe").arg(i));
         c->setToolTipText(QStringLiteral("Object %1").arg(i));
         c->widget()->show();
