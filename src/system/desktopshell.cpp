@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -45,53 +46,108 @@ struct CopyPlan
     QStringList leftOut;    // links not followed, each with why
 };
 
-// Adds what the real folder `folder` holds to the plan, landing under `relative`. `entered` holds the
-// real folders the walk is inside, the copy's root first.
-void planFolder(const QString &root, const QString &folder, const QString &relative, QStringList &entered,
-                CopyPlan &plan)
+// A link to a folder met in the walk, followed once the folders themselves are planned.
+struct FolderLink
 {
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString landing =
-            relative.isEmpty() ? info.fileName() : relative + QLatin1Char('/') + info.fileName();
-        QString from = path;
-        if (info.isSymLink()) {
+    QString target;      // the real folder it leads to
+    QString relative;    // where its copy lands
+    QStringList entered; // the real folders the link lies in, the copy's root first
+};
+
+// Plans the copy of a folder: first the folders and files as they are, then, in the order they are met,
+// the content of the folders that links lead to.
+class CopyPlanner
+{
+public:
+    CopyPlanner(const QString &root, CopyPlan &plan) : m_root(root), m_plan(plan) {}
+
+    void plan()
+    {
+        m_copies[m_root] = 1;
+        planFolder(m_root, {}, {m_root});
+        // Links met while a link's folder is copied join the queue.
+        for (std::size_t i = 0; i < m_links.size(); ++i) {
+            const FolderLink link = m_links[i];
+            if (m_copies.value(link.target) >= kMostCopies) {
+                leaveOut(link.relative, QStringLiteral("it leads to a folder copied already"));
+                continue;
+            }
+            ++m_copies[link.target];
+            m_plan.folders << link.relative;
+            QStringList entered = link.entered;
+            entered << link.target;
+            planFolder(link.target, link.relative, entered);
+        }
+    }
+
+private:
+    // Links that lead to one folder again and again, each level of folders to the next twice over,
+    // would copy the deepest folder once for every path through them: 2 to the power of the depth. A
+    // folder is copied where it is and once more through a link, never more.
+    static constexpr int kMostCopies = 2;
+
+    void leaveOut(const QString &relative, const QString &why)
+    {
+        m_plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(relative), why);
+    }
+
+    // Adds what the real folder `folder` holds to the plan, landing under `relative`. `entered` holds
+    // the real folders the walk is inside, the copy's root first.
+    void planFolder(const QString &folder, const QString &relative, const QStringList &entered)
+    {
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QFileInfo info = it.fileInfo();
+            const QString landing =
+                relative.isEmpty() ? info.fileName() : relative + QLatin1Char('/') + info.fileName();
+            if (!info.isSymLink()) {
+                if (!info.isDir()) {
+                    m_plan.files.push_back({path, landing});
+                } else if (m_copies.value(path) >= kMostCopies) {
+                    // Only in a folder copied through a link: where it is, it is met first.
+                    leaveOut(landing, QStringLiteral("it is a folder copied already"));
+                } else {
+                    ++m_copies[path];
+                    m_plan.folders << landing;
+                    QStringList inside = entered;
+                    inside << path;
+                    planFolder(path, landing, inside);
+                }
+                continue;
+            }
             // A link is followed only where it stays inside the folder copied: a private file or a
             // whole disk elsewhere is not the user's to hand on with it.
-            from = info.canonicalFilePath();
-            if (!resolveStoredPath(root, path.mid(root.size() + 1))) {
-                plan.leftOut << QStringLiteral("%1: it leads %2")
-                                    .arg(QDir::toNativeSeparators(landing),
-                                         from.isEmpty() ? QStringLiteral("nowhere")
-                                                        : QStringLiteral("outside the folder"));
+            const QString from = info.canonicalFilePath();
+            if (!resolveStoredPath(m_root, path.mid(m_root.size() + 1))) {
+                leaveOut(landing, from.isEmpty() ? QStringLiteral("it leads nowhere")
+                                                 : QStringLiteral("it leads outside the folder"));
+                continue;
+            }
+            if (!info.isDir()) {
+                m_plan.files.push_back({from, landing});
                 continue;
             }
             // A link to a folder the walk is inside (or to one holding it) would copy without end.
-            if (info.isDir() && std::any_of(entered.cbegin(), entered.cend(),
-                                            [&](const QString &inside) { return isInside(inside, from); })) {
-                plan.leftOut << QStringLiteral("%1: it leads back into a folder that holds it")
-                                    .arg(QDir::toNativeSeparators(landing));
+            if (std::any_of(entered.cbegin(), entered.cend(),
+                            [&](const QString &inside) { return isInside(inside, from); })) {
+                leaveOut(landing, QStringLiteral("it leads back into a folder that holds it"));
                 continue;
             }
-        }
-        if (info.isDir()) { // a link's target for a link
-            plan.folders << landing;
-            entered << from;
-            planFolder(root, from, landing, entered, plan);
-            entered.removeLast();
-        } else {
-            plan.files.push_back({from, landing});
+            m_links.push_back({from, landing, entered});
         }
     }
-}
+
+    const QString m_root;
+    CopyPlan &m_plan;
+    std::vector<FolderLink> m_links;
+    QHash<QString, int> m_copies; // by real folder, the times its content is planned
+};
 
 CopyPlan planCopy(const QString &source, const QString &target)
 {
     CopyPlan plan;
-    QStringList entered{source};
-    planFolder(source, source, {}, entered, plan);
+    CopyPlanner(source, plan).plan();
     std::sort(plan.folders.begin(), plan.folders.end());
     std::sort(plan.files.begin(), plan.files.end(),
               [](const PlannedFile &a, const PlannedFile &b) { return a.relative < b.relative; });

@@ -376,6 +376,40 @@ TEST_F(ShellCopy, LinksAreFollowedOnlyInsideTheFolderCopiedAndTheOthersAreNamedA
     EXPECT_FALSE(told.text.contains(QStringLiteral("alias")));
 }
 
+// Links that lead to the same folder again and again, each level to the next twice over, would copy the
+// deepest folder once for every path through them: 2 to the power of the depth. Each folder's content is
+// copied once where it is and once more through a link; the links beyond are left out and named.
+TEST_F(ShellCopy, LinksLeadingToOneFolderManyTimesOverCopyItAtMostOnceMore)
+{
+    constexpr int kDepth = 30;
+    const auto level = [&](int i) { return QStringLiteral("F%1").arg(i); };
+    QString path;
+    for (int i = 0; i <= kDepth; ++i) {
+        path += (i ? QStringLiteral("/") : QString()) + level(i);
+        writeFile(source(path + QStringLiteral("/file.txt")), QByteArray::number(i));
+    }
+    path.clear();
+    for (int i = 0; i < kDepth; ++i) {
+        path += (i ? QStringLiteral("/") : QString()) + level(i);
+        const QString next = source(path + QLatin1Char('/') + level(i + 1));
+        for (const char *name : {"/a", "/b"})
+            ASSERT_TRUE(QFile::link(next, source(path + QLatin1String(name))));
+    }
+
+    ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+    qsizetype copies = 0;
+    QDirIterator all(target(QStringLiteral("F0")), QStringList{QStringLiteral("file.txt")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+    for (; all.hasNext(); all.next())
+        ++copies;
+    EXPECT_GE(copies, kDepth + 1);
+    EXPECT_LE(copies, 2 * (kDepth + 1));
+    EXPECT_EQ(readFile(target(QStringLiteral("F0/F1/F2/file.txt"))), QByteArray("2"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("it leads to a folder copied already")))
+        << prompts.shown[0].text.toStdString();
+}
+
 TEST(ShellOpen, TargetsBecomeLocalFilesOrAddresses)
 {
     QTemporaryDir dir;
