@@ -26,6 +26,10 @@
 #ifdef PLENDRA_ADDRESS_SANITIZER
 #include <sanitizer/common_interface_defs.h>
 #endif
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define PLENDRA_HAVE_VALGRIND 1
+#endif
 
 namespace plendra {
 
@@ -179,6 +183,10 @@ int runOnDeepStack(const std::function<int()> &body)
     run.deep.uc_stack.ss_sp = bottom;
     run.deep.uc_stack.ss_size = size;
     run.deep.uc_link = &run.caller;
+#ifdef PLENDRA_HAVE_VALGRIND
+    // Under a memory checker, so that it takes the switch for a stack and not for a wild write.
+    const unsigned stackId = VALGRIND_STACK_REGISTER(bottom, bottom + size);
+#endif
     const auto address = reinterpret_cast<std::uintptr_t>(&run);
     ::makecontext(&run.deep, reinterpret_cast<void (*)()>(&runOnThisStack), 2, unsigned(address >> 32),
                   unsigned(address & 0xffffffffU));
@@ -186,6 +194,9 @@ int runOnDeepStack(const std::function<int()> &body)
     startSwitch(&fakeStack, bottom, size);
     ::swapcontext(&run.caller, &run.deep);
     finishSwitch(fakeStack, nullptr, nullptr);
+#ifdef PLENDRA_HAVE_VALGRIND
+    VALGRIND_STACK_DEREGISTER(stackId);
+#endif
     ::munmap(reserved, kDeepStackBytes);
     return run.result;
 }
