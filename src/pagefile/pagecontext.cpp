@@ -37,8 +37,8 @@ std::optional<QString> PageContext::objectFilePath(int index, const QString &suf
 
 std::optional<QString> PageContext::cursorFilePath(int index, const QString &suffix) const
 {
-    return projectPath(QStringLiteral("Data\\") + pageText() + QLatin1Char('p') + QString::number(index) + suffix +
-                       QStringLiteral(".ico"));
+    return projectPath(QStringLiteral("Data\\") + pageText() + QLatin1Char('p') + QString::number(index) +
+                       suffix + QStringLiteral(".ico"));
 }
 
 bool PageContext::mayBeInDataFolder(const QString &name) const
@@ -73,7 +73,12 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
     const std::optional<QString> path = objectFilePath(index, suffix, extension);
     if (!path)
         return errors::fileNotFound();
-    return Picture::load(*path);
+    return m_pictures ? m_pictures->load(*path) : Picture::load(*path);
+}
+
+void PageContext::budgetPictures(qint64 bytes) const
+{
+    m_pictures = std::make_shared<PictureBudget>(bytes);
 }
 
 void PageContext::setObjectShown(QWidget &object, bool shown) const

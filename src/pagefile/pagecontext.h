@@ -59,6 +59,11 @@ public:
     void setObjectShown(QWidget &object, bool shown) const;
     void holdObjectShows() const;
     void showHeldObjects() const;
+    // From here on, the objects' pictures read by this context and its copies take at most about
+    // `bytes` of memory together (see PictureBudget).
+    void budgetPictures(qint64 bytes) const;
+    // Whether a picture was left unread for that.
+    bool picturesRefused() const { return m_pictures && m_pictures->spent(); }
     // Told after each record while shows are held: the events the records' objects posted are handled
     // every few objects (see `EventRounds`).
     void recordRead() const;
@@ -81,6 +86,7 @@ private:
         QHash<const QWidget *, std::size_t> placeOf;
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
+    mutable std::shared_ptr<PictureBudget> m_pictures; // shared by the copies, as the shows are
 };
 
 } // namespace plendra

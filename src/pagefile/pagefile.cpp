@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 namespace plendra {
@@ -26,6 +27,11 @@ Error pageNotRead()
     return {75, QStringLiteral("The page file could not be read, so it is not replaced"),
             QStringLiteral("Save")};
 }
+
+// What the pictures of a page's objects may take in memory together: a few hundred full-screen
+// pictures. Each object keeps its pictures in files of its own, and a file of a few kilobytes may hold
+// a picture of 100 MB: a page of such objects from someone else would take all the memory there is.
+constexpr qint64 kPagePictureBytes = qint64(512) << 20;
 
 // A page is read back only up to the most that is read of a file: one written larger would be refused
 // at its next load, and from then on never saved over.
@@ -99,15 +105,27 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     const FolderListingsKept listingsKept;
     page.holdObjectShows();
+    page.budgetPictures(kPagePictureBytes);
+    const QScopedValueRollback<const PageContext *> reading(m_reading, &page);
     const bool read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
     repaintWindows();
+    if (page.picturesRefused())
+        m_app.prompts().message(
+            QStringLiteral("Some pictures of page %1 are not shown: together the page's pictures would take "
+                           "more than %2 MB of memory.\n\nTheir files are kept as they are.")
+                .arg(m_form.page.text())
+                .arg(kPagePictureBytes >> 20),
+            MsgButtons::OK, MsgIcon::Exclamation);
     return read;
 }
 
 void PageFile::picpath(Image &pic, const QString &)
 {
-    ViewRecords::loadPicture(PageContext(m_form, m_app), pic);
+    if (m_reading)
+        ViewRecords::loadPicture(*m_reading, pic);
+    else
+        ViewRecords::loadPicture(PageContext(m_form, m_app), pic);
 }
 
 void PageFile::removeObjects(Form1 &f)

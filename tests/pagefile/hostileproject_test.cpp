@@ -6,8 +6,10 @@
 #include "support/childprocess.h"
 #include "system/fileops.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <functional>
 #include <sys/stat.h>
@@ -124,9 +126,60 @@ TEST_F(HostileProjectTest, AnUnreadablePageSaysWhyAndIsNeverSavedOver)
 
         form().t.setText(QStringLiteral("3"));
         const QString status = app().mdiForm1().st->Panels(2)->text();
-        EXPECT_TRUE(status.startsWith(QStringLiteral("Page %1 not saved: ").arg(c.page))) << status.toStdString();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Page %1 not saved: ").arg(c.page)))
+            << status.toStdString();
         EXPECT_TRUE(c.untouched(pagePath(c.page)));
     }
+}
+
+// A picture file of a few kilobytes may hold a picture of 100 MB: a page of many objects with such
+// pictures would take all the memory there is. The first pictures are read, up to what a page's pictures
+// are given, and the others are not; the load says so once, and every file stays as it was.
+TEST_F(HostileProjectTest, PicturesBeyondWhatAPageIsGivenAreNotReadAndTheirFilesStay)
+{
+    constexpr int kImages = 8;
+    QImage large(5000, 5000, QImage::Format_RGB32); // 100 MB in memory, a few kilobytes as a PNG
+    large.fill(Qt::darkGreen);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && large.save(&buffer, "PNG"));
+    }
+    large = QImage();
+    for (int i = 1; i <= kImages; ++i) {
+        Image *p = form().pic.load(i).value();
+        (void)p->Move(150 * i, 150, 1500, 1500);
+        p->setStretch(true);
+        p->show();
+        writeFile(dataPath(QStringLiteral("1P%1.pic").arg(i)), png);
+    }
+    StyleButton *b = form().Command1.load(1).value();
+    b->show();
+    writeFile(dataPath(QStringLiteral("1P1but.pic")), png);
+    ASSERT_TRUE(form().Save().ok());
+    const QByteArray page = readFile(pagePath(1));
+
+    fakes.prompts->shown.clear();
+    form().page.setText(QStringLiteral("2"));
+    form().page.setText(QStringLiteral("1"));
+    ASSERT_EQ(form().pic.Count(), kImages + 1);
+    // 512 MB: five pictures and the one that goes past.
+    int read = form().Command1.find(1)->PictureNormal().width() == 5000 ? 1 : 0;
+    for (int i = 1; i <= kImages; ++i)
+        read += form().pic.find(i)->Picture().width() == 5000 ? 1 : 0;
+    EXPECT_EQ(read, 6);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.startsWith(
+        QStringLiteral("Some pictures of page 1 are not shown: together the page's pictures would take more "
+                       "than 512 MB of memory.")))
+        << fakes.prompts->shown[0].text.toStdString();
+
+    // Saved again, the page is as it was, and so is every picture file.
+    ASSERT_TRUE(form().Save().ok());
+    EXPECT_EQ(readFile(pagePath(1)), page);
+    for (int i = 1; i <= kImages; ++i)
+        EXPECT_EQ(readFile(dataPath(QStringLiteral("1P%1.pic").arg(i))), png) << i;
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("1P1but.pic"))), png);
 }
 
 // A data folder that cannot be written (a project on a read-only disc or share): the save says so,
