@@ -73,12 +73,25 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
     const std::optional<QString> path = objectFilePath(index, suffix, extension);
     if (!path)
         return errors::fileNotFound();
-    return m_pictures ? m_pictures->load(*path) : Picture::load(*path);
+    return m_budget ? m_budget->pictures.load(*path) : Picture::load(*path);
 }
 
-void PageContext::budgetPictures(qint64 bytes) const
+void PageContext::budgetFiles(qint64 pictureBytes, qint64 richTextBytes) const
 {
-    m_pictures = std::make_shared<PictureBudget>(bytes);
+    m_budget = std::make_shared<FileBudget>(FileBudget{PictureBudget(pictureBytes), richTextBytes});
+}
+
+bool PageContext::mayReadRichText(const QString &path) const
+{
+    if (!m_budget)
+        return true;
+    const qint64 size = QFileInfo(path).size();
+    if (size > m_budget->richTextLeft) {
+        m_budget->richTextRefused = true;
+        return false;
+    }
+    m_budget->richTextLeft -= size;
+    return true;
 }
 
 void PageContext::setObjectShown(QWidget &object, bool shown) const

@@ -60,10 +60,15 @@ public:
     void holdObjectShows() const;
     void showHeldObjects() const;
     // From here on, the objects' pictures read by this context and its copies take at most about
-    // `bytes` of memory together (see PictureBudget).
-    void budgetPictures(qint64 bytes) const;
+    // `pictureBytes` of memory together (see PictureBudget), and their rich text files `richTextBytes`.
+    void budgetFiles(qint64 pictureBytes, qint64 richTextBytes) const;
     // Whether a picture was left unread for that.
-    bool picturesRefused() const { return m_pictures && m_pictures->spent(); }
+    bool picturesRefused() const { return m_budget && m_budget->pictures.spent(); }
+    // Whether the rich text file at `path` fits in what is left for rich texts; it is counted if it
+    // does. Always true without a budget.
+    bool mayReadRichText(const QString &path) const;
+    // Whether a rich text file was left unread for that.
+    bool richTextsRefused() const { return m_budget && m_budget->richTextRefused; }
     // Told after each record while shows are held: the events the records' objects posted are handled
     // every few objects (see `EventRounds`).
     void recordRead() const;
@@ -86,7 +91,14 @@ private:
         QHash<const QWidget *, std::size_t> placeOf;
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
-    mutable std::shared_ptr<PictureBudget> m_pictures; // shared by the copies, as the shows are
+    // What a page load may read of the files its objects name, shared by the copies as the shows are.
+    struct FileBudget
+    {
+        PictureBudget pictures;
+        qint64 richTextLeft;
+        bool richTextRefused = false;
+    };
+    mutable std::shared_ptr<FileBudget> m_budget;
 };
 
 } // namespace plendra

@@ -32,6 +32,10 @@ Error pageNotRead()
 // pictures. Each object keeps its pictures in files of its own, and a file of a few kilobytes may hold
 // a picture of 100 MB: a page of such objects from someone else would take all the memory there is.
 constexpr qint64 kPagePictureBytes = qint64(512) << 20;
+// What a page's rich texts may read of their files together: thousands of pages of text. A rich text
+// takes about 25 times its file's size in memory, a second for every 5 MB, and any number of them may
+// name one file.
+constexpr qint64 kPageRichTextBytes = qint64(16) << 20;
 
 // A page is read back only up to the most that is read of a file: one written larger would be refused
 // at its next load, and from then on never saved over.
@@ -105,18 +109,12 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     const FolderListingsKept listingsKept;
     page.holdObjectShows();
-    page.budgetPictures(kPagePictureBytes);
+    page.budgetFiles(kPagePictureBytes, kPageRichTextBytes);
     const QScopedValueRollback<const PageContext *> reading(m_reading, &page);
     const bool read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
     repaintWindows();
-    if (page.picturesRefused())
-        m_app.prompts().message(
-            QStringLiteral("Some pictures of page %1 are not shown: together the page's pictures would take "
-                           "more than %2 MB of memory.\n\nTheir files are kept as they are.")
-                .arg(m_form.page.text())
-                .arg(kPagePictureBytes >> 20),
-            MsgButtons::OK, MsgIcon::Exclamation);
+    tellFilesNotShown(page);
     return read;
 }
 
@@ -160,6 +158,28 @@ void PageFile::finishLoad()
             m_form.setPicture(picture.value());
     m_form.f->ZOrder(1);
     m_app.form2().ref();
+}
+
+void PageFile::tellFilesNotShown(const PageContext &page)
+{
+    QStringList notShown;
+    if (page.picturesRefused())
+        notShown << QStringLiteral(
+                        "Some pictures of page %1 are not shown: together the page's pictures would "
+                        "take more than %2 MB of memory.")
+                        .arg(m_form.page.text())
+                        .arg(kPagePictureBytes >> 20);
+    if (page.richTextsRefused())
+        notShown << QStringLiteral(
+                        "Some rich texts of page %1 are not shown: together their files are larger "
+                        "than %2 MB.")
+                        .arg(m_form.page.text())
+                        .arg(kPageRichTextBytes >> 20);
+    if (notShown.isEmpty())
+        return;
+    m_app.prompts().message(notShown.join(QStringLiteral("\n\n")) +
+                                QStringLiteral("\n\nTheir files are kept as they are."),
+                            MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 void PageFile::tellUnreadable(const QString &path, const QString &why)

@@ -38,6 +38,8 @@ private:
     bool readObjects(const PageContext &page, const QByteArray &bytes);
     void finishLoad();
     void tellUnreadable(const QString &path, const QString &why);
+    // One word for what the page's budgets left out, if anything.
+    void tellFilesNotShown(const PageContext &page);
 
     Form1 &m_form;
     App &m_app;

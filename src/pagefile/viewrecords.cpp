@@ -152,7 +152,7 @@ void ViewRecords::readRichText(const PageContext &page, RecordFields &r)
     if (const auto file = r.text(8); file && !file->isEmpty()) {
         v->setTag(*file);
         // A file outside the project folder is not loaded.
-        if (const auto path = page.projectPath(v->Tag()))
+        if (const auto path = page.projectPath(v->Tag()); path && page.mayReadRichText(*path))
             (void)v->setFileName(*path);
     }
     if (const auto back = r.int32(9))

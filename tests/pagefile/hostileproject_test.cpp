@@ -17,7 +17,20 @@
 namespace plendra::test {
 namespace {
 
-using HostileProjectTest = PageFileTest;
+class HostileProjectTest : public PageFileTest
+{
+protected:
+    // Saves page 1 and comes back to it from page 2, as a user would; the page file's bytes as saved.
+    QByteArray saveLeaveAndComeBack()
+    {
+        EXPECT_TRUE(form().Save().ok());
+        const QByteArray saved = readFile(pagePath(1));
+        fakes.prompts->shown.clear();
+        form().page.setText(QStringLiteral("2"));
+        form().page.setText(QStringLiteral("1"));
+        return saved;
+    }
+};
 
 const QString buttonAndPicture =
     QStringLiteral("\"obj1\",1,\"a\",0,0,495,1545,\"\",0,0,\"10**wa**Arial\",255,\"\",16711680\r\n"
@@ -156,12 +169,7 @@ TEST_F(HostileProjectTest, PicturesBeyondWhatAPageIsGivenAreNotReadAndTheirFiles
     StyleButton *b = form().Command1.load(1).value();
     b->show();
     writeFile(dataPath(QStringLiteral("1P1but.pic")), png);
-    ASSERT_TRUE(form().Save().ok());
-    const QByteArray page = readFile(pagePath(1));
-
-    fakes.prompts->shown.clear();
-    form().page.setText(QStringLiteral("2"));
-    form().page.setText(QStringLiteral("1"));
+    const QByteArray page = saveLeaveAndComeBack();
     ASSERT_EQ(form().pic.Count(), kImages + 1);
     // 512 MB: five pictures and the one that goes past.
     int read = form().Command1.find(1)->PictureNormal().width() == 5000 ? 1 : 0;
@@ -180,6 +188,38 @@ TEST_F(HostileProjectTest, PicturesBeyondWhatAPageIsGivenAreNotReadAndTheirFiles
     for (int i = 1; i <= kImages; ++i)
         EXPECT_EQ(readFile(dataPath(QStringLiteral("1P%1.pic").arg(i))), png) << i;
     EXPECT_EQ(readFile(dataPath(QStringLiteral("1P1but.pic"))), png);
+}
+
+// Any number of rich texts may name one file, and a rich text takes many times its file's size in
+// memory: the files read for a page's rich texts are bounded together. The texts that would go past are
+// not read, the load says so once, and the page and the file stay as they were.
+TEST_F(HostileProjectTest, RichTextFilesBeyondWhatAPageIsGivenAreNotReadAndStay)
+{
+    constexpr int kTexts = 3;
+    const QByteArray text = QByteArray("A line of the notes.\r\n").repeated((6 << 20) / 22 + 1); // 6 MB
+    writeFile(dataPath(QStringLiteral("notes.txt")), text);
+    for (int i = 1; i <= kTexts; ++i) {
+        RichTextBox *r = form().rt.load(i).value();
+        (void)r->Move(1500 * i, 150, 1500, 1500);
+        r->setTag(QStringLiteral("data\\NOTES.TXT"));
+        r->show();
+    }
+    const QByteArray page = saveLeaveAndComeBack();
+    ASSERT_EQ(form().rt.Count(), kTexts + 1);
+    // 16 MB: two of them.
+    EXPECT_TRUE(form().rt.find(1)->toPlainText().startsWith(QStringLiteral("A line of the notes.")));
+    EXPECT_TRUE(form().rt.find(2)->toPlainText().startsWith(QStringLiteral("A line of the notes.")));
+    EXPECT_FALSE(form().rt.find(3)->toPlainText().contains(QStringLiteral("A line of the notes.")));
+    EXPECT_EQ(form().rt.find(3)->Tag(), QStringLiteral("data\\NOTES.TXT"));
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    const QString told = fakes.prompts->shown[0].text;
+    EXPECT_EQ(told,
+              QStringLiteral("Some rich texts of page 1 are not shown: together their files are larger than "
+                             "16 MB.\n\nTheir files are kept as they are."));
+
+    ASSERT_TRUE(form().Save().ok());
+    EXPECT_EQ(readFile(pagePath(1)), page);
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("notes.txt"))), text);
 }
 
 // A data folder that cannot be written (a project on a read-only disc or share): the save says so,
