@@ -76,9 +76,10 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
     return m_budget ? m_budget->pictures.load(*path) : Picture::load(*path);
 }
 
-void PageContext::budgetFiles(qint64 pictureBytes, qint64 richTextBytes) const
+void PageContext::budgetFiles(qint64 pictureBytes, qint64 richTextBytes, qint64 fileListNames) const
 {
-    m_budget = std::make_shared<FileBudget>(FileBudget{PictureBudget(pictureBytes), richTextBytes});
+    m_budget = std::make_shared<FileBudget>(
+        FileBudget{PictureBudget(pictureBytes), richTextBytes, FileListBox::NameBudget{fileListNames}});
 }
 
 bool PageContext::mayReadRichText(const QString &path) const

@@ -4,6 +4,7 @@
 
 #include "system/picture.h"
 #include "system/result.h"
+#include "toolkit/filelistbox.h"
 #include "toolkit/manywidgets.h"
 
 #include <QHash>
@@ -60,8 +61,9 @@ public:
     void holdObjectShows() const;
     void showHeldObjects() const;
     // From here on, the objects' pictures read by this context and its copies take at most about
-    // `pictureBytes` of memory together (see PictureBudget), and their rich text files `richTextBytes`.
-    void budgetFiles(qint64 pictureBytes, qint64 richTextBytes) const;
+    // `pictureBytes` of memory together (see PictureBudget), their rich text files `richTextBytes`, and
+    // their file lists show `fileListNames` names.
+    void budgetFiles(qint64 pictureBytes, qint64 richTextBytes, qint64 fileListNames) const;
     // Whether a picture was left unread for that.
     bool picturesRefused() const { return m_budget && m_budget->pictures.spent(); }
     // Whether the rich text file at `path` fits in what is left for rich texts; it is counted if it
@@ -69,6 +71,9 @@ public:
     bool mayReadRichText(const QString &path) const;
     // Whether a rich text file was left unread for that.
     bool richTextsRefused() const { return m_budget && m_budget->richTextRefused; }
+    // What the page's file lists may show together, for their reads; null without a budget.
+    FileListBox::NameBudget *fileListNames() const { return m_budget ? &m_budget->fileListNames : nullptr; }
+    bool fileListsRefused() const { return m_budget && m_budget->fileListNames.refused; }
     // Told after each record while shows are held: the events the records' objects posted are handled
     // every few objects (see `EventRounds`).
     void recordRead() const;
@@ -96,6 +101,7 @@ private:
     {
         PictureBudget pictures;
         qint64 richTextLeft;
+        FileListBox::NameBudget fileListNames;
         bool richTextRefused = false;
     };
     mutable std::shared_ptr<FileBudget> m_budget;

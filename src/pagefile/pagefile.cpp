@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QToolBar>
 
@@ -36,6 +37,9 @@ constexpr qint64 kPagePictureBytes = qint64(512) << 20;
 // takes about 25 times its file's size in memory, a second for every 5 MB, and any number of them may
 // name one file.
 constexpr qint64 kPageRichTextBytes = qint64(16) << 20;
+// What a page's file lists may show together: a folder of many files may be listed by thousands of
+// lists, each keeping its own rows.
+constexpr qint64 kPageFileListNames = 1000000;
 
 // A page is read back only up to the most that is read of a file: one written larger would be refused
 // at its next load, and from then on never saved over.
@@ -109,7 +113,7 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     const FolderListingsKept listingsKept;
     page.holdObjectShows();
-    page.budgetFiles(kPagePictureBytes, kPageRichTextBytes);
+    page.budgetFiles(kPagePictureBytes, kPageRichTextBytes, kPageFileListNames);
     const QScopedValueRollback<const PageContext *> reading(m_reading, &page);
     const bool read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
@@ -175,10 +179,13 @@ void PageFile::tellFilesNotShown(const PageContext &page)
                         "than %2 MB.")
                         .arg(m_form.page.text())
                         .arg(kPageRichTextBytes >> 20);
+    if (page.fileListsRefused())
+        notShown << QStringLiteral("Some file lists of page %1 are empty: together they would list more than "
+                                   "%2 files.")
+                        .arg(m_form.page.text(), QLocale(QLocale::English).toString(kPageFileListNames));
     if (notShown.isEmpty())
         return;
-    m_app.prompts().message(notShown.join(QStringLiteral("\n\n")) +
-                                QStringLiteral("\n\nTheir files are kept as they are."),
+    m_app.prompts().message(notShown.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nNo file is changed."),
                             MsgButtons::OK, MsgIcon::Exclamation);
 }
 

@@ -164,7 +164,7 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
     FileListBox *f = recordElement(page.form().File, r);
     if (!f)
         return;
-    const FileListBox::ReadOnce readOnce(*f);
+    const FileListBox::ReadOnce readOnce(*f, page.fileListNames());
     if (const auto pattern = r.text(3))
         f->setPattern(*pattern);
     readPlace(page, *f, r);

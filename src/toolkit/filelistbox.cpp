@@ -78,17 +78,19 @@ void FileListBox::setAppearance(int appearance)
     setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
 }
 
-FileListBox::ReadOnce::ReadOnce(FileListBox &list) : m_list(&list)
+FileListBox::ReadOnce::ReadOnce(FileListBox &list, NameBudget *budget) : m_list(&list), m_budget(budget)
 {
     ++list.m_readsHeld;
 }
 
 FileListBox::ReadOnce::~ReadOnce()
 {
-    if (!m_list || --m_list->m_readsHeld > 0 || !m_list->m_readHeld)
+    if (!m_list || --m_list->m_readsHeld > 0)
+        return;
+    if (!m_list->m_readHeld && (m_list->m_listed || !m_budget))
         return;
     m_list->m_readHeld = false;
-    m_list->Refresh();
+    m_list->read(m_budget);
 }
 
 namespace {
@@ -114,6 +116,11 @@ const FilePattern &compiledPattern(const QString &text)
 } // namespace
 
 void FileListBox::Refresh()
+{
+    read(nullptr);
+}
+
+void FileListBox::read(NameBudget *budget)
 {
     if (m_readsHeld > 0) {
         m_readHeld = true;
@@ -143,6 +150,14 @@ void FileListBox::Refresh()
                 names << name;
         std::sort(names.begin(), names.end(), before);
         last = {entries, m_pattern, std::move(names)};
+    }
+    if (budget) {
+        if (last.names.size() > budget->namesLeft) {
+            budget->refused = true;
+            replaceItems({}, before);
+            return;
+        }
+        budget->namesLeft -= last.names.size();
     }
     replaceItems(last.names, before);
 }

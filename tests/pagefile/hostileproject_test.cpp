@@ -215,11 +215,42 @@ TEST_F(HostileProjectTest, RichTextFilesBeyondWhatAPageIsGivenAreNotReadAndStay)
     const QString told = fakes.prompts->shown[0].text;
     EXPECT_EQ(told,
               QStringLiteral("Some rich texts of page 1 are not shown: together their files are larger than "
-                             "16 MB.\n\nTheir files are kept as they are."));
+                             "16 MB.\n\nNo file is changed."));
 
     ASSERT_TRUE(form().Save().ok());
     EXPECT_EQ(readFile(pagePath(1)), page);
     EXPECT_EQ(readFile(dataPath(QStringLiteral("notes.txt"))), text);
+}
+
+// Thousands of file lists may list one folder of many files, each keeping rows of its own: the names
+// a page's lists show are bounded together. A list that would go past shows none; the load says so
+// once, and the page stays as it was.
+TEST_F(HostileProjectTest, FileListsBeyondWhatAPageIsGivenStayEmpty)
+{
+    constexpr int kLists = 1000;
+    constexpr int kFiles = 1001; // a million names in all, and a thousand more
+    QDir(projectFolder()).mkpath(QStringLiteral("Many"));
+    for (int i = 0; i < kFiles; ++i)
+        writeFile(projectFolder() + QStringLiteral("/Many/file%1.txt").arg(i), "");
+    for (int i = 1; i <= kLists; ++i) {
+        FileListBox *l = form().File.load(i).value();
+        (void)l->Move(15 * i, 150, 1500, 1500);
+        l->setToolTipText(QStringLiteral("many"));
+        l->show();
+    }
+    const QByteArray page = saveLeaveAndComeBack();
+    ASSERT_EQ(form().File.Count(), kLists + 1);
+    EXPECT_EQ(form().File.find(1)->ListCount(), kFiles);
+    EXPECT_EQ(form().File.find(kLists - 1)->ListCount(), kFiles);
+    EXPECT_EQ(form().File.find(kLists)->ListCount(), 0);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(
+        fakes.prompts->shown[0].text,
+        QStringLiteral("Some file lists of page 1 are empty: together they would list more than 1,000,000 "
+                       "files.\n\nNo file is changed."));
+
+    ASSERT_TRUE(form().Save().ok());
+    EXPECT_EQ(readFile(pagePath(1)), page);
 }
 
 // A data folder that cannot be written (a project on a read-only disc or share): the save says so,
