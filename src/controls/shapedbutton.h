@@ -83,6 +83,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Its paint shows its pictures, never the persistent image.
+    bool faceMayBeLetGo() const override { return true; }
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

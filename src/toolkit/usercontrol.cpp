@@ -48,7 +48,22 @@ QImage &UserControl::prepareImage(const QRect &area)
     else if (m_image.size() != held.size() || m_image.format() != QImage::Format_RGB32)
         m_image = QImage(held.size(), QImage::Format_RGB32);
     m_imageArea = held;
+    keepFace();
     return m_image;
+}
+
+void UserControl::keepFace()
+{
+    if (m_image.isNull() || !faceMayBeLetGo())
+        faceDropped();
+    else
+        faceUsed(m_image.sizeInBytes());
+}
+
+void UserControl::letFaceGo()
+{
+    m_image = QImage();
+    m_imageArea = QRect();
 }
 
 void UserControl::paintEvent(QPaintEvent *event)
@@ -63,6 +78,7 @@ void UserControl::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     p.drawImage(m_imageArea.topLeft(), m_image);
+    keepFace();
 }
 
 void UserControl::resizeEvent(QResizeEvent *event)

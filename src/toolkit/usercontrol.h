@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "toolkit/keptfaces.h"
 #include "toolkit/propertybag.h"
 #include "toolkit/sharedfont.h"
 
@@ -19,7 +20,7 @@ namespace plendra {
 // the most of it that can ever be on screen where it stands now.
 QRect visibleRect(const QWidget &widget);
 
-class UserControl : public QWidget, public Control
+class UserControl : public QWidget, public Control, public KeptFace
 {
     Q_OBJECT
 public:
@@ -73,6 +74,10 @@ protected:
     // Paints the face again for the part that can show now; a paint that needs pixels the image does not
     // hold (after a move, or a parent grown) calls it first.
     virtual void paintVisibleArea() {}
+    // Whether the persistent image may be let go when many faces are kept (see KeptFace): true for a
+    // control whose paintVisibleArea paints the whole face again from its settings, or that never
+    // shows the image.
+    virtual bool faceMayBeLetGo() const { return false; }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -81,6 +86,9 @@ protected:
 private:
     // Tells a listening assistive client that the name or description it shows has changed.
     void announceChange(const QString &property);
+    void letFaceGo() override;
+    // Counts the image as kept now, when it may be let go.
+    void keepFace();
 
     bool m_userMode = true;
     bool m_displayAsDefault = false;

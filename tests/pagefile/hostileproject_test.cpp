@@ -5,7 +5,9 @@
 #include "shell/mdiform1.h"
 #include "support/childprocess.h"
 #include "system/fileops.h"
+#include "toolkit/keptfaces.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -249,6 +251,53 @@ TEST_F(HostileProjectTest, FileListsBeyondWhatAPageIsGivenStayEmpty)
         QStringLiteral("Some file lists of page 1 are empty: together they would list more than 1,000,000 "
                        "files.\n\nNo file is changed."));
 
+    ASSERT_TRUE(form().Save().ok());
+    EXPECT_EQ(readFile(pagePath(1)), page);
+}
+
+// Owner-drawn objects keep a face of the part of them that can show: a page of objects as large as the
+// page kept one page-sized face for each. The faces are kept up to a bound together, and a face let go
+// is painted again, the same, when it is next shown.
+TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAgainAlike)
+{
+    constexpr int kEach = 40; // 7.6 MB a face: 80 of them are more than twice the bound
+    ASSERT_TRUE(form().setWidth(15.f * 1900).ok());
+    ASSERT_TRUE(form().setHeight(15.f * 1000).ok());
+    app().mdiForm1().resize(2000, 1200);
+    app().mdiForm1().show();
+    form().show();
+    for (int i = 1; i <= kEach; ++i) {
+        GradientLabel *g = form().GradientLabel1.load(i).value();
+        (void)g->Move(0, 0, 15.f * 1900, 15.f * 1000);
+        g->show();
+        StyleButton *b = form().Command1.load(i).value();
+        (void)b->Move(0, 0, 15.f * 1900, 15.f * 1000);
+        b->show();
+    }
+    const QByteArray page = saveLeaveAndComeBack();
+    QApplication::processEvents();
+    ASSERT_EQ(form().GradientLabel1.Count(), kEach + 1);
+    const qint64 face = qint64(1900) * 1000 * 4;
+    EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
+    EXPECT_GT(KeptFace::keptBytes(), kKeptFaceBytes - face);
+    EXPECT_TRUE(form().GradientLabel1.find(1)->image().isNull());
+    EXPECT_TRUE(form().Command1.find(1)->image().isNull());
+
+    // The first of each kind was let go long ago; painted again, it is as the last, kept, one of its kind.
+    const auto shown = [](QWidget *w) { return w->grab().toImage(); };
+    const std::pair<QWidget *, QWidget *> pairs[] = {
+        {form().GradientLabel1.find(1), form().GradientLabel1.find(kEach)},
+        {form().Command1.find(1), form().Command1.find(kEach)}};
+    for (const auto &[first, last] : pairs) {
+        const QImage again = shown(first);
+        EXPECT_EQ(again.size(), QSize(1900, 1000));
+        EXPECT_EQ(again, shown(last)) << first->metaObject()->className();
+        bool drawn = false; // more than a plain fill
+        for (int x = 0; x < again.width() && !drawn; x += 7)
+            drawn = again.pixel(x, x * again.height() / again.width()) != again.pixel(0, 0);
+        EXPECT_TRUE(drawn) << first->metaObject()->className();
+    }
+    EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
     ASSERT_TRUE(form().Save().ok());
     EXPECT_EQ(readFile(pagePath(1)), page);
 }
