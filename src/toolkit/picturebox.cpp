@@ -64,8 +64,31 @@ QRect PictureBox::heldArea() const
     return held.isEmpty() ? QRect(0, 0, 1, 1) : held;
 }
 
+QImage &PictureBox::image()
+{
+    m_drawnInto = true;
+    faceDropped();
+    makeImage();
+    return m_image;
+}
+
+void PictureBox::keepFace()
+{
+    if (m_drawnInto || m_image.isNull())
+        faceDropped();
+    else
+        faceUsed(m_image.sizeInBytes());
+}
+
+void PictureBox::letFaceGo()
+{
+    m_image = QImage();
+    m_imagePending = true;
+}
+
 void PictureBox::resetImage()
 {
+    m_drawnInto = false;
     // The clean image is made when it is first drawn into or painted: a page load makes, dresses and
     // sizes thousands of boxes before any shows, each of which reset the image more than once.
     m_imagePending = true;
@@ -86,6 +109,7 @@ void PictureBox::makeImage() const
         QPainter p(&m_image);
         p.drawImage(-m_imageOrigin, m_picture.image());
     }
+    const_cast<PictureBox *>(this)->keepFace();
 }
 
 void PictureBox::setPicture(const plendra::Picture &picture)
@@ -188,6 +212,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     const int b = borderWidth();
     p.drawImage(QPoint(b, b) + m_imageOrigin, m_image);
+    keepFace();
     if (b == 0)
         return;
     if (m_appearance == 1) {

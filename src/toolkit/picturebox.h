@@ -6,13 +6,14 @@
 #include "system/picture.h"
 #include "toolkit/control.h"
 #include "toolkit/controllook.h"
+#include "toolkit/keptfaces.h"
 
 #include <QImage>
 #include <QWidget>
 
 namespace plendra {
 
-class PictureBox : public QWidget, public Control, public ControlLook
+class PictureBox : public QWidget, public Control, public ControlLook, public KeptFace
 {
     Q_OBJECT
 public:
@@ -56,12 +57,9 @@ public:
 
     // The persistent image of the inner area; draw into it, then Refresh. An inner area larger than the
     // screen keeps only the part that can show, from imageOrigin() (inner coordinates) on, so a huge
-    // box costs no more memory than its screen.
-    QImage &image()
-    {
-        makeImage();
-        return m_image;
-    }
+    // box costs no more memory than its screen. An image handed out to be drawn into is kept until the
+    // box is cleared; one that shows only the background and picture may be let go (see KeptFace).
+    QImage &image();
     const QImage &image() const
     {
         makeImage();
@@ -106,11 +104,16 @@ private:
     void makeImage() const;
     void fitImage();
     void fitToPicture();
+    void letFaceGo() override;
+    // Counts the image as kept now, when it holds only what the box can make again.
+    void keepFace();
 
     plendra::Picture m_picture;
     mutable QImage m_image;
     mutable QPoint m_imageOrigin;
     mutable bool m_imagePending = true;
+    // Since the last reset, the image was handed out to be drawn into.
+    bool m_drawnInto = false;
     QString m_addressBar;
     bool m_autoRedraw = false;
     bool m_autoSize = false;

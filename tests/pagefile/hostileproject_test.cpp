@@ -257,49 +257,66 @@ TEST_F(HostileProjectTest, FileListsBeyondWhatAPageIsGivenStayEmpty)
 
 // Owner-drawn objects keep a face of the part of them that can show: a page of objects as large as the
 // page kept one page-sized face for each. The faces are kept up to a bound together, and a face let go
-// is painted again, the same, when it is next shown.
+// is painted again, the same, when it is next shown. Each kind alone, so that each must count its own.
 TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAgainAlike)
 {
-    constexpr int kEach = 40; // 7.6 MB a face: 80 of them are more than twice the bound
+    constexpr int kObjects = 45; // 7.6 MB a face: more than the bound, and a third more
+    const qint64 face = qint64(1900) * 1000 * 4;
     ASSERT_TRUE(form().setWidth(15.f * 1900).ok());
     ASSERT_TRUE(form().setHeight(15.f * 1000).ok());
     app().mdiForm1().resize(2000, 1200);
     app().mdiForm1().show();
     form().show();
-    for (int i = 1; i <= kEach; ++i) {
-        GradientLabel *g = form().GradientLabel1.load(i).value();
-        (void)g->Move(0, 0, 15.f * 1900, 15.f * 1000);
-        g->show();
-        StyleButton *b = form().Command1.load(i).value();
-        (void)b->Move(0, 0, 15.f * 1900, 15.f * 1000);
-        b->show();
-    }
-    const QByteArray page = saveLeaveAndComeBack();
-    QApplication::processEvents();
-    ASSERT_EQ(form().GradientLabel1.Count(), kEach + 1);
-    const qint64 face = qint64(1900) * 1000 * 4;
-    EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
-    EXPECT_GT(KeptFace::keptBytes(), kKeptFaceBytes - face);
-    EXPECT_TRUE(form().GradientLabel1.find(1)->image().isNull());
-    EXPECT_TRUE(form().Command1.find(1)->image().isNull());
+    struct Kind
+    {
+        const char *name;
+        std::function<QWidget *(int)> load;
+        std::function<QWidget *(int)> find;
+    };
+    const auto fill = [&](Control *c) {
+        (void)c->Move(0, 0, 15.f * 1900, 15.f * 1000);
+        c->widget()->show();
+        return c->widget();
+    };
+    const Kind kinds[] = {
+        {"gradient label", [&](int i) { return fill(form().GradientLabel1.load(i).value()); },
+         [&](int i) { return form().GradientLabel1.find(i); }},
+        {"button", [&](int i) { return fill(form().Command1.load(i).value()); },
+         [&](int i) { return form().Command1.find(i); }},
+        {"animated picture",
+         [&](int i) {
+             writePicture(dataPath(QStringLiteral("1P%1.gif").arg(i)), Qt::darkCyan);
+             return fill(form().gif.load(i).value());
+         },
+         [&](int i) { return form().gif.find(i); }},
+    };
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        form().page.setText(QStringLiteral("1"));
+        for (int i = 1; i <= kObjects; ++i)
+            kind.load(i);
+        const QByteArray page = saveLeaveAndComeBack();
+        QApplication::processEvents();
+        ASSERT_NE(kind.find(kObjects), nullptr);
+        EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
+        EXPECT_GT(KeptFace::keptBytes(), kKeptFaceBytes - face);
 
-    // The first of each kind was let go long ago; painted again, it is as the last, kept, one of its kind.
-    const auto shown = [](QWidget *w) { return w->grab().toImage(); };
-    const std::pair<QWidget *, QWidget *> pairs[] = {
-        {form().GradientLabel1.find(1), form().GradientLabel1.find(kEach)},
-        {form().Command1.find(1), form().Command1.find(kEach)}};
-    for (const auto &[first, last] : pairs) {
-        const QImage again = shown(first);
+        // The first was let go long ago; painted again, it is as the last, kept, one.
+        const QImage again = kind.find(1)->grab().toImage();
         EXPECT_EQ(again.size(), QSize(1900, 1000));
-        EXPECT_EQ(again, shown(last)) << first->metaObject()->className();
+        EXPECT_EQ(again, kind.find(kObjects)->grab().toImage());
         bool drawn = false; // more than a plain fill
         for (int x = 0; x < again.width() && !drawn; x += 7)
-            drawn = again.pixel(x, x * again.height() / again.width()) != again.pixel(0, 0);
-        EXPECT_TRUE(drawn) << first->metaObject()->className();
+            drawn = again.pixel(x, x * again.height() / again.width()) != again.pixel(again.width() - 1, 0);
+        EXPECT_TRUE(drawn);
+        EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
+        ASSERT_TRUE(form().Save().ok());
+        EXPECT_EQ(readFile(pagePath(1)), page);
+        // An empty page for the next kind.
+        QFile::remove(pagePath(1));
+        form().page.setText(QStringLiteral("2"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
-    ASSERT_TRUE(form().Save().ok());
-    EXPECT_EQ(readFile(pagePath(1)), page);
 }
 
 // A data folder that cannot be written (a project on a read-only disc or share): the save says so,
