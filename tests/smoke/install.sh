@@ -36,15 +36,16 @@ cd "$home"
 PATH=$prefix/bin:$PATH plendra & pid=$!
 ok=""
 # The start screen's load registers the file type with the icon of the program folder the launcher
-# led to.
+# led to: the icons first, the menu entry last, so the run waits for the entry too.
+entry="$XDG_DATA_HOME/applications/plendra.desktop"
 for _ in $(seq 1 150); do
   kill -0 "$pid" 2>/dev/null || break
   if [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] &&
-     [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/plendra.png" ]; then ok=1; break; fi
+     [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/plendra.png" ] &&
+     grep -q "^TryExec=$prefix/lib/plendra/plendra\$" "$entry" 2>/dev/null; then ok=1; break; fi
   sleep 0.1
 done
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-grep -q "^TryExec=$prefix/lib/plendra/plendra\$" "$XDG_DATA_HOME/applications/plendra.desktop" 2>/dev/null || ok=""
 rm -rf "$home"
 [ -n "$ok" ] || { echo "FAIL: the installed program did not come up from bin/plendra"; exit 1; }
 INNER
