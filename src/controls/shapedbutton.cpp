@@ -146,6 +146,7 @@ void ShapedButton::setPictureOnMouseLeave(const Picture &picture)
         m_maskSource = Picture();
         ApplyMaskPicture(QImage(), m_maskColor);
         m_surfacePicture = QImage();
+        keepFace();
         update();
     } else {
         showStatePicture(picture);
@@ -252,6 +253,7 @@ void ShapedButton::UserControl_ReadProperties(const PropertyBag &PropBag)
         // Settings without a picture leave no shape of an earlier picture behind.
         m_maskSource = Picture();
         ApplyMaskPicture(QImage(), m_maskColor);
+        keepFace();
     }
     CenterCaption();
     update();
@@ -293,11 +295,24 @@ void ShapedButton::copySettingsFrom(const Control &other)
     }
 }
 
+void ShapedButton::keepFace()
+{
+    faceIs(m_maskPicture.isNull() ? m_surfacePicture : m_maskPicture);
+}
+
+void ShapedButton::letFaceGo()
+{
+    m_surfacePicture = QImage();
+    m_maskPicture = QImage();
+}
+
 void ShapedButton::paintEvent(QPaintEvent *)
 {
-    // A huge control that moved, or whose parent grew, shows another part now.
-    if (!m_maskSource.isNull() && m_pictureArea != pictureArea())
+    // A huge control that moved, or whose parent grew, shows another part now; a picture let go is
+    // scaled again.
+    if (!m_maskSource.isNull() && (m_pictureArea != pictureArea() || m_maskPicture.isNull()))
         showStatePicture(m_maskSource);
+    keepFace();
     if (testAttribute(Qt::WA_TransparentForMouseEvents))
         return; // no opaque area at all
     QPainter p(this);
@@ -308,7 +323,7 @@ void ShapedButton::paintEvent(QPaintEvent *)
 
 void ShapedButton::resizeEvent(QResizeEvent *event)
 {
-    UserControl::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layOut();
 }
 
@@ -428,9 +443,9 @@ void ShapedButton::tmrMousePos_Timer()
 void ShapedButton::CenterCaption()
 {
     // A caption cut to what can show shows its beginning, from the button's left edge.
-    const double left =
-        m_captionCut ? 0.0
-                     : double(width()) * kTwipsPerPixel / 2 - double(m_lblCaption->width()) * kTwipsPerPixel / 2;
+    const double left = m_captionCut ? 0.0
+                                     : double(width()) * kTwipsPerPixel / 2 -
+                                           double(m_lblCaption->width()) * kTwipsPerPixel / 2;
     const double top =
         double(height()) * kTwipsPerPixel / 2 - double(m_lblCaption->height()) * kTwipsPerPixel / 2;
     m_lblCaption->move(twipsToPixelPos(float(left)), twipsToPixelPos(float(top)));
@@ -478,8 +493,8 @@ QImage ShapedButton::scaledPart(const QImage &original, const QSize &target, con
         columns[size_t(x)] = nearest(area.x() + x, source.width(), target.width());
     QImage part(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < area.height(); ++y) {
-        const auto *from =
-            reinterpret_cast<const QRgb *>(source.constScanLine(nearest(area.y() + y, source.height(), target.height())));
+        const auto *from = reinterpret_cast<const QRgb *>(
+            source.constScanLine(nearest(area.y() + y, source.height(), target.height())));
         auto *to = reinterpret_cast<QRgb *>(part.scanLine(y));
         for (int x = 0; x < area.width(); ++x)
             to[x] = from[columns[size_t(x)]];
@@ -515,6 +530,7 @@ void ShapedButton::showStatePicture(const Picture &picture)
         m_surfacePicture = scaled;
         update();
     }
+    keepFace();
 }
 
 void ShapedButton::updateShape()
@@ -539,8 +555,8 @@ void ShapedButton::fitCaption()
     // large as the screen (or the button, if larger) can show: the caption stays whole.
     const QScreen *shown = screen();
     const QSize room = (shown ? shown->size() : QSize(4096, 4096)).expandedTo(size());
-    const QString part =
-        shownTextPart(m_caption, room.width(), room.height(), QFontMetrics(m_lblCaption->font()).lineSpacing());
+    const QString part = shownTextPart(m_caption, room.width(), room.height(),
+                                       QFontMetrics(m_lblCaption->font()).lineSpacing());
     m_captionCut = part.size() < m_caption.size();
     if (part != m_lblCaption->text())
         m_lblCaption->setText(part);

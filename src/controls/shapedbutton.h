@@ -83,8 +83,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Its paint shows its pictures, never the persistent image.
-    bool faceMayBeLetGo() const override { return true; }
+    // Makes no persistent image: its paint shows its scaled picture, which it keeps as its face.
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -93,6 +92,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The scaled picture is the face: counted as kept (see KeptFace), and made again when let go.
+    void keepFace();
+    void letFaceGo() override;
     void tmrMousePos_Timer();
     void layOut();
     void CenterCaption();

@@ -44,6 +44,14 @@ void KeptFace::faceDropped()
     m_kept = false;
 }
 
+void KeptFace::faceIs(const QImage &face)
+{
+    if (face.isNull())
+        faceDropped();
+    else
+        faceUsed(face.sizeInBytes());
+}
+
 void KeptFace::faceUsed(qint64 bytes)
 {
     faceDropped();

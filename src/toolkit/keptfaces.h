@@ -4,6 +4,7 @@
 // that, those painted longest ago are let go, and each is painted again when next shown.
 #pragma once
 
+#include <QImage>
 #include <QtGlobal>
 
 namespace plendra {
@@ -27,6 +28,8 @@ protected:
     void faceUsed(qint64 bytes);
     // The face is gone, or may not be let go from now on.
     void faceDropped();
+    // `face` is the face now: used when it holds an image, dropped when it is null.
+    void faceIs(const QImage &face);
 
 private:
     // Lets the face go; the control paints it again when it is next shown.

@@ -74,10 +74,7 @@ QImage &PictureBox::image()
 
 void PictureBox::keepFace()
 {
-    if (m_drawnInto || m_image.isNull())
-        faceDropped();
-    else
-        faceUsed(m_image.sizeInBytes());
+    faceIs(m_drawnInto ? QImage() : m_image);
 }
 
 void PictureBox::letFaceGo()

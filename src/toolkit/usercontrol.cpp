@@ -54,10 +54,9 @@ QImage &UserControl::prepareImage(const QRect &area)
 
 void UserControl::keepFace()
 {
-    if (m_image.isNull() || !faceMayBeLetGo())
-        faceDropped();
-    else
-        faceUsed(m_image.sizeInBytes());
+    // A control that keeps another face counts it itself.
+    if (faceMayBeLetGo())
+        faceIs(m_image);
 }
 
 void UserControl::letFaceGo()

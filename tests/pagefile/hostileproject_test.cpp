@@ -258,6 +258,7 @@ TEST_F(HostileProjectTest, FileListsBeyondWhatAPageIsGivenStayEmpty)
 // Owner-drawn objects keep a face of the part of them that can show: a page of objects as large as the
 // page kept one page-sized face for each. The faces are kept up to a bound together, and a face let go
 // is painted again, the same, when it is next shown. Each kind alone, so that each must count its own.
+// (A picture button's face is its picture, scaled to its size.)
 TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAgainAlike)
 {
     constexpr int kObjects = 45; // 7.6 MB a face: more than the bound, and a third more
@@ -289,6 +290,16 @@ TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAga
              return fill(form().gif.load(i).value());
          },
          [&](int i) { return form().gif.find(i); }},
+        {"picture button",
+         [&](int i) {
+             QImage halves(4, 4, QImage::Format_RGB32); // a shape of two colours
+             halves.fill(Qt::darkMagenta);
+             for (int y = 0; y < 4; ++y)
+                 halves.setPixel(0, y, qRgb(0, 128, 128));
+             EXPECT_TRUE(halves.save(dataPath(QStringLiteral("1P%1Normal.pic").arg(i)), "BMP"));
+             return fill(form().imageover.load(i).value());
+         },
+         [&](int i) { return form().imageover.find(i); }},
     };
     for (const Kind &kind : kinds) {
         SCOPED_TRACE(kind.name);
