@@ -73,26 +73,30 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
     const std::optional<QString> path = objectFilePath(index, suffix, extension);
     if (!path)
         return errors::fileNotFound();
-    return m_budget ? m_budget->pictures.load(*path) : Picture::load(*path);
+    if (!m_budgets)
+        return Picture::load(*path);
+    // A picture's size in memory is known only once it is read: the last one read may go past the
+    // budget, by no more than the largest picture the image reader makes.
+    ReadBudget &pictures = m_budgets->pictureBytes;
+    if (!pictures.take(0)) {
+        Error spent{7, QStringLiteral("Out of memory"), {}};
+        spent.reason = QStringLiteral("the page's other pictures take what is given to pictures");
+        return spent;
+    }
+    Result<Picture> picture = Picture::load(*path);
+    if (picture)
+        pictures.left -= picture.value().image().sizeInBytes();
+    return picture;
 }
 
-void PageContext::budgetFiles(qint64 pictureBytes, qint64 richTextBytes, qint64 fileListNames) const
+void PageContext::budgetFiles(const FileBudgets &budgets) const
 {
-    m_budget = std::make_shared<FileBudget>(
-        FileBudget{PictureBudget(pictureBytes), richTextBytes, FileListBox::NameBudget{fileListNames}});
+    m_budgets = std::make_shared<FileBudgets>(budgets);
 }
 
 bool PageContext::mayReadRichText(const QString &path) const
 {
-    if (!m_budget)
-        return true;
-    const qint64 size = QFileInfo(path).size();
-    if (size > m_budget->richTextLeft) {
-        m_budget->richTextRefused = true;
-        return false;
-    }
-    m_budget->richTextLeft -= size;
-    return true;
+    return !m_budgets || m_budgets->richTextBytes.take(QFileInfo(path).size());
 }
 
 void PageContext::setObjectShown(QWidget &object, bool shown) const

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "system/picture.h"
+#include "system/readbudget.h"
 #include "system/result.h"
-#include "toolkit/filelistbox.h"
 #include "toolkit/manywidgets.h"
 
 #include <QHash>
@@ -60,20 +60,22 @@ public:
     void setObjectShown(QWidget &object, bool shown) const;
     void holdObjectShows() const;
     void showHeldObjects() const;
-    // From here on, the objects' pictures read by this context and its copies take at most about
-    // `pictureBytes` of memory together (see PictureBudget), their rich text files `richTextBytes`, and
-    // their file lists show `fileListNames` names.
-    void budgetFiles(qint64 pictureBytes, qint64 richTextBytes, qint64 fileListNames) const;
-    // Whether a picture was left unread for that.
-    bool picturesRefused() const { return m_budget && m_budget->pictures.spent(); }
+    // What the objects read by a context and its copies may take together: the memory of their pictures
+    // (the last one read may go past it), the bytes of their rich text files, the names their file
+    // lists show.
+    struct FileBudgets
+    {
+        ReadBudget pictureBytes;
+        ReadBudget richTextBytes;
+        ReadBudget fileListNames;
+    };
+    // From here on, the objects' reads are counted against `budgets`.
+    void budgetFiles(const FileBudgets &budgets) const;
+    // What is left of them; null without budgets.
+    FileBudgets *fileBudgets() const { return m_budgets.get(); }
     // Whether the rich text file at `path` fits in what is left for rich texts; it is counted if it
-    // does. Always true without a budget.
+    // does. Always true without budgets.
     bool mayReadRichText(const QString &path) const;
-    // Whether a rich text file was left unread for that.
-    bool richTextsRefused() const { return m_budget && m_budget->richTextRefused; }
-    // What the page's file lists may show together, for their reads; null without a budget.
-    FileListBox::NameBudget *fileListNames() const { return m_budget ? &m_budget->fileListNames : nullptr; }
-    bool fileListsRefused() const { return m_budget && m_budget->fileListNames.refused; }
     // Told after each record while shows are held: the events the records' objects posted are handled
     // every few objects (see `EventRounds`).
     void recordRead() const;
@@ -96,15 +98,7 @@ private:
         QHash<const QWidget *, std::size_t> placeOf;
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
-    // What a page load may read of the files its objects name, shared by the copies as the shows are.
-    struct FileBudget
-    {
-        PictureBudget pictures;
-        qint64 richTextLeft;
-        FileListBox::NameBudget fileListNames;
-        bool richTextRefused = false;
-    };
-    mutable std::shared_ptr<FileBudget> m_budget;
+    mutable std::shared_ptr<FileBudgets> m_budgets; // shared by the copies, as the shows are
 };
 
 } // namespace plendra

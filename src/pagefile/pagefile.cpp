@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QScopedValueRollback>
 #include <QToolBar>
 
 namespace plendra {
@@ -113,8 +112,7 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     const FolderListingsKept listingsKept;
     page.holdObjectShows();
-    page.budgetFiles(kPagePictureBytes, kPageRichTextBytes, kPageFileListNames);
-    const QScopedValueRollback<const PageContext *> reading(m_reading, &page);
+    page.budgetFiles({{kPagePictureBytes}, {kPageRichTextBytes}, {kPageFileListNames}});
     const bool read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
     repaintWindows();
@@ -124,10 +122,7 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
 
 void PageFile::picpath(Image &pic, const QString &)
 {
-    if (m_reading)
-        ViewRecords::loadPicture(*m_reading, pic);
-    else
-        ViewRecords::loadPicture(PageContext(m_form, m_app), pic);
+    ViewRecords::loadPicture(PageContext(m_form, m_app), pic);
 }
 
 void PageFile::removeObjects(Form1 &f)
@@ -166,23 +161,30 @@ void PageFile::finishLoad()
 
 void PageFile::tellFilesNotShown(const PageContext &page)
 {
+    const PageContext::FileBudgets *budgets = page.fileBudgets();
+    if (!budgets)
+        return;
+    const QString pageText = m_form.page.text();
+    const std::pair<bool, QString> told[] = {
+        {budgets->pictureBytes.refused,
+         QStringLiteral(
+             "Some pictures of page %1 are not shown: together the page's pictures would take more "
+             "than %2 MB of memory.")
+             .arg(pageText)
+             .arg(kPagePictureBytes >> 20)},
+        {budgets->richTextBytes.refused,
+         QStringLiteral(
+             "Some rich texts of page %1 are not shown: together their files are larger than %2 MB.")
+             .arg(pageText)
+             .arg(kPageRichTextBytes >> 20)},
+        {budgets->fileListNames.refused,
+         QStringLiteral("Some file lists of page %1 are empty: together they would list more than %2 files.")
+             .arg(pageText, QLocale(QLocale::English).toString(kPageFileListNames))},
+    };
     QStringList notShown;
-    if (page.picturesRefused())
-        notShown << QStringLiteral(
-                        "Some pictures of page %1 are not shown: together the page's pictures would "
-                        "take more than %2 MB of memory.")
-                        .arg(m_form.page.text())
-                        .arg(kPagePictureBytes >> 20);
-    if (page.richTextsRefused())
-        notShown << QStringLiteral(
-                        "Some rich texts of page %1 are not shown: together their files are larger "
-                        "than %2 MB.")
-                        .arg(m_form.page.text())
-                        .arg(kPageRichTextBytes >> 20);
-    if (page.fileListsRefused())
-        notShown << QStringLiteral("Some file lists of page %1 are empty: together they would list more than "
-                                   "%2 files.")
-                        .arg(m_form.page.text(), QLocale(QLocale::English).toString(kPageFileListNames));
+    for (const auto &[refused, text] : told)
+        if (refused)
+            notShown << text;
     if (notShown.isEmpty())
         return;
     m_app.prompts().message(notShown.join(QStringLiteral("\n\n")) + QStringLiteral("\n\nNo file is changed."),

@@ -45,8 +45,6 @@ private:
     App &m_app;
     // Disk paths of page files that exist but could not be read: not replaced until read.
     QSet<QString> m_unread;
-    // The context of the page load under way, whose pictures share one budget; null between loads.
-    const PageContext *m_reading = nullptr;
 };
 
 } // namespace plendra

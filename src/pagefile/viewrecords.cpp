@@ -106,8 +106,9 @@ void ViewRecords::readPicture(const PageContext &page, RecordFields &r)
     Image *p = recordElement(page.form().pic, r);
     if (!p)
         return;
-    // The picture comes from the element's own file whatever field 3 says.
-    page.form().Picpath(*p, r.text(3).value_or(QString()));
+    // The picture comes from the element's own file whatever field 3 says (as Form1::Picpath loads it),
+    // through the load's context, which counts it against the page's pictures.
+    loadPicture(page, *p);
     readPlace(page, *p, r);
     if (const auto stretch = r.flag(8))
         p->setStretch(*stretch);
@@ -164,7 +165,8 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
     FileListBox *f = recordElement(page.form().File, r);
     if (!f)
         return;
-    const FileListBox::ReadOnce readOnce(*f, page.fileListNames());
+    PageContext::FileBudgets *budgets = page.fileBudgets();
+    const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr);
     if (const auto pattern = r.text(3))
         f->setPattern(*pattern);
     readPlace(page, *f, r);

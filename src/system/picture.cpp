@@ -110,21 +110,6 @@ Result<Picture> Picture::load(const QString &path)
     return fromData(bytes.value());
 }
 
-Result<Picture> PictureBudget::load(const QString &path)
-{
-    if (m_left <= 0) {
-        m_refused = true;
-        Error spent{7, QStringLiteral("Out of memory"), {}};
-        spent.reason = QStringLiteral("the other pictures take what is given to pictures");
-        return spent;
-    }
-    Result<Picture> picture = Picture::load(path);
-    // The last picture read may go past the budget: no picture is larger than the image reader allows.
-    if (picture)
-        m_left -= picture.value().image().sizeInBytes();
-    return picture;
-}
-
 Result<Picture> Picture::fromData(const QByteArray &bytes)
 {
     const PictureFormat format = sniffPictureFormat(bytes);

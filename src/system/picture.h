@@ -66,22 +66,4 @@ private:
 // Which picture format the bytes hold, judged by their first bytes only; None when it is none we read.
 PictureFormat sniffPictureFormat(const QByteArray &bytes);
 
-// What the pictures read for one purpose (the objects of a page) may take in memory together. A small
-// file may hold a picture of 100 MB, so a folder of them could take all the memory there is.
-class PictureBudget
-{
-public:
-    explicit PictureBudget(qint64 bytes) : m_left(bytes) {}
-
-    // As Picture::load, while some of the budget is left; once it is spent, 7 "Out of memory" without
-    // reading the file.
-    Result<Picture> load(const QString &path);
-    // Whether a picture was refused.
-    bool spent() const { return m_refused; }
-
-private:
-    qint64 m_left;
-    bool m_refused = false;
-};
-
 } // namespace plendra

@@ -78,7 +78,7 @@ void FileListBox::setAppearance(int appearance)
     setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
 }
 
-FileListBox::ReadOnce::ReadOnce(FileListBox &list, NameBudget *budget) : m_list(&list), m_budget(budget)
+FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names) : m_list(&list), m_names(names)
 {
     ++list.m_readsHeld;
 }
@@ -87,10 +87,10 @@ FileListBox::ReadOnce::~ReadOnce()
 {
     if (!m_list || --m_list->m_readsHeld > 0)
         return;
-    if (!m_list->m_readHeld && (m_list->m_listed || !m_budget))
+    if (!m_list->m_readHeld && (m_list->m_listed || !m_names))
         return;
     m_list->m_readHeld = false;
-    m_list->read(m_budget);
+    m_list->read(m_names);
 }
 
 namespace {
@@ -120,7 +120,7 @@ void FileListBox::Refresh()
     read(nullptr);
 }
 
-void FileListBox::read(NameBudget *budget)
+void FileListBox::read(ReadBudget *names)
 {
     if (m_readsHeld > 0) {
         m_readHeld = true;
@@ -151,13 +151,9 @@ void FileListBox::read(NameBudget *budget)
         std::sort(names.begin(), names.end(), before);
         last = {entries, m_pattern, std::move(names)};
     }
-    if (budget) {
-        if (last.names.size() > budget->namesLeft) {
-            budget->refused = true;
-            replaceItems({}, before);
-            return;
-        }
-        budget->namesLeft -= last.names.size();
+    if (names && !names->take(last.names.size())) {
+        replaceItems({}, before);
+        return;
     }
     replaceItems(last.names, before);
 }

@@ -2,6 +2,7 @@
 // files are left out. Click is raised whenever ListIndex changes, as in a list box.
 #pragma once
 
+#include "system/readbudget.h"
 #include "toolkit/filepattern.h"
 #include "toolkit/listbox.h"
 
@@ -37,30 +38,23 @@ public:
     // Reads the folder again; the choice is cleared.
     void Refresh();
 
-    // How many names the lists read under it may show together: a page of thousands of lists of one
-    // folder of many files would take all the memory there is. A list whose names would go past it
-    // shows none.
-    struct NameBudget
-    {
-        qint64 namesLeft;
-        bool refused = false;
-    };
-
     // While one lives, settings that read the folder mark it to be read instead, and it is read once
     // when the last one ends (if the list still exists): a loaded record sets a list's pattern and then
-    // its folder, and the pattern alone would read the folder the list had before. Given a budget, the
-    // list is read then even if no setting asked, so that its names count.
+    // its folder, and the pattern alone would read the folder the list had before. Given a budget of
+    // names (a page of thousands of lists of one folder of many files would take all the memory there
+    // is), the list is read then even if no setting asked, so that its names count; a list whose names
+    // would go past it shows none.
     class ReadOnce
     {
     public:
-        explicit ReadOnce(FileListBox &list, NameBudget *budget = nullptr);
+        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr);
         ~ReadOnce();
         ReadOnce(const ReadOnce &) = delete;
         ReadOnce &operator=(const ReadOnce &) = delete;
 
     private:
         QPointer<FileListBox> m_list;
-        NameBudget *m_budget;
+        ReadBudget *m_names;
     };
 
     void copySettingsFrom(const Control &other) override;
@@ -73,7 +67,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void read(NameBudget *budget);
+    void read(ReadBudget *names);
 
     bool m_listed = false;
     int m_readsHeld = 0;
