@@ -2,7 +2,9 @@
 
 #include "system/codepage.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 
 namespace plendra {
 
@@ -18,7 +20,9 @@ struct State
     bool underline = false;
     int halfPoints = 0;
     bool skip = false;
+    bool fontTable = false; // inside the font table, where "\f" defines a font rather than choosing it
     int unicodeSkip = 1;
+    int font = -1; // -1: the document's default font
 };
 
 bool isLetter(char c)
@@ -42,7 +46,113 @@ int hexValue(char c)
     return -1;
 }
 
-// Groups whose content is never shown, even when they are not marked with "\*".
+constexpr int kWesternCodePage = 1252;
+
+// The code page of a font's character set; 0 for a set that names none, whose font takes the document's.
+// The symbol set keeps the Western code page its bytes were always read in.
+int codePageOfCharset(int charset)
+{
+    switch (charset) {
+    case 0:
+    case 2:
+        return kWesternCodePage;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 254:
+        return 437;
+    case 255:
+        return 850;
+    default:
+        return 0;
+    }
+}
+
+// Whether a byte starts a two-byte character in one of the double-byte code pages.
+bool isLeadByte(int codePage, unsigned char b)
+{
+    switch (codePage) {
+    case 932:
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+        return b >= 0x81 && b <= 0xFE;
+    case 1361:
+        return (b >= 0x84 && b <= 0xD3) || (b >= 0xD8 && b <= 0xDE) || (b >= 0xE0 && b <= 0xF9);
+    default:
+        return false;
+    }
+}
+
+// The code pages a file may declare, by the name Qt knows them by; any other number is read as Windows-1252.
+// Only one-byte and double-byte pages: a decoder is given one character's bytes at a time.
+bool isKnownCodePage(int codePage)
+{
+    static const QSet<int> pages = {437,  737,  775,  850,  852,  855,  857,  860,   861,   862,  863,
+                                    864,  865,  866,  869,  874,  932,  936,  949,   950,   1250, 1251,
+                                    1253, 1254, 1255, 1256, 1257, 1258, 1361, 10000, 20866, 21866};
+    return pages.contains(codePage);
+}
+
+// The decoders of the code pages one file uses, made when a byte of that page is first read. A page this
+// Qt build has no decoder for reads as Windows-1252.
+class CodePageDecoders
+{
+public:
+    // The decoder for a code page, or null for Windows-1252.
+    QStringDecoder *find(int codePage)
+    {
+        if (codePage == kWesternCodePage || !isKnownCodePage(codePage))
+            return nullptr;
+        for (Entry &entry : m_entries) {
+            if (entry.codePage == codePage)
+                return entry.decoder.isValid() ? &entry.decoder : nullptr;
+        }
+        const QByteArray name = "windows-" + QByteArray::number(codePage);
+        m_entries.push_back({codePage, QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless)});
+        QStringDecoder &decoder = m_entries.back().decoder;
+        return decoder.isValid() ? &decoder : nullptr;
+    }
+
+private:
+    struct Entry
+    {
+        int codePage;
+        QStringDecoder decoder;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// Groups whose content is never shown, even when they are not marked with "\*". "nonesttables" holds what
+// stands for nested tables where a reader knows none.
 const QSet<QByteArray> &skippedDestinations()
 {
     static const QSet<QByteArray> words = {
@@ -51,7 +161,8 @@ const QSet<QByteArray> &skippedDestinations()
         "footerr",      "footerf",   "footnote",   "fldinst", "listtable", "listoverridetable",
         "rsidtbl",      "generator", "filetbl",    "revtbl",  "themedata", "colorschememapping",
         "latentstyles", "datastore", "xmlnstbl",   "mmathPr", "userprops", "bkmkstart",
-        "bkmkend",      "xe",        "tc",         "txe",     "private",   "nonshppict"};
+        "bkmkend",      "xe",        "tc",         "txe",     "private",   "nonshppict",
+        "nonesttables"};
     return words;
 }
 
@@ -78,7 +189,7 @@ public:
             case '\n':
                 break;
             default:
-                emitText(decodeCp1252(QByteArrayView(&c, 1)));
+                literal(c);
                 break;
             }
         }
@@ -95,10 +206,12 @@ private:
             return;
         }
         m_stack.push_back(m_stack.back());
+        m_lead = -1;
     }
 
     void pop()
     {
+        m_lead = -1;
         if (m_overflow > 0) {
             --m_overflow;
             return;
@@ -108,9 +221,54 @@ private:
         m_pendingSkip = 0;
     }
 
-    void emitText(const QString &text)
+    // The code page of the current font's character set, else the document's.
+    int codePageInForce()
+    {
+        const int font = state().font >= 0 ? state().font : m_defaultFont;
+        const auto it = m_fontCodePages.constFind(font);
+        return it != m_fontCodePages.constEnd() && *it != 0 ? *it : m_documentCodePage;
+    }
+
+    // A text byte, written as "\'hh" or as itself, in the code page in force. The two bytes of a
+    // double-byte character are one character; the second may be written as itself even when the first is
+    // not, so a byte that follows a first byte directly is its second.
+    void byte(unsigned char b)
     {
         if (state().skip)
+            return;
+        if (m_pendingSkip > 0) {
+            --m_pendingSkip;
+            m_lead = -1;
+            return;
+        }
+        const int codePage = codePageInForce();
+        QStringDecoder *decoder = m_decoders.find(codePage);
+        if (!decoder) {
+            emitText(decodeCp1252(QByteArrayView(reinterpret_cast<const char *>(&b), 1)));
+            return;
+        }
+        if (m_lead >= 0) {
+            const char pair[2] = {char(m_lead), char(b)};
+            m_lead = -1;
+            emitText(decoder->decode(QByteArrayView(pair, 2)));
+        } else if (isLeadByte(codePage, b)) {
+            m_lead = b;
+        } else {
+            emitText(decoder->decode(QByteArrayView(reinterpret_cast<const char *>(&b), 1)));
+        }
+    }
+
+    void literal(char c)
+    {
+        if (m_lead >= 0 || static_cast<unsigned char>(c) >= 0x80)
+            byte(static_cast<unsigned char>(c));
+        else
+            emitText(QString(QLatin1Char(c)));
+    }
+
+    void emitText(const QString &text)
+    {
+        if (state().skip || text.isEmpty())
             return;
         if (m_pendingSkip > 0) {
             // The stand-in characters after a "\u" character.
@@ -135,6 +293,9 @@ private:
         if (m_pos >= m_data.size())
             return;
         const char c = m_data[m_pos];
+        // An escaped brace or backslash may be the second byte of a double-byte character.
+        if (c != '\'' && c != '\\' && c != '{' && c != '}')
+            m_lead = -1;
         if (isLetter(c)) {
             controlWord();
             return;
@@ -147,17 +308,17 @@ private:
             if (high < 0 || low < 0)
                 return;
             m_pos += 2;
-            const char byte = char(high * 16 + low);
-            emitText(decodeCp1252(QByteArrayView(&byte, 1)));
+            byte(static_cast<unsigned char>(high * 16 + low));
             return;
         }
         case '*':
             state().skip = true;
+            state().fontTable = false;
             return;
         case '\\':
         case '{':
         case '}':
-            emitText(QString(QLatin1Char(c)));
+            literal(c);
             return;
         case '~':
             emitText(QString(QChar(0x00A0)));
@@ -206,10 +367,17 @@ private:
         const bool on = !hasParam || param != 0;
         if (skippedDestinations().contains(word)) {
             s.skip = true;
+            s.fontTable = word == "fonttbl";
         } else if (word == "bin") {
             // Binary data of the given length follows; it is never text.
             m_pos += qBound(qsizetype(0), qsizetype(param), m_data.size() - m_pos);
+        } else if (word == "nesttableprops") {
+            // A nested table's row ends in this group, which readers that know no nested tables skip.
+            if (m_overflow == 0 && m_stack.size() >= 2)
+                s.skip = m_stack[m_stack.size() - 2].skip;
         } else if (s.skip) {
+            if (s.fontTable)
+                fontTableWord(word, param);
             return;
         } else if (word == "par" || word == "sect" || word == "page") {
             emitText(QStringLiteral("\n"));
@@ -230,6 +398,18 @@ private:
         } else if (word == "plain") {
             s.bold = s.italic = s.underline = false;
             s.halfPoints = 0;
+            s.font = -1;
+        } else if (word == "f") {
+            s.font = param;
+        } else if (word == "deff") {
+            m_defaultFont = param;
+        } else if (word == "ansicpg") {
+            m_documentCodePage = param > 0 ? param : kWesternCodePage;
+        } else if (word == "cell" || word == "nestcell") {
+            // A view that shows no grid ends a cell with a tab and a row with a paragraph end.
+            emitText(QStringLiteral("\t"));
+        } else if (word == "row" || word == "nestrow") {
+            emitText(QStringLiteral("\n"));
         } else if (word == "uc") {
             s.unicodeSkip = qBound(0, param, 16);
         } else if (word == "u") {
@@ -254,11 +434,26 @@ private:
         }
     }
 
+    // In the font table: "\fN" starts the entry of font N, "\fcharsetN" gives it a character set.
+    void fontTableWord(const QByteArray &word, int param)
+    {
+        if (word == "f")
+            m_definingFont = param;
+        else if (word == "fcharset" && m_definingFont >= 0)
+            m_fontCodePages.insert(m_definingFont, codePageOfCharset(param));
+    }
+
     QByteArrayView m_data;
     qsizetype m_pos = 0;
     std::vector<State> m_stack;
     int m_overflow = 0;
     int m_pendingSkip = 0;
+    int m_documentCodePage = kWesternCodePage;
+    int m_defaultFont = 0;
+    int m_definingFont = -1;
+    QHash<int, int> m_fontCodePages; // font number to code page, 0 where its character set names none
+    int m_lead = -1;                 // the first byte of a double-byte character, until its second
+    CodePageDecoders m_decoders;
     std::vector<RtfReader::Run> m_runs;
 };
 

@@ -116,6 +116,91 @@ TEST_F(RichTextFiles, FileNameLoadsByAStoredPathAndAMissingFileFails)
     EXPECT_EQ(view.FileName(), dir.path() + QStringLiteral("\\data\\NOTES.rtf"));
 }
 
+// Files as word processors write them in other languages: the "\'hh" bytes are read in the code page of
+// the current font's character set, else the document's, and tables show their cells apart.
+TEST(RichTextFilesElsewhere, ShowTheirOwnWords)
+{
+    const struct
+    {
+        const char *file;
+        const char *text;
+    } cases[] = {
+        {"polish-ansicpg.rtf", "Proszę o ciszę. Zażółć gęślą jaźń.\r\nŁódź, ul. Świętokrzyska 12\r\n"},
+        {"polish-fcharset.rtf", "Proszę o ciszę. Zażółć gęślą jaźń.\r\nŁódź, ul. Świętokrzyska 12\r\n"},
+        {"russian-ansicpg.rtf",
+         "Таблица 1. Съешь же ещё этих мягких французских булок, да выпей чаю.\r\nИтого: 3 строки\r\n"},
+        // The font's character set wins over the document's Western code page.
+        {"russian-fcharset.rtf",
+         "Таблица 1. Съешь же ещё этих мягких французских булок, да выпей чаю.\r\nИтого: 3 строки\r\n"},
+        {"chinese-ansicpg.rtf", "测试文件：你好，世界。\r\n第二行，共三列。\r\n"},
+        {"chinese-fcharset.rtf", "测试文件：你好，世界。\r\n第二行，共三列。\r\n"},
+        // Second bytes written as themselves, "\\" among them.
+        {"japanese-ansicpg.rtf", "テスト表示ソフト OK\r\n"},
+        {"thai-fcharset.rtf", "ภาษาไทย ทดสอบ\r\n"},
+        {"mixed.rtf",
+         "Dzień dobry Добрый день i do widzenia до свидания koniec łąki\r\nЕщёJeszczeёжźdźbło\r\n"},
+        {"table.rtf",
+         "Before the table\r\nKategorie\tErmittlungsart\tStand\t\r\nUmsatz\tgeschätzt\t2024\t\r\n"
+         "After the table\r\n"},
+        {"nested.rtf", "left\tinner 1\tinner 2\t\r\ninner 3\tinner 4\t\r\n\tright\t\r\nafter\r\n"},
+        // The plain text reads the non-breaking space as a space.
+        {"special.rtf",
+         "non-breaking, no break, hyphen, a—b, 1–2, • item, ‘single’, “double”, col\tcol\r\nnext\r\n"},
+    };
+    const QString folder =
+        qEnvironmentVariable("PLENDRA_SOURCE_DIR") + QStringLiteral("/tests/toolkit/richtext/");
+    for (const auto &c : cases) {
+        RichTextBox view;
+        ASSERT_TRUE(view.LoadFile(folder + QLatin1String(c.file)).ok()) << c.file;
+        EXPECT_EQ(view.Text(), QString::fromUtf8(c.text)) << c.file;
+    }
+}
+
+QString readAll(const QByteArray &rtf)
+{
+    QString all;
+    for (const RtfReader::Run &run : RtfReader::read(rtf))
+        all += run.text;
+    return all;
+}
+
+TEST(RichTextFilesElsewhere, CodePageRulesAndTheirFallbacks)
+{
+    const struct
+    {
+        const char *why;
+        QByteArray rtf;
+        const char *text;
+    } cases[] = {
+        {"no code page declared", "{\\rtf1\\ansi Caf\\'e9 \\'80}", "Café €"},
+        {"a code page unknown by number", "{\\rtf1\\ansi\\ansicpg4242 Caf\\'e9}", "Café"},
+        {"a font without a character set takes the document's",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0 A;}{\\f1\\fcharset238 B;}}\\f0\\'e4\\f1\\'e4}", "дä"},
+        {"the default character set takes the document's",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 A;}}\\f0\\'e4}", "д"},
+        {"the Western set over a Cyrillic document",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 A;}}\\f0 caf\\'e9}", "café"},
+        {"a symbol font reads as it always did",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f3\\fcharset2 Symbol;}}\\f3\\'b7}", "·"},
+        {"a font table without inner groups, the default font by \\deff",
+         "{\\rtf1\\deff1{\\fonttbl\\f0\\fcharset0 A;\\f1\\fcharset204 "
+         "B;}\\'e4{\\f0\\'e4}\\'e4\\f0\\plain\\'e4}",
+         "дäдд"},
+        {"a group's end gives back the font before it",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset238 A;}{\\f1\\fcharset204 B;}}\\f0\\'b3{\\f1\\'b3}\\'b3}", "łіł"},
+        {"a font's alternative name defines no font",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset204{\\*\\falt\\f1\\fcharset238 X;}A;}}\\f1\\'e4}",
+         "д"},
+        {"stand-ins of a Unicode character count bytes",
+         "{\\rtf1\\ansicpg936\\uc2\\u27979\\'b2\\'e2\\'ca\\'d4}", "测试"},
+        {"a first byte alone is dropped", "{\\rtf1\\ansicpg936 a\\'b2\\par b\\'b2}", "a\nb"},
+        {"a first byte's escaped brace is its second", "{\\rtf1\\ansicpg932 \\'83\\{}", "ボ"},
+        {"a non-breaking space", "{\\rtf1 a\\~b}", "a\u00a0b"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readAll(c.rtf), QString::fromUtf8(c.text)) << c.why;
+}
+
 TEST(RichText, TextRtfReadsBackTheSameTextAndBold)
 {
     RichTextBox view;
