@@ -1,10 +1,9 @@
 #include "toolkit/rtfreader.h"
 
-#include "system/codepage.h"
+#include "toolkit/rtfcodepage.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 
 namespace plendra {
 
@@ -45,111 +44,6 @@ int hexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-constexpr int kWesternCodePage = 1252;
-
-// The code page of a font's character set; 0 for a set that names none, whose font takes the document's.
-// The symbol set keeps the Western code page its bytes were always read in.
-int codePageOfCharset(int charset)
-{
-    switch (charset) {
-    case 0:
-    case 2:
-        return kWesternCodePage;
-    case 77:
-        return 10000;
-    case 128:
-        return 932;
-    case 129:
-        return 949;
-    case 130:
-        return 1361;
-    case 134:
-        return 936;
-    case 136:
-        return 950;
-    case 161:
-        return 1253;
-    case 162:
-        return 1254;
-    case 163:
-        return 1258;
-    case 177:
-        return 1255;
-    case 178:
-        return 1256;
-    case 186:
-        return 1257;
-    case 204:
-        return 1251;
-    case 222:
-        return 874;
-    case 238:
-        return 1250;
-    case 254:
-        return 437;
-    case 255:
-        return 850;
-    default:
-        return 0;
-    }
-}
-
-// Whether a byte starts a two-byte character in one of the double-byte code pages.
-bool isLeadByte(int codePage, unsigned char b)
-{
-    switch (codePage) {
-    case 932:
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    case 936:
-    case 949:
-    case 950:
-        return b >= 0x81 && b <= 0xFE;
-    case 1361:
-        return (b >= 0x84 && b <= 0xD3) || (b >= 0xD8 && b <= 0xDE) || (b >= 0xE0 && b <= 0xF9);
-    default:
-        return false;
-    }
-}
-
-// The code pages a file may declare, by the name Qt knows them by; any other number is read as Windows-1252.
-// Only one-byte and double-byte pages: a decoder is given one character's bytes at a time.
-bool isKnownCodePage(int codePage)
-{
-    static const QSet<int> pages = {437,  737,  775,  850,  852,  855,  857,  860,   861,   862,  863,
-                                    864,  865,  866,  869,  874,  932,  936,  949,   950,   1250, 1251,
-                                    1253, 1254, 1255, 1256, 1257, 1258, 1361, 10000, 20866, 21866};
-    return pages.contains(codePage);
-}
-
-// The decoders of the code pages one file uses, made when a byte of that page is first read. A page this
-// Qt build has no decoder for reads as Windows-1252.
-class CodePageDecoders
-{
-public:
-    // The decoder for a code page, or null for Windows-1252.
-    QStringDecoder *find(int codePage)
-    {
-        if (codePage == kWesternCodePage || !isKnownCodePage(codePage))
-            return nullptr;
-        for (Entry &entry : m_entries) {
-            if (entry.codePage == codePage)
-                return entry.decoder.isValid() ? &entry.decoder : nullptr;
-        }
-        const QByteArray name = "windows-" + QByteArray::number(codePage);
-        m_entries.push_back({codePage, QStringDecoder(name.constData(), QStringDecoder::Flag::Stateless)});
-        QStringDecoder &decoder = m_entries.back().decoder;
-        return decoder.isValid() ? &decoder : nullptr;
-    }
-
-private:
-    struct Entry
-    {
-        int codePage;
-        QStringDecoder decoder;
-    };
-    std::vector<Entry> m_entries;
-};
 
 // Groups whose content is never shown, even when they are not marked with "\*". "nonesttables" holds what
 // stands for nested tables where a reader knows none.
@@ -222,11 +116,16 @@ private:
     }
 
     // The code page of the current font's character set, else the document's.
-    int codePageInForce()
+    const RtfCodePage &codePageInForce()
     {
         const int font = state().font >= 0 ? state().font : m_defaultFont;
         const auto it = m_fontCodePages.constFind(font);
-        return it != m_fontCodePages.constEnd() && *it != 0 ? *it : m_documentCodePage;
+        const int number = it != m_fontCodePages.constEnd() && *it != 0 ? *it : m_documentCodePage;
+        if (!m_codePage || m_codePageAsked != number) {
+            m_codePage = &RtfCodePage::of(number);
+            m_codePageAsked = number;
+        }
+        return *m_codePage;
     }
 
     // A text byte, written as "\'hh" or as itself, in the code page in force. The two bytes of a
@@ -241,32 +140,31 @@ private:
             m_lead = -1;
             return;
         }
-        const int codePage = codePageInForce();
-        QStringDecoder *decoder = m_decoders.find(codePage);
-        if (!decoder) {
-            emitText(decodeCp1252(QByteArrayView(reinterpret_cast<const char *>(&b), 1)));
-            return;
-        }
+        const RtfCodePage &codePage = codePageInForce();
         if (m_lead >= 0) {
-            const char pair[2] = {char(m_lead), char(b)};
+            char16_t pair[2];
+            const qsizetype size = codePage.pair(static_cast<unsigned char>(m_lead), b, pair);
             m_lead = -1;
-            emitText(decoder->decode(QByteArrayView(pair, 2)));
-        } else if (isLeadByte(codePage, b)) {
+            emitText(QStringView(pair, size));
+        } else if (codePage.isLead(b)) {
             m_lead = b;
         } else {
-            emitText(decoder->decode(QByteArrayView(reinterpret_cast<const char *>(&b), 1)));
+            const char16_t single = codePage.single(b);
+            emitText(QStringView(&single, 1));
         }
     }
 
     void literal(char c)
     {
-        if (m_lead >= 0 || static_cast<unsigned char>(c) >= 0x80)
+        if (m_lead >= 0 || static_cast<unsigned char>(c) >= 0x80) {
             byte(static_cast<unsigned char>(c));
-        else
-            emitText(QString(QLatin1Char(c)));
+        } else {
+            const char16_t ascii = static_cast<unsigned char>(c);
+            emitText(QStringView(&ascii, 1));
+        }
     }
 
-    void emitText(const QString &text)
+    void emitText(QStringView text)
     {
         if (state().skip || text.isEmpty())
             return;
@@ -285,7 +183,7 @@ private:
                 return;
             }
         }
-        m_runs.push_back({text, s.bold, s.italic, s.underline, points});
+        m_runs.push_back({text.toString(), s.bold, s.italic, s.underline, points});
     }
 
     void control()
@@ -404,7 +302,7 @@ private:
         } else if (word == "deff") {
             m_defaultFont = param;
         } else if (word == "ansicpg") {
-            m_documentCodePage = param > 0 ? param : kWesternCodePage;
+            m_documentCodePage = param;
         } else if (word == "cell" || word == "nestcell") {
             // A view that shows no grid ends a cell with a tab and a row with a paragraph end.
             emitText(QStringLiteral("\t"));
@@ -440,7 +338,7 @@ private:
         if (word == "f")
             m_definingFont = param;
         else if (word == "fcharset" && m_definingFont >= 0)
-            m_fontCodePages.insert(m_definingFont, codePageOfCharset(param));
+            m_fontCodePages.insert(m_definingFont, RtfCodePage::ofCharset(param));
     }
 
     QByteArrayView m_data;
@@ -448,12 +346,13 @@ private:
     std::vector<State> m_stack;
     int m_overflow = 0;
     int m_pendingSkip = 0;
-    int m_documentCodePage = kWesternCodePage;
+    int m_documentCodePage = 1252;
     int m_defaultFont = 0;
     int m_definingFont = -1;
-    QHash<int, int> m_fontCodePages; // font number to code page, 0 where its character set names none
-    int m_lead = -1;                 // the first byte of a double-byte character, until its second
-    CodePageDecoders m_decoders;
+    QHash<int, int> m_fontCodePages;         // font number to code page, 0 where its character set names none
+    int m_lead = -1;                         // the first byte of a double-byte character, until its second
+    const RtfCodePage *m_codePage = nullptr; // the page last asked for, by its number
+    int m_codePageAsked = 0;
     std::vector<RtfReader::Run> m_runs;
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/sharedfont.h"
 
+#include <QHash>
+
 namespace plendra {
 
 SharedFont::SharedFont(const QString &name, double size) : m_name(name), m_size(size) {}
