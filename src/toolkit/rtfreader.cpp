@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxDepth = 256;
 constexpr int kMaxWord = 32;
+// Far more fonts than any document names; a file of nothing but font entries holds no more.
+constexpr qsizetype kMaxFonts = 32768;
 
 struct State
 {
@@ -337,7 +339,8 @@ private:
     {
         if (word == "f")
             m_definingFont = param;
-        else if (word == "fcharset" && m_definingFont >= 0)
+        else if (word == "fcharset" && m_definingFont >= 0 &&
+                 (m_fontCodePages.size() < kMaxFonts || m_fontCodePages.contains(m_definingFont)))
             m_fontCodePages.insert(m_definingFont, RtfCodePage::ofCharset(param));
     }
 
