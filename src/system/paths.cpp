@@ -372,13 +372,12 @@ Status storableAsItIs(const QString &path)
     if (!stored)
         return stored.error();
     if (stored.value() != path) {
-        return Error{
-            errors::badFileName().number,
-            QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
-                           "as two apostrophes, so it would name another file. Rename the file and "
-                           "choose it again.")
-                .arg(path),
-            {}};
+        return Error{errors::badFileName().number,
+                     QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
+                                    "as two apostrophes, so it would name another file. Rename the file and "
+                                    "choose it again.")
+                         .arg(path),
+                     {}};
     }
     return {};
 }
