@@ -53,6 +53,10 @@ Status FileReplacement::open()
             return linkAtName(m_path);
         if (S_ISDIR(old.st_mode))
             return errors::pathFileAccess();
+        // A folder that cannot be written in is named first: it is why the file cannot be replaced.
+        const QString folder = QFileInfo(m_path).absolutePath();
+        if (::access(encoded(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            return openError(errno, m_path);
         if (::access(encoded(m_path).constData(), W_OK) != 0) {
             Error error = errors::pathFileAccess();
             error.reason = QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(m_path));
