@@ -81,7 +81,7 @@ Status FileReplacement::open()
         m_fd = fd;
         m_temporary = temporary;
         if (exists)
-            ::fchmod(m_fd, old.st_mode & 07777);
+            ::fchmod(m_fd, old.st_mode & 0777);
         return {};
     }
     return errors::pathFileAccess();
