@@ -118,10 +118,13 @@ private:
             }
             // A link is followed only where it stays inside the folder copied: a private file or a
             // whole disk elsewhere is not the user's to hand on with it.
+            // A link to itself, or to a loop of links, has a canonical path (its own) but leads to
+            // nothing that exists.
             const QString from = info.canonicalFilePath();
             if (!resolveStoredPath(m_root, path.mid(m_root.size() + 1))) {
-                leaveOut(landing, from.isEmpty() ? QStringLiteral("it leads nowhere")
-                                                 : QStringLiteral("it leads outside the folder"));
+                leaveOut(landing, from.isEmpty() || !info.exists()
+                                      ? QStringLiteral("it leads nowhere")
+                                      : QStringLiteral("it leads outside the folder"));
                 continue;
             }
             if (!info.isDir()) {

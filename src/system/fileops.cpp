@@ -1,5 +1,6 @@
 #include "system/fileops.h"
 
+#include "system/filereplacement.h"
 #include "system/paths.h"
 #include "system/userfile.h"
 
@@ -12,8 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace plendra {
@@ -47,24 +48,6 @@ Error writeError(const QFileDevice &file)
     return error;
 }
 
-// A file that could not be opened for writing: a folder that cannot be written in is named as such
-// (a project on a disc, a share mounted read-only), otherwise the system's words are the reason.
-Error openForWritingError(const QFileDevice &file, const QString &path)
-{
-    Error error = writeError(file);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
-        error.reason = QStringLiteral("the folder %1 is read-only").arg(QDir::toNativeSeparators(folder));
-    return error;
-}
-
-Error systemError(int code)
-{
-    Error error = code == ENOSPC || code == EDQUOT ? errors::diskFull() : errors::pathFileAccess();
-    error.reason = QString::fromLocal8Bit(std::strerror(code));
-    return error;
-}
-
 // "64 MB" for a limit of whole megabytes, else the bytes.
 QString sizeText(qint64 bytes)
 {
@@ -74,6 +57,29 @@ QString sizeText(qint64 bytes)
 }
 
 } // namespace
+
+Error linkAtName(const QString &path)
+{
+    Error error = errors::pathFileAccess();
+    error.reason = QStringLiteral("%1 is a link, and no file is written through a link")
+                       .arg(QDir::toNativeSeparators(path));
+    return error;
+}
+
+Status noLinkAt(const QString &path)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return linkAtName(path);
+    return {};
+}
+
+Error errorFromSystem(int code)
+{
+    Error error = code == ENOSPC || code == EDQUOT ? errors::diskFull() : errors::pathFileAccess();
+    error.reason = QString::fromLocal8Bit(std::strerror(code));
+    return error;
+}
 
 bool isSameFile(const QString &a, const QString &b)
 {
@@ -91,6 +97,12 @@ Status copyFile(const QString &source, const QString &target)
     const QString to = resolved(target);
     if (!QFileInfo(from).isFile())
         return errors::fileNotFound();
+    // The file onto itself by its own name: nothing is written, whatever the name is. Another name
+    // that is a link to it is a link at the target like any other.
+    if (from == to)
+        return {};
+    if (Status noLink = noLinkAt(to); !noLink)
+        return noLink;
     if (isSameFile(from, to))
         return {};
     if (Status ready = folderOfTargetReady(to); !ready)
@@ -109,25 +121,24 @@ Status copyUserFile(const QString &from, const QString &to)
     const mode_t permissions = st.st_mode & 0777;
     // A new file has no old content to keep: it is written in place (and taken away again when the
     // copy fails), which spares a folder of many files the wait for each one to reach the disk. The
-    // open itself tells whether the file is new.
+    // open itself tells whether the file is new; it makes the file or fails, and follows no link.
     QFile fresh(to);
     const bool isNew = fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    std::optional<QSaveFile> replacing;
+    FileReplacement replacing(to);
     if (!isNew) {
-        replacing.emplace(to);
-        if (!replacing->open(QIODevice::WriteOnly))
-            return openForWritingError(*replacing, to);
+        if (Status ready = replacing.open(); !ready)
+            return ready;
     }
-    QFileDevice &out = isNew ? static_cast<QFileDevice &>(fresh) : *replacing;
     const auto fail = [&](const Error &error) {
         if (isNew) {
             fresh.close();
             fresh.remove();
         } else {
-            replacing->cancelWriting();
+            replacing.cancel();
         }
         return Status(error);
     };
+    const int out = isNew ? fresh.handle() : -1;
     // A new file's bytes are copied by the kernel, without passing through this program; where the
     // file system cannot, nothing was copied yet and the plain way below does it. The copy ends at
     // the end of the file, or once it holds the size the open found (one call less per small file).
@@ -135,7 +146,7 @@ Status copyUserFile(const QString &from, const QString &to)
     if (isNew) {
         qint64 total = 0;
         for (;;) {
-            const ssize_t n = ::copy_file_range(in, nullptr, fresh.handle(), nullptr, 1 << 30, 0);
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
             if (n > 0) {
                 copied = true;
                 total += n;
@@ -147,7 +158,7 @@ Status copyUserFile(const QString &from, const QString &to)
                 copied = true;
             } else if (copied ||
                        (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
-                return fail(systemError(errno));
+                return fail(errorFromSystem(errno));
             }
             break;
         }
@@ -158,24 +169,26 @@ Status copyUserFile(const QString &from, const QString &to)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(systemError(errno));
+            return fail(errorFromSystem(errno));
         }
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n)
-            return fail(writeError(out));
+        if (isNew) {
+            if (fresh.write(buffer, n) != n)
+                return fail(writeError(fresh));
+        } else if (Status written = replacing.write(buffer, n); !written) {
+            return fail(written.error());
+        }
     }
     if (isNew) {
         if (!fresh.flush())
-            return fail(writeError(out));
-        ::fchmod(fresh.handle(), permissions); // through the open file: no second look-up of the path
+            return fail(writeError(fresh));
+        ::fchmod(out, permissions); // through the open file: no second look-up of the path
         fresh.close();
         return {};
     }
-    if (Status committed = commitReplacement(*replacing); !committed)
-        return committed;
-    ::chmod(QFile::encodeName(to).constData(), permissions);
-    return {};
+    replacing.setPermissions(permissions);
+    return replacing.commit();
 }
 
 Status makeFolder(const QString &path)
@@ -213,15 +226,12 @@ Status replaceFileContent(const QString &path, const QByteArray &bytes)
     const QString file = resolved(path);
     if (Status ready = folderOfTargetReady(file); !ready)
         return ready;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return openForWritingError(out, file);
-    if (out.write(bytes) != bytes.size()) {
-        const Error error = writeError(out);
-        out.cancelWriting();
-        return error;
-    }
-    return commitReplacement(out);
+    FileReplacement out(file);
+    if (Status opened = out.open(); !opened)
+        return opened;
+    if (Status written = out.write(bytes.constData(), bytes.size()); !written)
+        return written;
+    return out.commit();
 }
 
 Status commitReplacement(QSaveFile &file)
@@ -233,7 +243,7 @@ Status commitReplacement(QSaveFile &file)
     if (!file.flush())
         done = writeError(file);
     else if (::fdatasync(file.handle()) != 0 && errno != EINVAL)
-        done = systemError(errno);
+        done = errorFromSystem(errno);
     if (!done) {
         file.cancelWriting();
         (void)file.commit(); // takes the temporary file away

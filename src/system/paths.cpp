@@ -343,6 +343,15 @@ Result<QString> storableFileName(const QString &name)
     for (qsizetype i = 0; i < name.size();) {
         const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
         const QString character = name.mid(i, length);
+        // The code page has these characters, but the player's system allows none of them in a name.
+        if (const char16_t code = character.at(0).unicode(); code >= 0x01 && code <= 0x1F) {
+            return Error{errors::badFileName().number,
+                         QStringLiteral("The file name cannot be used: it holds a control character (U+%1), "
+                                        "which the menu's machine does not allow in a file name. Rename the "
+                                        "file and choose it again.")
+                             .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+                         {}};
+        }
         if (!fitsCp1252(character)) {
             return Error{errors::badFileName().number,
                          QStringLiteral("The file name \"%1\" cannot be used: a page keeps file names in the "

@@ -86,7 +86,8 @@ std::optional<QString> relativeToProject(const QString &projectFolder, const QSt
 // The name a file copied into the project under its own name must take for a page to name it: a
 // double quote becomes two apostrophes, as a page's text fields keep it. A name with a character the
 // pages' code page (Windows-1252) lacks cannot be kept at all (a page would store "?" for it): error 52
-// with a text that says so. Works on a stored path just as well.
+// with a text that says so. So is a name holding a control character (U+0001 to U+001F), which the
+// player's system allows in no file name, with a text naming it. Works on a stored path just as well.
 Result<QString> storableFileName(const QString &name);
 // Whether a page names a file already in the project by its own path: not when storableFileName
 // refuses the path or changes it (a double quote would be kept as two apostrophes). The error says why.

@@ -1,13 +1,13 @@
 #include "system/picture.h"
 
 #include "system/fileops.h"
+#include "system/filereplacement.h"
 #include "system/userfile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 namespace plendra {
 
@@ -154,21 +154,20 @@ Status Picture::save(const QString &path) const
 {
     if (isNull())
         return errors::invalidProperty();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QFileInfo(QFileInfo(path).absolutePath()).isDir() ? errors::pathFileAccess()
-                                                                 : errors::pathNotFound();
-    bool written = false;
-    if (!m_d->original.isEmpty())
-        written = file.write(m_d->original) == m_d->original.size();
-    else
-        written = m_d->image.save(&file, "BMP");
-    if (!written) {
-        file.cancelWriting();
-        (void)file.commit();
-        return errors::pathFileAccess();
+    // The whole file is made first and written in one go: whatever its size, a full disk fails the
+    // write or the commit with the same error and the system's reason.
+    QByteArray bytes = m_d->original;
+    if (bytes.isEmpty()) {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !m_d->image.save(&buffer, "BMP"))
+            return errors::pathFileAccess();
     }
-    return commitReplacement(file);
+    FileReplacement file(path);
+    if (Status opened = file.open(); !opened)
+        return opened;
+    if (Status written = file.write(bytes.constData(), bytes.size()); !written)
+        return written;
+    return file.commit();
 }
 
 } // namespace plendra

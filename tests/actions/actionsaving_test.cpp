@@ -293,18 +293,37 @@ TEST_F(SavingActions, AFileIsKeptUnderTheNameThePageHoldsOrRefused)
     {
         const char *name;
         QString file;
-        int item;         // 0 "File on CD (Project folder)", 1 "Copy File From H.D To (Project Folder)"
-        QString stored;   // the parameter; empty: refused
-        QString refusal;  // a part of the refusal's text
+        int item;        // 0 "File on CD (Project folder)", 1 "Copy File From H.D To (Project Folder)"
+        QString stored;  // the parameter; empty: refused
+        QString refusal; // a part of the refusal's text
     } cases[] = {
-        {"copied, code page name", QStringLiteral("caf\u00E9.wav"), 1, QStringLiteral("data\\caf\u00E9.wav"), {}},
+        {"copied, code page name",
+         QStringLiteral("caf\u00E9.wav"),
+         1,
+         QStringLiteral("data\\caf\u00E9.wav"),
+         {}},
         {"copied, double quote", QStringLiteral("q\"uote.wav"), 1, QStringLiteral("data\\q''uote.wav"), {}},
-        {"copied, outside the code page", QStringLiteral("\u03A9mega.wav"), 1, {}, QStringLiteral("Windows-1252")},
-        {"copied, a character beyond the plane", QStringLiteral("\U0001F600.wav"), 1, {},
+        {"copied, outside the code page",
+         QStringLiteral("\u03A9mega.wav"),
+         1,
+         {},
          QStringLiteral("Windows-1252")},
-        {"on CD, code page name", QStringLiteral("caf\u00E9.wav"), 0, QStringLiteral("Media\\caf\u00E9.wav"), {}},
+        {"copied, a character beyond the plane",
+         QStringLiteral("\U0001F600.wav"),
+         1,
+         {},
+         QStringLiteral("Windows-1252")},
+        {"on CD, code page name",
+         QStringLiteral("caf\u00E9.wav"),
+         0,
+         QStringLiteral("Media\\caf\u00E9.wav"),
+         {}},
         {"on CD, double quote", QStringLiteral("q\"uote.wav"), 0, {}, QStringLiteral("two apostrophes")},
-        {"on CD, outside the code page", QStringLiteral("\u03A9mega.wav"), 0, {}, QStringLiteral("Windows-1252")},
+        {"on CD, outside the code page",
+         QStringLiteral("\u03A9mega.wav"),
+         0,
+         {},
+         QStringLiteral("Windows-1252")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,7 +342,8 @@ TEST_F(SavingActions, AFileIsKeptUnderTheNameThePageHoldsOrRefused)
         pick(panel.Combo3, c.item);
         if (c.stored.isEmpty()) {
             ASSERT_EQ(fakes.prompts->shown.size(), 1u);
-            EXPECT_TRUE(fakes.prompts->shown[0].text.contains(c.file)) << fakes.prompts->shown[0].text.toStdString();
+            EXPECT_TRUE(fakes.prompts->shown[0].text.contains(c.file))
+                << fakes.prompts->shown[0].text.toStdString();
             EXPECT_TRUE(fakes.prompts->shown[0].text.contains(c.refusal));
             EXPECT_EQ(panel.tot->Text(), QString());
             EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{}) << "nothing copied";
@@ -341,6 +361,38 @@ TEST_F(SavingActions, AFileIsKeptUnderTheNameThePageHoldsOrRefused)
         const std::optional<QString> file = resolveStoredPath(projectFolder(), c.stored);
         ASSERT_TRUE(file);
         EXPECT_EQ(readFile(*file), QByteArray("sound")) << "the stored parameter names the file";
+    }
+}
+
+// A sound named with a line break, copied into the project or named where it lies: the player's system
+// allows no control character in a file name, so it is refused with its own message naming the
+// character, and nothing is copied or stored.
+TEST_F(SavingActions, AFileNameWithALineBreakIsRefused)
+{
+    QTemporaryDir elsewhere;
+    const QString name = QStringLiteral("new\nline.wav");
+    const QString text =
+        QStringLiteral("The file name cannot be used: it holds a control character (U+000A), which the "
+                       "menu's machine does not allow in a file name. Rename the file and choose it "
+                       "again.");
+    for (const int item : {1, 0}) { // "Copy File From H.D To (Project Folder)", "File on CD (Project folder)"
+        SCOPED_TRACE(item);
+        form.Command1.clear();
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        Control *owner = kOwners[0].setUp(form);
+        owner->setTag(QString());
+        const QString source = item == 1 ? elsewhere.path() + "/" + name : projectFolder() + "/Media/" + name;
+        writeFile(source, "sound");
+        compose(1);
+        fakes.prompts->shown.clear();
+        fakes.dialogs->files = {source};
+        (void)panel.Combo3->setListIndex(-1);
+        pick(panel.Combo3, item);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text, text);
+        EXPECT_EQ(panel.tot->Text(), QString());
+        EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{}) << "nothing copied";
     }
 }
 

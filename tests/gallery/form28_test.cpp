@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <unistd.h>
 
@@ -236,6 +237,58 @@ TEST_F(GalleryTest, AfterASaveAndALoadTheButtonHoldsAllThreePictures)
     EXPECT_TRUE(same(b->PictureOnMouseLeave(), setFile(11, 1)));
     EXPECT_TRUE(same(b->PictureOnMouseMove(), setFile(11, 2)));
     EXPECT_TRUE(same(b->PictureOnMouseDown(), setFile(11, 3)));
+}
+
+// A link planted at the name of one of the button's pictures, leading to a page file, out of the
+// project, or to itself. A new button first clears what an earlier object of its number left, and a
+// link that stays inside is such a leftover: it goes (the file it leads to stays) and the picture is
+// copied in its place. The other two the resolver refuses: that picture is not copied and the message
+// names it. No other file changes.
+TEST_F(GalleryTest, NoPictureIsCopiedThroughALinkAtItsName)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.pic"));
+    writeFile(victim, "outside, keep me");
+    writeFile(dataFile(QStringLiteral("sys2 .esr")), "page two");
+    const QString over = dataFile(QStringLiteral("1P1Over.pic"));
+    const struct
+    {
+        const char *where;
+        QString to;
+        bool cleared;
+    } links[] = {{"to a page file", QStringLiteral("sys2 .esr"), true},
+                 {"out of the project", victim, false},
+                 {"to itself", QStringLiteral("1P1Over.pic"), false}};
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.where);
+        for (int i = form.imageover.UBound(); i >= 1; --i)
+            (void)form.imageover.unload(i);
+        QFile::remove(dataFile(QStringLiteral("1P1Normal.pic")));
+        QFile::remove(dataFile(QStringLiteral("1P1Down.pic")));
+        QFile::remove(over);
+        ASSERT_TRUE(QFile::link(link.to, over));
+        fakes.prompts->shown.clear();
+        clickCell(open(), "Image3"); // the second set
+        ASSERT_EQ(form.imageover.UBound(), 1);
+        if (link.cleared) {
+            EXPECT_TRUE(fakes.prompts->shown.empty());
+            EXPECT_FALSE(QFileInfo(over).isSymLink());
+            EXPECT_EQ(readFile(over), readFile(setFile(2, 2)));
+        } else {
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            const QString told = fakes.prompts->shown[0].text;
+            EXPECT_TRUE(told.contains(QStringLiteral("1P1Over.pic"))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("1P1Normal.pic"))) << told.toStdString();
+            EXPECT_EQ(QFile::symLinkTarget(over), QFileInfo(over).dir().absoluteFilePath(link.to));
+        }
+        EXPECT_EQ(readFile(victim), "outside, keep me");
+        EXPECT_EQ(readFile(dataFile(QStringLiteral("sys2 .esr"))), "page two");
+        EXPECT_EQ(readFile(dataFile(QStringLiteral("1P1Normal.pic"))), readFile(setFile(2, 1)));
+        EXPECT_EQ(readFile(dataFile(QStringLiteral("1P1Down.pic"))), readFile(setFile(2, 3)));
+        EXPECT_EQ(QDir(dataFolder())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"1P1Down.pic", "1P1Normal.pic", "1P1Over.pic", "sys2 .esr"}));
+    }
 }
 
 } // namespace

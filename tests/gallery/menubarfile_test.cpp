@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace plendra::test {
@@ -151,6 +152,44 @@ TEST_F(MenuBarFileSaving, AFailedSaveSaysWhyAndLeavesTheOldFile)
     QDir().mkpath(dataFolder() + QStringLiteral("/Menu.mnu")); // a folder where the file should be
     EXPECT_FALSE(MenuBarFile::save(projectFolder(), example()).ok());
     EXPECT_TRUE(QFileInfo(dataFolder() + QStringLiteral("/Menu.mnu")).isDir());
+}
+
+// A link planted at the menu bar file's name, leading to a page file, out of the project, or to
+// itself: the save fails saying why (the resolver refuses the last two as leading out or nowhere),
+// and no file changes, the link included.
+TEST_F(MenuBarFileSaving, TheFileIsNeverWrittenThroughALinkAtItsName)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.mnu"));
+    writeFile(victim, "outside, keep me");
+    const QString page = dataFolder() + QStringLiteral("/sys1 .esr");
+    writeFile(page, "page one");
+    const QString menu = dataFolder() + QStringLiteral("/Menu.mnu");
+    const struct
+    {
+        const char *where;
+        QString to;
+        QString why;
+    } links[] = {{"to a page file", QStringLiteral("sys1 .esr"),
+                  QDir::toNativeSeparators(menu) +
+                      QStringLiteral(" is a link, and no file is written through a link")},
+                 {"out of the project", victim, errors::leadsOutOfProject().reason},
+                 {"to itself", QStringLiteral("Menu.mnu"), errors::leadsOutOfProject().reason}};
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.where);
+        QFile::remove(menu);
+        ASSERT_TRUE(QFile::link(link.to, menu));
+        const Status saved = MenuBarFile::save(projectFolder(), example());
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.error().number, 75);
+        EXPECT_EQ(saved.error().reason.toStdString(), link.why.toStdString());
+        EXPECT_EQ(QFile::symLinkTarget(menu), QFileInfo(menu).dir().absoluteFilePath(link.to));
+        EXPECT_EQ(readFile(page), "page one");
+        EXPECT_EQ(readFile(victim), "outside, keep me");
+        EXPECT_EQ(QDir(dataFolder())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"Menu.mnu", "sys1 .esr"}));
+    }
 }
 
 } // namespace

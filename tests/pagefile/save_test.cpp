@@ -7,6 +7,7 @@
 #include "toolkit/statuspanel.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace plendra::test {
 namespace {
@@ -149,6 +150,48 @@ TEST_F(SaveTest, APageFileThatIsAFolderOrPlainTextIsReportedToo)
     EXPECT_EQ(fakes.prompts->shown.size(), 2u);
     EXPECT_FALSE(form().Save().ok());
     EXPECT_EQ(readFile(pagePath(2)), "just some notes\r\nwith no records, at all\r\n");
+}
+
+// A link planted at the page file's name, leading to another page's file, out of the project, or to
+// itself: the save (here the one code 3 runs) fails, the status bar says why, and no file changes.
+TEST_F(SaveTest, APageFileIsNeverWrittenThroughALinkAtItsName)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.esr"));
+    writeFile(victim, "outside, keep me");
+    writeFile(pagePath(2), "\"obj1\",1,\"two\",0,0,495,1545,\"\",0,0,\"10**wa**Arial\",255,\"\",0\r\n");
+    (void)form().Command1.load(1);
+    // A link that stays inside is followed for reading, so the writer meets it; the others the resolver
+    // already refuses, as leading out or nowhere.
+    const QString atTheName = QStringLiteral("%1 is a link, and no file is written through a link")
+                                  .arg(QDir::toNativeSeparators(pagePath(1)));
+    const QString outOrNowhere = errors::leadsOutOfProject().reason;
+    const struct
+    {
+        const char *where;
+        QString to;
+        QString why;
+    } links[] = {{"to page 2's file", QStringLiteral("sys2 .esr"), atTheName},
+                 {"out of the project", victim, outOrNowhere},
+                 {"to itself", QStringLiteral("sys1 .esr"), outOrNowhere}};
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.where);
+        QFile::remove(pagePath(1));
+        ASSERT_TRUE(QFile::link(link.to, pagePath(1)));
+        const QByteArray page2 = readFile(pagePath(2));
+        const QStringList files =
+            QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        form().t.setText(QStringLiteral("3"));
+        EXPECT_FALSE(form().lastSaveStatus().ok());
+        const QString status = app().mdiForm1().st->Panels(2)->text();
+        EXPECT_EQ(
+            status.toStdString(),
+            QStringLiteral("Page 1 not saved: Path/File access error (%1)").arg(link.why).toStdString());
+        EXPECT_TRUE(QFileInfo(pagePath(1)).isSymLink());
+        EXPECT_EQ(readFile(pagePath(2)), page2);
+        EXPECT_EQ(readFile(victim), "outside, keep me");
+        EXPECT_EQ(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), files);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,7 +148,8 @@ TEST_F(Form12Test, RightAfterTheProjectOpensCloneCopiesThePageShown)
     EXPECT_EQ(pages().l->ListIndex(), 0);
     click(pages().StyleButton4);
     ASSERT_TRUE(QFile::exists(dataPath(QStringLiteral("sys4 .esr"))));
-    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))), readFile(dataPath(QStringLiteral("sys1 .esr"))));
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("sys4 .esr"))),
+              readFile(dataPath(QStringLiteral("sys1 .esr"))));
 }
 
 TEST_F(Form12Test, WithNoPageChosenNothingIsCopiedAndTheListsStay)
@@ -213,6 +215,69 @@ TEST_F(Form12Test, CloneNeitherWritesNorReadsThroughALinkLeadingOutOfTheProject)
         }
     }
     EXPECT_EQ(page().maxp.text(), "4");
+}
+
+// Pages 1 to 4, a picture of page 1's second button, and a link planted at the name its copy takes
+// for page 5, leading to page 3's file, out of the project, or to itself. The clone skips that picture
+// as it skips a missing one and copies the rest; no file but the new page's changes, and page 3 still
+// loads as it was.
+TEST_F(Form12Test, CloneWritesThroughNoLinkAtANameItWrites)
+{
+    page().page.assign(QStringLiteral("4"));
+    page().t.setText(QStringLiteral("3"));
+    page().page.assign(QStringLiteral("1"));
+    fillLists(4);
+    picture(QStringLiteral("1P2.pic"), Qt::red);
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.esr"));
+    writeFile(victim, "outside, keep me");
+    const struct
+    {
+        const char *where;
+        QString to;
+    } links[] = {{"to page 3's file", QStringLiteral("sys3 .esr")},
+                 {"out of the project", victim},
+                 {"to itself", QStringLiteral("5P2.pic")}};
+    const QByteArray page3 = readFile(dataPath(QStringLiteral("sys3 .esr")));
+    ASSERT_FALSE(page3.isEmpty());
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.where);
+        for (const QString &name : QDir(dataFolder())
+                                       .entryList({QStringLiteral("5*"), QStringLiteral("sys5*"),
+                                                   QStringLiteral("bg5*"), QStringLiteral("desk_c5*")},
+                                                  QDir::Files | QDir::System))
+            QFile::remove(dataPath(name));
+        QFile::remove(dataPath(QStringLiteral("5P2.pic")));
+        ASSERT_TRUE(QFile::link(link.to, dataPath(QStringLiteral("5P2.pic"))));
+        QMap<QString, QByteArray> before;
+        for (const QString &name : dataFiles())
+            before.insert(name, readFile(dataPath(name)));
+        fakes.prompts->shown.clear();
+        choose(0);
+        click(pages().StyleButton4);
+
+        EXPECT_TRUE(fakes.prompts->shown.empty());
+        EXPECT_EQ(QFile::symLinkTarget(dataPath(QStringLiteral("5P2.pic"))),
+                  QFileInfo(dataPath(QStringLiteral("5P2.pic"))).dir().absoluteFilePath(link.to));
+        EXPECT_EQ(readFile(victim), "outside, keep me");
+        EXPECT_EQ(readFile(dataPath(QStringLiteral("sys5 .esr"))),
+                  readFile(dataPath(QStringLiteral("sys1 .esr"))));
+        EXPECT_EQ(readFile(dataPath(QStringLiteral("bg5.bmp"))),
+                  readFile(dataPath(QStringLiteral("bg1.bmp"))));
+        for (const QString &name : dataFiles()) {
+            if (QFileInfo(dataPath(name)).isSymLink() || name.startsWith(QLatin1String("sys5")) ||
+                name.startsWith(QLatin1String("bg5")))
+                continue;
+            EXPECT_EQ(readFile(dataPath(name)), before.value(name, "<new>")) << name.toStdString();
+        }
+        EXPECT_EQ(readFile(dataPath(QStringLiteral("sys3 .esr"))), page3);
+        page().page.assign(QStringLiteral("3"));
+        page().LoadOpen();
+        EXPECT_TRUE(fakes.prompts->shown.empty()) << "page 3 reads as a page";
+        ASSERT_NE(page().Command1.find(1), nullptr);
+        page().page.assign(QStringLiteral("1"));
+        page().LoadOpen();
+    }
 }
 
 TEST_F(Form12Test, TheArrowsStepBetweenTheEndsAndRunTheListsClick)

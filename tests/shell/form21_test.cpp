@@ -170,5 +170,31 @@ TEST_F(Form21Test, AddKeepsOnlyNamesTheCodePageHolds)
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("caf\u00E9.wav"), QStringLiteral("q''uote.wav")}));
 }
 
+// The player's system allows no control character in a file name: a sound named with a line break or
+// a tab is refused with its own message naming the character, and nothing is copied.
+TEST_F(Form21Test, AddRefusesNamesWithAControlCharacter)
+{
+    QDir(dataFolder()).mkdir(QStringLiteral("sound"));
+    window();
+    const struct
+    {
+        QString name;
+        const char *code;
+    } cases[] = {{QStringLiteral("new\nline.wav"), "U+000A"}, {QStringLiteral("tab\t.wav"), "U+0009"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        fakes.prompts->shown.clear();
+        add(source(c.name));
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text,
+                  QStringLiteral(
+                      "The file name cannot be used: it holds a control character (%1), which the "
+                      "menu's machine does not allow in a file name. Rename the file and choose it again.")
+                      .arg(QString::fromLatin1(c.code)));
+    }
+    EXPECT_TRUE(QDir(dataPath(QStringLiteral("sound"))).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(listed().isEmpty());
+}
+
 } // namespace
 } // namespace plendra::test

@@ -310,5 +310,61 @@ TEST_F(TemplatesTest, SecondCopyIntoTheSameFolderAsksOnceBeforeReplacing)
     }
 }
 
+// A template copied into a folder whose project holds a link at a name the copy writes: a template's
+// page (the desktop's folder copy) or a program file. The link leads to another file of the project,
+// out of it, or to itself. The copy writes nothing through it and says so; the link, what it leads to
+// and the project's other files stay as they were.
+TEST_F(TemplatesTest, NoCopyWritesThroughALinkAtANameItWrites)
+{
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    App app(std::move(services));
+    desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+    writeFile(victim, "outside, keep me");
+    const QString project = root.filePath(QStringLiteral("good"));
+    const QString notes = project + QStringLiteral("/notes.txt");
+    const struct
+    {
+        const char *name;   // where the link stands in the project
+        const char *inside; // the link inside, as written in it
+        const char *said;   // a part of what the user is told
+        bool opened;
+    } places[] = {
+        {"Data/sys1 .esr", "../notes.txt", "is a link, and no file is written through a link", false},
+        {"setup.exe", "notes.txt", "setup.exe (Path/File access error)", true},
+    };
+    for (const auto &place : places) {
+        for (const QString &to :
+             {QString::fromLatin1(place.inside), victim, QFileInfo(place.name).fileName()}) {
+            SCOPED_TRACE(std::string(place.name) + " -> " + to.toStdString());
+            app.form1().Pat.assign(QString());
+            ASSERT_TRUE(QDir(project).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(project + QStringLiteral("/Data")));
+            writeFile(notes, "project notes");
+            const QString link = project + '/' + place.name;
+            ASSERT_TRUE(QFile::link(to, link));
+            desk.prompts->shown.clear();
+            ASSERT_TRUE(app.showStartScreen());
+            desk.dialogs->folders.push_back(root.path());
+            click(app.form4().StyleButton11);
+            settle();
+
+            QStringList told;
+            for (const PromptRecord &prompt : desk.prompts->shown)
+                told << prompt.text;
+            EXPECT_TRUE(told.join('\n').contains(QString::fromLatin1(place.said)))
+                << told.join('\n').toStdString();
+            EXPECT_EQ(QFile::symLinkTarget(link),
+                      QDir::cleanPath(QFileInfo(link).dir().absoluteFilePath(to)));
+            EXPECT_EQ(readFile(notes), "project notes");
+            EXPECT_EQ(readFile(victim), "outside, keep me");
+            EXPECT_EQ(app.form1().Pat.text(), place.opened ? project : QString());
+        }
+    }
+}
+
 } // namespace
 } // namespace plendra::test

@@ -1,8 +1,13 @@
 #include "support/childprocess.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +17,8 @@ namespace plendra::test {
 namespace {
 
 // Forks; the child runs `prepare` and, when it holds, `step`, and hands back what the step returned.
-std::optional<QByteArray> runInChild(const std::function<bool()> &prepare, const std::function<QByteArray()> &step)
+std::optional<QByteArray> runInChild(const std::function<bool()> &prepare,
+                                     const std::function<QByteArray()> &step)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -70,6 +76,48 @@ std::optional<QByteArray> runWithFileSizeLimit(qint64 limit, const std::function
             ::getrlimit(RLIMIT_FSIZE, &lowered);
             lowered.rlim_cur = rlim_t(limit);
             return ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+        },
+        step);
+}
+
+namespace {
+
+bool writeWhole(const char *path, const QByteArray &bytes)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool done = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return done;
+}
+
+// A mount namespace of the child's own: root makes one outright, another user inside a user namespace
+// of its own, where it is root of the namespace.
+bool ownMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) == 0)
+        return true;
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    return writeWhole("/proc/self/setgroups", "deny") &&
+           writeWhole("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1") &&
+           writeWhole("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1");
+}
+
+} // namespace
+
+std::optional<QByteArray> runOnSmallDisk(const QString &folder, qint64 bytes,
+                                         const std::function<QByteArray()> &step)
+{
+    const QByteArray where = QFile::encodeName(folder);
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    return runInChild(
+        [&] {
+            return ownMountNamespace() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount("tmpfs", where.constData(), "tmpfs", 0, options.constData()) == 0;
         },
         step);
 }

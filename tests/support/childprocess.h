@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,12 @@ namespace plendra::test {
 // Runs `step` in a child whose files cannot grow past `limit` bytes and returns what it returned;
 // nothing when the child died or could not be made.
 std::optional<QByteArray> runWithFileSizeLimit(qint64 limit, const std::function<QByteArray()> &step);
+
+// Runs `step` in a child that sees a file system of `bytes` bytes, empty, at `folder` (a tmpfs mounted in
+// a mount namespace of the child's own, so nothing of it outlives the child): a disk that is really full,
+// where writes fail with ENOSPC. Nothing when the system allows no such namespace or mount.
+std::optional<QByteArray> runOnSmallDisk(const QString &folder, qint64 bytes,
+                                         const std::function<QByteArray()> &step);
 
 // Runs `step` in a child without root's rights (as "nobody" when the test runs as root).
 std::optional<QByteArray> runUnprivileged(const std::function<QByteArray()> &step);

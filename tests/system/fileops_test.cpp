@@ -1,13 +1,20 @@
+#include "support/childprocess.h"
+#include "support/fakeservices.h"
+#include "system/desktopshell.h"
 #include "system/fileops.h"
+#include "system/filereplacement.h"
 #include "system/paths.h"
 #include "system/picture.h"
 #include "system/userfile.h"
-#include "support/childprocess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -27,6 +34,7 @@ protected:
     QString path(const char *relative) const { return m_temp.filePath(QString::fromUtf8(relative)); }
     void write(const char *relative, const QByteArray &bytes)
     {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path(relative)).absolutePath()));
         QFile file(path(relative));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -40,6 +48,27 @@ protected:
     {
         return QDir(path(relative))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    // Every file and link under the test's folder: a file by its bytes, a link by what it names.
+    QMap<QString, QByteArray> everything() const
+    {
+        QMap<QString, QByteArray> all;
+        QDirIterator it(m_temp.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QFileInfo info = it.fileInfo();
+            const QString relative = QDir(m_temp.path()).relativeFilePath(file);
+            if (info.isSymLink()) {
+                all.insert(relative,
+                           "link to " + QByteArray::fromStdString(
+                                            std::filesystem::read_symlink(file.toStdString()).string()));
+            } else if (info.isFile()) {
+                all.insert(relative, read(relative.toUtf8().constData()));
+            }
+        }
+        return all;
     }
 
     QTemporaryDir m_temp;
@@ -236,6 +265,125 @@ TEST_F(FileOpsTest, AFullDiskFailsEveryReplaceAndLeavesTheOldFileWhole)
         EXPECT_TRUE(said->startsWith("75 ") || said->startsWith("61 ")) << said->constData();
         EXPECT_EQ(read("proj/Data/Pic.pic"), old);
         EXPECT_EQ(entries("proj/Data"), QStringList{"Pic.pic"});
+    }
+}
+
+// A link standing at the name a writer writes, leading to another file of the project, out of it, or
+// to itself: every writer of project files refuses it and says so, and no file changes, the link and
+// what it leads to included.
+TEST_F(FileOpsTest, NoWriterWritesThroughALinkStandingAtItsTarget)
+{
+    write("new.pic", "new bytes");
+    write("elsewhere/victim.txt", "outside, keep me");
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path("large.bmp"), "BMP"));
+    write("src/proj/Data/target.pic", "copied bytes");
+    struct Link
+    {
+        const char *where;
+        QString to;
+    };
+    const Link links[] = {{"inside the project", QStringLiteral("Pic.pic")},
+                          {"out of the project", path("elsewhere/victim.txt")},
+                          {"to itself", QStringLiteral("target.pic")}};
+    FakePrompts prompts;
+    DesktopShell shell(prompts);
+    // Each writer writes proj/Data/target.pic; what it says when it fails.
+    const QString target = path("proj/Data/target.pic");
+    const std::pair<const char *, std::function<QString()>> writers[] = {
+        {"copyUserFile", [&] { return copyUserFile(path("new.pic"), target).error().explained(); }},
+        {"copyFile",
+         [&] { return copyFile(path("new.pic"), path("proj/data/TARGET.PIC")).error().explained(); }},
+        {"copyFile of the file the link leads to",
+         [&] { return copyFile(path("proj/Data/Pic.pic"), target).error().explained(); }},
+        {"replaceFileContent", [&] { return replaceFileContent(target, "new bytes").error().explained(); }},
+        {"Picture::save",
+         [&] { return Picture::load(path("large.bmp")).value().save(target).error().explained(); }},
+        {"the folder copy",
+         [&] {
+             prompts.shown.clear();
+             prompts.answers = {MsgResult::Yes};
+             return shell.copyFolder(path("src/proj"), m_temp.path()) || prompts.shown.empty()
+                        ? QString()
+                        : prompts.shown.back().text;
+         }},
+    };
+    for (const Link &link : links) {
+        for (const auto &[name, writer] : writers) {
+            SCOPED_TRACE(std::string(name) + ", a link " + link.where);
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::link(link.to, target));
+            const QMap<QString, QByteArray> before = everything();
+            const QString said = writer();
+            EXPECT_TRUE(said.contains(QDir::toNativeSeparators(target) +
+                                      QStringLiteral(" is a link, and no file is written through a link")))
+                << said.toStdString();
+            EXPECT_EQ(everything(), before);
+        }
+    }
+    EXPECT_EQ(read("elsewhere/victim.txt"), "outside, keep me");
+    EXPECT_EQ(read("proj/Data/Pic.pic"), "picture bytes");
+}
+
+// The check and the rename are two steps: a link put at the name between them is replaced by the
+// rename, the new file in its place, and what it led to is never written.
+TEST_F(FileOpsTest, ALinkPutAtTheNameWhileTheFileIsWrittenIsReplacedNotWrittenThrough)
+{
+    write("elsewhere/victim.txt", "outside, keep me");
+    FileReplacement file(path("proj/Data/Pic.pic"));
+    ASSERT_TRUE(file.open().ok());
+    ASSERT_TRUE(QFile::remove(path("proj/Data/Pic.pic")));
+    ASSERT_TRUE(QFile::link(path("elsewhere/victim.txt"), path("proj/Data/Pic.pic")));
+    ASSERT_TRUE(file.write("new bytes", 9).ok());
+    ASSERT_TRUE(file.commit().ok());
+    EXPECT_EQ(read("elsewhere/victim.txt"), "outside, keep me");
+    EXPECT_FALSE(QFileInfo(path("proj/Data/Pic.pic")).isSymLink());
+    EXPECT_EQ(read("proj/Data/Pic.pic"), "new bytes");
+    EXPECT_EQ(entries("proj/Data"), QStringList{"Pic.pic"});
+}
+
+// A disk that is really full (a small file system of the child's own, filled up): a picture of a few
+// hundred bytes and one of a few hundred kilobytes fail alike, as a full disk with the system's reason,
+// and the old file stays whole with no temporary file beside it.
+TEST_F(FileOpsTest, OnAFullDiskAPictureOfAnySizeFailsAsDiskFullWithTheSystemsReason)
+{
+    ASSERT_TRUE(QDir().mkpath(path("disk")));
+    const QString disk = path("disk");
+    if (!runOnSmallDisk(disk, 64 << 10, [] { return QByteArray("mounted"); }))
+        GTEST_SKIP() << "no file system of the test's own can be mounted here";
+    for (const int side : {8, 256}) {
+        SCOPED_TRACE(side);
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const Picture picture = Picture::fromImage(image);
+        const std::optional<QByteArray> said = runOnSmallDisk(disk, 64 << 10, [&]() -> QByteArray {
+            const QString old = disk + QStringLiteral("/Pic.pic");
+            QFile oldFile(old);
+            if (!oldFile.open(QIODevice::WriteOnly) || oldFile.write("old content") != 11 || !oldFile.flush())
+                return "no old file";
+            oldFile.close();
+            QFile filler(disk + QStringLiteral("/filler"));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return "no filler";
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+            filler.close();
+            const Status saved = picture.save(old);
+            QFile back(old);
+            if (!back.open(QIODevice::ReadOnly))
+                return "old file gone";
+            return QByteArray::number(saved.ok() ? 0 : saved.error().number) + ' ' +
+                   (saved.ok() ? QByteArray() : saved.error().explained().toUtf8()) + '|' + back.readAll() +
+                   '|' +
+                   QDir(disk)
+                       .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                       .join(QLatin1Char(','))
+                       .toUtf8();
+        });
+        ASSERT_TRUE(said.has_value());
+        EXPECT_EQ(*said, "61 Disk full (No space left on device)|old content|Pic.pic,filler");
     }
 }
 

@@ -119,7 +119,8 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
         for (const Case &c : cases) {
             const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
             if (!c.resolved) {
-                EXPECT_FALSE(r.has_value()) << when << c.stored << " -> " << r.value_or(QString()).toStdString();
+                EXPECT_FALSE(r.has_value())
+                    << when << c.stored << " -> " << r.value_or(QString()).toStdString();
                 continue;
             }
             ASSERT_TRUE(r.has_value()) << when << c.stored;
@@ -247,6 +248,52 @@ TEST(Paths, SplittingDropsEmptyAndDotComponents)
     EXPECT_EQ(toDiskSeparators(QStringLiteral("a\\b")), QStringLiteral("a/b"));
 }
 
+// The player's system allows no control character in a file name, though the code page has them all:
+// such a name is refused with a text of its own naming the first one, wherever the name is checked.
+TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
+{
+    const struct
+    {
+        QString name;
+        const char *refusal; // null: kept
+    } cases[] = {
+        {QStringLiteral("new\nline.wav"), "U+000A"},
+        {QStringLiteral("\x01"
+                        "1st.wav"),
+         "U+0001"},
+        {QStringLiteral("tab\t.wav"), "U+0009"},
+        {QStringLiteral("cr\r\n.wav"), "U+000D"},
+        {QStringLiteral("last\x1F"), "U+001F"},
+        {QStringLiteral("caf\u00E9\n.wav"), "U+000A"},
+        {QStringLiteral("Media\\new\nline.wav"), "U+000A"},
+        {QStringLiteral("space .wav"), nullptr},
+        {QStringLiteral("del\x7F.wav"), nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const Result<QString> stored = storableFileName(c.name);
+        const Status asItIs = storableAsItIs(c.name);
+        if (!c.refusal) {
+            EXPECT_TRUE(stored.ok());
+            EXPECT_TRUE(asItIs.ok());
+            continue;
+        }
+        const QString text =
+            QStringLiteral("The file name cannot be used: it holds a control character (%1), which "
+                           "the menu's machine does not allow in a file name. Rename the file and "
+                           "choose it again.")
+                .arg(QString::fromLatin1(c.refusal));
+        ASSERT_FALSE(stored.ok());
+        EXPECT_EQ(stored.error().number, 52);
+        EXPECT_EQ(stored.error().description, text);
+        ASSERT_FALSE(asItIs.ok());
+        EXPECT_EQ(asItIs.error().description, text);
+    }
+    // A character the code page lacks, met first, is named as before.
+    EXPECT_TRUE(storableFileName(QStringLiteral("\u03A9\n.wav"))
+                    .error()
+                    .description.contains(QStringLiteral("Windows-1252")));
+}
 
 // While listings are kept, a folder is read once for each filter (a file made since is not seen, nor
 // found without regard to case by a stored name); once the outermost keeping ends, every call reads
@@ -270,12 +317,15 @@ TEST(Paths, KeptListingsReadEachFolderOnceUntilTheOutermostEnds)
             EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
         }
         EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name | QDir::Reversed), (QStringList{"a.txt", "B.txt"}));
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name | QDir::Reversed),
+                  (QStringList{"a.txt", "B.txt"}));
         // The exact name is still looked up on the disk.
-        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt")), project.filePath(QStringLiteral("B.txt")));
+        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt")),
+                  project.filePath(QStringLiteral("B.txt")));
     }
     EXPECT_EQ(listFolder(project.path(), files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
-    EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), project.filePath(QStringLiteral("B.txt")));
+    EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")),
+              project.filePath(QStringLiteral("B.txt")));
 }
 
 } // namespace

@@ -333,6 +333,7 @@ TEST_F(ShellCopy, LinksAreFollowedOnlyInsideTheFolderCopiedAndTheOthersAreNamedA
     link(elsewhere.filePath(QStringLiteral("private.txt")), QStringLiteral("Data/notes.txt"));
     link(elsewhere.filePath(QStringLiteral("folder")), QStringLiteral("Data/outside"));
     link(elsewhere.filePath(QStringLiteral("gone")), QStringLiteral("gone"));
+    link(QStringLiteral("loop"), QStringLiteral("loop")); // its canonical path is its own
     link(source(QStringLiteral("Data/sys1 .esr")), QStringLiteral("Data/alias.esr"));
     link(QStringLiteral("sound"), QStringLiteral("Data/music")); // relative, as archives keep them
     link(source(QStringLiteral("Data")), QStringLiteral("Data/sound/up"));
@@ -350,8 +351,8 @@ TEST_F(ShellCopy, LinksAreFollowedOnlyInsideTheFolderCopiedAndTheOthersAreNamedA
     EXPECT_FALSE(QFileInfo(target(QStringLiteral("Data/music"))).isSymLink());
     EXPECT_TRUE(QFileInfo(target(QStringLiteral("A/toB"))).isDir());
     // Out, nowhere, back up: left out.
-    for (const char *name : {"Data/notes.txt", "Data/outside", "gone", "Data/sound/up", "Data/music/up",
-                             "self", "A/toB/toA", "B/toA/toB"})
+    for (const char *name : {"Data/notes.txt", "Data/outside", "gone", "loop", "Data/sound/up",
+                             "Data/music/up", "self", "A/toB/toA", "B/toA/toB"})
         EXPECT_FALSE(QFileInfo::exists(target(QString::fromLatin1(name))) ||
                      QFileInfo(target(QString::fromLatin1(name))).isSymLink())
             << name;
@@ -368,10 +369,11 @@ TEST_F(ShellCopy, LinksAreFollowedOnlyInsideTheFolderCopiedAndTheOthersAreNamedA
     const PromptRecord &told = prompts.shown[0];
     EXPECT_EQ(told.icon, MsgIcon::Exclamation);
     EXPECT_EQ(told.buttons, MsgButtons::OK);
-    for (const char *line : {"notes.txt: it leads outside the folder", "outside: it leads outside the folder",
-                             "gone: it leads nowhere", "up: it leads back into a folder that holds it",
-                             "self: it leads back into a folder that holds it",
-                             "toA: it leads back into a folder that holds it"})
+    for (const char *line :
+         {"notes.txt: it leads outside the folder", "outside: it leads outside the folder",
+          "gone: it leads nowhere", "loop: it leads nowhere", "up: it leads back into a folder that holds it",
+          "self: it leads back into a folder that holds it",
+          "toA: it leads back into a folder that holds it"})
         EXPECT_TRUE(told.text.contains(QString::fromLatin1(line))) << line << "\n" << told.text.toStdString();
     EXPECT_FALSE(told.text.contains(QStringLiteral("alias")));
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace plendra::test {
@@ -106,6 +107,41 @@ TEST_F(StylePress, AFailedWriteIsNamedAndStartsNothing)
     EXPECT_EQ(fakes.prompts->shown.size(), 1u);
     EXPECT_TRUE(fakes.shell->opened.isEmpty());
     EXPECT_FALSE(w.StyleButton1->Enabled());
+}
+
+// A link planted at the page's name in the CD folder, leading to another file of it, out of it, or to
+// itself: the page is not written through it, the failure is named as any other, nothing starts, and no
+// file changes.
+TEST_F(StylePress, ThePageIsNeverWrittenThroughALinkAtItsName)
+{
+    Form9 &w = atButtons();
+    const QString notes = cd() + QStringLiteral("/notes.txt");
+    writeFile(notes, "cd notes");
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.esr"));
+    writeFile(victim, "outside, keep me");
+    for (const QString &to : {QStringLiteral("../notes.txt"), victim, QStringLiteral("sys1 .esr")}) {
+        SCOPED_TRACE(to.toStdString());
+        QFile::remove(pageFile());
+        ASSERT_TRUE(QFile::link(to, pageFile()));
+        const QStringList files =
+            QDir(cd() + QStringLiteral("/Data")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        fakes.prompts->shown.clear();
+        click(w.Command3);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text,
+                  QStringLiteral("The menu page %1 cannot be written: Path/File access error.")
+                      .arg(QDir::toNativeSeparators(pageFile())));
+        EXPECT_TRUE(fakes.shell->opened.isEmpty());
+        EXPECT_FALSE(w.StyleButton1->Enabled());
+        EXPECT_EQ(QFile::symLinkTarget(pageFile()),
+                  QDir::cleanPath(QFileInfo(pageFile()).dir().absoluteFilePath(to)));
+        EXPECT_EQ(readFile(notes), "cd notes");
+        EXPECT_EQ(readFile(victim), "outside, keep me");
+        EXPECT_EQ(
+            QDir(cd() + QStringLiteral("/Data")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System),
+            files);
+    }
 }
 
 TEST_F(StylePress, TemplateBoxesHoldTheirDesignTexts)
