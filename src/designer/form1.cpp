@@ -15,6 +15,7 @@
 #include "shell/mdiform1.h"
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/listview.h"
 #include "toolkit/manywidgets.h"
 #include "toolkit/twips.h"
 
@@ -296,6 +297,10 @@ Status Form1::Save()
 void Form1::LoadOpen()
 {
     pageFile().loadOpen();
+    // A load that ends early (no page file, or one not read) has emptied the objects list without
+    // counting it again: the count says what the list shows.
+    if (m_app.form16().l->ItemCount() == 0)
+        m_app.form2().ref();
     // The selection's objects went with the old page: nothing may go on pointing at their places.
     ++m_pageLoads;
     endSelection();
