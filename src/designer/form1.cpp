@@ -296,10 +296,11 @@ Status Form1::Save()
 
 void Form1::LoadOpen()
 {
+    // A load that ends early (no page file, or one not read) empties the objects list without counting
+    // it again: the count of the objects listed before would stand over the empty list.
+    const bool listed = m_app.form16().l->ItemCount() > 0;
     pageFile().loadOpen();
-    // A load that ends early (no page file, or one not read) has emptied the objects list without
-    // counting it again: the count says what the list shows.
-    if (m_app.form16().l->ItemCount() == 0)
+    if (listed && m_app.form16().l->ItemCount() == 0)
         m_app.form2().ref();
     // The selection's objects went with the old page: nothing may go on pointing at their places.
     ++m_pageLoads;

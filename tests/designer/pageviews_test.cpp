@@ -64,6 +64,12 @@ TEST_F(PageViews, ANewPageWithNoFileCountsNoObjects)
     // Back on page 1 the list and its count come back together.
     clickBar(QStringLiteral("ActiveButton25"));
     EXPECT_EQ(objectsCount(), "4 Tools");
+    // A new project opened from there (its page has no file yet) counts none either.
+    QTemporaryDir fresh;
+    ASSERT_TRUE(QDir(fresh.path()).mkdir(QStringLiteral("Data")));
+    form.openProject(fresh.path());
+    EXPECT_EQ(app().form16().l->ItemCount(), 0);
+    EXPECT_EQ(objectsCount(), "0 Tools");
 }
 
 TEST_F(PageViews, TheMainBarsPageBoxShowsThePageAfterAnOpen)
