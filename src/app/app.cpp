@@ -36,7 +36,11 @@
 #include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QSet>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace plendra {
 
@@ -73,12 +77,15 @@ App::App(Services services) : m_services(std::move(services))
 }
 
 // A child window of the main window lives in a frame of the main window's work area. The frame's title
-// bar shows the child's icon, also when the child changes it (the page window takes the project's).
+// bar shows the child's icon and title, also when the child changes them (the page window takes the
+// project's icon and the page's name).
 static QMdiSubWindow *addFrame(MDIForm1 &main, QWidget *child)
 {
     QMdiSubWindow *frame = main.mdiArea()->addSubWindow(child);
     QObject::connect(child, &QWidget::windowIconChanged, frame,
                      [frame, child] { frame->setWindowIcon(child->windowIcon()); });
+    // The title too, an empty one included, which the frame would not take from its child by itself.
+    QObject::connect(child, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
     return frame;
 }
 
@@ -135,11 +142,20 @@ namespace {
 // it above the main window and minimises it with it, and a click on the page does not bury it. It stays
 // a top-level window of its own, not a child widget, so disabling the main window while a dialog is up
 // (as the program does) leaves the dialog usable. Before the main window shows (the start screen, the
-// wizard) the window is left on its own.
+// wizard) the window is left on its own. A window that asks to be placed opens, the first time, centred
+// over the main window and wholly on its screen, whatever the window manager would choose.
 class MainWindowOwnership final : public QObject
 {
 public:
     explicit MainWindowOwnership(std::function<QWidget *()> main) : m_main(std::move(main)) {}
+
+    void watch(QWidget &window, bool place)
+    {
+        window.installEventFilter(this);
+        if (place)
+            m_placed.insert(&window);
+        connect(&window, &QObject::destroyed, this, [this](QObject *gone) { m_placed.remove(gone); });
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -147,24 +163,58 @@ public:
             return false;
         auto *window = qobject_cast<QWidget *>(watched);
         QWidget *main = m_main();
-        if (window && window->isWindow() && window->windowHandle() && main && main != window &&
-            main->isVisible() && main->windowHandle())
+        const bool mainShown = main && main->isVisible() && main->windowHandle();
+        if (!window || !window->isWindow() || main == window)
+            return false;
+        if (window->windowHandle() && mainShown)
             window->windowHandle()->setTransientParent(main->windowHandle());
+        if (m_placed.contains(window) && !window->testAttribute(Qt::WA_Moved))
+            place(*window, mainShown ? main : nullptr);
         return false;
     }
 
 private:
+    static void place(QWidget &window, QWidget *main)
+    {
+        const QScreen *screen = main ? main->screen() : window.screen();
+        if (!screen)
+            return;
+        QRect rect(QPoint(), window.size());
+        rect.moveCenter(main ? main->frameGeometry().center() : screen->availableGeometry().center());
+        // The frame the window manager adds is not known before the window is mapped: the main window's
+        // stands in for it.
+        const QMargins frame = main ? QMargins(main->geometry().left() - main->frameGeometry().left(),
+                                               main->geometry().top() - main->frameGeometry().top(),
+                                               main->frameGeometry().right() - main->geometry().right(),
+                                               main->frameGeometry().bottom() - main->geometry().bottom())
+                                    : QMargins();
+        const QRect room = screen->availableGeometry() - frame;
+        rect.moveLeft(std::max(room.left(), std::min(rect.left(), room.right() - rect.width() + 1)));
+        rect.moveTop(std::max(room.top(), std::min(rect.top(), room.bottom() - rect.height() + 1)));
+        window.move(rect.topLeft());
+    }
+
     std::function<QWidget *()> m_main;
+    QSet<const QObject *> m_placed;
 };
 
 } // namespace
 
-void App::keepAboveMainWindow(QWidget &window)
+void App::keepAboveMainWindow(QWidget &window, bool place)
 {
     if (!m_mainWindowOwnership)
         m_mainWindowOwnership =
             std::make_unique<MainWindowOwnership>([this]() -> QWidget * { return m_mdiForm1.get(); });
-    window.installEventFilter(m_mainWindowOwnership.get());
+    static_cast<MainWindowOwnership *>(m_mainWindowOwnership.get())->watch(window, place);
+}
+
+void App::prepareOwnedWindow(QWidget &window)
+{
+    // Qt's X11 backend names an owner only for a dialog-type window, and names the program itself for
+    // one with no owner: so the window is a dialog while the main window is shown, an ordinary one before.
+    const Qt::WindowType type = m_mdiForm1 && m_mdiForm1->isVisible() ? Qt::Dialog : Qt::Window;
+    if (window.windowType() != type)
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | type);
 }
 
 MDIForm1 &App::mdiForm1()
@@ -208,7 +258,7 @@ Form8 &App::form8()
 {
     if (!m_form8) {
         m_form8 = std::make_unique<Form8>(*this);
-        keepAboveMainWindow(*m_form8);
+        keepAboveMainWindow(*m_form8, true);
     }
     return *m_form8;
 }
@@ -279,7 +329,7 @@ Form15 &App::form15()
 {
     if (!m_form15) {
         m_form15 = std::make_unique<Form15>(*this);
-        keepAboveMainWindow(*m_form15);
+        keepAboveMainWindow(*m_form15, true);
     }
     return *m_form15;
 }
@@ -308,7 +358,7 @@ Form22 &App::form22()
 {
     if (!m_form22) {
         m_form22 = std::make_unique<Form22>(*this);
-        keepAboveMainWindow(*m_form22);
+        keepAboveMainWindow(*m_form22, true);
     }
     return *m_form22;
 }

@@ -168,8 +168,12 @@ public:
         window->deleteLater();
     }
 
+    // Called by a window the main window owns as it is about to show: see keepAboveMainWindow.
+    void prepareOwnedWindow(QWidget &window);
+
 private:
-    void keepAboveMainWindow(QWidget &window);
+    // place: the window opens centred over the main window and wholly on the screen.
+    void keepAboveMainWindow(QWidget &window, bool place = false);
 
     Services m_services;
     bool m_ended = false;

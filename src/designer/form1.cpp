@@ -15,6 +15,7 @@
 #include "shell/mdiform1.h"
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/listview.h"
 #include "toolkit/manywidgets.h"
 #include "toolkit/twips.h"
 
@@ -295,7 +296,12 @@ Status Form1::Save()
 
 void Form1::LoadOpen()
 {
+    // A load that ends early (no page file, or one not read) empties the objects list without counting
+    // it again: the count of the objects listed before would stand over the empty list.
+    const bool listed = m_app.form16().l->ItemCount() > 0;
     pageFile().loadOpen();
+    if (listed && m_app.form16().l->ItemCount() == 0)
+        m_app.form2().ref();
     // The selection's objects went with the old page: nothing may go on pointing at their places.
     ++m_pageLoads;
     endSelection();

@@ -185,6 +185,8 @@ void Form1::Pat_Change()
     }
     // The count of the project's pages, as the lists show them: next page and add page rely on it.
     maxp.setText(QString::number(main.page->ListCount()));
+    // The refilled list has no text of its own: it shows the page shown, as every page switch does.
+    (void)main.page->setText(page.text());
     // The refilled manager chooses the page shown, as it does at every switch: its Clone and arrows
     // act on the chosen page, and with none chosen the first Clone after an open did nothing.
     manager.followPage();

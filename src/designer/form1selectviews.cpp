@@ -117,6 +117,8 @@ void Form1::rt_MouseDown(int Index, int, int, float, float)
     rt.base().setDragMode(0);
     FRAMES();
     selectionSteps().writeGeometry(*r);
+    // The fields' outline parks the resizer as they change: the pressed view keeps its ring of handles.
+    bindResizer(*r);
     p.Label86->setBackColor(r->BackColor());
     p.Frame3->setVisible(true);
     setPanelCaption(QStringLiteral("Rtf Properties"));

@@ -14,6 +14,7 @@
 #include "system/fileops.h"
 #include "system/paths.h"
 #include "system/prompts.h"
+#include "toolkit/colors.h"
 #include "toolkit/combobox.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/label.h"
@@ -60,6 +61,8 @@ Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
 
     Label1 = panel::make<Label>(this, "Label1", 120, 0, 1215, 375);
     Label1->setCaption(QStringLiteral("Menu Caption"));
+    // The caption and the options lie on the window's own colour, not on grey boxes of their own.
+    Label1->setBackStyle(0);
     Text2 = panel::make<TextBox>(this, "Text2", 120, 240, 3135, 285);
     Text2->setText(QStringLiteral("Menu1"));
     List1 = panel::make<ListBox>(this, "List1", 120, 600, 3135, 3375);
@@ -70,6 +73,7 @@ Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
         OptionButton *option = panel::make<OptionButton>(this, name.constData(), lefts[(k - 1) % 2],
                                                          tops[(k - 1) / 2], 1335, 375);
         option->setCaption(QStringLiteral("Menu%1").arg(k));
+        option->setBackColor(fromQColor(palette().color(QPalette::Window)));
         m_options[size_t(k - 1)] = option;
         connect(option->events(), &ControlEvents::Click, this, [this, k] { Option_Click(k); });
     }

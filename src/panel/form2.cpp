@@ -53,6 +53,92 @@ void Form2::nameSwatches()
         s.swatch->setAccessibleName(s.name);
 }
 
+// A screen reader names a text box by its row caption (some are drawn in a picture behind the fields,
+// so none is a label it could find) and a picture-only button by what it does, in its tool tip's words
+// where it has one.
+void Form2::nameFieldsAndButtons()
+{
+    const struct
+    {
+        TextBox *box;
+        QString name;
+    } boxes[] = {
+        {Text7, QStringLiteral("Project Name")},
+        {Text14, QStringLiteral("Page Width")},
+        {Text15, QStringLiteral("Page Height")},
+        {Text2, QStringLiteral("Background")},
+        {Text16, QStringLiteral("Project Icon")},
+        {Text10, QStringLiteral("Back Sound")},
+        {Text31, QStringLiteral("Slide Sound")},
+        {Text1, Label1->Caption()},
+        {Text33, Label90->Caption()},
+        {Text34, Label93->Caption()},
+        {Text13, Label65->Caption()},
+        {Text5, Label5->Caption()},
+        {Text4, Label2->Caption()},
+        {Text8, Label34->Caption()},
+        {Text11, QStringLiteral("Gr. Comment")},
+        {Text28, Label70->Caption()},
+        {Text27, Label69->Caption()},
+        {Text26, Label68->Caption()},
+        {Text25, Label67->Caption()},
+        {inpu, QStringLiteral("Expected Input Text")},
+        {Text6, QStringLiteral("Picture Image")},
+        {Text12, Label53->Caption()},
+        {Text17, Label57->Caption()},
+        {Text18, Label58->Caption()},
+        {Text19, Label59->Caption()},
+        {Text20, Label60->Caption()},
+        {Text30, QStringLiteral("Folder")},
+        {Text29, QStringLiteral("Pattern")},
+        {Text41, QStringLiteral("Seconds")},
+        {Text32, Label89->Caption()},
+        {Text43, Label9->Caption()},
+        {Text44, Label10->Caption()},
+        {Text45, Label21->Caption()},
+        {Text46, Label20->Caption()},
+    };
+    for (const auto &b : boxes) {
+        b.box->setAccessibleName(b.name);
+        b.box->editor()->setAccessibleName(b.name);
+    }
+    const struct
+    {
+        StyleButton *button;
+        const char *name;
+    } buttons[] = {
+        {StyleButton16, "Select Normal Picture"},
+        {StyleButton4, "Delete Normal Picture"},
+        {StyleButton17, "Select Over Picture"},
+        {StyleButton6, "Delete Over Picture"},
+        {StyleButton5, "Select Graphic Comment"},
+        {StyleButton23, "Delete Graphic Comment"},
+        {StyleButton8, "Edit Text Comment"},
+        {StyleButton12, "Select Slide show sound"},
+        {StyleButton29, "Select Cover Background"},
+        {StyleButton28, "Delete Cover Background"},
+        {ActiveButton1, "Pick Transparent Color"},
+        {TolvekButton3, "Edit Text Comment"},
+        {StyleButton14, "Select Graphic Comment"},
+        {StyleButton25, "Delete Graphic Comment"},
+        {Command8, "Select Picture Image"},
+        {StyleButton24, "Delete Graphic Comment"},
+        {StyleButton7, "Select Folder"},
+        {Command10, "Move Up"},
+        {Command6, "Move Down"},
+        {Command4, "Move Left"},
+        {Command2, "Move Right"},
+        {Command12, "Narrower"},
+        {Command11, "Wider"},
+        {Command14, "Taller"},
+        {Command13, "Shorter"},
+    };
+    for (const auto &b : buttons) {
+        const QString tip = b.button->ToolTipText();
+        b.button->setAccessibleName(tip.isEmpty() ? QString::fromLatin1(b.name) : tip);
+    }
+}
+
 Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -74,6 +160,7 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     buildSourceFrames(properties);
     buildGeometryFrame(properties);
     nameSwatches();
+    nameFieldsAndButtons();
     buildActionTab(Appearance0->page(1));
     new ActionEditor(*this, app); // a child of the panel
 

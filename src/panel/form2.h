@@ -216,6 +216,7 @@ private:
     void buildPageFrame(QWidget *tab);
     void buildGeometryFrame(QWidget *tab);
     void nameSwatches();
+    void nameFieldsAndButtons();
     void buildButtonFrame(QWidget *tab);
     void buildTextFrame(QWidget *tab);
     void buildPictureFrames(QWidget *tab);

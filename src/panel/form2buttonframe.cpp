@@ -24,14 +24,15 @@ void Form2::buildButtonFrame(QWidget *tab)
 
     Label72 = makeLabel(f, "Label72", QStringLiteral("Button  Properties"), 120, 0, 2775);
     Label72->setFontBold(true);
-    constexpr float caption = 60, field = 1200, step = 300;
+    // The fields end where the page frame's do, inside the tab: the frame itself is wider than the tab shows.
+    constexpr float caption = 60, field = 1200, width = 1635, step = 300;
     float top = 300;
     const auto rowCaption = [&](const char *name, const char *text) {
         return makeLabel(f, name, QString::fromLatin1(text), caption, top, field - caption - 40);
     };
 
     Label1 = rowCaption("Label1", "Caption");
-    Text1 = make<TextBox>(f, "Text1", field, top, 1700, 255);
+    Text1 = make<TextBox>(f, "Text1", field, top, width, 255);
     top += step;
     Label16 = rowCaption("Label16", "Backcolor");
     Label14 = makeSwatch(f, "Label14", field, top);
@@ -43,14 +44,14 @@ void Form2::buildButtonFrame(QWidget *tab)
     Label79 = makeSwatch(f, "Label79", field, top);
     top += step;
     Label90 = rowCaption("Label90", "Normal Picture");
-    Text33 = make<TextBox>(f, "Text33", field, top, 1160, 255);
-    StyleButton4 = iconButton(f, "StyleButton4", field + 1180, top, Glyph::Clear);
-    StyleButton16 = iconButton(f, "StyleButton16", field + 1445, top, Glyph::Choose);
+    Text33 = make<TextBox>(f, "Text33", field, top, 1100, 255);
+    StyleButton4 = iconButton(f, "StyleButton4", field + 1120, top, Glyph::Clear);
+    StyleButton16 = iconButton(f, "StyleButton16", field + 1380, top, Glyph::Choose);
     top += step;
     Label93 = rowCaption("Label93", "Over Picture");
-    Text34 = make<TextBox>(f, "Text34", field, top, 1160, 255);
-    StyleButton6 = iconButton(f, "StyleButton6", field + 1180, top, Glyph::Clear);
-    StyleButton17 = iconButton(f, "StyleButton17", field + 1445, top, Glyph::Choose);
+    Text34 = make<TextBox>(f, "Text34", field, top, 1100, 255);
+    StyleButton6 = iconButton(f, "StyleButton6", field + 1120, top, Glyph::Clear);
+    StyleButton17 = iconButton(f, "StyleButton17", field + 1380, top, Glyph::Choose);
     top += step;
     StyleButton20 = make<StyleButton>(f, "StyleButton20", caption, top, 1000, 285);
     StyleButton20->setCaption(QStringLiteral("FONT"));
@@ -63,20 +64,20 @@ void Form2::buildButtonFrame(QWidget *tab)
     (void)Combo10->setText(QStringLiteral("8"));
     top += step;
     Label31 = rowCaption("Label31", "Name");
-    buttonindex = makeLabel(f, "buttonindex", QString(), field, top, 1700);
+    buttonindex = makeLabel(f, "buttonindex", QString(), field, top, width);
     top += step;
     Label65 = rowCaption("Label65", "Gr. Comment");
-    Text13 = make<TextBox>(f, "Text13", field, top, 1160, 255);
-    StyleButton23 = iconButton(f, "StyleButton23", field + 1180, top, Glyph::Clear);
-    StyleButton5 = iconButton(f, "StyleButton5", field + 1445, top, Glyph::Choose);
+    Text13 = make<TextBox>(f, "Text13", field, top, 1100, 255);
+    StyleButton23 = iconButton(f, "StyleButton23", field + 1120, top, Glyph::Clear);
+    StyleButton5 = iconButton(f, "StyleButton5", field + 1380, top, Glyph::Choose);
     top += step;
     Label5 = rowCaption("Label5", "Text Comment");
-    Text5 = make<TextBox>(f, "Text5", field, top, 1420, 255);
+    Text5 = make<TextBox>(f, "Text5", field, top, 1360, 255);
     Text5->setMultiLine(true);
-    StyleButton8 = iconButton(f, "StyleButton8", field + 1445, top, Glyph::Choose);
+    StyleButton8 = iconButton(f, "StyleButton8", field + 1380, top, Glyph::Choose);
     top += step;
     Label66 = rowCaption("Label66", "Button Style");
-    Combo9 = make<ComboBox>(f, "Combo9", field, top, 1700, 285);
+    Combo9 = make<ComboBox>(f, "Combo9", field, top, width, 285);
     Combo9->setStyle(2);
     addItems(Combo9,
              {QStringLiteral("Windows 3.1 Button"), QStringLiteral("Windows 98 Button"),

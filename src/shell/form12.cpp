@@ -64,6 +64,9 @@ Form12::Form12(App &app, QWidget *parent)
         b->setCaption(QString());
         b->setPictureNormal(arrowPicture(b == ActiveButton13));
     }
+    // Pictures alone: a screen reader says what they do.
+    ActiveButton14->setAccessibleName(QStringLiteral("Previous Page"));
+    ActiveButton13->setAccessibleName(QStringLiteral("Next Page"));
     (void)ActiveButton14->Move(60, 4920, 450, 375);
     (void)ActiveButton13->Move(570, 4920, 450, 375);
     StyleButton4->setObjectName(QStringLiteral("StyleButton4"));

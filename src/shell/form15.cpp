@@ -39,6 +39,13 @@ Form15::Form15(App &app, QWidget *parent)
     Form_Load();
 }
 
+void Form15::setVisible(bool visible)
+{
+    if (visible && isHidden())
+        m_app.prepareOwnedWindow(*this);
+    QWidget::setVisible(visible);
+}
+
 void Form15::Form_Load()
 {
     // Opening puts the list on the project folder without a word; only a folder the user moves to is

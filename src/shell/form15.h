@@ -27,6 +27,9 @@ class Form15 : public QWidget
 public:
     explicit Form15(App &app, QWidget *parent = nullptr);
 
+    // Shown while the main window is shown, a dialog owned by it (App::prepareOwnedWindow); modeless.
+    void setVisible(bool visible) override;
+
     HiddenBox t{QStringLiteral("t")}; // the FolderTargetCode, read by OK only
     DirListBox *Dir1;
     TextBox *Text1; // the chosen folder relative to the project, "Data\sound"

@@ -5,7 +5,9 @@
 #include "system/numbers.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 namespace plendra {
 
@@ -36,6 +38,8 @@ Form20::Form20(App &app, QWidget *parent)
     setObjectName(QStringLiteral("Form20"));
     setWindowTitle(QStringLiteral("author"));
     setFixedSize(360, 170);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     Image1->setObjectName(QStringLiteral("Image1"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -45,6 +49,7 @@ Form20::Form20(App &app, QWidget *parent)
         QStringLiteral("Plendra\r\nDesigned and written by the Plendra team.\r\n\r\nThank you for "
                        "using it."));
     Label1->setWordWrap(true);
+    Label1->setBackStyle(0); // on the window's own colour, not a box of its own
     (void)Label1->Move(1860, 180, 3360, 1500);
     Command1->setButtonType(3);
     Command1->setCaption(QStringLiteral("OK"));

@@ -89,6 +89,13 @@ Form8::Form8(App &app, QWidget *parent)
 
 Form8::~Form8() = default;
 
+void Form8::setVisible(bool visible)
+{
+    if (visible && isHidden())
+        m_app.prepareOwnedWindow(*this);
+    QWidget::setVisible(visible);
+}
+
 void Form8::buildDisplayTab(QWidget *tab)
 {
     const float top = 480;

@@ -25,6 +25,9 @@ public:
     explicit Form8(App &app, QWidget *parent = nullptr);
     ~Form8() override;
 
+    // Shown while the main window is shown, a dialog owned by it (App::prepareOwnedWindow); modeless.
+    void setVisible(bool visible) override;
+
     CheckBox *Check1; // "Full Screen"
     CheckBox *Check2; // "Show Title Bar"
 

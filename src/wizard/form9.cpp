@@ -293,11 +293,12 @@ void Form9::buildStep5()
     TolvekButton4 = makeSmallButton(Frame13, "TolvekButton4", QString(), {2160, 300, 255, 285});
     Image4 = makeImage(Frame13, "Image4", {120, 660, 2460, 1515}, true);
 
-    for (StyleButton *open : {StyleButton4, TolvekButton2})
+    for (StyleButton *open : {StyleButton10, StyleButton11, StyleButton4, TolvekButton2})
         open->setPictureNormal(wizardPicture(QStringLiteral("open")));
     for (StyleButton *remove : {TolvekButton1, TolvekButton4})
         remove->setPictureNormal(wizardPicture(QStringLiteral("delete")));
-    for (StyleButton *button : {StyleButton4, TolvekButton2, TolvekButton1, TolvekButton4})
+    for (StyleButton *button :
+         {StyleButton10, StyleButton11, StyleButton4, TolvekButton2, TolvekButton1, TolvekButton4})
         button->setPicturePosition(4);
 }
 

@@ -146,5 +146,57 @@ TEST_F(WindowIcons, DialogsStayAboveTheMainWindowAndUsableWhileItIsDisabled)
     }
 }
 
+// The project settings and the folder chooser, shown as the program shows them while the main window is
+// up, are dialog-type windows owned by it (Qt's X11 backend names an owner only for those) and open over
+// it; they stay modeless. Shown again (the settings hidden and shown, the chooser made afresh), the same.
+TEST_F(WindowIcons, ProjectSettingsAndFolderChooserAreModelessDialogsOwnedByTheMainWindow)
+{
+    MDIForm1 &main = app().mdiForm1();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    Form1 &page = app().form1();
+    Form2 &panel = app().form2();
+    const auto check = [&](QWidget &w) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowType(), Qt::Dialog);
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_EQ(w.windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_EQ(w.windowModality(), Qt::NonModal);
+        EXPECT_FALSE(QApplication::activeModalWidget());
+        // Over the main window: its middle lies in the main window, and all of it on the screen.
+        EXPECT_TRUE(main.frameGeometry().contains(w.geometry().center()));
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.geometry()));
+    };
+    for (int round = 0; round < 2; ++round) {
+        page.t.setText(QStringLiteral("20")); // "Project Setting"
+        check(app().form8());
+        app().form8().close();
+        EXPECT_FALSE(app().form8().isVisible());
+
+        QTest::mouseClick(panel.StyleButton7, Qt::LeftButton, {}, panel.StyleButton7->rect().center());
+        ASSERT_TRUE(app().hasForm15());
+        check(app().form15());
+        app().form15().close(); // unloaded: the next one is made afresh
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(app().hasForm15());
+    }
+    // The cursor window stays on top of every window by itself, and opens wholly on the screen.
+    app().form22().show();
+    EXPECT_TRUE(app().form22().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(app().form22().screen()->availableGeometry().contains(app().form22().geometry()));
+}
+
+// Before the main window shows, a window it would own has no owner: an ordinary window of its own.
+TEST_F(WindowIcons, BeforeTheMainWindowShowsTheFolderChooserHasNoOwner)
+{
+    Form15 &chooser = app().form15();
+    ASSERT_FALSE(app().mdiForm1().isVisible());
+    chooser.show();
+    EXPECT_EQ(chooser.windowType(), Qt::Window);
+    ASSERT_NE(chooser.windowHandle(), nullptr);
+    EXPECT_EQ(chooser.windowHandle()->transientParent(), nullptr);
+}
+
 } // namespace
 } // namespace plendra::test

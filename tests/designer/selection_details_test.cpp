@@ -7,6 +7,9 @@
 #include "panel/dialogs/form26.h"
 #include "panel/dialogs/form27.h"
 #include "shell/mdiform1.h"
+#include "toolkit/colors.h"
+#include "toolkit/richtextbox.h"
+#include "toolkit/twips.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -273,6 +276,41 @@ TEST_F(DetailSelection, GraphicCommentStates)
         press(*pc);
         EXPECT_EQ(panel.Text12->Text(), c.pictureText ? QString::fromLatin1(c.pictureText) : pictureFile);
         EXPECT_EQ(showsFile(panel.Image4->Picture()), c.loaded);
+    }
+}
+
+// A pressed rich-text view shows the resizer's eight handles, 100 x 100 twips of the highlight colour, in
+// the ring round it, also after the geometry fields' writes, which frame the view and park the resizer;
+// pressed again, and after another object, the same.
+TEST_F(DetailSelection, ARichTextViewPressedShowsTheResizersHandlesRoundIt)
+{
+    StyleButton *other = placeAt(form.Command1, 1, 3000, 3000);
+    RichTextBox *rich = placeAt(form.rt, 1, 600, 450);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        press(*other);
+        press(*rich);
+        ASSERT_EQ(form.copy_id.text(), "73");
+        UserControl1 &resizer = *form.Resizer;
+        EXPECT_FALSE(resizer.isHidden());
+        EXPECT_EQ(resizer.BoundControl(), rich);
+        EXPECT_FLOAT_EQ(resizer.Left(), rich->Left() - 100);
+        EXPECT_FLOAT_EQ(resizer.Top(), rich->Top() - 100);
+        EXPECT_FLOAT_EQ(resizer.Width(), rich->Width() + 200);
+        EXPECT_FLOAT_EQ(resizer.Height(), rich->Height() + 200);
+        for (int i = 0; i < 8; ++i) {
+            QWidget *h = resizer.handle(i);
+            EXPECT_TRUE(h->isVisibleTo(form.window())) << i;
+            EXPECT_EQ(h->size(), QSize(twipsToPixelSize(100), twipsToPixelSize(100))) << i;
+            // In the ring: outside the view (the ring is 6 2/3 pixels wide, the handle 7).
+            const QRect shown(h->mapTo(rich->widget()->parentWidget(), QPoint(0, 0)), h->size());
+            EXPECT_FALSE(rich->widget()->geometry().contains(shown.center())) << i;
+            EXPECT_EQ(h->grab().toImage().pixelColor(2, 2), toQColor(systemColor(SysHighlight))) << i;
+        }
+        // No other outline or handles with them.
+        EXPECT_FALSE(form.Shape1->Visible());
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(form.picHandle.find(i)->isHidden()) << i;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "panel/dialogs/form27.h"
 #include "panel/dialogs/form30.h"
 #include "settingstest.h"
+#include "shell/form12.h"
 #include "support/clicks.h"
 #include "support/looks.h"
 #include "toolkit/accessiblefactory.h"
@@ -123,6 +124,116 @@ TEST_F(PanelLooks, EverySwatchIsNamedByWhatItColours)
     };
     for (const auto &s : swatches)
         EXPECT_EQ(nameOf(s.swatch), QLatin1String(s.name)) << s.swatch->objectName().toStdString();
+}
+
+// The button frame is wider than the tab shows it: every field, list and picture button of a selected
+// button lies wholly inside the tab, none cut at its right edge.
+TEST_F(PanelLooks, TheButtonFramesControlsLieWhollyInsideTheTab)
+{
+    panel.parentWidget()->show();
+    press(*placeAt(form.Command1, 1));
+    ASSERT_TRUE(panel.Frame2->isVisible());
+    QWidget *tab = panel.Appearance0->page(0);
+    const QRect room = tab->rect();
+    QStringList cut;
+    for (QWidget *w : panel.Frame2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        const QRect shown(w->mapTo(tab, QPoint(0, 0)), w->size());
+        if (!room.contains(shown))
+            cut << w->objectName();
+    }
+    EXPECT_EQ(cut, QStringList());
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{panel.Text1, panel.Combo9, panel.StyleButton16, panel.StyleButton17,
+                                          panel.StyleButton5, panel.StyleButton8})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(cutCaptions(*panel.Frame2), QStringList());
+}
+
+// A screen reader names the panel's text boxes by their row captions and its picture-only buttons by what
+// they do, and can press a colour swatch as a click does.
+TEST_F(PanelLooks, AScreenReaderNamesTheFieldsAndPictureButtonsAndPressesTheSwatches)
+{
+    installAccessibleFactory(); // as the program does
+    panel.parentWidget()->show();
+    const auto nameOf = [](QWidget *w) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    const struct
+    {
+        TextBox *box;
+        const char *name;
+    } boxes[] = {
+        {panel.Text7, "Project Name"},  {panel.Text14, "Page Width"},   {panel.Text15, "Page Height"},
+        {panel.Text2, "Background"},    {panel.Text16, "Project Icon"}, {panel.Text10, "Back Sound"},
+        {panel.Text31, "Slide Sound"},  {panel.Text1, "Caption"},       {panel.Text33, "Normal Picture"},
+        {panel.Text34, "Over Picture"}, {panel.Text13, "Gr. Comment"},  {panel.Text5, "Text Comment"},
+        {panel.Text4, "Caption"},       {panel.Text8, "Text Comment"},  {panel.Text30, "Folder"},
+        {panel.Text29, "Pattern"},      {panel.Text43, "Left"},         {panel.Text44, "Top"},
+        {panel.Text45, "Width"},        {panel.Text46, "Height"},       {panel.Text6, "Picture Image"},
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        // The editor inside the box is what takes the focus and what the reader announces.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(b.box->editor());
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::EditableText);
+        EXPECT_EQ(face->text(QAccessible::Name), QLatin1String(b.name));
+    }
+
+    Form12 &manager = app().form12();
+    const struct
+    {
+        QWidget *button;
+        const char *name;
+    } buttons[] = {
+        {manager.ActiveButton14, "Previous Page"},
+        {manager.ActiveButton13, "Next Page"},
+        {panel.StyleButton16, "Select Normal Picture"},
+        {panel.StyleButton4, "Delete Normal Picture"},
+        {panel.StyleButton17, "Select Over Picture"},
+        {panel.StyleButton6, "Delete Over Picture"},
+        {panel.StyleButton5, "Select Graphic Comment"},
+        {panel.StyleButton23, "Delete Graphic Comment"},
+        {panel.StyleButton12, "Select Slide show sound"},
+        {panel.StyleButton13, "Delete Slide show sound"}, // its tool tip's words
+        {panel.StyleButton10, "Select Background Picture"},
+        {panel.StyleButton29, "Select Cover Background"},
+        {panel.StyleButton28, "Delete Cover Background"},
+    };
+    for (const auto &b : buttons)
+        EXPECT_EQ(nameOf(b.button), QLatin1String(b.name)) << b.button->objectName().toStdString();
+    // No picture-only button of the panel or the page manager is left without a name.
+    QStringList unnamed;
+    for (QWidget *window : std::initializer_list<QWidget *>{&panel, &manager})
+        for (StyleButton *b : window->findChildren<StyleButton *>())
+            if (nameOf(b).trimmed().isEmpty())
+                unnamed << b->objectName();
+    EXPECT_EQ(unnamed, QStringList());
+
+    // The page colour swatch pressed through its accessible face: the colour dialog, then the page's colour.
+    QAccessibleInterface *swatch = QAccessible::queryAccessibleInterface(panel.Label11);
+    ASSERT_NE(swatch, nullptr);
+    ASSERT_NE(swatch->actionInterface(), nullptr);
+    EXPECT_EQ(swatch->text(QAccessible::Name), "Page Color");
+    ASSERT_TRUE(swatch->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    fakes.dialogs->colors = {0x00336699u};
+    swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form.BackColor(), 0x00336699u);
+    EXPECT_EQ(panel.Label11->BackColor(), 0x00336699u);
+    // Every swatch of the panel and of the dialogs that are labels can be pressed.
+    for (Label *l : std::initializer_list<Label *>{
+             panel.Label14, panel.Label15, panel.Label79, panel.Label24, panel.Label25, panel.Label23,
+             panel.Label8, panel.Label86, panel.Label19, app().form26().Label3, app().form30().Label1}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(l);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr) << l->objectName().toStdString();
+        EXPECT_TRUE(
+            face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            << l->objectName().toStdString();
+    }
 }
 
 } // namespace

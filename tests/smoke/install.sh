@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a package would lay it out, checks the launcher, the
-# menu entry, the icon and the MIME package, and starts the program from the launcher under Xvfb.
+# menu entry, the icon and the MIME package, opens a page file through the installed entry and starts
+# the program from the launcher under Xvfb.
 # install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -16,10 +17,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 entry=$(ls "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
 grep -q '^NoDisplay=true' "$entry" && fail "the menu entry is hidden"
+grep -q '^MimeType=\(.*;\)\?application/x-plendra;' "$entry" || fail "the menu entry names no page type"
+grep -q '^Exec=.*%f' "$entry" || fail "the menu entry takes no file"
 for size in 48x48/apps/plendra.png 48x48/mimetypes/application-x-plendra.png; do
   [ "$(identify -format '%m %wx%h' "$prefix/share/icons/hicolor/$size")" = "PNG ${size%%/*}" ] || fail "icon $size"
 done
 XDG_DATA_DIRS=$prefix/share update-mime-database "$prefix/share/mime" >/dev/null
+# As a package's installation does: the entries' MIME types indexed for the desktop.
+update-desktop-database "$prefix/share/applications"
 grep -q '^[0-9]*:application/x-plendra:\*\.esr' "$prefix/share/mime/globs2" || fail "no *.esr in the MIME database"
 # Installing again over the same tree works (the link is replaced).
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
@@ -33,6 +38,35 @@ home=$(mktemp -d)
 mkdir -p "$home/run"; chmod 700 "$home/run"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
 cd "$home"
+
+# A page file in a project's Data folder, opened as a file manager opens it, before the program has
+# ever run for this user: the installed entry is the one handler, and the project opens.
+export XDG_DATA_DIRS=$prefix/share PATH=$prefix/bin:$PATH
+# The project is a copy of an installed sample: its page file has content, by which the type is known
+# (an empty file is plain text to the desktop).
+project=$home/Trip
+template=$(ls -d "$prefix"/lib/plendra/smp/*/ | head -n1)
+cp -r "$template" "$project"
+[ -f "$project/Data/sys1 .esr" ] || { echo "FAIL: no page file in the sample $template"; rm -rf "$home"; exit 1; }
+handlers=$(gio mime application/x-plendra 2>&1)
+if ! printf '%s\n' "$handlers" | grep -q '^Default application.*plendra-designer\.desktop' ||
+   [ "$(printf '%s\n' "$handlers" | grep -o '[^[:space:]]*\.desktop' | sort -u | wc -l)" != 1 ]; then
+  echo "FAIL: the installed entry is not the page type's one handler: $handlers"; rm -rf "$home"; exit 1
+fi
+gio open "$project/Data/sys1 .esr"
+main=""
+for _ in $(seq 1 150); do
+  for id in $(xdotool search --onlyvisible --classname plendra 2>/dev/null); do
+    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 1024x740$' && main=$id
+  done
+  [ -n "$main" ] && break
+  sleep 0.1
+done
+opened=$(xdotool getwindowpid "$main" 2>/dev/null)
+[ -n "$opened" ] && { kill "$opened" 2>/dev/null; while kill -0 "$opened" 2>/dev/null; do sleep 0.1; done; }
+if [ -z "$main" ]; then echo "FAIL: the page file opened through the installed entry did not open its project"; rm -rf "$home"; exit 1; fi
+rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+
 PATH=$prefix/bin:$PATH plendra & pid=$!
 ok=""
 # The start screen's load registers the file type with the icon of the program folder the launcher

@@ -156,5 +156,20 @@ TEST_F(Choosers, SecondIconReplacesTheFirst)
     EXPECT_EQ(w.Text2->Text(), second);
 }
 
+// Every browse button of step 5 shows the open-folder picture, the background's and the sound's too.
+TEST_F(Choosers, EveryBrowseButtonOfStep5ShowsTheOpenPicture)
+{
+    Form9 &w = wizard();
+    walkTo(5, folder(QStringLiteral("CD")));
+    const QImage open = w.StyleButton4->PictureNormal().image();
+    ASSERT_FALSE(open.isNull());
+    for (StyleButton *button : {w.StyleButton10, w.StyleButton11, w.TolvekButton2}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->PictureNormal().image(), open);
+        EXPECT_EQ(button->PicturePosition(), w.StyleButton4->PicturePosition());
+    }
+}
+
 } // namespace
 } // namespace plendra::test
