@@ -6,6 +6,8 @@
 #include "pagefile/pagefile.h"
 #include "panel/form2.h"
 #include "shell/mdiform1.h"
+#include "toolkit/keptfaces.h"
+#include "toolkit/twips.h"
 #include "toolkit/usercontrol.h"
 
 #include <QApplication>
@@ -175,6 +177,65 @@ TEST_F(LargePlacesTest, PlacesAndSizesAsLargeAsThePanelTakesComeBackAsSaved)
         }
         EXPECT_EQ(saveThroughMailbox(), saved);
     }
+}
+
+// Objects as large as the panel takes, on a page as large as it takes, loaded and painted: each widget
+// is held at the window system's limit and each face holds only what the window shows, so the load
+// and the paint cost what a screenful does.
+TEST_F(LargePlacesTest, APageAndObjectsAsLargeAsThePanelTakesAreDrawnOnlyAsFarAsTheyShow)
+{
+    buildEveryKindPage();
+    writeEveryKindFiles(2);
+    Form1 &f = form();
+    const float largest = std::numeric_limits<float>::max();
+    for (QWidget *w : f.findChildren<QWidget *>()) {
+        auto *c = dynamic_cast<Control *>(w);
+        if (c && c->Index() >= 1)
+            ASSERT_TRUE(c->Move(150, 150, largest, largest));
+    }
+    (void)f.setWidth(kLargestPage);
+    (void)f.setHeight(kLargestPage);
+    ASSERT_TRUE(f.Save());
+    PageFile::removeObjects(f);
+    f.LoadOpen();
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+    EXPECT_FLOAT_EQ(f.Width(), 2.516582e8f);
+    EXPECT_LE(f.width(), QWIDGETSIZE_MAX);
+
+    QWidget &window = app().mdiForm1();
+    EXPECT_FALSE(window.grab().isNull());
+    QCoreApplication::processEvents();
+    const QSize shown = window.size();
+    int objects = 0;
+    const std::initializer_list<Control *> loaded = {
+        f.Command1.find(1), f.o.find(1),        f.GradientLabel1.find(1),
+        f.Label1.find(1),   f.Label1.find(2),   f.imageover.find(1),
+        f.Shaper1.find(1),  f.gif.find(1),      f.rt.find(1),
+        f.File.find(1),     f.Picture2.find(1), f.lnk.find(1),
+        f.web.find(1),      f.txt.find(1),      f.pic.find(1),
+        f.Scroll1.find(1)};
+    for (Control *c : loaded) {
+        ASSERT_NE(c, nullptr);
+        QWidget *w = c->widget();
+        ++objects;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FLOAT_EQ(c->Width(), 3.402823e38f);
+        EXPECT_FLOAT_EQ(c->Height(), 3.402823e38f);
+        for (int side : {w->width(), w->height()}) {
+            EXPECT_GE(side, QWIDGETSIZE_MAX);
+            EXPECT_LE(side, kMaxPixels);
+        }
+        QImage face;
+        if (auto *u = dynamic_cast<UserControl *>(w))
+            face = u->image();
+        else if (auto *box = dynamic_cast<PictureBox *>(w))
+            face = box->image();
+        EXPECT_LE(face.width(), shown.width());
+        EXPECT_LE(face.height(), shown.height());
+    }
+    EXPECT_EQ(objects, 16);
+    const qint64 screenful = qint64(shown.width()) * shown.height() * 4;
+    EXPECT_LE(KeptFace::keptBytes(), objects * screenful);
 }
 
 } // namespace
