@@ -309,14 +309,14 @@ void Form1::LoadOpen()
     // The selection's objects went with the old page: nothing may go on pointing at their places.
     ++m_pageLoads;
     endSelection();
-}
-
     m_heldBackDigest = pageFile().holdsBackPage() ? pageDigest() : QByteArray();
 }
 
 QByteArray Form1::pageDigest()
 {
     return QCryptographicHash::hash(PageWriter::pageBytes(*this), QCryptographicHash::Sha256);
+}
+
 void Form1::Picpath(Image &pic, const QString &Path)
 {
     pageFile().picpath(pic, Path);

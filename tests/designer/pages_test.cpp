@@ -470,7 +470,8 @@ TEST_F(PagesTest, LeavingAnUnreadablePageAsksOnlyOnceItWasEdited)
             n += prompt.text.startsWith(QStringLiteral("Page 2 could not be saved")) ? 1 : 0;
         return n;
     };
-    for (const bool edited : {false, true}) {
+    // Edited first: leaving the untouched page by the close prompt ends the program.
+    for (const bool edited : {true, false}) {
         for (const auto &w : ways) {
             SCOPED_TRACE(std::string(w.way) + (edited ? ", edited" : ", untouched"));
             form.openProject(projectFolder());
@@ -495,6 +496,7 @@ TEST_F(PagesTest, LeavingAnUnreadablePageAsksOnlyOnceItWasEdited)
             QFile::remove(pageFile(3));
         }
     }
+    EXPECT_TRUE(app().hasEnded());
 }
 
 TEST_F(PagesTest, CodeThreeWithNoProjectOpenReportsNothing)
