@@ -8,6 +8,7 @@
 #include "designer/usercontrol1.h"
 #include "objects/objecttemplates.h"
 #include "pagefile/pagefile.h"
+#include "pagefile/pagewriter.h"
 #include "panel/form2.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
@@ -20,6 +21,7 @@
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -291,7 +293,15 @@ PageFile &Form1::pageFile()
 
 Status Form1::Save()
 {
-    return pageFile().save();
+    const Status saved = pageFile().save();
+    // A save that went well takes back an earlier failure's word, and only that: the panel also
+    // shows hints.
+    if (saved && !m_saveFailureText.isEmpty()) {
+        if (StatusPanel *p = m_app.mdiForm1().st->Panels(2); p && p->Text() == m_saveFailureText)
+            p->setText(QString());
+        m_saveFailureText.clear();
+    }
+    return saved;
 }
 
 void Form1::LoadOpen()
@@ -305,6 +315,12 @@ void Form1::LoadOpen()
     // The selection's objects went with the old page: nothing may go on pointing at their places.
     ++m_pageLoads;
     endSelection();
+    m_heldBackDigest = pageFile().holdsBackPage() ? pageDigest() : QByteArray();
+}
+
+QByteArray Form1::pageDigest()
+{
+    return QCryptographicHash::hash(PageWriter::pageBytes(*this), QCryptographicHash::Sha256);
 }
 
 void Form1::Picpath(Image &pic, const QString &Path)
@@ -316,9 +332,11 @@ void Form1::saveFromMailbox()
 {
     m_lastSave = Save();
     // With no project open there is no page to lose: nothing to report.
-    if (!m_lastSave && !Pat.text().isEmpty())
-        setStatusPanel(
-            2, QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().explained()));
+    if (!m_lastSave && !Pat.text().isEmpty()) {
+        m_saveFailureText =
+            QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().explained());
+        setStatusPanel(2, m_saveFailureText);
+    }
 }
 
 void Form1::twipsGeometryChanged()

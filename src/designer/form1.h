@@ -262,6 +262,7 @@ public:
     // What the last open through `Pat` came to (a box write returns nothing): the start screen reports it.
     const Status &lastOpenStatus() const { return m_lastOpen; }
     // Whether the page may be left after its save came to `saved`: a failed save tells why and asks.
+    // A page held back as unreadable and not changed since its load has nothing to lose: nothing is asked.
     bool mayLeavePage(const Status &saved);
     // The mover/resizer bound to the page itself and hidden.
     void parkResizer();
@@ -312,6 +313,8 @@ private:
     QPoint pressPoint(Control &object, float x, float y) const;
     void setPanelCaption(const QString &caption);
     PageFile &pageFile();
+    // A digest of the writer's bytes for the page shown.
+    QByteArray pageDigest();
 
     App &m_app;
     DragOverlay *m_overlay;
@@ -324,6 +327,11 @@ private:
     QPoint m_dragGrabOffset;
     std::unique_ptr<PageFile> m_pageFile;
     Status m_lastSave;
+    // The save failure last written to the status bar: a save that goes well takes it back.
+    QString m_saveFailureText;
+    // For a page held back as unreadable, a digest of what the writer would have written right after
+    // its load.
+    QByteArray m_heldBackDigest;
     quint64 m_pageLoads = 0;
     QString m_caption;
     OleColor m_backColor = systemColor(SysButtonFace);

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "designer/usercontrol1.h"
 #include "gallery/form29.h"
+#include "pagefile/pagefile.h"
 #include "panel/form2.h"
 #include "shell/childwindow.h"
 #include "shell/form12.h"
@@ -57,6 +58,8 @@ bool Form1::mayLeavePage(const Status &saved)
 {
     // With no project open there is nothing to save, so nothing to lose.
     if (saved || Pat.text().isEmpty())
+        return true;
+    if (!m_heldBackDigest.isEmpty() && pageFile().holdsBackPage() && pageDigest() == m_heldBackDigest)
         return true;
     const MsgResult answer = m_app.prompts().message(
         QStringLiteral("Page %1 could not be saved: %2\n\nLeave the page anyway? Its changes will be lost.")

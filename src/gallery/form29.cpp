@@ -282,8 +282,7 @@ void Form29::Option_Click(int k)
 QString Form29::shownFile() const
 {
     const QString project = m_app.form1().Pat.text();
-    return QDir::toNativeSeparators(
-        MenuBarFile::path(project).value_or(joinPath(project, QStringLiteral("data/Menu.mnu"))));
+    return QDir::toNativeSeparators(shownStoredPath(project, MenuBarFile::kStoredPath));
 }
 
 bool Form29::Command2_Click()

@@ -88,7 +88,7 @@ std::optional<QString> MenuBarFile::path(const QString &projectFolder)
 {
     if (projectFolder.isEmpty())
         return std::nullopt;
-    return resolveStoredPath(projectFolder, QStringLiteral("data\\Menu.mnu"));
+    return resolveStoredPath(projectFolder, kStoredPath);
 }
 
 QByteArray MenuBarFile::write(const MenuBar &bar)

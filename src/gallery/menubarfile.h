@@ -13,6 +13,8 @@ namespace plendra {
 class MenuBarFile
 {
 public:
+    // The file's path as stored, relative to the project folder.
+    static inline const QString kStoredPath = QStringLiteral("data\\Menu.mnu");
     // The file of a project folder, found without regard to case; nothing without a project folder.
     static std::optional<QString> path(const QString &projectFolder);
 

@@ -201,4 +201,13 @@ void PageFile::tellUnreadable(const QString &path, const QString &why)
         MsgButtons::OK, MsgIcon::Exclamation);
 }
 
+bool PageFile::holdsBackPage() const
+{
+    const PageContext page(m_form, m_app);
+    if (page.projectFolder().isEmpty())
+        return false;
+    const std::optional<QString> path = page.pageFilePath();
+    return !path || m_unread.contains(*path);
+}
+
 } // namespace plendra

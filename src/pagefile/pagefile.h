@@ -30,6 +30,9 @@ public:
     void loadOpen();
     // Loads the picture element's own file; `path` is not used.
     void picpath(Image &pic, const QString &path);
+    // Whether the page shown is held back: its file exists but could not be read, or leads out of the
+    // project, so it is not saved over.
+    bool holdsBackPage() const;
     // Removes every page object, the load's first step.
     static void removeObjects(Form1 &form);
 

@@ -39,17 +39,14 @@ bool applyFontStyleCode(const QString &code, SharedFont &font)
     return false;
 }
 
-namespace {
-
-constexpr float kMaxPositionTwips = 32767.0f * 15;
-constexpr float kMaxSizeTwips = 4096.0f * 15;
-
-} // namespace
-
+// Any finite place and any finite size that is not negative are taken as written: the panel's fields
+// have no upper limit, and a value the reader dropped would be replaced by the template's at the next
+// save. What is drawn is bounded by the controls themselves (their widgets held at the window
+// system's limit, their faces only of the part that shows).
 std::optional<float> positionField(const RecordFields &record, int field)
 {
     const std::optional<float> v = record.single(field);
-    if (!v || !(std::fabs(*v) <= kMaxPositionTwips))
+    if (!v || !std::isfinite(*v))
         return std::nullopt;
     return v;
 }
@@ -57,7 +54,7 @@ std::optional<float> positionField(const RecordFields &record, int field)
 std::optional<float> sizeField(const RecordFields &record, int field)
 {
     const std::optional<float> v = record.single(field);
-    if (!v || !(*v >= 0 && *v <= kMaxSizeTwips))
+    if (!v || !std::isfinite(*v) || !(*v >= 0))
         return std::nullopt;
     return v;
 }

@@ -26,9 +26,8 @@ int fontStyleCode(bool bold, bool italic);
 // Sets bold and then italic for the codes "1" to "4", compared as text; false for any other text.
 bool applyFontStyleCode(const QString &code, SharedFont &font);
 
-// A position or size in twips as a control takes it from a record. A control refuses a position
-// beyond the 16-bit pixel range and a size above 4096 pixels: no page holds such an object, and a
-// picture box keeps an image as large as itself.
+// A position or size in twips as a control takes it from a record: any finite place, any finite size
+// that is not negative (a control refuses a negative size).
 std::optional<float> positionField(const RecordFields &record, int field);
 std::optional<float> sizeField(const RecordFields &record, int field);
 // A font size as a font takes it: above 0 and at most 2048 points.

@@ -311,6 +311,12 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
     return walk(QStringLiteral("/"), splitStoredPath(absolute), true);
 }
 
+QString shownStoredPath(const QString &projectFolder, const QString &stored)
+{
+    const QString root = QDir::cleanPath(toDiskSeparators(projectFolder));
+    return walk(root, splitStoredPath(stored), true).value_or(root);
+}
+
 std::optional<QString> relativeToProject(const QString &projectFolder, const QString &path)
 {
     if (projectFolder.isEmpty() || path.isEmpty())

@@ -78,6 +78,12 @@ QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortF
 // regard to case as above, and ".." is applied. Nothing for an empty path or a drive letter.
 std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder = {});
 
+// The disk path a path stored relative to the project folder names, for telling the user which file is
+// meant: each existing component matched as resolveStoredPath matches it ("data\Menu.mnu" names
+// "Data/Menu.mnu"), given also where a link on the way leads out of the project. Never read or write
+// through it.
+QString shownStoredPath(const QString &projectFolder, const QString &stored);
+
 // The stored form (with "\") of a disk path inside the project folder: "Data/x.pic" under the
 // project gives "Data\x.pic". The folder is a prefix only on a separator boundary and is compared
 // without regard to case; the folder itself gives "". Nothing for a path outside it.

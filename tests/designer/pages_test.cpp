@@ -441,6 +441,66 @@ TEST_F(PagesTest, AFailedSaveBeforeLeavingAsksAndNoKeepsThePage)
     EXPECT_EQ(form.page.text(), "1");
 }
 
+// A page held back as unreadable is never saved over, so its save always fails; leaving it loses
+// something only once it was edited. Each way of leaving asks only then.
+TEST_F(PagesTest, LeavingAnUnreadablePageAsksOnlyOnceItWasEdited)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"next page", [this] { form.t.setText(QStringLiteral("11")); }},
+        {"previous page", [this] { form.t.setText(QStringLiteral("10")); }},
+        {"add page", [this] { form.t.setText(QStringLiteral("12")); }},
+        {"test run", [this] { form.t.setText(QStringLiteral("9")); }},
+        {"page manager", [this] { clickManagerEntry(0); }},
+        {"close prompt",
+         [this] {
+             fakes.prompts->answers.push_front(MsgResult::Yes);
+             form.parentWidget()->close();
+         }},
+    };
+    makePages(2);
+    const QByteArray planted("\x01\x02 no page");
+    writeFile(pageFile(2), planted);
+    const auto asked = [this] {
+        int n = 0;
+        for (const auto &prompt : fakes.prompts->shown)
+            n += prompt.text.startsWith(QStringLiteral("Page 2 could not be saved")) ? 1 : 0;
+        return n;
+    };
+    for (const bool edited : {true, false}) {
+        for (const auto &w : ways) {
+            // Left untouched through the close prompt, the program would end, and with it every modal
+            // loop the later tests of this process start.
+            if (!edited && std::string(w.way) == "close prompt")
+                continue;
+            SCOPED_TRACE(std::string(w.way) + (edited ? ", edited" : ", untouched"));
+            form.openProject(projectFolder());
+            fakes.prompts->shown.clear();
+            form.page.setText(QStringLiteral("2"));
+            manager.l->setCurrentRow(1);
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            ASSERT_TRUE(fakes.prompts->shown[0].text.startsWith("Page 2 cannot be read from"));
+            if (edited)
+                form.t.setText(QStringLiteral("6")); // a button on the empty page
+            fakes.prompts->shown.clear();
+            fakes.prompts->answers.push_back(MsgResult::No);
+            w.leave();
+            EXPECT_EQ(asked(), edited ? 1 : 0);
+            if (edited) {
+                EXPECT_EQ(form.page.text(), "2");
+                EXPECT_EQ(buttons(), 1);
+                EXPECT_FALSE(app().hasEnded());
+            }
+            fakes.prompts->answers.clear();
+            EXPECT_EQ(readFile(pageFile(2)), planted);
+            QFile::remove(pageFile(3));
+        }
+    }
+}
+
 TEST_F(PagesTest, CodeThreeWithNoProjectOpenReportsNothing)
 {
     main.st->Panels(2)->setText(QString());

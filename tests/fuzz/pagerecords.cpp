@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 continue;
             convert(text);
             if (const std::optional<float> place = positionField(record, field))
-                check(std::fabs(*place) <= 32767.0f * 15);
+                check(std::isfinite(*place));
             if (const std::optional<float> length = sizeField(record, field))
-                check(*length >= 0 && *length <= 4096.0f * 15);
+                check(std::isfinite(*length) && *length >= 0);
             if (!text)
                 continue;
             // Each part once; the record's own part() is checked at the first part and past the last.

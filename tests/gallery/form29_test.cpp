@@ -452,6 +452,10 @@ TEST_F(MenuEditorTest, AMenuBarFileThatCannotBeReadIsToldAndNeverSavedOver)
             fakes.prompts->shown[0].text.startsWith(QStringLiteral("The menu bar cannot be read from")));
         EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QString::fromLatin1(c.why)))
             << fakes.prompts->shown[0].text.toStdString();
+        // The file named as it is on disk, whatever case the program's own name for it has.
+        EXPECT_TRUE(fakes.prompts->shown[0].text.contains(
+            QStringLiteral("\n%1\n").arg(QDir::toNativeSeparators(file))))
+            << fakes.prompts->shown[0].text.toStdString();
 
         addItem(QStringLiteral("a"));
         click(e.Option2);

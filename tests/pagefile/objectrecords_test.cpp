@@ -335,25 +335,37 @@ TEST_F(ObjectRecordsTest, AFileListShowsItsStoredFolderOrKeepsItsListWhenTheFold
     EXPECT_EQ(missing->ForeColor(), 65280u);
 }
 
-TEST_F(ObjectRecordsTest, PositionsSizesAndFontSizesOutOfRangeAreRefused)
+// Any finite place and any finite size that is not negative is kept as stored: the panel writes them
+// with no upper limit. A negative size, a number beyond a single's range and a font size out of range
+// keep the template's; the widget is held at the window system's limit.
+TEST_F(ObjectRecordsTest, AnyFinitePlaceAndSizeIsKeptNegativeSizesAndBadFontSizesAreRefused)
 {
     PictureBox &t = form().Picture2.base();
     (void)t.Move(15, 30, 450, 600);
     loadPageText(
         QStringLiteral("\"picture2\",1,8,3e38,-1e9,1e9,-15,\"a\",1,#FALSE#,0,#FALSE#,0,8\r\n"
                        "\"picture2\",2,8,-491505,491505,61440,0,\"b\",1,#FALSE#,0,#FALSE#,0,8\r\n"
+                       "\"picture2\",3,8,1e39,-1e39,-0.5,1e39,\"c\",1,#FALSE#,0,#FALSE#,0,8\r\n"
                        "\"obj2\",1,\"x\",0,0,300,900,\"\",1,\"\",0,1,\"0**wa**0\",\"5000**wa**Arial\"\r\n"));
     PictureBox *huge = form().Picture2.find(1);
-    EXPECT_FLOAT_EQ(huge->Left(), 15);
-    EXPECT_FLOAT_EQ(huge->Top(), 30);
-    EXPECT_FLOAT_EQ(huge->Height(), 600);
+    EXPECT_FLOAT_EQ(huge->Left(), 3e38f);
+    EXPECT_FLOAT_EQ(huge->Top(), -1e9f);
+    EXPECT_FLOAT_EQ(huge->Height(), 1e9f);
     EXPECT_FLOAT_EQ(huge->Width(), 450);
     EXPECT_EQ(huge->Tag(), "a");
+    EXPECT_EQ(huge->height(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(huge->x(), 1 << 24);
     PictureBox *edge = form().Picture2.find(2);
     EXPECT_FLOAT_EQ(edge->Left(), -491505);
     EXPECT_FLOAT_EQ(edge->Top(), 491505);
     EXPECT_FLOAT_EQ(edge->Height(), 61440);
     EXPECT_FLOAT_EQ(edge->Width(), 0);
+    PictureBox *beyond = form().Picture2.find(3);
+    EXPECT_FLOAT_EQ(beyond->Left(), 15);
+    EXPECT_FLOAT_EQ(beyond->Top(), 30);
+    EXPECT_FLOAT_EQ(beyond->Height(), 600);
+    EXPECT_FLOAT_EQ(beyond->Width(), 450);
+    EXPECT_EQ(beyond->Tag(), "c");
     EXPECT_DOUBLE_EQ(form().Label1.find(1)->FontSize(), form().Label1.base().FontSize());
 }
 

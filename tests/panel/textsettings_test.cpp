@@ -216,9 +216,11 @@ TEST_F(TextSettingsTest, ALinkLabelKeepsItsHeightThroughSizeChangesAndSelections
     EXPECT_DOUBLE_EQ(link.Label1()->Font()->size(), 30); // the text shows at the new size
     EXPECT_DOUBLE_EQ(other.Font()->size(), otherSize);
 
-    // Junk, 0 and a huge number written into the box change nothing.
-    for (const QString &junk : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("1e300"),
-                                QStringLiteral("99999999999"), QString()}) {
+    // Junk, 0, a size a page keeps as 0 whole points and a huge number written into the box change
+    // nothing.
+    for (const QString &junk : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("0.3"),
+                                QStringLiteral("0.5"), QStringLiteral("1e300"), QStringLiteral("99999999999"),
+                                QString()}) {
         (void)panel.Combo1->setText(junk);
         EXPECT_DOUBLE_EQ(link.Font()->size(), 30) << junk.toStdString();
     }

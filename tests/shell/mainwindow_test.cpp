@@ -235,6 +235,44 @@ TEST_F(AutoSaveTest, AFailedAutoSaveShowsOnlyInTheStatusBar)
     EXPECT_EQ(main().Text1->Text(), "60");
 }
 
+// A save that goes well, timed or asked for, takes back the word of an earlier failure still in the
+// status bar, and writes nothing over a hint shown there since.
+TEST_F(AutoSaveTest, AGoodSaveTakesBackAnEarlierFailureButNotAHint)
+{
+    openProject();
+    const auto mend = [this] {
+        QFile::remove(dataFolder());
+        QDir().mkpath(dataFolder());
+    };
+    breakDataFolder();
+    tick(60);
+    ASSERT_TRUE(panel(2).startsWith("Page 1 not saved")) << panel(2).toStdString();
+    mend();
+    tick(60);
+    EXPECT_EQ(panel(4), "1");
+    EXPECT_EQ(panel(2), "");
+
+    breakDataFolder();
+    trigger("savee");
+    ASSERT_TRUE(panel(2).startsWith("Page 1 not saved")) << panel(2).toStdString();
+    mend();
+    trigger("savee");
+    EXPECT_EQ(panel(2), "");
+    EXPECT_TRUE(QFile::exists(pageFile(1)));
+
+    breakDataFolder();
+    tick(60);
+    ASSERT_TRUE(panel(2).startsWith("Page 1 not saved")) << panel(2).toStdString();
+    mend();
+    hover(QStringLiteral("ActiveButton19"));
+    ASSERT_EQ(panel(2), "Save Project");
+    clickButton(QStringLiteral("ActiveButton19"));
+    EXPECT_EQ(panel(2), "Save Project");
+    tick(60);
+    EXPECT_EQ(panel(2), "Save Project");
+    EXPECT_EQ(panel(4), "2");
+}
+
 // A disk that fills up under auto-save (the child's files cannot grow past 64 bytes): the new page
 // fails only when QSaveFile writes out its buffer. The save is not counted, the status bar says why,
 // nothing is asked, and the page file is the one saved before, with no temporary file beside it.

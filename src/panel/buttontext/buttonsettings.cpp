@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "controls/stylebutton.h"
 #include "designer/form1.h"
+#include "pagefile/recordformat.h"
 #include "panel/dialogs/form18.h"
 #include "panel/form2.h"
 #include "panel/selectionguard.h"
@@ -19,7 +20,9 @@ namespace plendra {
 bool usableFontSize(const QString &text, double &points)
 {
     const Result<double> value = parseDouble(text);
-    if (!value || !(value.value() > 0) || value.value() > kLargestFontSize)
+    // A page keeps whole points: a size it would keep as 0 would not come back at the next load.
+    if (!value || !(value.value() > 0) || value.value() > kLargestFontSize ||
+        wholePointsValue(value.value()) < 1)
         return false;
     points = value.value();
     return true;

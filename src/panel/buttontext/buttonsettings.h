@@ -36,8 +36,8 @@ private:
     App &m_app;
 };
 
-// A font size from a box: a positive number of points up to kLargestFontSize; nothing for junk, 0 or a
-// size no font is drawn at.
+// A font size from a box: a positive number of points up to kLargestFontSize; nothing for junk, 0, a
+// size a page would keep as 0 whole points (0.5 and below), or a size no font is drawn at.
 inline constexpr double kLargestFontSize = 2048;
 bool usableFontSize(const QString &text, double &points);
 
