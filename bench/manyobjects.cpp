@@ -1,6 +1,7 @@
-// The largest pages the program writes, loaded and selected: 32,767 buttons (as many as Add allows of
-// one kind), and a page of all sixteen kinds with 4,096 objects of each (65,536), laid out in a grid
-// and piled in one place. Goal: a page loads, and its objects select, within 5 seconds and 1 GB.
+// The largest pages the program writes, loaded and selected: as many buttons as a page holds, and a
+// page of all sixteen kinds as large (the argument is the objects of each kind), laid out in a grid and
+// piled in one place. Goal: a page loads, and its objects select, within 5 seconds and 1 GB, on the
+// usual stack.
 //
 // The page is written in this process; the load runs in a child process (this program again, running
 // only BM_LoadInChild), so its peak memory (maxrss, from wait4) is the load's own and not the
@@ -8,6 +9,7 @@
 // painted and its first, middle and last objects have been pressed.
 #include "app/app.h"
 #include "designer/form1.h"
+#include "pagefile/pagebound.h"
 #include "support/mixedpage.h"
 #include "system/services.h"
 
@@ -167,25 +169,33 @@ void runPage(benchmark::State &state, int buttons, int perKind,
     state.SetLabel(("selected, objects listed: " + worst.report.split(' ').mid(1).join(' ')).toStdString());
 }
 
-void BM_PageOf32767Buttons(benchmark::State &state)
+void BM_PageOfButtons(benchmark::State &state)
 {
-    runPage(state, 32767, 0);
+    runPage(state, kMostPageObjects, 0);
 }
 
-void BM_PageOf16KindsOf4096(benchmark::State &state)
+void BM_PageOf16Kinds(benchmark::State &state)
 {
-    runPage(state, 0, 4096);
+    runPage(state, 0, int(state.range(0)));
 }
 
 // The same page with every object in one place: all of them are in view and painted.
-void BM_PileOf16KindsOf4096(benchmark::State &state)
+void BM_PileOf16Kinds(benchmark::State &state)
 {
-    runPage(state, 0, 4096, bench::Placement::Pile);
+    runPage(state, 0, int(state.range(0)), bench::Placement::Pile);
 }
 
 } // namespace
 
 BENCHMARK(BM_LoadInChild)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageOf32767Buttons)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageOf16KindsOf4096)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PileOf16KindsOf4096)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOfButtons)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOf16Kinds)
+    ->Arg(kMostPageObjects / bench::kObjectKinds)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileOf16Kinds)
+    ->Arg(kMostPageObjects / bench::kObjectKinds)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

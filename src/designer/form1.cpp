@@ -17,7 +17,6 @@
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
-#include "toolkit/manywidgets.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -216,29 +215,10 @@ void Form1::openProject(const QString &folder)
 
 void Form1::showDesigner()
 {
-    // As a hidden page shows, Qt shows all its objects in one go, in square time in their number (see
-    // `EventRounds`): they wait, and are shown after the page a few at a time.
-    std::vector<QPointer<QWidget>> waiting;
-    if (!isVisible()) {
-        for (QObject *child : children())
-            if (auto *object = qobject_cast<QWidget *>(child); object && !object->isWindow() && !object->isHidden())
-                waiting.emplace_back(object);
-        for (const QPointer<QWidget> &object : waiting)
-            object->hide();
-    }
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->show();
     show();
     m_app.mdiForm1().show();
-    if (waiting.empty())
-        return;
-    EventRounds rounds;
-    for (const QPointer<QWidget> &object : waiting)
-        if (object) {
-            object->show();
-            rounds.widgetDone();
-        }
-    repaintWindows();
 }
 
 void Form1::setStatusPanel(int panel, const QString &text)

@@ -279,7 +279,6 @@ public:
     std::function<void(QMenu &menu, QPoint screenPos)> popupMenu;
 
 protected:
-    bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -48,7 +48,12 @@ void Form1::wirePageInput()
     // Its hint shows on a move without a pressed button, which only a tracking widget receives.
     f->setMouseTracking(true);
     connect(gr->events(), &ControlEvents::MouseDown, this, &Form1::gr_MouseDown);
-    // The page's keys reach it from whichever of its objects has the focus.
+    // The page's keys reach it from whichever of its objects has the focus, and a press on any of them
+    // is seen before the object's own handler. Watched for the whole application rather than on each
+    // object: the presses and keys arrive at the widgets Qt makes inside an object (a list's viewport,
+    // a text's scroll bars, a spin box's edit) as well, made and remade as the object changes, and a
+    // page of thousands of objects would install a filter on each of them as it is read. The filter
+    // only looks at the event's type and lets every event through.
     qApp->installEventFilter(this);
 }
 
@@ -245,31 +250,6 @@ bool Form1::previewPageKey(QObject *watched, QKeyEvent *event)
             if (auto *box = qobject_cast<TextBox *>(o); box && txt.find(box->Index()) == box)
                 return false;
     Form_KeyDown(code, shift);
-    return true;
-}
-
-bool Form1::event(QEvent *event)
-{
-    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
-        return QWidget::event(event);
-    // Qt would tell each object of the page in turn that the window became active or inactive: a third
-    // of a second on a page of tens of thousands, at every switch to the window. The objects take it
-    // only to paint again in the other group's colours, which they take from the page's: the page is
-    // painted again whole when those differ, as Qt does for itself. The page's own parts and the
-    // object that holds the focus are still told.
-    if (isVisible() && !palette().isEqual(QPalette::Active, QPalette::Inactive))
-        update();
-    const QWidget *focused = focusWidget();
-    const QObjectList parts = children();
-    for (QObject *child : parts) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow() || !w->isVisible())
-            continue;
-        const bool holdsFocus = focused && (w == focused || w->isAncestorOf(focused));
-        if (dynamic_cast<Control *>(w) && !holdsFocus)
-            continue;
-        QCoreApplication::sendEvent(w, event);
-    }
     return true;
 }
 

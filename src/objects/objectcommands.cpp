@@ -5,11 +5,14 @@
 #include "objects/addsettings.h"
 #include "objects/defaultwebaddress.h"
 #include "objects/objectkind.h"
+#include "pagefile/pagebound.h"
 #include "pagefile/pagecontext.h"
 #include "panel/form2.h"
 #include "system/fileops.h"
 #include "system/prompts.h"
 #include "toolkit/frame.h"
+
+#include <QLocale>
 
 namespace plendra {
 
@@ -18,6 +21,15 @@ namespace {
 constexpr int kLastIndex = 32767; // element indexes are 16-bit
 
 } // namespace
+
+bool ObjectCommands::pageHasRoom()
+{
+    if (pageObjectCount(m_form) < kMostPageObjects)
+        return true;
+    tell(QStringLiteral("No more objects fit on the page: a page holds at most %1 objects.")
+             .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
+    return false;
+}
 
 QString ObjectCommands::defaultWebAddress()
 {
@@ -60,6 +72,8 @@ void ObjectCommands::add(Add what)
         tell(QStringLiteral("No more objects of this kind fit on the page (at most %1).").arg(kLastIndex));
         return;
     }
+    if (!pageHasRoom())
+        return;
     removeFiles(*kind, n);
     const Result<Control *> made = kind->load(m_form, n);
     if (!made) {
@@ -160,6 +174,8 @@ void ObjectCommands::duplicateSelected()
         tell(QStringLiteral("No more objects of this kind fit on the page (at most %1).").arg(kLastIndex));
         return;
     }
+    if (!pageHasRoom())
+        return;
     removeFiles(*kind, n);
     const Result<Control *> made = kind->load(m_form, n);
     if (!made)

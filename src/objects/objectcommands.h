@@ -57,6 +57,8 @@ private:
     void removeFiles(const ObjectKind &kind, int index);
     void refresh();
     void tell(const QString &text);
+    // Whether one more object fits on the page; says why not when it does not.
+    bool pageHasRoom();
 
     Form1 &m_form;
     App &m_app;

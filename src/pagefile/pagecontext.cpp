@@ -3,6 +3,7 @@
 #include "designer/form1.h"
 #include "system/paths.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -101,48 +102,39 @@ bool PageContext::mayReadRichText(const QString &path) const
 
 void PageContext::setObjectShown(QWidget &object, bool shown) const
 {
-    const bool holding = m_heldShows && m_heldShows->holding;
-    // A hide costs nothing and may be what the object's next settings expect.
-    if (!shown || !holding)
-        object.setVisible(shown);
-    if (!holding)
-        return;
-    HeldShows &held = *m_heldShows;
-    const auto at = held.placeOf.constFind(&object);
-    if (at != held.placeOf.constEnd() && held.objects[*at].first == &object) {
-        held.objects[*at].second = shown;
-        return;
-    }
-    held.placeOf.insert(&object, held.objects.size());
-    held.objects.emplace_back(&object, shown);
+    object.setVisible(shown);
 }
 
 void PageContext::recordRead() const
 {
-    if (m_heldShows && m_heldShows->holding)
+    if (m_heldShows)
         m_heldShows->rounds.widgetDone();
 }
 
 void PageContext::holdObjectShows() const
 {
     m_heldShows = std::make_shared<HeldShows>();
+    if (m_form.isVisible()) {
+        m_heldShows->pageHidden = true;
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && (focused == &m_form || m_form.isAncestorOf(focused)))
+            m_heldShows->focused = focused;
+        m_form.hide();
+    }
 }
 
 void PageContext::showHeldObjects() const
 {
     if (!m_heldShows)
         return;
-    const HeldShows held = std::move(*m_heldShows);
-    *m_heldShows = {};
-    m_heldShows->holding = false;
+    const HeldShows held = *m_heldShows;
     m_heldShows.reset();
-    EventRounds rounds;
-    for (const auto &[object, shown] : held.objects) {
-        if (!object)
-            continue;
-        object->setVisible(shown);
-        rounds.widgetDone();
-    }
+    if (!held.pageHidden)
+        return;
+    m_form.show();
+    // The focus the hide took away, where it was.
+    if (held.focused && held.focused->isVisible())
+        held.focused->setFocus();
 }
 
 } // namespace plendra

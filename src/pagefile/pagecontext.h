@@ -7,14 +7,12 @@
 #include "system/result.h"
 #include "toolkit/manywidgets.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace plendra {
 
@@ -52,12 +50,12 @@ public:
     Result<Picture> loadObjectPicture(int index, const QString &suffix,
                                       const QString &extension = QStringLiteral(".pic")) const;
 
-    // Shows or hides a page object for its record. While shows are held (`holdObjectShows`), a hide is
-    // done at once and a show waits: `showHeldObjects` shows the objects whose last word was a show, in
-    // the order the records first named them. An object shown while the records go on is laid out and
-    // painted again at each setting that follows, and a paint of the page goes over all its objects for
-    // each of them.
+    // Shows or hides a page object for its record.
     void setObjectShown(QWidget &object, bool shown) const;
+    // While a page is read, its objects are made on the page hidden, which is shown again once, at the
+    // end (`showHeldObjects`): Qt then shows them all in one pass. Objects shown one by one on a page
+    // in view are each painted by a pass of their own over the page at its next paint, in square time
+    // in their number (16,000 objects piled in one place: over a minute, against a second).
     void holdObjectShows() const;
     void showHeldObjects() const;
     // What the objects read by a context and its copies may take together: the memory of their pictures
@@ -89,13 +87,13 @@ private:
     Form1 &m_form;
     App &m_app;
     mutable std::optional<QSet<QString>> m_dataNames; // in lower case
-    // Shared by the copies of a context (a reader keeps its own), so a show held by one is shown by all.
+    // Shared by the copies of a context (a reader keeps its own), so a page hidden by one is shown by
+    // all.
     struct HeldShows
     {
-        bool holding = true;
+        bool pageHidden = false;
+        QPointer<QWidget> focused; // in the page as it was hidden
         EventRounds rounds;
-        std::vector<std::pair<QPointer<QWidget>, bool>> objects;
-        QHash<const QWidget *, std::size_t> placeOf;
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
     mutable std::shared_ptr<FileBudgets> m_budgets; // shared by the copies, as the shows are

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "pagefile/pagebound.h"
 #include "pagefile/pagecontext.h"
 #include "pagefile/pagereader.h"
 #include "pagefile/pagewriter.h"
@@ -51,6 +52,16 @@ Error pageTooLargeToReadBack()
     return error;
 }
 
+// Nor is a page of more objects than a page file may hold: it too would be refused at its next load.
+Error pageTooManyObjects()
+{
+    Error error = errors::pathFileAccess();
+    error.source = QStringLiteral("Save");
+    error.reason = QStringLiteral("the page holds more than %1 objects, the most a page holds")
+                       .arg(QLocale(QLocale::English).toString(kMostPageObjects));
+    return error;
+}
+
 } // namespace
 
 Status PageFile::save()
@@ -63,6 +74,8 @@ Status PageFile::save()
         return errors::leadsOutOfProject();
     if (m_unread.contains(*path))
         return pageNotRead();
+    if (pageObjectCount(m_form) > kMostPageObjects)
+        return pageTooManyObjects();
     // The whole page is made first; the file is replaced only once the new content is complete.
     const QByteArray bytes = PageWriter::pageBytes(m_form);
     if (bytes.size() > kLargestReadFile)
@@ -94,28 +107,28 @@ void PageFile::loadOpen()
         tellUnreadable(*path, bytes.error().explained());
         return;
     }
-    if (!readObjects(page, bytes.value())) {
+    switch (readObjects(page, bytes.value())) {
+    case PageReader::Outcome::Read:
+        break;
+    case PageReader::Outcome::NotAPage:
         tellUnreadable(*path, QStringLiteral("It is not a page file."));
+        return;
+    case PageReader::Outcome::TooManyObjects:
+        tellUnreadable(*path, QStringLiteral("It holds more than %1 objects, the most a page holds.")
+                                  .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
         return;
     }
     m_unread.remove(*path);
     finishLoad();
 }
 
-bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
+PageReader::Outcome PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
 {
-    // Every widget shown posts itself a request to be painted, and each request, once handled, puts the
-    // widget on its window's list of widgets to paint; the next paint goes over the page's objects for
-    // each widget on that list, so a page would be painted in square time. The requests the page's
-    // objects post are dropped together and their windows painted whole once instead; the requests
-    // posted before the load are handled first, so none is lost.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     const FolderListingsKept listingsKept;
     page.holdObjectShows();
     page.budgetFiles({{kPagePictureBytes}, {kPageRichTextBytes}, {kPageFileListNames}});
-    const bool read = PageReader(page).readPage(bytes);
+    const PageReader::Outcome read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
-    repaintWindows();
     tellFilesNotShown(page);
     return read;
 }

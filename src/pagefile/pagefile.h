@@ -5,6 +5,7 @@
 // has read it.
 #pragma once
 
+#include "pagefile/pagereader.h"
 #include "system/result.h"
 
 #include <QSet>
@@ -38,7 +39,7 @@ public:
 
 private:
     // The page's records read onto the designer, its objects shown together at the end.
-    bool readObjects(const PageContext &page, const QByteArray &bytes);
+    PageReader::Outcome readObjects(const PageContext &page, const QByteArray &bytes);
     void finishLoad();
     void tellUnreadable(const QString &path, const QString &why);
     // One word for what the page's budgets left out, if anything.

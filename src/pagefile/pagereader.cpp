@@ -2,6 +2,7 @@
 
 #include "pagefile/buttonrecords.h"
 #include "pagefile/linkshaperecords.h"
+#include "pagefile/pagebound.h"
 #include "pagefile/pagerecords.h"
 #include "pagefile/textrecords.h"
 #include "pagefile/viewrecords.h"
@@ -63,25 +64,31 @@ bool PageReader::looksLikePageFile(const QByteArray &bytes)
     return false;
 }
 
-bool PageReader::readPage(const QByteArray &bytes) const
+PageReader::Outcome PageReader::readPage(const QByteArray &bytes) const
 {
     if (bytes.contains('\0'))
-        return false;
+        return Outcome::NotAPage;
     FieldReader reader(bytes);
     bool page = reader.atEnd();
     std::vector<RecordFields> records;
+    qsizetype objects = 0;
     while (auto record = reader.readRecord(14)) {
         records.emplace_back(std::move(*record));
         const QString &tag = records.back().tag();
         page = page || knowsTag(tag) || tag == QLatin1String("text");
+        // The writer writes one record for each object and one each for the page's two settings.
+        if (tag != QLatin1String("Form") && tag != QLatin1String("Label3") && knowsTag(tag))
+            ++objects;
     }
     if (!page)
-        return false;
+        return Outcome::NotAPage;
+    if (objects > kMostPageObjects)
+        return Outcome::TooManyObjects;
     for (RecordFields &record : records) {
         readRecord(std::move(record));
         m_page.recordRead();
     }
-    return true;
+    return Outcome::Read;
 }
 
 void PageReader::read(const QByteArray &bytes) const

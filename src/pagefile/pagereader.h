@@ -25,9 +25,11 @@ public:
     // Whether the content can be a page file: text without NUL bytes in which some record has a tag
     // the reader knows or the wizard's "text" record; an empty file is an empty page.
     static bool looksLikePageFile(const QByteArray &bytes);
-    // Reads every record when the content can be a page file, as the two calls above would, but
-    // decodes and splits it once: a page of tens of megabytes costs seconds each time.
-    bool readPage(const QByteArray &bytes) const;
+    enum class Outcome { Read, NotAPage, TooManyObjects };
+    // Reads every record when the content can be a page file of no more than `kMostPageObjects`
+    // objects, as the two calls above would, but decodes and splits it once: a page of tens of
+    // megabytes costs seconds each time. Nothing is read from a page of more objects.
+    Outcome readPage(const QByteArray &bytes) const;
 
 private:
     PageContext m_page;

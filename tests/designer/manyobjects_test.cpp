@@ -1,19 +1,48 @@
-// The largest page of one kind the program writes (Add allows 32,767 buttons) goes round: saved, left
-// for an empty page, loaded back, and its first, middle and last buttons selected by a press. A page of
-// more objects than that, all in view, is painted whole.
+// The largest page the program writes (Add allows as many objects as a page holds) goes round: saved,
+// left for an empty page, loaded back, and its first, middle and last buttons selected by a press. A
+// page that large piled in one place, every object in view, is painted whole on the usual stack.
 #include "designer/kindcodes.h"
+#include "pagefile/pagebound.h"
 #include "selectiontest.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <sys/resource.h>
 
 namespace plendra::test {
 namespace {
 
-constexpr int kMostObjects = 32767;
+constexpr int kMostObjects = kMostPageObjects;
 
 class ManyObjectsTest : public SelectionTest
 {
+};
+
+// The stack the program has where nothing is changed: 8 MB, the soft limit of most systems. Lowered
+// here where the test runs with more; the main thread's stack grows up to the limit in force.
+class UsualStack
+{
+public:
+    UsualStack()
+    {
+        constexpr rlim_t kUsual = rlim_t(8) << 20;
+        if (getrlimit(RLIMIT_STACK, &m_was) != 0 || m_was.rlim_cur <= kUsual)
+            return;
+        rlimit usual = m_was;
+        usual.rlim_cur = kUsual;
+        m_lowered = setrlimit(RLIMIT_STACK, &usual) == 0;
+    }
+    ~UsualStack()
+    {
+        if (m_lowered)
+            (void)setrlimit(RLIMIT_STACK, &m_was);
+    }
+    UsualStack(const UsualStack &) = delete;
+    UsualStack &operator=(const UsualStack &) = delete;
+
+private:
+    rlimit m_was{};
+    bool m_lowered = false;
 };
 
 TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects)
@@ -56,12 +85,15 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
 }
 
 // Objects added and left where Add puts them pile up in one place. Qt paints each object in view in a
-// call nested in the one for the object above it: a pile of some 30,000 ran past the usual stack.
-TEST_F(ManyObjectsTest, APileOfObjectsBeyondTheUsualStackIsPaintedAndItsTopObjectSelects)
+// call nested in the one for the object above it: a page of as many objects as a page holds, piled,
+// loads, is painted and answers a press on the usual stack.
+TEST_F(ManyObjectsTest, APileOfAsManyObjectsAsAPageHoldsIsPaintedOnTheUsualStackAndItsTopObjectSelects)
 {
-    constexpr int kLabels = 16000;
+    const UsualStack usual;
+    constexpr int kLabels = kMostObjects / 2;
+    constexpr int kButtons = kMostObjects - kLabels;
     form.page.assign(QStringLiteral("1"));
-    for (int i = 1; i <= kMostObjects; ++i) {
+    for (int i = 1; i <= kButtons; ++i) {
         StyleButton *b = placeAt(form.Command1, i);
         b->setCaption(QStringLiteral("Button %1").arg(i));
     }
@@ -73,7 +105,7 @@ TEST_F(ManyObjectsTest, APileOfObjectsBeyondTheUsualStackIsPaintedAndItsTopObjec
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form.page.setText(QStringLiteral("1"));
     QApplication::processEvents();
-    ASSERT_EQ(form.n.text(), QString::number(kMostObjects + kLabels));
+    ASSERT_EQ(form.n.text(), QString::number(kMostObjects));
     form.repaint();
     const QImage shown = form.grab().toImage();
     EXPECT_FALSE(shown.isNull());
@@ -88,3 +120,4 @@ TEST_F(ManyObjectsTest, APileOfObjectsBeyondTheUsualStackIsPaintedAndItsTopObjec
 
 } // namespace
 } // namespace plendra::test
+

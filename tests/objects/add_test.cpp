@@ -2,6 +2,7 @@
 
 #include "designer/kindcodes.h"
 #include "objects/objectcommands.h"
+#include "pagefile/pagebound.h"
 #include "shell/form16.h"
 #include "toolkit/listview.h"
 
@@ -44,7 +45,8 @@ const AddCase kAddCases[] = {
     {"6.5", kind::FileList, "*.*",
      [](const Control &c) { return static_cast<const FileListBox &>(c).Pattern(); }, 20, 20, 2655, 870},
     {"61", kind::Option, "Option1", caption<OptionButton>(), 0, 0, 1455, 255},
-    {"2", kind::Timer, "10", [](const Control &c) { return c.ToolTipText(); }, 20, 20, 420, 420}, // a timer keeps 420 x 420
+    {"2", kind::Timer, "10", [](const Control &c) { return c.ToolTipText(); }, 20, 20, 420,
+     420}, // a timer keeps 420 x 420
     {"17", kind::LinkLabel, "lnk1", caption<LinkLabel>(), 0, 0, 990, 210},
     {"777", kind::ScrollText, "Enter your Text Here . Enter your Text Here . Enter your Text Here .1",
      caption<Scroll>(), 0, 0, 2775, 195},
@@ -185,6 +187,49 @@ TEST_F(ObjectsTest, ANewObjectTakesTheIndexAfterTheHighestAndStopsAtTheLimit)
     EXPECT_EQ(form.Label1.Count(), 2);
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("32767")));
+}
+
+// A page holds a bounded number of objects, of all kinds together: Add and Duplicate stop there and say
+// so; once an object is deleted, there is room again.
+TEST_F(ObjectsTest, AddAndDuplicateStopAtTheMostObjectsAPageHolds)
+{
+    QFile file(data(QStringLiteral("sys2 .esr")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i < kMostPageObjects; ++i)
+        file.write(QStringLiteral("\"obj2\",%1,\"L%1\",0,0,300,600,\"\",0,\"\",-2147483643,1,\"0**wa**0\","
+                                  "\"8**wa**Arial**wa**False\"\r\n")
+                       .arg(i)
+                       .toLatin1());
+    file.close();
+    form.page.setText(QStringLiteral("2"));
+    ASSERT_EQ(form.Label1.Count(), kMostPageObjects);
+    ASSERT_TRUE(fakes.prompts->shown.empty());
+
+    command(QStringLiteral("6")); // the last one that fits
+    ASSERT_EQ(form.Command1.Count(), 2);
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+
+    const QString told =
+        QStringLiteral("No more objects fit on the page: a page holds at most 16,384 objects.");
+    command(QStringLiteral("7"));
+    EXPECT_EQ(form.Label1.Count(), kMostPageObjects);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(fakes.prompts->shown[0].text, told);
+
+    form.tagg.setText(QStringLiteral("1"));
+    form.copy_id.setText(kind::Button);
+    command(QStringLiteral("4"));
+    EXPECT_EQ(form.Command1.Count(), 2);
+    ASSERT_EQ(fakes.prompts->shown.size(), 2u);
+    EXPECT_EQ(fakes.prompts->shown[1].text, told);
+
+    form.lb.setText(QStringLiteral("5"));
+    form.copy_id.setText(kind::Label);
+    command(QStringLiteral("5"));
+    ASSERT_EQ(form.Label1.Count(), kMostPageObjects - 1);
+    command(QStringLiteral("6"));
+    EXPECT_EQ(form.Command1.Count(), 3);
+    EXPECT_EQ(fakes.prompts->shown.size(), 2u);
 }
 
 TEST_F(ObjectsTest, ANewObjectDoesNotInheritTheFilesADeletedOneLeftUnderItsIndex)

@@ -2,11 +2,16 @@
 // project or over a page file that could not be read; the caller learns whether the save worked.
 #include "pagefiletest.h"
 
+#include "pagefile/pagebound.h"
+#include "shell/form12.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
+#include "toolkit/listbox.h"
 #include "toolkit/statuspanel.h"
+#include "toolkit/textbox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace plendra::test {
@@ -82,6 +87,52 @@ TEST_F(SaveTest, APageTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays)
     form().page.setText(QStringLiteral("1"));
     ASSERT_NE(form().Command1.find(1), nullptr);
     EXPECT_EQ(form().Command1.find(1)->Caption(), longest);
+}
+
+// A page file of more objects than a page holds is not loaded: the load says why, and no save, by any
+// way a page is saved, writes over it. A page in memory past the bound is not saved either.
+TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
+{
+    QByteArray tooMany;
+    for (int i = 1; i <= kMostPageObjects + 1; ++i)
+        tooMany += QStringLiteral("\"obj2\",%1,\"L%1\",0,0,300,600,\"\",0,\"\",-2147483643,1,\"0**wa**0\","
+                                  "\"8**wa**Arial**wa**False\"\r\n")
+                       .arg(i)
+                       .toLatin1();
+    writeFile(pagePath(2), tooMany);
+    fakes.prompts->shown.clear();
+    form().page.setText(QStringLiteral("2"));
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    const QString told = fakes.prompts->shown[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Page 2 cannot be read from"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 16,384 objects, the most a page holds.")))
+        << told.toStdString();
+    EXPECT_EQ(form().Label1.Count(), 1);
+
+    // Every way a page is saved: the save itself, the command box's (the menu and the page manager's),
+    // the auto-save's countdown, and the page manager's move to another page.
+    (void)form().Command1.load(1);
+    EXPECT_FALSE(form().Save().ok());
+    form().t.setText(QStringLiteral("3"));
+    EXPECT_FALSE(form().lastSaveStatus().ok());
+    EXPECT_TRUE(app().mdiForm1().st->Panels(2)->text().startsWith(QStringLiteral("Page 2 not saved")));
+    app().mdiForm1().Text1->setText(QStringLiteral("0"));
+    EXPECT_FALSE(form().lastSaveStatus().ok());
+    fakes.prompts->answers = {MsgResult::No};
+    (void)app().form12().l->setListIndex(0);
+    EXPECT_EQ(readFile(pagePath(2)), tooMany);
+
+    // As many objects as a page holds, and one more, made without a page file.
+    form().page.setText(QStringLiteral("3"));
+    for (int i = 1; i <= kMostPageObjects + 1; ++i)
+        (void)form().Label1.load(i);
+    const Status saved = form().Save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 16,384 objects")))
+        << saved.error().explained().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pagePath(3)));
+    (void)form().Label1.unload(kMostPageObjects + 1);
+    EXPECT_TRUE(form().Save().ok());
 }
 
 TEST_F(SaveTest, DoubleQuotesNeverReachAField)
