@@ -293,7 +293,8 @@ void GradientLabel::copySettingsFrom(const Control &other)
 void GradientLabel::showEvent(QShowEvent *event)
 {
     UserControl::showEvent(event);
-    PaintGradient();
+    // Drawn by the paint that shows the label.
+    leaveFaceForPaint();
 }
 
 void GradientLabel::resizeEvent(QResizeEvent *event)

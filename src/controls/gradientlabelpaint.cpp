@@ -70,21 +70,24 @@ OleColor GradientLabel::vertexColour(OleColor colour) const
 void GradientLabel::PaintGradient()
 {
     m_scaleIsPixels = true;
-    QImage &img = prepareImage(rect());
-    if (!img.isNull())
-        img.fill(toQColor(kSurfaceBackColor));
-
     // The resizes of a swap paint the label again.
     if (swapToFitLabelType()) {
         update();
         return;
     }
+    if (faceLeftForPaint())
+        return;
+    QImage &img = prepareImage(rect());
+    if (!img.isNull())
+        img.fill(toQColor(kSurfaceBackColor));
 
     DrawContext dc(img, imageArea().topLeft());
     paintGradientFill(dc);
     PaintCaption(dc, m_labelType == 0 ? 0 : 90);
     drawEdges(dc);
-    update();
+    // A paint shows the image it asked for; another would come of asking again.
+    if (!paintingFace())
+        update();
 }
 
 bool GradientLabel::swapToFitLabelType()

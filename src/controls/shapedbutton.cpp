@@ -297,13 +297,7 @@ void ShapedButton::copySettingsFrom(const Control &other)
 
 void ShapedButton::keepFace()
 {
-    faceIs(m_maskPicture.isNull() ? m_surfacePicture : m_maskPicture);
-}
-
-void ShapedButton::letFaceGo()
-{
-    m_surfacePicture = QImage();
-    m_maskPicture = QImage();
+    m_kept.keep(m_maskPicture.isNull() ? m_surfacePicture : m_maskPicture);
 }
 
 void ShapedButton::paintEvent(QPaintEvent *)

@@ -470,6 +470,8 @@ void StyleButton::PaintButton(int state, bool force)
         return;
     m_lastState = quint8(state);
     m_lastCaption = m_caption;
+    if (faceLeftForPaint())
+        return;
     ButtonPainter(*this).paint(state);
     ++m_paintCount;
     update();
@@ -531,7 +533,10 @@ void StyleButton::showEvent(QShowEvent *event)
     }
     m_paintingAllowed = true;
     recompute();
-    paintUp();
+    // The up state, drawn by the paint that shows the button.
+    m_lastState = m_checkBoxBehaviour && m_value ? 2 : 0;
+    m_lastCaption = m_caption;
+    leaveFaceForPaint();
 }
 
 void StyleButton::hideEvent(QHideEvent *event)
