@@ -1,21 +1,17 @@
 #include "app/app.h"
 #include "toolkit/accessiblefactory.h"
-#include "toolkit/widgetprocess.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    plendra::prepareWidgetProcess();
-    return plendra::runOnDeepStack([&] {
-        QApplication qapp(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Plendra"));
-        plendra::installAccessibleFactory();
-        plendra::App app(plendra::makeRealServices());
-        app.start();
-        // A start that handed its project to the window that edits it has nothing to show.
-        if (app.hasEnded())
-            return 0;
-        return QApplication::exec();
-    });
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plendra"));
+    plendra::installAccessibleFactory();
+    plendra::App app(plendra::makeRealServices());
+    app.start();
+    // A start that handed its project to the window that edits it has nothing to show.
+    if (app.hasEnded())
+        return 0;
+    return QApplication::exec();
 }

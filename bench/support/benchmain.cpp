@@ -1,7 +1,6 @@
 // The main() of every benchmark program: widgets need an application object, under the offscreen
 // platform unless another one is asked for.
 #include "sharedfixture.h"
-#include "toolkit/widgetprocess.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -30,20 +29,17 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    plendra::prepareWidgetProcess();
-    return plendra::runOnDeepStack([&] {
-        QApplication app(argc, argv);
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        auto &drops = plendra::bench::drops();
-        while (!drops.empty()) {
-            const std::function<void()> drop = std::move(drops.back());
-            drops.pop_back();
-            drop();
-        }
-        return 0;
-    });
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    auto &drops = plendra::bench::drops();
+    while (!drops.empty()) {
+        const std::function<void()> drop = std::move(drops.back());
+        drops.pop_back();
+        drop();
+    }
+    return 0;
 }

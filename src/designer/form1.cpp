@@ -235,7 +235,6 @@ void Form1::showDesigner()
             object->show();
             rounds.widgetDone();
         }
-    repaintWindows();
 }
 
 void Form1::setStatusPanel(int panel, const QString &text)

@@ -104,18 +104,11 @@ void PageFile::loadOpen()
 
 bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
 {
-    // Every widget shown posts itself a request to be painted, and each request, once handled, puts the
-    // widget on its window's list of widgets to paint; the next paint goes over the page's objects for
-    // each widget on that list, so a page would be painted in square time. The requests the page's
-    // objects post are dropped together and their windows painted whole once instead; the requests
-    // posted before the load are handled first, so none is lost.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     const FolderListingsKept listingsKept;
     page.holdObjectShows();
     page.budgetFiles({{kPagePictureBytes}, {kPageRichTextBytes}, {kPageFileListNames}});
     const bool read = PageReader(page).readPage(bytes);
     page.showHeldObjects();
-    repaintWindows();
     tellFilesNotShown(page);
     return read;
 }

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form4.h"
+#include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
 #include "system/fileops.h"
 #include "system/paths.h"

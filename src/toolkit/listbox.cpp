@@ -277,25 +277,6 @@ void ListBox::copySettingsFrom(const Control &other)
     copyLookFrom(*o);
 }
 
-void ListBox::showEvent(QShowEvent *event)
-{
-    QListWidget::showEvent(event);
-    // A list laid out asks, with a timer of no delay, whether its model has more rows to fetch (ours
-    // never has), and its scroll bars ask for a repaint: asked now, so a page's thousands of lists
-    // leave no such timers waiting.
-    runTimersOfNoDelay(static_cast<QAbstractScrollArea *>(this));
-}
-
-void ListBox::changeEvent(QEvent *event)
-{
-    QListWidget::changeEvent(event);
-    // A new font (as a page's lists are given theirs while it is read) leaves the view a timer of no
-    // delay to lay out its rows, which a hidden list only stops: run now, so the lists of a page being
-    // read leave none waiting for the show.
-    if (!isVisible())
-        runTimersOfNoDelay(static_cast<QAbstractScrollArea *>(this));
-}
-
 bool ListBox::viewportEvent(QEvent *e)
 {
     if (e->type() == QEvent::Paint)

@@ -45,8 +45,6 @@ protected:
     PLENDRA_LOOK_EVENTS(QListWidget)
     // Paints the viewport's background before the contents, in place of Qt's fill.
     bool viewportEvent(QEvent *e) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
     // Makes the list hold `items` and choose nothing, as Clear and AddItem would, without events. Rows
     // that stay are kept, so when the list already follows the items' order (`before`), a refresh

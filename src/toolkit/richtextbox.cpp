@@ -238,14 +238,6 @@ const QTextDocumentFragment &RichTextBox::contentAsFragment() const
     return m_fragment;
 }
 
-void RichTextBox::showEvent(QShowEvent *event)
-{
-    QTextEdit::showEvent(event);
-    // Its scroll bars, laid out, ask for a repaint with timers of no delay: run now, so a page's
-    // thousands of rich texts leave no such timers waiting.
-    runTimersOfNoDelay(static_cast<QAbstractScrollArea *>(this));
-}
-
 bool RichTextBox::viewportEvent(QEvent *e)
 {
     if (e->type() == QEvent::Paint)

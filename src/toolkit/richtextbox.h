@@ -54,7 +54,6 @@ protected:
     PLENDRA_LOOK_EVENTS(QTextEdit)
     // Paints the viewport's background before the contents, in place of Qt's fill.
     bool viewportEvent(QEvent *e) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void showBytes(const QByteArray &data);

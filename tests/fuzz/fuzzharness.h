@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "system/quietservices.h"
-#include "toolkit/widgetprocess.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +41,6 @@ struct Harness
 inline Harness &makeHarness(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareWidgetProcess();
     new QApplication(*argc, *argv);
     Harness &h = *new Harness;
     static const std::string folder = QFile::encodeName(h.project.path()).toStdString();

@@ -1,5 +1,5 @@
 // Widgets that need repainting are painted under what lies above them, windows in the work area and
-// overlapping objects alike, also in a process that has Qt's subtraction of opaque siblings off.
+// overlapping objects alike.
 #include "support/looks.h"
 
 #include <QApplication>
@@ -8,7 +8,11 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace plendra::test {
@@ -66,7 +70,67 @@ TEST(StackingOrder, ARepaintBelowAnotherWindowOrObjectLeavesWhatIsAboveOnTop)
     }
 }
 
-// The setting this process paints with is not passed on to the programs it starts.
+// An object below another, each step in turn done to it once both are shown: whatever the step, the
+// screen shows the object above where it lies over the one below.
+struct StepBelow
+{
+    const char *name;
+    void (*step)(QWidget &below, QWidget &above);
+};
+
+const StepBelow kStepsBelow[] = {
+    {"filled after it is shown", [](QWidget &below, QWidget &) { fillWith(below, Qt::red); }},
+    {"raised, then the one above raised over it",
+     [](QWidget &below, QWidget &above) {
+         below.raise();
+         QApplication::processEvents();
+         above.raise();
+     }},
+    {"moved under the other", [](QWidget &below, QWidget &) { below.move(below.pos() + QPoint(10, 10)); }},
+    {"repainted", [](QWidget &below, QWidget &) { below.repaint(); }},
+    {"made opaque to Qt", [](QWidget &below, QWidget &) { below.setAttribute(Qt::WA_OpaquePaintEvent); }},
+};
+
+class StackingOrderSteps : public ::testing::TestWithParam<StepBelow>
+{
+};
+
+TEST_P(StackingOrderSteps, NeverPaintOverTheObjectAbove)
+{
+    QWidget page;
+    fillWith(page, Qt::blue);
+    page.resize(300, 200);
+    auto *below = new QWidget(&page);
+    below->setGeometry(10, 10, 120, 120);
+    // Filled from the start, but for the step that fills it.
+    if (std::string_view(GetParam().name) != "filled after it is shown")
+        fillWith(*below, Qt::red);
+    auto *above = new QWidget(&page);
+    fillWith(*above, Qt::green);
+    above->setGeometry(60, 60, 120, 120);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    onScreen(page);
+
+    GetParam().step(*below, *above);
+    below->update();
+    const QImage shown = onScreen(page);
+    const auto at = [&](QWidget *w, QPoint p) { return w->mapTo(&page, p); };
+    EXPECT_EQ(shown.pixelColor(at(above, QPoint(5, 5))), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(at(above, QPoint(40, 40))), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(at(below, QPoint(2, 2))), QColor(Qt::red));
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsBelow, StackingOrderSteps, ::testing::ValuesIn(kStepsBelow),
+                         [](const auto &info) {
+                             std::string name;
+                             for (const char *c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+// The programs this one starts paint as Qt would have them.
 TEST(StackingOrder, ProgramsStartedDoNotInheritHowThisOnePaints)
 {
     QApplication::processEvents();
