@@ -51,7 +51,11 @@ bool fitsShort(int v)
 
 } // namespace
 
-GradientLabel::GradientLabel(QWidget *parent) : UserControl(parent), m_fount(ambientFont()->clone()) {}
+GradientLabel::GradientLabel(QWidget *parent) : UserControl(parent), m_fount(ambientFont()->clone())
+{
+    // Every pixel is painted: Qt paints nothing the label covers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 GradientLabel::~GradientLabel() = default;
 

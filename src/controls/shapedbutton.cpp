@@ -535,9 +535,12 @@ void ShapedButton::updateShape()
     if (shape.isEmpty()) {
         // An empty mask would mean no mask at all; the control is then simply not there for the mouse.
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         clearMask();
     } else {
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        // Every pixel of the shape is painted: Qt paints nothing the shape covers.
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
         setMask(shape);
     }
     update();

@@ -21,6 +21,8 @@ StyleButton::StyleButton(QWidget *parent) : UserControl(parent), m_overTimer(new
     events()->setClickOnRelease(false);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // Every pixel of the look's region is painted: Qt paints nothing the button covers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_overTimer->setInterval(3);
     m_overTimer->setTimerType(Qt::PreciseTimer);
     connect(m_overTimer, &QTimer::timeout, this, &StyleButton::overTimerTick);

@@ -103,6 +103,9 @@ void UserControl::paintEvent(QPaintEvent *event)
             paintVisibleArea();
             m_paintingVisibleArea = false;
         }
+        // A control opaque to Qt shows its background where it has no face to show (painting held).
+        if (testAttribute(Qt::WA_OpaquePaintEvent) && !m_imageArea.contains(needed))
+            p.fillRect(needed, palette().window());
         if (!m_image.isNull())
             p.drawImage(m_imageArea.topLeft(), m_image);
     };

@@ -1,11 +1,11 @@
 // A project folder from someone else (an unpacked archive, a disc): names that lead to a FIFO, to an
 // endless device or out of the folder through a link. A page still loads, quickly, and nothing is
 // read or written outside the project.
-#include "pagefiletest.h"
 #include "designer/kindcodes.h"
-#include "support/clicks.h"
+#include "pagefiletest.h"
 #include "shell/mdiform1.h"
 #include "support/childprocess.h"
+#include "support/clicks.h"
 #include "system/fileops.h"
 #include "toolkit/keptfaces.h"
 
@@ -312,6 +312,9 @@ TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAga
         const QByteArray page = saveLeaveAndComeBack();
         QApplication::processEvents();
         ASSERT_NE(kind.find(kObjects), nullptr);
+        // Qt paints none of the pile an opaque object covers: each is painted alone, as a move would.
+        for (int i = 1; i <= kObjects; ++i)
+            (void)kind.find(i)->grab();
         EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
         EXPECT_GT(KeptFace::keptBytes(), kKeptFaceBytes - face);
 
