@@ -51,7 +51,11 @@ bool fitsShort(int v)
 
 } // namespace
 
-GradientLabel::GradientLabel(QWidget *parent) : UserControl(parent), m_fount(ambientFont()->clone()) {}
+GradientLabel::GradientLabel(QWidget *parent) : UserControl(parent), m_fount(ambientFont()->clone())
+{
+    // Every pixel is painted: Qt paints nothing the label covers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 GradientLabel::~GradientLabel() = default;
 
@@ -293,7 +297,8 @@ void GradientLabel::copySettingsFrom(const Control &other)
 void GradientLabel::showEvent(QShowEvent *event)
 {
     UserControl::showEvent(event);
-    PaintGradient();
+    // Drawn by the paint that shows the label.
+    leaveFaceForPaint();
 }
 
 void GradientLabel::resizeEvent(QResizeEvent *event)

@@ -96,8 +96,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintVisibleArea() override;
-    // Paints the whole face again from the label's settings.
-    bool faceMayBeLetGo() const override { return true; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

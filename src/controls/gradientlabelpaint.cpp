@@ -38,7 +38,8 @@ qsizetype lineCount(const QString &text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (i + 1 == n || text[i + 1] != QLatin1Char('\n'))))
+        if (c == QLatin1Char('\n') ||
+            (c == QLatin1Char('\r') && (i + 1 == n || text[i + 1] != QLatin1Char('\n'))))
             ++lines;
     }
     return lines;
@@ -70,21 +71,24 @@ OleColor GradientLabel::vertexColour(OleColor colour) const
 void GradientLabel::PaintGradient()
 {
     m_scaleIsPixels = true;
-    QImage &img = prepareImage(rect());
-    if (!img.isNull())
-        img.fill(toQColor(kSurfaceBackColor));
-
     // The resizes of a swap paint the label again.
     if (swapToFitLabelType()) {
         update();
         return;
     }
+    if (faceLeftForPaint())
+        return;
+    QImage &img = prepareImage(rect());
+    if (!img.isNull())
+        img.fill(toQColor(kSurfaceBackColor));
 
     DrawContext dc(img, imageArea().topLeft());
     paintGradientFill(dc);
     PaintCaption(dc, m_labelType == 0 ? 0 : 90);
     drawEdges(dc);
-    update();
+    // A paint shows the image it asked for; another would come of asking again.
+    if (!paintingFace())
+        update();
 }
 
 bool GradientLabel::swapToFitLabelType()

@@ -297,13 +297,7 @@ void ShapedButton::copySettingsFrom(const Control &other)
 
 void ShapedButton::keepFace()
 {
-    faceIs(m_maskPicture.isNull() ? m_surfacePicture : m_maskPicture);
-}
-
-void ShapedButton::letFaceGo()
-{
-    m_surfacePicture = QImage();
-    m_maskPicture = QImage();
+    m_kept.keep(m_maskPicture.isNull() ? m_surfacePicture : m_maskPicture);
 }
 
 void ShapedButton::paintEvent(QPaintEvent *)
@@ -541,9 +535,12 @@ void ShapedButton::updateShape()
     if (shape.isEmpty()) {
         // An empty mask would mean no mask at all; the control is then simply not there for the mouse.
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         clearMask();
     } else {
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        // Every pixel of the shape is painted: Qt paints nothing the shape covers.
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
         setMask(shape);
     }
     update();

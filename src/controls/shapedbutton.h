@@ -92,9 +92,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The scaled picture is the face: counted as kept (see KeptFace), and made again when let go.
+    // Counts the scaled picture as the kept face.
     void keepFace();
-    void letFaceGo() override;
     void tmrMousePos_Timer();
     void layOut();
     void CenterCaption();
@@ -140,6 +139,11 @@ private:
     OleColor m_regionColor = 0; // the mask colour m_pictureRegion was built with
     // The picture the surface shows; null when it shows none.
     QImage m_surfacePicture;
+    // The scaled picture is the face (see KeptFace): let go, it is scaled again when next painted.
+    KeptFace m_kept{[this] {
+        m_surfacePicture = QImage();
+        m_maskPicture = QImage();
+    }};
 };
 
 } // namespace plendra

@@ -21,6 +21,8 @@ StyleButton::StyleButton(QWidget *parent) : UserControl(parent), m_overTimer(new
     events()->setClickOnRelease(false);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // Every pixel of the look's region is painted: Qt paints nothing the button covers.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_overTimer->setInterval(3);
     m_overTimer->setTimerType(Qt::PreciseTimer);
     connect(m_overTimer, &QTimer::timeout, this, &StyleButton::overTimerTick);
@@ -470,6 +472,8 @@ void StyleButton::PaintButton(int state, bool force)
         return;
     m_lastState = quint8(state);
     m_lastCaption = m_caption;
+    if (faceLeftForPaint())
+        return;
     ButtonPainter(*this).paint(state);
     ++m_paintCount;
     update();
@@ -531,7 +535,10 @@ void StyleButton::showEvent(QShowEvent *event)
     }
     m_paintingAllowed = true;
     recompute();
-    paintUp();
+    // The up state, drawn by the paint that shows the button.
+    m_lastState = m_checkBoxBehaviour && m_value ? 2 : 0;
+    m_lastCaption = m_caption;
+    leaveFaceForPaint();
 }
 
 void StyleButton::hideEvent(QHideEvent *event)

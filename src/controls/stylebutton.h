@@ -178,8 +178,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintVisibleArea() override;
-    // Paints the whole face again from the button's settings and state.
-    bool faceMayBeLetGo() const override { return true; }
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;

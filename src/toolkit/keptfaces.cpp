@@ -21,9 +21,11 @@ Faces &faces()
 
 } // namespace
 
+KeptFace::KeptFace(std::function<void()> letGo) : m_letGo(std::move(letGo)) {}
+
 KeptFace::~KeptFace()
 {
-    faceDropped();
+    drop();
 }
 
 qint64 KeptFace::keptBytes()
@@ -31,7 +33,7 @@ qint64 KeptFace::keptBytes()
     return faces().bytes;
 }
 
-void KeptFace::faceDropped()
+void KeptFace::drop()
 {
     if (!m_kept)
         return;
@@ -44,17 +46,12 @@ void KeptFace::faceDropped()
     m_kept = false;
 }
 
-void KeptFace::faceIs(const QImage &face)
+void KeptFace::keep(const QImage &face)
 {
+    drop();
     if (face.isNull())
-        faceDropped();
-    else
-        faceUsed(face.sizeInBytes());
-}
-
-void KeptFace::faceUsed(qint64 bytes)
-{
-    faceDropped();
+        return;
+    const qint64 bytes = face.sizeInBytes();
     Faces &all = faces();
     m_older = all.newest;
     (all.newest ? all.newest->m_newer : all.oldest) = this;
@@ -64,8 +61,8 @@ void KeptFace::faceUsed(qint64 bytes)
     all.bytes += bytes;
     while (all.bytes > kKeptFaceBytes && all.oldest != this) {
         KeptFace *gone = all.oldest;
-        gone->faceDropped();
-        gone->letFaceGo();
+        gone->drop();
+        gone->m_letGo();
     }
 }
 

@@ -6,35 +6,34 @@
 
 #include <QImage>
 #include <QtGlobal>
+#include <functional>
 
 namespace plendra {
 
 inline constexpr qint64 kKeptFaceBytes = qint64(256) << 20;
 
+// A control takes part by holding one beside the face it keeps, telling it what the face is whenever
+// the face is made or shown.
 class KeptFace
 {
 public:
-    KeptFace() = default;
-    virtual ~KeptFace();
+    // `letGo` drops the owner's face; the owner paints it again when it is next shown.
+    explicit KeptFace(std::function<void()> letGo);
+    ~KeptFace();
     KeptFace(const KeptFace &) = delete;
     KeptFace &operator=(const KeptFace &) = delete;
+
+    // The owner's face is `face`, made or shown now, which the owner can make again: other faces go while
+    // all hold more than kKeptFaceBytes. A null face is not counted.
+    void keep(const QImage &face);
+    // The owner holds no face, or one it cannot make again (drawn into from outside): not counted.
+    void drop();
 
     // What all the faces that may be let go keep now, in bytes.
     static qint64 keptBytes();
 
-protected:
-    // The face was made or shown now and holds `bytes`; other faces go while all hold more than
-    // kKeptFaceBytes.
-    void faceUsed(qint64 bytes);
-    // The face is gone, or may not be let go from now on.
-    void faceDropped();
-    // `face` is the face now: used when it holds an image, dropped when it is null.
-    void faceIs(const QImage &face);
-
 private:
-    // Lets the face go; the control paints it again when it is next shown.
-    virtual void letFaceGo() = 0;
-
+    std::function<void()> m_letGo;
     KeptFace *m_newer = nullptr;
     KeptFace *m_older = nullptr;
     qint64 m_bytes = 0;

@@ -67,20 +67,17 @@ QRect PictureBox::heldArea() const
 QImage &PictureBox::image()
 {
     m_drawnInto = true;
-    faceDropped();
+    m_kept.drop();
     makeImage();
     return m_image;
 }
 
-void PictureBox::keepFace()
+void PictureBox::keepFace() const
 {
-    faceIs(m_drawnInto ? QImage() : m_image);
-}
-
-void PictureBox::letFaceGo()
-{
-    m_image = QImage();
-    m_imagePending = true;
+    if (m_drawnInto)
+        m_kept.drop();
+    else
+        m_kept.keep(m_image);
 }
 
 void PictureBox::resetImage()
@@ -106,7 +103,7 @@ void PictureBox::makeImage() const
         QPainter p(&m_image);
         p.drawImage(-m_imageOrigin, m_picture.image());
     }
-    const_cast<PictureBox *>(this)->keepFace();
+    keepFace();
 }
 
 void PictureBox::setPicture(const plendra::Picture &picture)

@@ -13,7 +13,7 @@
 
 namespace plendra {
 
-class PictureBox : public QWidget, public Control, public ControlLook, public KeptFace
+class PictureBox : public QWidget, public Control, public ControlLook
 {
     Q_OBJECT
 public:
@@ -104,9 +104,8 @@ private:
     void makeImage() const;
     void fitImage();
     void fitToPicture();
-    void letFaceGo() override;
-    // Counts the image as kept now, when it holds only what the box can make again.
-    void keepFace();
+    // The image as the kept face: counted when it holds only what the box can make again.
+    void keepFace() const;
 
     plendra::Picture m_picture;
     mutable QImage m_image;
@@ -127,6 +126,11 @@ private:
     float m_lastHeight = -1;
     bool m_painting = false;
     OleColor m_imageBackColor = 0;
+    // The clean image is made again when it is next painted or handed out.
+    mutable KeptFace m_kept{[this] {
+        m_image = QImage();
+        m_imagePending = true;
+    }};
 };
 
 } // namespace plendra

@@ -42,47 +42,87 @@ QRect visibleRect(const QWidget &widget)
 
 QImage &UserControl::prepareImage(const QRect &area)
 {
-    const QRect held = area & visibleArea();
+    const QRect held = area & (m_paintingVisibleArea ? m_paintArea : visibleArea());
     if (held.isEmpty())
         m_image = QImage();
     else if (m_image.size() != held.size() || m_image.format() != QImage::Format_RGB32)
         m_image = QImage(held.size(), QImage::Format_RGB32);
     m_imageArea = held;
-    keepFace();
+    m_kept.keep(m_image);
     return m_image;
 }
 
-void UserControl::keepFace()
+namespace {
+// A region of up to this many parts is painted part by part when the face is too large to draw whole:
+// what an object above leaves of a large one is often a few pixels at its corners.
+constexpr int kPartsDrawnAlone = 8;
+} // namespace
+
+bool UserControl::isLargeFace(const QRect &area)
 {
-    // A control that keeps another face counts it itself.
-    if (faceMayBeLetGo())
-        faceIs(m_image);
+    return qint64(area.width()) * area.height() * 4 > kKeptFaceBytes / 16;
 }
 
-void UserControl::letFaceGo()
+bool UserControl::faceLeftForPaint()
 {
+    if (m_paintingVisibleArea)
+        return false;
+    const bool offScreen = isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (!offScreen && !isLargeFace(visibleArea()))
+        return false;
+    leaveFaceForPaint();
+    return true;
+}
+
+void UserControl::leaveFaceForPaint()
+{
+    m_kept.drop();
     m_image = QImage();
     m_imageArea = QRect();
+    update();
+}
+
+void UserControl::paintVisibleArea()
+{
+    prepareImage(rect()).fill(Qt::white);
 }
 
 void UserControl::paintEvent(QPaintEvent *event)
 {
-    const QRect needed = event->rect() & visibleArea();
-    if (!needed.isEmpty() && !m_imageArea.contains(needed) && !m_paintingVisibleArea) {
-        m_paintingVisibleArea = true;
-        paintVisibleArea();
-        m_paintingVisibleArea = false;
-    }
-    if (m_image.isNull())
-        return;
+    const QRect visible = visibleArea();
+    const bool large = isLargeFace(visible);
+    const QRegion &region = event->region();
     QPainter p(this);
-    p.drawImage(m_imageArea.topLeft(), m_image);
-    keepFace();
+    const auto paintPart = [&](const QRect &part) {
+        const QRect needed = part & visible;
+        if (needed.isEmpty())
+            return;
+        if (!m_imageArea.contains(needed) && !m_paintingVisibleArea) {
+            m_paintArea = large ? needed : visible;
+            m_paintingVisibleArea = true;
+            paintVisibleArea();
+            m_paintingVisibleArea = false;
+        }
+        // A control opaque to Qt shows its background where it has no face to show (painting held).
+        if (testAttribute(Qt::WA_OpaquePaintEvent) && !m_imageArea.contains(needed))
+            p.fillRect(needed, palette().window());
+        if (!m_image.isNull())
+            p.drawImage(m_imageArea.topLeft(), m_image);
+    };
+    if (large && region.rectCount() <= kPartsDrawnAlone) {
+        for (const QRect &part : region)
+            paintPart(part);
+    } else {
+        paintPart(event->rect());
+    }
+    m_kept.keep(m_image);
 }
 
 void UserControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (faceLeftForPaint())
+        return;
     // Owner-drawn controls redraw on resize; the image only has to be the right size here.
     const QSize before = m_image.size();
     prepareImage(QRect(QPoint(), size().expandedTo(QSize(1, 1))));

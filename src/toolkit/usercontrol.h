@@ -20,7 +20,7 @@ namespace plendra {
 // the most of it that can ever be on screen where it stands now.
 QRect visibleRect(const QWidget &widget);
 
-class UserControl : public QWidget, public Control, public KeptFace
+class UserControl : public QWidget, public Control
 {
     Q_OBJECT
 public:
@@ -71,13 +71,20 @@ protected:
     }
     // Runs when the host's display-as-default flag changes.
     virtual void ambientChanged() {}
-    // Paints the face again for the part that can show now; a paint that needs pixels the image does not
-    // hold (after a move, or a parent grown) calls it first.
-    virtual void paintVisibleArea() {}
-    // Whether the persistent image may be let go when many faces are kept (see KeptFace): true for a
-    // control whose paintVisibleArea paints the whole face again from its settings, or that never
-    // shows the image.
-    virtual bool faceMayBeLetGo() const { return false; }
+    // Paints the face again from the control's settings, into prepareImage(): for the part that can show
+    // now, or, for a face too large to draw whole, the part the paint shows. A paint that needs pixels
+    // the image does not hold (after a move, a parent grown, or the face let go: see KeptFace) calls it
+    // first. The default paints the white a new image starts with.
+    virtual void paintVisibleArea();
+    // Outside a paint, true when the face is better drawn by the paint that shows it: for a control
+    // hidden by hand (a page's objects while the page loads), and for a
+    // face too large to draw whole (larger than a sixteenth of what all faces keep), whose paint draws
+    // only the part it shows. The control then draws nothing now: its image goes and a paint is asked for.
+    bool faceLeftForPaint();
+    // Lets the image go and asks for a paint, which draws the face (a control just shown).
+    void leaveFaceForPaint();
+    // True while paintVisibleArea runs for a paint.
+    bool paintingFace() const { return m_paintingVisibleArea; }
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -86,9 +93,8 @@ protected:
 private:
     // Tells a listening assistive client that the name or description it shows has changed.
     void announceChange(const QString &property);
-    void letFaceGo() override;
-    // Counts the image as kept now, when it may be let go.
-    void keepFace();
+    // Whether a face of `area` is too large to draw whole.
+    static bool isLargeFace(const QRect &area);
 
     bool m_userMode = true;
     bool m_displayAsDefault = false;
@@ -97,6 +103,12 @@ private:
     QImage m_image;
     QRect m_imageArea;
     bool m_paintingVisibleArea = false;
+    // What the image may hold while paintVisibleArea runs for a paint.
+    QRect m_paintArea;
+    KeptFace m_kept{[this] {
+        m_image = QImage();
+        m_imageArea = QRect();
+    }};
 };
 
 } // namespace plendra

@@ -1,9 +1,11 @@
 // A project folder from someone else (an unpacked archive, a disc): names that lead to a FIFO, to an
 // endless device or out of the folder through a link. A page still loads, quickly, and nothing is
 // read or written outside the project.
+#include "designer/kindcodes.h"
 #include "pagefiletest.h"
 #include "shell/mdiform1.h"
 #include "support/childprocess.h"
+#include "support/clicks.h"
 #include "system/fileops.h"
 #include "toolkit/keptfaces.h"
 
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <sys/stat.h>
 
@@ -309,6 +312,9 @@ TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAga
         const QByteArray page = saveLeaveAndComeBack();
         QApplication::processEvents();
         ASSERT_NE(kind.find(kObjects), nullptr);
+        // Qt paints none of the pile an opaque object covers: each is painted alone, as a move would.
+        for (int i = 1; i <= kObjects; ++i)
+            (void)kind.find(i)->grab();
         EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes + face);
         EXPECT_GT(KeptFace::keptBytes(), kKeptFaceBytes - face);
 
@@ -328,6 +334,53 @@ TEST_F(HostileProjectTest, FacesOfObjectsAsLargeAsThePageAreBoundedAndPaintedAga
         form().page.setText(QStringLiteral("2"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A page of 4,096 x 4,096 pixels with 700 each of buttons, picture buttons, gradient labels and shapes,
+// each as large as the page and all piled on its top-left corner, as in a file made to hang the
+// designer: it loads, is painted, and a press on it selects the object on top, the last gradient label.
+TEST_F(HostileProjectTest, APileOfObjectsAsLargeAsALargePageIsPaintedAndItsTopObjectSelects)
+{
+    constexpr int kEach = 700;
+    constexpr float kSide = 15.f * 4096;
+    ASSERT_TRUE(form().setWidth(kSide).ok());
+    ASSERT_TRUE(form().setHeight(kSide).ok());
+    form().page.setText(QStringLiteral("1"));
+    for (int i = 1; i <= kEach; ++i) {
+        Control *const made[] = {form().Command1.load(i).value(), form().Shaper1.load(i).value(),
+                                 form().imageover.load(i).value(), form().GradientLabel1.load(i).value()};
+        for (Control *c : made)
+            (void)c->Move(0, 0, kSide, kSide);
+    }
+    ASSERT_TRUE(form().Save().ok());
+    const QByteArray page = readFile(pagePath(1));
+    EXPECT_GT(page.size(), 200'000);
+
+    form().page.setText(QStringLiteral("2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app().mdiForm1().resize(1200, 900);
+    app().mdiForm1().show();
+    form().show();
+    form().page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    ASSERT_EQ(form().GradientLabel1.Count(), kEach + 1);
+    form().repaint();
+    const QImage shown = form().grab().toImage();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_LE(KeptFace::keptBytes(), kKeptFaceBytes);
+
+    GradientLabel *top = form().GradientLabel1.find(kEach);
+    ASSERT_NE(top, nullptr);
+    const QPoint at = top->mapTo(&form(), QPoint(200, 200));
+    QPoint local;
+    QWidget *pressed = widgetAt(form(), at, local);
+    EXPECT_EQ(pressed, top);
+    QTest::mousePress(pressed, Qt::LeftButton, {}, local);
+    QTest::mouseRelease(QWidget::mouseGrabber() ? QWidget::mouseGrabber() : pressed, Qt::LeftButton, {},
+                        local);
+    EXPECT_EQ(form().copy_id.text(), kind::Gradient);
+    EXPECT_EQ(form().gin.text(), QString::number(kEach));
+    EXPECT_EQ(readFile(pagePath(1)), page);
 }
 
 // A data folder that cannot be written (a project on a read-only disc or share): the save says so,
