@@ -110,7 +110,7 @@ bool PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
     // objects post are dropped together and their windows painted whole once instead; the requests
     // posted before the load are handled first, so none is lost.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-    const FolderListingsKept listingsKept;
+    page.indexFolders();
     page.holdObjectShows();
     page.budgetFiles({{kPagePictureBytes}, {kPageRichTextBytes}, {kPageFileListNames}});
     const bool read = PageReader(page).readPage(bytes);
