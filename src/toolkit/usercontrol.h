@@ -24,7 +24,10 @@ class UserControl : public QWidget, public Control, public KeptFace
 {
     Q_OBJECT
 public:
-    explicit UserControl(QWidget *parent = nullptr);
+    // How the control shows: from its persistent image, or painted by its own paintEvent, in which case
+    // its resizes make no image.
+    enum class Face { Image, Painted };
+    explicit UserControl(QWidget *parent = nullptr, Face face = Face::Image);
 
     // Ambient values of the host. The designer and every window run the controls in user mode.
     bool ambientUserMode() const { return m_userMode; }
@@ -71,6 +74,11 @@ protected:
     }
     // Runs when the host's display-as-default flag changes.
     virtual void ambientChanged() {}
+    // The control's Resize event, for a control that lays itself out at each size: runs when its twips
+    // size is set to a new one (not when the same is set again), and when its widget is resized to a
+    // size its twips do not give (a resize that bypassed the twips geometry).
+    virtual void UserControl_Resize() {}
+    void twipsGeometryChanged() override;
     // Paints the face again for the part that can show now; a paint that needs pixels the image does not
     // hold (after a move, or a parent grown) calls it first.
     virtual void paintVisibleArea() {}
@@ -97,6 +105,8 @@ private:
     QImage m_image;
     QRect m_imageArea;
     bool m_paintingVisibleArea = false;
+    bool m_paintsItself;
+    float m_seenWidth = -1, m_seenHeight = -1;
 };
 
 } // namespace plendra
