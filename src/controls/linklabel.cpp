@@ -16,7 +16,7 @@ const QString kSource = QStringLiteral("HyperLabel");
 }
 
 LinkLabel::LinkLabel(QWidget *parent)
-    : UserControl(parent), m_label(new InnerLabel(this)), m_image(new PictureArea(this)),
+    : UserControl(parent, Face::Painted), m_label(new InnerLabel(this)), m_image(new PictureArea(this)),
       m_builtInIcon(builtInIcon())
 {
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -356,23 +356,6 @@ void LinkLabel::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.fillRect(rect(), toQColor(m_backColor));
-}
-
-void LinkLabel::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    // A resize that bypassed the twips geometry still fits the text to the control.
-    if (twipsToPixelSize(Width()) != width() || twipsToPixelSize(Height()) != height())
-        UserControl_Resize();
-}
-
-void LinkLabel::twipsGeometryChanged()
-{
-    if (Width() == m_seenWidth && Height() == m_seenHeight)
-        return;
-    m_seenWidth = Width();
-    m_seenHeight = Height();
-    UserControl_Resize();
 }
 
 void LinkLabel::showEvent(QShowEvent *event)

@@ -93,9 +93,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void twipsGeometryChanged() override;
+    void UserControl_Resize() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -107,7 +106,6 @@ private:
     void Label1_DragOverLeave();
     void Label1_Click();
     void Label1_DragDrop();
-    void UserControl_Resize();
     void showHandCursor();
 
     Shell *m_shell = nullptr;
@@ -131,7 +129,6 @@ private:
     int m_style = 0;
     QString m_url = defaultURL();
     int m_backStyle = 1;
-    float m_seenWidth = -1, m_seenHeight = -1;
 };
 
 } // namespace plendra

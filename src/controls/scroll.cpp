@@ -26,7 +26,7 @@ QString Scroll::initialCaption()
 }
 
 Scroll::Scroll(QWidget *parent)
-    : UserControl(parent), m_area(new PictureArea(this)), m_label(new InnerLabel(m_area)),
+    : UserControl(parent, Face::Painted), m_area(new PictureArea(this)), m_label(new InnerLabel(m_area)),
       m_mouseLayer(new InnerLabel(m_area)), m_timer(new QTimer(this)), m_t(QStringLiteral("t"), kUpwards)
 {
     m_area->setObjectName(QStringLiteral("Picture1"));
@@ -240,22 +240,6 @@ void Scroll::UserControl_Resize()
 void Scroll::paintEvent(QPaintEvent *)
 {
     // The area covers the whole control.
-}
-
-void Scroll::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (twipsToPixelSize(Width()) != width() || twipsToPixelSize(Height()) != height())
-        UserControl_Resize();
-}
-
-void Scroll::twipsGeometryChanged()
-{
-    if (Width() == m_seenWidth && Height() == m_seenHeight)
-        return;
-    m_seenWidth = Width();
-    m_seenHeight = Height();
-    UserControl_Resize();
 }
 
 // Stored settings

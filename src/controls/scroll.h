@@ -93,12 +93,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void twipsGeometryChanged() override;
+    void UserControl_Resize() override;
 
 private:
     void t_Change();
-    void UserControl_Resize();
 
     PictureArea *m_area;
     InnerLabel *m_label;
@@ -110,7 +108,6 @@ private:
     bool m_enabled = false;
     qint16 m_backStyle = 0;
     qint16 m_borderStyle = 0;
-    float m_seenWidth = -1, m_seenHeight = -1;
 };
 
 } // namespace plendra

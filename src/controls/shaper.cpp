@@ -7,7 +7,7 @@
 namespace plendra {
 
 Shaper::Shaper(QWidget *parent)
-    : UserControl(parent), m_shape(new ShapeFigure(this)), m_label(new InnerLabel(this))
+    : UserControl(parent, Face::Painted), m_shape(new ShapeFigure(this)), m_label(new InnerLabel(this))
 {
     m_shape->setObjectName(QStringLiteral("Shape1"));
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -117,22 +117,6 @@ void Shaper::UserControl_Resize()
 void Shaper::paintEvent(QPaintEvent *)
 {
     // The primitive draws; the control's own surface is transparent.
-}
-
-void Shaper::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (twipsToPixelSize(Width()) != width() || twipsToPixelSize(Height()) != height())
-        UserControl_Resize();
-}
-
-void Shaper::twipsGeometryChanged()
-{
-    if (Width() == m_seenWidth && Height() == m_seenHeight)
-        return;
-    m_seenWidth = Width();
-    m_seenHeight = Height();
-    UserControl_Resize();
 }
 
 // Stored settings

@@ -62,19 +62,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void twipsGeometryChanged() override;
+    void UserControl_Resize() override;
 
 private:
     void fitShape();
-    void UserControl_Resize();
 
     ShapeFigure *m_shape;
     InnerLabel *m_label;
     OleColor m_foreColor = 0;
     bool m_enabled = false;
     FontRef m_font = makeFont();
-    float m_seenWidth = -1, m_seenHeight = -1;
 };
 
 } // namespace plendra

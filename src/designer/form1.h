@@ -309,6 +309,9 @@ private:
     // Empties the selection and takes its marks off the page; the panel is the caller's.
     void clearSelection();
     void showPageInPanel();
+    // A click on the page or its frame: no object is dragged on, and the panel shows the page's settings.
+    void releaseDragModes();
+    void showPageSettings();
     QPoint pressPoint(Control &object, float x, float y) const;
     void setPanelCaption(const QString &caption);
     PageFile &pageFile();

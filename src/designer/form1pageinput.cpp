@@ -4,6 +4,7 @@
 
 #include "actions/form24.h"
 #include "app/app.h"
+#include "designer/selectionsteps.h"
 #include "designer/usercontrol1.h"
 #include "panel/form2.h"
 #include "shell/form22.h"
@@ -124,23 +125,14 @@ void Form1::showPageInPanel()
     cursors.Command2->setEnabled(false);
     panel.frms->setVisible(true);
     panel.Frame6->setVisible(true);
-    panel.Combo2->setVisible(true);
     panel.Label12->setCaption(kSelectPageShowAction);
-
+    selectionSteps().showActionList(Tag());
     if (!Tag().isEmpty()) {
-        actioc(Tag());
         // The page's list has no index: "All Actions" keeps the one it had.
         Form24 &all = m_app.form24();
         all.tool.setText(QStringLiteral("10"));
         all.bindOwner();
         all.setRows(Tag());
-        panel.chang->setVisible(true);
-        panel.Combo2->setVisible(false);
-        panel.action_show->setVisible(true);
-    } else {
-        panel.chang->setVisible(false);
-        panel.Combo2->setVisible(true);
-        panel.action_show->setVisible(false);
     }
 }
 
@@ -167,13 +159,23 @@ void Form1::endSelection(SelectionEnd to)
 
 void Form1::Form_Click()
 {
+    releaseDragModes();
+    setFocus();
+    // Parked off the page, still shown.
+    (void)Resizer->Move(-1000, Resizer->Top(), 10, 10);
+    showPageSettings();
+}
+
+void Form1::releaseDragModes()
+{
     copy_id.setText(QString());
     dragModeManual(Command1, tagg);
     dragModeManual(Label1, lb);
     gr->setDragMode(0);
-    setFocus();
-    // Parked off the page, still shown.
-    (void)Resizer->Move(-1000, Resizer->Top(), 10, 10);
+}
+
+void Form1::showPageSettings()
+{
     Form2 &panel = m_app.form2();
     panel.Frame2->setVisible(false);
     panel.Frame4->setVisible(false);
@@ -202,22 +204,10 @@ void Form1::f_MouseDown(int Button, int, float, float)
 
 void Form1::f_Click()
 {
-    copy_id.setText(QString());
-    dragModeManual(Command1, tagg);
-    dragModeManual(Label1, lb);
-    gr->setDragMode(0);
+    releaseDragModes();
     parkResizer();
     (void)Resizer->Move(-1000, Resizer->Top(), 10, 10);
-    Form2 &panel = m_app.form2();
-    panel.Frame2->setVisible(false);
-    panel.Frame4->setVisible(false);
-    panel.Frame5->setVisible(false);
-    panel.Frame6->setVisible(true);
-    panel.Command1->setVisible(false);
-    panel.Command7->setVisible(false);
-    panel.Command9->setVisible(false);
-    panel.Text7->setText(Caption());
-    panel.Label11->setBackColor(BackColor());
+    showPageSettings();
 }
 
 void Form1::f_MouseMove(int, int, float, float)

@@ -21,7 +21,12 @@ QString PageContext::pageText() const
 
 std::optional<QString> PageContext::projectPath(const QString &stored) const
 {
-    return resolveStoredPath(projectFolder(), stored);
+    return resolveStoredPath(projectFolder(), stored, m_folders.get());
+}
+
+void PageContext::indexFolders() const
+{
+    m_folders = std::make_shared<FolderIndex>();
 }
 
 std::optional<QString> PageContext::pageFilePath() const

@@ -17,6 +17,7 @@
 namespace plendra {
 
 class App;
+class FolderIndex;
 class Form1;
 
 class PageContext
@@ -35,6 +36,12 @@ public:
     // A path kept relative to the project folder, found on disk without regard to case; nothing for
     // a path that leaves the project folder or without a project folder.
     std::optional<QString> projectPath(const QString &stored) const;
+    // From here on, this context and its copies find paths and list folders through one index, each
+    // folder read once: for a page load, in which the program writes no file. Lookups made elsewhere
+    // meanwhile read the disk.
+    void indexFolders() const;
+    // That index; null without one.
+    FolderIndex *folderIndex() const { return m_folders.get(); }
 
     // The page file "data\sys<page> .esr".
     std::optional<QString> pageFilePath() const;
@@ -97,6 +104,7 @@ private:
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
     mutable std::shared_ptr<FileBudgets> m_budgets; // shared by the copies, as the shows are
+    mutable std::shared_ptr<FolderIndex> m_folders; // likewise
 };
 
 } // namespace plendra

@@ -124,7 +124,7 @@ void PageFile::loadOpen()
 
 PageReader::Outcome PageFile::readObjects(const PageContext &page, const QByteArray &bytes)
 {
-    const FolderListingsKept listingsKept;
+    page.indexFolders();
     page.holdObjectShows();
     page.budgetFiles({{kPagePictureBytes}, {kPageRichTextBytes}, {kPageFileListNames}});
     const PageReader::Outcome read = PageReader(page).readPage(bytes);

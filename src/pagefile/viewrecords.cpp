@@ -166,7 +166,7 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
     if (!f)
         return;
     PageContext::FileBudgets *budgets = page.fileBudgets();
-    const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr);
+    const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr, page.folderIndex());
     if (const auto pattern = r.text(3))
         f->setPattern(*pattern);
     readPlace(page, *f, r);

@@ -37,9 +37,11 @@ bool hasDriveLetter(const QString &path)
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].unicode() < 128 && path[0].isLetter();
 }
 
-// What is kept while a FolderListingsKept lives: listings by folder, filters and order, the entries
-// matched by name in a folder, and the real paths of the paths asked about.
-struct Kept
+} // namespace
+
+// Listings by folder, filters and order, the entries matched by name in a folder, and the real paths
+// of the paths asked about.
+struct FolderIndex::Kept
 {
     // The names in a folder, and for each name as case-folded the first in name order.
     struct Names
@@ -51,35 +53,38 @@ struct Kept
     QHash<QString, Names> names;
     QHash<QString, std::optional<QString>> realPaths;
 };
-thread_local Kept *kept = nullptr;
+
+namespace {
+
+using Kept = FolderIndex::Kept;
 
 std::optional<QString> findEntry(const QString &folder, const QString &name);
 
-// The names in `folder`, read once while a FolderListingsKept lives (which must).
-const Kept::Names &namesIn(const QString &folder)
+// The names in `folder`, read once into `kept`.
+const Kept::Names &namesIn(Kept &kept, const QString &folder)
 {
-    auto names = kept->names.constFind(folder);
-    if (names == kept->names.constEnd()) {
+    auto names = kept.names.constFind(folder);
+    if (names == kept.names.constEnd()) {
         Kept::Names read;
-        const QStringList entries = listFolder(
-            folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         // From the last to the first, so that of names differing only in case the first in order stays.
         for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
             read.exact.insert(*it);
             read.folded.insert(it->toCaseFolded(), *it);
         }
-        names = kept->names.insert(folder, read);
+        names = kept.names.insert(folder, read);
     }
     return *names;
 }
 
 // The entry of `folder` named `name` without regard to case; an exact match wins, otherwise the
 // first in name order, so the choice is stable when several differ only in case.
-std::optional<QString> matchEntry(const QString &folder, const QString &name)
+std::optional<QString> matchEntry(Kept *kept, const QString &folder, const QString &name)
 {
     if (!kept)
         return findEntry(folder, name);
-    const Kept::Names &names = namesIn(folder);
+    const Kept::Names &names = namesIn(*kept, folder);
     if (names.exact.contains(name))
         return name;
     const auto folded = names.folded.constFind(name.toCaseFolded());
@@ -95,8 +100,8 @@ std::optional<QString> findEntry(const QString &folder, const QString &name)
     const QFileInfo info(folder);
     if (!info.isDir())
         return std::nullopt;
-    const QStringList entries =
-        listFolder(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -106,7 +111,7 @@ std::optional<QString> findEntry(const QString &folder, const QString &name)
 
 // Walks `components` down from `root`, matching existing ones without regard to case. ".." climbs
 // back; climbing above the root gives nothing unless `stayAtRoot` (then it stays at the root).
-std::optional<QString> walk(const QString &root, const QStringList &components, bool stayAtRoot)
+std::optional<QString> walk(Kept *kept, const QString &root, const QStringList &components, bool stayAtRoot)
 {
     QStringList taken;
     int matched = 0; // how many of `taken` exist on disk; the rest are kept as given
@@ -123,7 +128,7 @@ std::optional<QString> walk(const QString &root, const QStringList &components, 
         }
         if (matched == taken.size()) {
             const QString folder = joinPath(root, taken.join(QLatin1Char('/')));
-            if (const auto entry = matchEntry(folder, component)) {
+            if (const auto entry = matchEntry(kept, folder, component)) {
                 taken.append(*entry);
                 ++matched;
                 continue;
@@ -159,7 +164,7 @@ std::optional<QString> findRealPath(const QString &path)
     }
 }
 
-std::optional<QString> realPathOf(const QString &path)
+std::optional<QString> realPathOf(Kept *kept, const QString &path)
 {
     if (!kept)
         return findRealPath(path);
@@ -171,8 +176,8 @@ std::optional<QString> realPathOf(const QString &path)
     // with the name appended, and the folder's is found once for all the names asked about in it.
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
     const QString name = path.mid(cut + 1);
-    if (cut > 0 && !name.isEmpty() && !namesIn(path.left(cut)).exact.contains(name)) {
-        const std::optional<QString> folder = realPathOf(path.left(cut));
+    if (cut > 0 && !name.isEmpty() && !namesIn(*kept, path.left(cut)).exact.contains(name)) {
+        const std::optional<QString> folder = realPathOf(kept, path.left(cut));
         if (folder)
             real = joinPath(*folder, name);
     } else {
@@ -216,18 +221,20 @@ QStringList splitStoredPath(const QString &path)
     return components;
 }
 
-std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored)
+std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored,
+                                         FolderIndex *index)
 {
+    Kept *kept = index ? &index->kept() : nullptr;
     if (projectFolder.isEmpty() || hasDriveLetter(stored) || (!stored.isEmpty() && isSeparator(stored[0])))
         return std::nullopt;
     const QString root = QDir::cleanPath(toDiskSeparators(projectFolder));
-    const std::optional<QString> path = walk(root, splitStoredPath(stored), false);
+    const std::optional<QString> path = walk(kept, root, splitStoredPath(stored), false);
     if (!path)
         return std::nullopt;
     // The text stays inside, but a link on the way may lead out: a project folder from someone else
     // must not make the program read or write elsewhere. The folder itself may be a link.
-    const std::optional<QString> realRoot = realPathOf(QDir::cleanPath(QDir(root).absolutePath()));
-    const std::optional<QString> realPath = realPathOf(QDir::cleanPath(QDir(*path).absolutePath()));
+    const std::optional<QString> realRoot = realPathOf(kept, QDir::cleanPath(QDir(root).absolutePath()));
+    const std::optional<QString> realPath = realPathOf(kept, QDir::cleanPath(QDir(*path).absolutePath()));
     if (!realRoot || !realPath || !isWithin(*realPath, *realRoot))
         return std::nullopt;
     return path;
@@ -238,8 +245,8 @@ FolderEntries::FolderEntries(const QString &projectFolder, const QString &stored
 {
     if (!m_folder)
         return;
-    m_realProject =
-        realPathOf(QDir::cleanPath(QDir(QDir::cleanPath(toDiskSeparators(projectFolder))).absolutePath()));
+    m_realProject = realPathOf(
+        nullptr, QDir::cleanPath(QDir(QDir::cleanPath(toDiskSeparators(projectFolder))).absolutePath()));
     m_names = QDir(*m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                         QDir::NoSort);
 }
@@ -269,35 +276,26 @@ std::optional<QString> FolderEntries::path(const QString &name) const
     return info.filePath();
 }
 
-FolderListingsKept::FolderListingsKept() : m_outermost(!kept)
-{
-    if (m_outermost)
-        kept = new Kept;
-}
+FolderIndex::FolderIndex() : m_kept(std::make_unique<Kept>()) {}
 
-FolderListingsKept::~FolderListingsKept()
-{
-    if (!m_outermost)
-        return;
-    delete kept;
-    kept = nullptr;
-}
+FolderIndex::~FolderIndex() = default;
 
-QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort)
+QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort, FolderIndex *index)
 {
-    if (!kept)
+    if (!index)
         return QDir(folder).entryList(filters, sort);
+    Kept &kept = index->kept();
     const QString key = QString::number(filters.toInt()) + QLatin1Char(' ') + QString::number(sort.toInt()) +
                         QLatin1Char(' ') + folder;
-    const auto known = kept->listings.constFind(key);
-    if (known != kept->listings.constEnd())
+    const auto known = kept.listings.constFind(key);
+    if (known != kept.listings.constEnd())
         return *known;
     const QStringList entries = QDir(folder).entryList(filters, sort);
-    kept->listings.insert(key, entries);
+    kept.listings.insert(key, entries);
     return entries;
 }
 
-std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder)
+std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder, FolderIndex *index)
 {
     if (path.isEmpty() || hasDriveLetter(path))
         return std::nullopt;
@@ -308,7 +306,7 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
             return std::nullopt;
         absolute = joinPath(QDir(base).absolutePath(), absolute);
     }
-    return walk(QStringLiteral("/"), splitStoredPath(absolute), true);
+    return walk(index ? &index->kept() : nullptr, QStringLiteral("/"), splitStoredPath(absolute), true);
 }
 
 QString shownStoredPath(const QString &projectFolder, const QString &stored)
@@ -378,12 +376,13 @@ Status storableAsItIs(const QString &path)
     if (!stored)
         return stored.error();
     if (stored.value() != path) {
-        return Error{errors::badFileName().number,
-                     QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
-                                    "as two apostrophes, so it would name another file. Rename the file and "
-                                    "choose it again.")
-                         .arg(path),
-                     {}};
+        return Error{
+            errors::badFileName().number,
+            QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
+                           "as two apostrophes, so it would name another file. Rename the file and "
+                           "choose it again.")
+                .arg(path),
+            {}};
     }
     return {};
 }

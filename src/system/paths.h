@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace plendra {
+
+class FolderIndex;
 
 // Joins a folder and a name with "/" (joinStoredPath: with "\"), never doubling the separator at
 // the seam; either separator is taken at the seam. An empty side gives the other side.
@@ -26,7 +29,9 @@ QStringList splitStoredPath(const QString &path);
 // project folder: an absolute path, a drive letter ("C:\x", "C:x"), ".." climbing above it, or a
 // link on the way whose target lies outside the project folder's real path (or leads nowhere);
 // links staying inside are followed. An empty stored path is the project folder itself.
-std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored);
+// With `index`, what it has found is used and kept.
+std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored,
+                                         FolderIndex *index = nullptr);
 
 // One folder of a project read once, its entries resolved as resolveStoredPath resolves them: for
 // callers that act on several names of a large folder (a thousand pages), where resolving each name
@@ -53,30 +58,37 @@ private:
     QStringList m_names;
 };
 
-// While one lives (on this thread), `listFolder` reads each folder once for each filter and order, a
-// stored or chosen path's names are each matched once in their folder, and the check that a stored
-// path stays inside the project finds each real path once: a page load lists the same folders and
-// checks the same paths for thousands of objects (a file list's folder, the folders a stored name is
-// matched in). Meant for a span in which the program itself writes no file.
-class FolderListingsKept
+// The folders read during one span in which the program itself writes no file (a page load): each
+// folder is listed once for each filter and order, a name is matched once in its folder, and the check
+// that a path stays inside the project finds each real path once, since a page load lists the same
+// folders and checks the same paths for thousands of objects. Only the lookups given the index use it;
+// every other lookup meanwhile (a save while the load's message is up) reads the disk as always.
+class FolderIndex
 {
 public:
-    FolderListingsKept();
-    ~FolderListingsKept();
-    FolderListingsKept(const FolderListingsKept &) = delete;
-    FolderListingsKept &operator=(const FolderListingsKept &) = delete;
+    FolderIndex();
+    ~FolderIndex();
+    FolderIndex(const FolderIndex &) = delete;
+    FolderIndex &operator=(const FolderIndex &) = delete;
+
+    // What it holds, known only where paths are resolved.
+    struct Kept;
+    Kept &kept() { return *m_kept; }
 
 private:
-    bool m_outermost;
+    std::unique_ptr<Kept> m_kept;
 };
 
-// `QDir(folder).entryList(filters, sort)`, kept while a `FolderListingsKept` lives.
-QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort);
+// `QDir(folder).entryList(filters, sort)`, read once in `index` when one is given.
+QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort,
+                       FolderIndex *index = nullptr);
 
 // The disk path of a path the user picked or typed: absolute paths are allowed, relative ones
 // are taken from `baseFolder` (the current folder when empty); components are matched without
-// regard to case as above, and ".." is applied. Nothing for an empty path or a drive letter.
-std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder = {});
+// regard to case as above, and ".." is applied. Nothing for an empty path or a drive letter. With
+// `index`, as resolveStoredPath.
+std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder = {},
+                                         FolderIndex *index = nullptr);
 
 // The disk path a path stored relative to the project folder names, for telling the user which file is
 // meant: each existing component matched as resolveStoredPath matches it ("data\Menu.mnu" names

@@ -154,6 +154,9 @@ public:
     void textOut(int x, int y, const QString &text);
     // The width of the text and the height of the font's text cell (ascent + descent), unturned.
     QSize textExtent(const QString &text) const;
+    // How many extents of short texts are kept (at most kKeptTextExtents), shared by every context.
+    static constexpr qsizetype kKeptTextExtents = 256;
+    static qsizetype keptTextExtents();
 
     // Composites the picture with its alpha over the image, at its own size with its top-left corner at
     // (x, y), or stretched (nearest pixel) to width x height.

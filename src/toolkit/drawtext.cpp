@@ -13,12 +13,16 @@ namespace plendra {
 
 namespace {
 
+constexpr qsizetype kLongestExtentKept = 64;
+
 // Owner-drawn labels measure the same short strings in the same font at every paint, and a page paints
-// thousands of them: a short text's extent is kept for the font and the surface's resolution.
+// thousands of them: a short text's extent is kept for the font and the surface's resolution, for the
+// last few hundred. The font is kept by its description, not as a font, which would keep its glyph
+// caches alive.
 struct ExtentKey
 {
     QString text;
-    QFont font;
+    QString font; // QFont::key()
     int dpiX = 0;
     int dpiY = 0;
     bool operator==(const ExtentKey &) const = default;
@@ -90,21 +94,27 @@ void DrawContext::textOut(int x, int y, const QString &text)
     painter.drawText(QPointF(left, top + ascent), text);
 }
 
+qsizetype DrawContext::keptTextExtents()
+{
+    QHash<ExtentKey, QSize> *kept = keptExtents();
+    return kept ? kept->size() : 0;
+}
+
 QSize DrawContext::textExtent(const QString &text) const
 {
-    constexpr qsizetype kShortest = 64, kKept = 256;
     const bool onImage = !m_image->isNull();
-    QHash<ExtentKey, QSize> *kept = text.size() <= kShortest ? keptExtents() : nullptr;
+    QHash<ExtentKey, QSize> *kept = text.size() <= kLongestExtentKept ? keptExtents() : nullptr;
     ExtentKey key;
     if (kept) {
-        key = {text, m_font, onImage ? m_image->logicalDpiX() : -1, onImage ? m_image->logicalDpiY() : -1};
+        key = {text, m_font.key(), onImage ? m_image->logicalDpiX() : -1,
+               onImage ? m_image->logicalDpiY() : -1};
         if (const auto found = kept->constFind(key); found != kept->cend())
             return *found;
     }
     const QFontMetricsF metrics = onImage ? QFontMetricsF(m_font, m_image) : QFontMetricsF(m_font);
     const QSize extent(qCeil(metrics.horizontalAdvance(text)), qCeil(metrics.ascent() + metrics.descent()));
     if (kept) {
-        if (kept->size() >= kKept)
+        if (kept->size() >= kKeptTextExtents)
             kept->clear();
         kept->insert(key, extent);
     }

@@ -29,7 +29,7 @@ Status FileListBox::setPath(const QString &path)
     if (path.isEmpty()) {
         folder = QDir::currentPath();
     } else {
-        const std::optional<QString> resolved = resolveChosenPath(path);
+        const std::optional<QString> resolved = resolveChosenPath(path, {}, m_folders);
         if (!resolved || !QFileInfo(*resolved).isDir())
             return Error{76, QStringLiteral("Path not found"), Name()};
         folder = QDir::cleanPath(*resolved);
@@ -78,19 +78,22 @@ void FileListBox::setAppearance(int appearance)
     setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
 }
 
-FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names) : m_list(&list), m_names(names)
+FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names, FolderIndex *folders)
+    : m_list(&list), m_names(names)
 {
-    ++list.m_readsHeld;
+    if (list.m_readsHeld++ == 0)
+        list.m_folders = folders;
 }
 
 FileListBox::ReadOnce::~ReadOnce()
 {
     if (!m_list || --m_list->m_readsHeld > 0)
         return;
-    if (!m_list->m_readHeld && (m_list->m_listed || !m_names))
-        return;
-    m_list->m_readHeld = false;
-    m_list->read(m_names);
+    if (m_list->m_readHeld || (!m_list->m_listed && m_names)) {
+        m_list->m_readHeld = false;
+        m_list->read(m_names);
+    }
+    m_list->m_folders = nullptr;
 }
 
 namespace {
@@ -132,7 +135,8 @@ void FileListBox::read(ReadBudget *names)
         return c != 0 ? c < 0 : a < b;
     };
     // Hidden and special files stay out: only plain files (or links to them) are listed.
-    const QStringList entries = listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QStringList entries =
+        listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort, m_folders);
     // While a page is read its lists share one listing of each folder: the names the last list chose
     // from that very listing with the same pattern are this list's too.
     struct Chosen

@@ -10,6 +10,8 @@
 
 namespace plendra {
 
+class FolderIndex;
+
 class FileListBox : public ListBox
 {
     Q_OBJECT
@@ -43,11 +45,12 @@ public:
     // its folder, and the pattern alone would read the folder the list had before. Given a budget of
     // names (a page of thousands of lists of one folder of many files would take all the memory there
     // is), the list is read then even if no setting asked, so that its names count; a list whose names
-    // would go past it shows none.
+    // would go past it shows none. Given a folder index, the list's paths are found and its folder
+    // listed through it meanwhile.
     class ReadOnce
     {
     public:
-        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr);
+        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr, FolderIndex *folders = nullptr);
         ~ReadOnce();
         ReadOnce(const ReadOnce &) = delete;
         ReadOnce &operator=(const ReadOnce &) = delete;
@@ -72,6 +75,7 @@ private:
     bool m_listed = false;
     int m_readsHeld = 0;
     bool m_readHeld = false;
+    FolderIndex *m_folders = nullptr; // while a ReadOnce given one lives
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
     int m_appearance = 1;

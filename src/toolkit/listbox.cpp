@@ -17,7 +17,10 @@ namespace {
 // The delegate every list box shares. A list lays out its rows by asking each one's size, and the
 // style finds it by shaping the row's text: a page of thousands of lists shaping the same few names
 // again at every layout. The size of a row of plain text depends only on the text, the font and how
-// the row is shown, so a size found once is kept for every list (the last few thousand).
+// the row is shown, so a size found once is kept for every list: the last few thousand, of 256 K
+// characters of text at most, so that a long day of editing keeps no more. The font is kept by its
+// description, not as a font: a font kept alive keeps its glyph caches, which Qt would otherwise
+// release once no widget uses the font.
 class RowSizes final : public QStyledItemDelegate
 {
 public:
@@ -33,19 +36,26 @@ public:
             index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid() ||
             index.data(Qt::FontRole).isValid() || index.data(Qt::SizeHintRole).isValid())
             return QStyledItemDelegate::sizeHint(option, index);
-        Key key{display.toString(), option.font,
+        QString text = display.toString();
+        if (text.size() > kLongestKept)
+            return QStyledItemDelegate::sizeHint(option, index);
+        Key key{std::move(text), option.font.key(),
                 option.widget ? option.widget->style() : QApplication::style(), int(option.features),
                 int(option.decorationPosition)};
-        if (key.text.size() > kLongestKept)
-            return QStyledItemDelegate::sizeHint(option, index);
         if (const auto found = m_sizes.constFind(key); found != m_sizes.cend())
             return *found;
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (m_sizes.size() >= kKept)
+        const qsizetype chars = key.text.size() + key.font.size();
+        if (m_sizes.size() >= kKept || m_keptChars + chars > ListBox::kKeptRowSizeChars) {
             m_sizes.clear();
+            m_keptChars = 0;
+        }
+        m_keptChars += chars;
         m_sizes.insert(std::move(key), size);
         return size;
     }
+
+    qsizetype keptChars() const { return m_keptChars; }
 
 private:
     static constexpr qsizetype kLongestKept = 1024;
@@ -54,7 +64,7 @@ private:
     struct Key
     {
         QString text;
-        QFont font;
+        QString font; // QFont::key()
         const QStyle *style;
         int features;
         int position;
@@ -65,15 +75,17 @@ private:
         }
     };
     mutable QHash<Key, QSize> m_sizes;
+    mutable qsizetype m_keptChars = 0; // of the texts and font descriptions kept
 };
 
-QStyledItemDelegate *sharedRowSizes()
+// Made with the application, which deletes it last; lists never own it.
+QPointer<RowSizes> sharedRowDelegate;
+
+RowSizes *sharedRowSizes()
 {
-    // Made with the application, which deletes it last; lists never own it.
-    static QPointer<RowSizes> shared;
-    if (!shared)
-        shared = new RowSizes(qApp);
-    return shared;
+    if (!sharedRowDelegate)
+        sharedRowDelegate = new RowSizes(qApp);
+    return sharedRowDelegate;
 }
 
 } // namespace
@@ -90,6 +102,11 @@ ListBox::ListBox(QWidget *parent)
     // ListIndex is the chosen (selected) item; the focus frame may stand elsewhere without choosing.
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionMoved);
     applyLook();
+}
+
+qsizetype ListBox::keptRowSizeChars()
+{
+    return sharedRowDelegate ? sharedRowDelegate->keptChars() : 0;
 }
 
 QAbstractItemDelegate *ListBox::itemDelegateForIndex(const QModelIndex &index) const

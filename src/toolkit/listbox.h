@@ -40,6 +40,10 @@ public:
     void copySettingsFrom(const Control &other) override;
     // The delegate every list box shares, unless one was set for this list.
     QAbstractItemDelegate *itemDelegateForIndex(const QModelIndex &index) const override;
+    // The characters of text and font descriptions that delegate keeps with the row sizes it found: at
+    // most kKeptRowSizeChars.
+    static constexpr qsizetype kKeptRowSizeChars = 256 * 1024;
+    static qsizetype keptRowSizeChars();
 
 protected:
     PLENDRA_LOOK_EVENTS(QListWidget)

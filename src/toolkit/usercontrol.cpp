@@ -1,4 +1,5 @@
 #include "toolkit/usercontrol.h"
+#include "toolkit/twips.h"
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QAccessible>
@@ -9,7 +10,10 @@ namespace plendra {
 
 const char *const kAccessibleMade = "plendraAccessibleMade";
 
-UserControl::UserControl(QWidget *parent) : QWidget(parent), Control(this) {}
+UserControl::UserControl(QWidget *parent, Face face)
+    : QWidget(parent), Control(this), m_paintsItself(face == Face::Painted)
+{
+}
 
 void UserControl::setAmbientDisplayAsDefault(bool on)
 {
@@ -121,13 +125,26 @@ void UserControl::paintEvent(QPaintEvent *event)
 void UserControl::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (faceLeftForPaint())
+    if (twipsToPixelSize(Width()) != width() || twipsToPixelSize(Height()) != height())
+        UserControl_Resize();
+    if (m_paintsItself || faceLeftForPaint())
         return;
     // Owner-drawn controls redraw on resize; the image only has to be the right size here.
     const QSize before = m_image.size();
     prepareImage(QRect(QPoint(), size().expandedTo(QSize(1, 1))));
     if (m_image.size() != before)
         m_image.fill(Qt::white);
+}
+
+void UserControl::twipsGeometryChanged()
+{
+    // The twips size is set again and again while a control is read and dressed; it is laid out only
+    // for a new one.
+    if (Width() == m_seenWidth && Height() == m_seenHeight)
+        return;
+    m_seenWidth = Width();
+    m_seenHeight = Height();
+    UserControl_Resize();
 }
 
 bool UserControl::event(QEvent *event)

@@ -24,7 +24,10 @@ class UserControl : public QWidget, public Control
 {
     Q_OBJECT
 public:
-    explicit UserControl(QWidget *parent = nullptr);
+    // How the control shows: from its persistent image, or painted by its own paintEvent, in which case
+    // its resizes make no image.
+    enum class Face { Image, Painted };
+    explicit UserControl(QWidget *parent = nullptr, Face face = Face::Image);
 
     // Ambient values of the host. The designer and every window run the controls in user mode.
     bool ambientUserMode() const { return m_userMode; }
@@ -85,6 +88,11 @@ protected:
     void leaveFaceForPaint();
     // True while paintVisibleArea runs for a paint.
     bool paintingFace() const { return m_paintingVisibleArea; }
+    // The control's Resize event, for a control that lays itself out at each size: runs when its twips
+    // size is set to a new one (not when the same is set again), and when its widget is resized to a
+    // size its twips do not give (a resize that bypassed the twips geometry).
+    virtual void UserControl_Resize() {}
+    void twipsGeometryChanged() override;
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -109,6 +117,8 @@ private:
         m_image = QImage();
         m_imageArea = QRect();
     }};
+    bool m_paintsItself;
+    float m_seenWidth = -1, m_seenHeight = -1;
 };
 
 } // namespace plendra

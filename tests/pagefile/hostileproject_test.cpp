@@ -2,11 +2,13 @@
 // endless device or out of the folder through a link. A page still loads, quickly, and nothing is
 // read or written outside the project.
 #include "designer/kindcodes.h"
+#include "pagefile/pagecontext.h"
 #include "pagefiletest.h"
 #include "shell/mdiform1.h"
 #include "support/childprocess.h"
 #include "support/clicks.h"
 #include "system/fileops.h"
+#include "system/paths.h"
 #include "toolkit/keptfaces.h"
 
 #include <QApplication>
@@ -225,6 +227,52 @@ TEST_F(HostileProjectTest, RichTextFilesBeyondWhatAPageIsGivenAreNotReadAndStay)
     ASSERT_TRUE(form().Save().ok());
     EXPECT_EQ(readFile(pagePath(1)), page);
     EXPECT_EQ(readFile(dataPath(QStringLiteral("notes.txt"))), text);
+}
+
+// The load's message is modal, and the event loop goes on under it: the auto-save may save the page
+// and another program may write into the project meanwhile. Every path found then is found on the disk
+// as it is, as outside a load; what the load read its folders into serves only the load.
+TEST_F(HostileProjectTest, PathsFoundWhileTheLoadsMessageIsUpAreFoundAsOutsideALoad)
+{
+    const QByteArray text = QByteArray("A line of the notes.\r\n").repeated((9 << 20) / 22 + 1); // 9 MB
+    writeFile(dataPath(QStringLiteral("notes.txt")), text);
+    for (int i = 1; i <= 2; ++i) {
+        RichTextBox *r = form().rt.load(i).value();
+        (void)r->Move(1500 * i, 150, 1500, 1500);
+        r->setTag(QStringLiteral("data\\NOTES.TXT"));
+        r->show();
+    }
+    ASSERT_TRUE(form().Save().ok());
+    const QByteArray page = readFile(pagePath(1));
+    fakes.prompts->shown.clear();
+    MDIForm1 &main = app().mdiForm1();
+    const QString savesBefore = main.st->Panels(4)->text();
+    int whileUp = 0;
+    fakes.prompts->whileShown = [&](const PromptRecord &) {
+        ++whileUp;
+        writeFile(dataPath(QStringLiteral("Later.TXT")), "x");
+        // The countdown ends: the page is saved.
+        main.Text1->setText(QStringLiteral("0"));
+        EXPECT_TRUE(form().lastSaveStatus().ok());
+        EXPECT_EQ(readFile(pagePath(1)), page);
+        EXPECT_EQ(PageContext(form(), app()).projectPath(QStringLiteral("data\\later.txt")),
+                  dataPath(QStringLiteral("Later.TXT")));
+        EXPECT_TRUE(listFolder(dataFolder(),
+                               QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name)
+                        .contains(QStringLiteral("Later.TXT")));
+        EXPECT_EQ(resolveChosenPath(dataPath(QStringLiteral("LATER.txt"))),
+                  dataPath(QStringLiteral("Later.TXT")));
+    };
+    form().page.setText(QStringLiteral("2"));
+    form().page.setText(QStringLiteral("1"));
+    fakes.prompts->whileShown = nullptr;
+    ASSERT_EQ(whileUp, 1);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(
+        fakes.prompts->shown[0].text.startsWith(QStringLiteral("Some rich texts of page 1 are not shown")));
+    EXPECT_NE(main.st->Panels(4)->text(), savesBefore);
+    EXPECT_EQ(readFile(pagePath(1)), page);
 }
 
 // Thousands of file lists may list one folder of many files, each keeping rows of its own: the names

@@ -10,6 +10,10 @@ namespace plendra::test {
 MsgResult FakePrompts::message(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     shown.push_back({text, buttons, icon, title.isEmpty() ? QStringLiteral("Plendra") : title});
+    if (whileShown) {
+        const PromptRecord record = shown.back();
+        whileShown(record);
+    }
     if (!answers.empty()) {
         const MsgResult r = answers.front();
         answers.pop_front();
@@ -205,7 +209,8 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
     auto registry = std::make_unique<FakeRegistry>();
     auto sound = std::make_unique<FakeSound>();
     auto projectLock = std::make_unique<TestProjectLock>();
-    out = {prompts.get(), dialogs.get(), shell.get(), settings.get(), registry.get(), sound.get(), projectLock.get()};
+    out = {prompts.get(),  dialogs.get(), shell.get(),      settings.get(),
+           registry.get(), sound.get(),   projectLock.get()};
     s.prompts = std::move(prompts);
     s.dialogs = std::move(dialogs);
     s.shell = std::move(shell);

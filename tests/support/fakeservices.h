@@ -29,6 +29,9 @@ public:
     std::deque<MsgResult> answers;   // taken in order; when empty: OK, or Yes where offered
     std::deque<QString> inputs;      // answers to input boxes; "" (cancel) when empty
     std::vector<PromptRecord> shown; // every message and input box, in order
+    // Runs while a message is up, before it is answered: what the event loop may do meanwhile (a timer's
+    // save), and what the test looks at then.
+    std::function<void(const PromptRecord &)> whileShown;
 };
 
 class FakeDialogs final : public CommonDialogs

@@ -115,9 +115,9 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
         // Worked out as text, ".." after a link names a place inside: that place is what is used.
         {"data\\out\\..\\sys1 .esr", "Data/sys1 .esr"},
     };
-    const auto check = [&](const char *when) {
+    const auto check = [&](const char *when, FolderIndex *index = nullptr) {
         for (const Case &c : cases) {
-            const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
+            const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored), index);
             if (!c.resolved) {
                 EXPECT_FALSE(r.has_value())
                     << when << c.stored << " -> " << r.value_or(QString()).toStdString();
@@ -129,9 +129,9 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
     };
     check("alone: ");
     // As a page load asks, with what was found kept: asked again, each gives the same answer.
-    const FolderListingsKept kept;
-    check("kept: ");
-    check("kept, again: ");
+    FolderIndex index;
+    check("kept: ", &index);
+    check("kept, again: ", &index);
 }
 
 // The entries of a folder read once resolve as the resolver resolves each path alone, links and case
@@ -295,10 +295,10 @@ TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
                     .description.contains(QStringLiteral("Windows-1252")));
 }
 
-// While listings are kept, a folder is read once for each filter (a file made since is not seen, nor
-// found without regard to case by a stored name); once the outermost keeping ends, every call reads
-// the folder afresh.
-TEST(Paths, KeptListingsReadEachFolderOnceUntilTheOutermostEnds)
+// Through an index, a folder is read once for each filter (a file made since is not seen, nor found
+// without regard to case by a stored name); every lookup not given the index meanwhile, and every one
+// once it is gone, reads the folder afresh.
+TEST(Paths, AFolderIndexReadsEachFolderOnceForItsOwnLookupsOnly)
 {
     QTemporaryDir project;
     ASSERT_TRUE(project.isValid());
@@ -308,24 +308,29 @@ TEST(Paths, KeptListingsReadEachFolderOnceUntilTheOutermostEnds)
     };
     make("a.txt");
     const QDir::Filters files = QDir::Files | QDir::NoDotAndDotDot;
+    const QString b = project.filePath(QStringLiteral("B.txt"));
     {
-        const FolderListingsKept outer;
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
+        FolderIndex index;
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name, &index), QStringList{"a.txt"});
+        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT"), &index),
+                  project.filePath(QStringLiteral("b.TXT")));
         make("B.txt");
-        {
-            const FolderListingsKept inner;
-            EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
-        }
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name), QStringList{"a.txt"});
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name | QDir::Reversed),
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name, &index), QStringList{"a.txt"});
+        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT"), &index),
+                  project.filePath(QStringLiteral("b.TXT")));
+        EXPECT_EQ(resolveChosenPath(project.filePath(QStringLiteral("b.TXT")), {}, &index),
+                  project.filePath(QStringLiteral("b.TXT")));
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name | QDir::Reversed, &index),
                   (QStringList{"a.txt", "B.txt"}));
         // The exact name is still looked up on the disk.
-        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt")),
-                  project.filePath(QStringLiteral("B.txt")));
+        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt"), &index), b);
+        // Lookups without the index, while it lives, see the disk as it is.
+        EXPECT_EQ(listFolder(project.path(), files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
+        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), b);
+        EXPECT_EQ(resolveChosenPath(project.filePath(QStringLiteral("b.TXT"))), b);
     }
     EXPECT_EQ(listFolder(project.path(), files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
-    EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")),
-              project.filePath(QStringLiteral("B.txt")));
+    EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), b);
 }
 
 } // namespace

@@ -160,6 +160,21 @@ TEST(DrawText, ExtentIsThatOfTheFontAndSurfaceOfEachMeasurement)
     EXPECT_GT(heights[4], heights[6]);
 }
 
+// Owner-drawn labels measure ever new captions over a day of editing: the extents kept stay bounded.
+TEST(DrawText, ExtentsKeptStayBoundedAfterManyDistinctTexts)
+{
+    QImage image = blankImage(40, 40);
+    DrawContext dc(image);
+    QFont font = testFont();
+    for (int i = 0; i < 4000; ++i) {
+        font.setPixelSize(8 + i % 40);
+        dc.setFont(font);
+        (void)dc.textExtent(QStringLiteral("Caption %1").arg(i));
+        ASSERT_LE(DrawContext::keptTextExtents(), DrawContext::kKeptTextExtents) << i;
+    }
+    EXPECT_GT(DrawContext::keptTextExtents(), 0);
+}
+
 TEST(DrawIcon, CompositesByAlphaAtItsOwnSizeOrStretched)
 {
     QImage icon(3, 1, QImage::Format_ARGB32);

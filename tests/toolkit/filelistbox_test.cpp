@@ -112,8 +112,8 @@ TEST_F(FileListFixture, ListsMatchingPlainFilesSortedWithoutRegardToCase)
 }
 
 // Lists read with patterns in turn, more of them than are kept compiled, and back again: each lists
-// what its own pattern matches. Then again while the folders' listings are kept, as a page being read
-// keeps them, with a list of another folder read after each with the same pattern.
+// what its own pattern matches. Then again with the folders' listings kept in an index, as a page being
+// read keeps them, with a list of another folder read after each with the same pattern.
 TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
 {
     const struct
@@ -135,9 +135,16 @@ TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
     ASSERT_TRUE(second.setPath(dir.path()).ok());
     ASSERT_TRUE(sounds.setPath(dir.filePath(QStringLiteral("Sounds"))).ok());
     for (const bool keptListings : {false, true}) {
-        std::optional<FolderListingsKept> kept;
+        std::optional<FolderIndex> index;
         if (keptListings)
-            kept.emplace();
+            index.emplace();
+        // As a page's record sets it: read once the setting is done, through the index.
+        const auto setPattern = [&](FileListBox &list, const char *pattern) {
+            std::optional<FileListBox::ReadOnce> once;
+            if (index)
+                once.emplace(list, nullptr, &*index);
+            list.setPattern(QString::fromLatin1(pattern));
+        };
         // One list of the folder reads a pattern, the other the next pattern, and the list of the other
         // folder that same next pattern.
         const int count = int(std::size(cases));
@@ -147,11 +154,11 @@ TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
                 const auto &next = cases[(i + 1) % count];
                 SCOPED_TRACE(testing::Message()
                              << c.pattern << " round " << round << " kept " << keptListings);
-                first.setPattern(QString::fromLatin1(c.pattern));
+                setPattern(first, c.pattern);
                 EXPECT_EQ(listed(first), c.names);
-                second.setPattern(QString::fromLatin1(next.pattern));
+                setPattern(second, next.pattern);
                 EXPECT_EQ(listed(second), next.names);
-                sounds.setPattern(QString::fromLatin1(next.pattern));
+                setPattern(sounds, next.pattern);
                 EXPECT_EQ(listed(sounds), next.inSounds);
             }
     }

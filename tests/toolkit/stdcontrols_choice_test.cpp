@@ -140,6 +140,29 @@ TEST(ListBoxRows, ListsOfTheSameTextsEachLayOutTheirRowsForTheirOwnFont)
     EXPECT_EQ(first.visualItemRect(first.item(1)), lists[2]->visualItemRect(lists[2]->item(1)));
 }
 
+// Over a long day of editing, lists show ever new texts in ever new fonts: what the shared row sizes
+// keep of them stays bounded, and rows are still laid out as before.
+TEST(ListBoxRows, RowSizesKeptStayBoundedAfterManyDistinctTexts)
+{
+    ListBox list;
+    list.resize(300, 300);
+    list.show();
+    for (int round = 0; round < 40; ++round) {
+        list.Clear();
+        list.setFontSize(8 + round % 12);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(list.AddItem(QString(1000, QLatin1Char('a' + round % 26)) + QString::number(i)).ok());
+        for (int i = 0; i < list.ListCount(); ++i)
+            (void)list.sizeHintForRow(i);
+        ASSERT_GT(ListBox::keptRowSizeChars(), 0);
+        EXPECT_LE(ListBox::keptRowSizeChars(), ListBox::kKeptRowSizeChars) << round;
+    }
+    QListWidget plain;
+    plain.setFont(list.font());
+    plain.addItem(list.List(3));
+    EXPECT_EQ(list.sizeHintForRow(3), plain.sizeHintForRow(0));
+}
+
 TEST(ComboBoxClick, UserChoiceClicksOnceAndTypingChanges)
 {
     ComboBox combo;
