@@ -312,7 +312,7 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
 QString shownStoredPath(const QString &projectFolder, const QString &stored)
 {
     const QString root = QDir::cleanPath(toDiskSeparators(projectFolder));
-    return walk(root, splitStoredPath(stored), true).value_or(root);
+    return walk(nullptr, root, splitStoredPath(stored), true).value_or(root);
 }
 
 std::optional<QString> relativeToProject(const QString &projectFolder, const QString &path)
