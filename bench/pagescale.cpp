@@ -10,6 +10,13 @@
 //   (their deferred deletes handled, as the event loop does once the switch returns to it);
 // - switch: the page manager's list between two pages of that size (the page saved, unloaded, the
 //   other loaded, painted and the unloaded objects dropped).
+//
+// Beside them, the baseline of the same run: plain Qt widgets of the objects' kinds, placed as the
+// objects are, made on a hidden page in a window of the same size and shown once, until painted and
+// their posted events handled. Qt itself is not linear there: each widget shown posts itself a repaint,
+// and for each one Qt looks through every sibling stacked above it, so a page of many widgets off the
+// window's area costs square time in their number. The same widgets in groups of 128 (one plain widget
+// as large as the page holding each group) show what grouping the page's objects would give.
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form12.h"
@@ -19,6 +26,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMainWindow>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -113,8 +122,59 @@ void BM_PageSwitch(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Plain widgets of the page's kinds in the grid the pages above use, shown once on a page in view.
+void showPlainWidgetsOnce(benchmark::State &state, int group)
+{
+    const int objects = int(state.range(0));
+    QMainWindow window;
+    auto *area = new QScrollArea;
+    window.setCentralWidget(area);
+    auto *holder = new QWidget;
+    holder->resize(40 * 80, 20 * (objects / 40 + 1));
+    area->setWidget(holder);
+    window.resize(1200, 900);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        auto *page = new QWidget(holder);
+        page->resize(holder->size());
+        page->hide();
+        QWidget *parent = page;
+        for (int i = 0; i < objects; ++i) {
+            if (group && i % group == 0) {
+                parent = new QWidget(page);
+                parent->resize(page->size());
+            }
+            QWidget *w = bench::createPlainWidget(parent, i % bench::kObjectKinds);
+            w->setGeometry(80 * (i % 40), 20 * (i / 40), 80, 20);
+            w->show();
+        }
+        page->show();
+        window.repaint();
+        QCoreApplication::sendPostedEvents();
+        window.repaint();
+        state.PauseTiming();
+        delete page;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+
+void BM_PlainWidgetsShownOnce(benchmark::State &state)
+{
+    showPlainWidgetsOnce(state, 0);
+}
+
+void BM_PlainWidgetsInGroupsShownOnce(benchmark::State &state)
+{
+    showPlainWidgetsOnce(state, 128);
+}
+
 } // namespace
 
+BENCHMARK(BM_PlainWidgetsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetsInGroupsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageLoad)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
