@@ -10,7 +10,7 @@ class Form1;
 // page, all of whose objects are in view, that loads, is painted and answers a press on the usual 8 MB
 // stack within 1 GB of memory, piled in one place or in a grid. Add and Duplicate stop at it, and a
 // page file of more objects is not loaded (nor saved over).
-constexpr int kMostPageObjects = 16384;
+constexpr int kMostPageObjects = 25000;
 
 // The objects of the sixteen kinds on the page (the templates, index 0, are not objects).
 int pageObjectCount(const Form1 &form);

@@ -210,7 +210,7 @@ TEST_F(ObjectsTest, AddAndDuplicateStopAtTheMostObjectsAPageHolds)
     EXPECT_TRUE(fakes.prompts->shown.empty());
 
     const QString told =
-        QStringLiteral("No more objects fit on the page: a page holds at most 16,384 objects.");
+        QStringLiteral("No more objects fit on the page: a page holds at most 25,000 objects.");
     command(QStringLiteral("7"));
     EXPECT_EQ(form.Label1.Count(), kMostPageObjects);
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);

@@ -105,7 +105,7 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     const QString told = fakes.prompts->shown[0].text;
     EXPECT_TRUE(told.startsWith(QStringLiteral("Page 2 cannot be read from"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 16,384 objects, the most a page holds.")))
+    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 25,000 objects, the most a page holds.")))
         << told.toStdString();
     EXPECT_EQ(form().Label1.Count(), 1);
 
@@ -128,7 +128,7 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
         (void)form().Label1.load(i);
     const Status saved = form().Save();
     ASSERT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 16,384 objects")))
+    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 25,000 objects")))
         << saved.error().explained().toStdString();
     EXPECT_FALSE(QFileInfo::exists(pagePath(3)));
     (void)form().Label1.unload(kMostPageObjects + 1);
