@@ -92,19 +92,23 @@ void PageFile::loadOpen()
     const std::optional<QString> path = page.pageFilePath();
     if (!path) {
         // Never read, and never saved over either (the save asks the resolver too).
-        if (!page.projectFolder().isEmpty())
+        if (!page.projectFolder().isEmpty()) {
             tellUnreadable(
                 joinPath(page.projectFolder(), QStringLiteral("Data/sys%1 .esr").arg(page.pageText())),
                 errors::leadsOutOfProject().explained());
+            showMainBar();
+        }
         return;
     }
     if (!QFileInfo::exists(*path)) {
         m_unread.remove(*path);
+        showMainBar();
         return;
     }
     const Result<QByteArray> bytes = readFileContent(*path);
     if (!bytes.ok()) {
         tellUnreadable(*path, bytes.error().explained());
+        showMainBar();
         return;
     }
     switch (readObjects(page, bytes.value())) {
@@ -112,10 +116,12 @@ void PageFile::loadOpen()
         break;
     case PageReader::Outcome::NotAPage:
         tellUnreadable(*path, QStringLiteral("It is not a page file."));
+        showMainBar();
         return;
     case PageReader::Outcome::TooManyObjects:
         tellUnreadable(*path, QStringLiteral("It holds more than %1 objects, the most a page holds.")
                                   .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
+        showMainBar();
         return;
     }
     m_unread.remove(*path);
@@ -158,10 +164,17 @@ void PageFile::removeObjects(Form1 &f)
     f.web.clear();
 }
 
-void PageFile::finishLoad()
+// The bar that saves and turns pages stays with the project whatever its page holds: a page that is
+// new or held back unread is still a page to edit or leave. A locked page keeps it hidden.
+void PageFile::showMainBar()
 {
     if (m_form.pas.text().isEmpty())
         m_app.mdiForm1().Picture3->show();
+}
+
+void PageFile::finishLoad()
+{
+    showMainBar();
     const PageContext page(m_form, m_app);
     m_form.setPicture(Picture());
     if (const auto background =

@@ -41,6 +41,7 @@ private:
     // The page's records read onto the designer, its objects shown together at the end.
     PageReader::Outcome readObjects(const PageContext &page, const QByteArray &bytes);
     void finishLoad();
+    void showMainBar();
     void tellUnreadable(const QString &path, const QString &why);
     // One word for what the page's budgets left out, if anything.
     void tellFilesNotShown(const PageContext &page);

@@ -11,8 +11,10 @@
 #include "toolkit/textbox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace plendra::test {
 namespace {
@@ -133,6 +135,45 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
     EXPECT_FALSE(QFileInfo::exists(pagePath(3)));
     (void)form().Label1.unload(kMostPageObjects + 1);
     EXPECT_TRUE(form().Save().ok());
+}
+
+// A project opened at a page that is held back unread, or that has no file yet, keeps the bar that
+// saves and turns pages: the page is still one to edit or leave.
+TEST_F(SaveTest, AProjectOpenedAtAPageHeldBackOrNewShowsItsMainBar)
+{
+    QByteArray tooMany;
+    for (int i = 1; i <= kMostPageObjects + 1; ++i)
+        tooMany +=
+            QStringLiteral(
+                "\"obj2\",%1,\"L\",0,0,300,600,\"\",0,\"\",0,1,\"0**wa**0\",\"8**wa**Arial**wa**False\"\r\n")
+                .arg(i)
+                .toLatin1();
+    const struct
+    {
+        const char *name;
+        std::optional<QByteArray> page1;
+        int messages;
+    } cases[] = {
+        {"not a page", QByteArray("\x01\x02 not a page\r\n"), 1},
+        {"too many objects", tooMany, 1},
+        {"no page file", std::nullopt, 0},
+    };
+    MDIForm1 &main = app().mdiForm1();
+    main.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pagePath(1));
+        if (c.page1)
+            writeFile(pagePath(1), *c.page1);
+        main.Picture3->hide();
+        fakes.prompts->shown.clear();
+        form().openProject(projectFolder());
+        EXPECT_EQ(int(fakes.prompts->shown.size()), c.messages);
+        EXPECT_TRUE(main.Picture3->isVisible());
+        if (c.page1) {
+            EXPECT_EQ(readFile(pagePath(1)), *c.page1);
+        }
+    }
 }
 
 TEST_F(SaveTest, DoubleQuotesNeverReachAField)
