@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "designer/dragoverlay.h"
+#include "designer/selectionsteps.h"
 #include "panel/form2.h"
 #include "shell/form10.h"
 #include "system/numbers.h"
@@ -95,8 +96,8 @@ void Form1::picHandle_MouseDown(int index, int button)
 
 void Form1::Form_MouseMove(int button, int, float x, float y, QPoint screenPos)
 {
-    setStatusPanel(2, QStringLiteral(
-                          "page like a page in a book. each page can have different items on it, photographs and text & etc"));
+    setStatusPanel(2, QStringLiteral("page like a page in a book. each page can have different items on it, "
+                                     "photographs and text & etc"));
     setStatusPanel(5, formatSingle(x / 15.f) + QLatin1Char('x') + formatSingle(y / 15.f));
     if (button != mouse::Left || m_dragState == 0)
         return;
@@ -159,6 +160,7 @@ void Form1::Form_MouseUp(int button, int, float, float, QPoint)
     if (button == mouse::Left && ctl) {
         m_dragRect.ScreenToTwips(*ctl);
         m_dragRect.SetCtrlToRect(*ctl);
+        selectionSteps().followGeometry(*ctl);
     } else if (ctl) {
         // Any other button cancels: the object stays, its handles come back round it.
         m_dragRect.SetRectToCtrl(*ctl);
@@ -204,10 +206,10 @@ void Form1::ShowHandles(bool bShowHandles)
             int index;
             double left, top;
         } places[] = {
-            {0, L - hwi + ox, T - hhi + oy},         {4, L + W - hwi - ox, T + H - hhi - oy},
-            {1, L + W / 2 - hwi, T - hhi + oy},      {5, L + W / 2 - hwi, T + H - hhi - oy},
-            {2, L + W - hwi - ox, T - hhi + oy},     {6, L - hwi + ox, T + H - hhi - oy},
-            {3, L + W - hwi - ox, T + H / 2 - hhi},  {7, L - hwi + ox, T + H / 2 - hhi},
+            {0, L - hwi + ox, T - hhi + oy},        {4, L + W - hwi - ox, T + H - hhi - oy},
+            {1, L + W / 2 - hwi, T - hhi + oy},     {5, L + W / 2 - hwi, T + H - hhi - oy},
+            {2, L + W - hwi - ox, T - hhi + oy},    {6, L - hwi + ox, T + H - hhi - oy},
+            {3, L + W - hwi - ox, T + H / 2 - hhi}, {7, L - hwi + ox, T + H / 2 - hhi},
         };
         for (const auto &pl : places)
             if (PictureBox *h = picHandle.find(pl.index))
@@ -260,8 +262,8 @@ void Form1::Resizer_MouseDown(int, int, float, float)
 void Form1::mouseMoveEvent(QMouseEvent *event)
 {
     Form_MouseMove(buttonsFromQt(event->buttons()), shiftFromModifiers(event->modifiers()),
-                   float(event->position().x() * kTwipsPerPixel), float(event->position().y() * kTwipsPerPixel),
-                   event->globalPosition().toPoint());
+                   float(event->position().x() * kTwipsPerPixel),
+                   float(event->position().y() * kTwipsPerPixel), event->globalPosition().toPoint());
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent *event)

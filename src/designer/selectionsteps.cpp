@@ -47,11 +47,18 @@ QString SelectionSteps::panelPixels(float twips)
 void SelectionSteps::writeGeometry(const Control &object)
 {
     Form2 &panel = m_app.form2();
+    m_geometryShown = object.widget();
     // Read each property just before its field: the write before it may have moved the object.
     panel.Text43->setText(panelPixels(object.Left()));
     panel.Text44->setText(panelPixels(object.Top()));
     panel.Text46->setText(panelPixels(object.Height()));
     panel.Text45->setText(panelPixels(object.Width()));
+}
+
+void SelectionSteps::followGeometry(const Control &object)
+{
+    if (m_geometryShown && m_geometryShown == object.widget())
+        writeGeometry(object);
 }
 
 void SelectionSteps::bringHandlesToFront()

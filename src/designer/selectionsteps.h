@@ -3,7 +3,9 @@
 // selection uses them too.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace plendra {
 
@@ -24,6 +26,9 @@ public:
 
     // Left, Top, Height and Width in panel pixels, in this order; each write acts on the object.
     void writeGeometry(const Control &object);
+    // After the pointer moved or sized an object: written again if the fields show that object, so they
+    // and the outline they place follow it rather than stay where it was.
+    void followGeometry(const Control &object);
 
     // The eight sizing handles to the front, in index order.
     void bringHandlesToFront();
@@ -33,6 +38,7 @@ public:
 
 private:
     App &m_app;
+    QPointer<const QWidget> m_geometryShown; // the object the fields were last written for
 };
 
 } // namespace plendra

@@ -11,10 +11,13 @@
 #include "toolkit/richtextbox.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 
 namespace plendra::test {
 namespace {
@@ -54,6 +57,44 @@ TEST_F(DetailSelection, GeometryFieldsRoundDownToWholePixelsAndMoveTheObject)
         endDrag(Qt::RightButton);
         (void)form.Command1.unload(2);
     }
+}
+
+// A drag by the pointer, moving or sizing, ends with the panel's fields and the outline on the object
+// where it now stands: no frame is left where it was, and the fields never show the old place.
+TEST_F(DetailSelection, ADragEndsWithThePanelAndTheOutlineOnTheObjectWhereItNowStands)
+{
+    StyleButton *b = placeAt(form.Command1);
+    const auto dragTo = [&](QPoint local) {
+        QMouseEvent move(QEvent::MouseMove, local, form.mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, form.mapToGlobal(local), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &release);
+    };
+    const QPoint start = middle(*b);
+    pressOnly(*b);
+    EXPECT_EQ(panel.Text43->Text(), QStringLiteral("100"));
+    dragTo(start + QPoint(40, 30));
+    EXPECT_FLOAT_EQ(b->Left(), 1500 + 600);
+    EXPECT_FLOAT_EQ(b->Top(), 1500 + 450);
+    EXPECT_EQ(panel.Text43->Text(), QStringLiteral("140"));
+    EXPECT_EQ(panel.Text44->Text(), QStringLiteral("130"));
+    EXPECT_TRUE(form.Shape1->Visible());
+    EXPECT_FLOAT_EQ(form.Shape1->Left(), b->Left() - 100);
+    EXPECT_FLOAT_EQ(form.Shape1->Top(), b->Top() - 100);
+
+    // Sized by its bottom-right handle, 20 px wider and 10 px taller.
+    PictureBox *corner = form.picHandle.find(4);
+    ASSERT_NE(corner, nullptr);
+    const QPoint at = corner->widget()->mapTo(&form, corner->widget()->rect().center());
+    QTest::mousePress(corner->widget(), Qt::LeftButton, {}, corner->widget()->rect().center());
+    dragTo(at + QPoint(20, 10));
+    EXPECT_NEAR(b->Width(), 1500 + 300, 45); // the pointer was at the handle's middle, not the corner
+    EXPECT_EQ(panel.Text45->Text(), QString::number(qRound(b->Width() / 15)));
+    EXPECT_EQ(panel.Text46->Text(), QString::number(qRound(b->Height() / 15)));
+    EXPECT_FLOAT_EQ(form.Shape1->Width(), b->Width() + 200);
+    EXPECT_FLOAT_EQ(form.Shape1->Height(), b->Height() + 200);
 }
 
 TEST_F(DetailSelection, ActionListLinesAndTheActionTab)
