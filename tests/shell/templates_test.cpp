@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QEvent>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace plendra::test {
@@ -169,6 +170,32 @@ TEST_F(TemplatesTest, EveryButtonCopiesItsTemplateIntoTheChosenFolderAndOpensIt)
         EXPECT_FALSE(app().hasForm4());
     }
     EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+// The picture buttons' artwork stands on magenta, which their shape leaves out: no template opened
+// shows any of it on its first page.
+TEST_F(TemplatesTest, NoTemplateShowsTheMagentaItsArtworkStandsOn)
+{
+    int n = 0;
+    for (const TemplateCase &c : kTemplates) {
+        SCOPED_TRACE(c.name);
+        Form4 &screen = screenFor(c);
+        QTest::keyClicks(screen.Text1->editor(), QStringLiteral("Shown"));
+        fakes.dialogs->folders.push_back(root.filePath(QStringLiteral("shown%1").arg(++n)));
+        click(screen.*c.button);
+        settle();
+        Form1 &page = app().form1();
+        ASSERT_TRUE(page.isVisible());
+        page.repaint();
+        const QImage shown = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int magenta = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                magenta += (line[x] & 0xffffff) == 0xff00ff;
+        }
+        EXPECT_EQ(magenta, 0);
+    }
 }
 
 TEST_F(TemplatesTest, TheProjectFolderJoinsTheChosenFolderWithOneSeparator)

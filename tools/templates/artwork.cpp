@@ -125,7 +125,7 @@ QImage landscape(QSize size, int seed)
 QImage face(QSize size, QColor colour, const QString &caption, int state)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(0xff, 0x00, 0xff));
+    image.fill(QColor(kArtworkBackground));
     QPainter p(&image);
     const QColor fill = state == 1 ? colour.lighter(125) : state == 2 ? colour.darker(125) : colour;
     p.setPen(QPen(fill.darker(150), 2));
@@ -141,7 +141,7 @@ QImage face(QSize size, QColor colour, const QString &caption, int state)
 QImage ball(int size, QColor colour, const QString &symbol, int state)
 {
     QImage image(size, size, QImage::Format_RGB32);
-    image.fill(QColor(0xff, 0x00, 0xff));
+    image.fill(QColor(kArtworkBackground));
     QPainter p(&image);
     p.setPen(Qt::NoPen);
     const QColor base = state == 1 ? colour.lighter(130) : state == 2 ? colour.darker(130) : colour;

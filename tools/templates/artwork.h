@@ -20,6 +20,8 @@ QImage background(QSize size, QColor top, QColor bottom, const QString &title, Q
 QImage classicWindow(QSize size, QColor desktop, QColor captionFrom, QColor captionTo, const QString &title);
 // A landscape of flat shapes; `seed` picks its colours and hills.
 QImage landscape(QSize size, int seed);
+// What faces and balls stand on: magenta, left out of the shape of the picture buttons that show them.
+constexpr QRgb kArtworkBackground = 0xff00ff;
 // A rounded face with a caption, in one of three states (0 normal, 1 under the pointer, 2 pressed).
 QImage face(QSize size, QColor colour, const QString &caption, int state);
 // A shaded ball with a symbol ("play", "pause", "stop", "open"), lit more under the pointer.

@@ -1,5 +1,6 @@
 #include "pagebuilder.h"
 
+#include "artwork.h"
 #include "filewriters.h"
 
 #include "app/app.h"
@@ -126,8 +127,27 @@ TextBox &PageBuilder::textBox(QRect place, const QString &text, const QString &l
     return t;
 }
 
-Image &PageBuilder::picture(QPoint at, const QImage &image, const QString &list)
+// A plain picture has no colour it leaves out: where its artwork stands on magenta, the page's own
+// background at that place shows instead.
+static QImage onBackground(const QImage &image, const QImage &background, QPoint at)
 {
+    QImage shown = image.convertToFormat(QImage::Format_RGB32);
+    const QPoint origin(at.x() / 15, at.y() / 15);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if ((line[x] & 0xffffff) != kArtworkBackground)
+                continue;
+            const QPoint under = origin + QPoint(x, y);
+            line[x] = background.valid(under) ? background.pixel(under) : qRgb(255, 255, 255);
+        }
+    }
+    return shown;
+}
+
+Image &PageBuilder::picture(QPoint at, const QImage &artwork, const QString &list)
+{
+    const QImage image = onBackground(artwork, m_background, at);
     Image &p = add("8", m_form.pic, QRect(at, image.size() * 15));
     if (&p == &m_form.pic.base())
         return p;
@@ -250,6 +270,8 @@ ShapedButton &PageBuilder::pictureButton(QPoint at, const QImage &normal, const 
         (b.*s.set)(Picture::fromImage(*s.image));
     }
     b.setCaption(QString());
+    // The artwork stands on magenta, the colour the button leaves out of its shape.
+    b.setMaskColor(OleColor(kArtworkBackground));
     (void)b.Move(at.x(), at.y(), normal.width() * 15, normal.height() * 15);
     b.setTag(list);
     return b;
