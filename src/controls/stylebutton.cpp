@@ -2,6 +2,7 @@
 
 #include "controls/buttonpainter.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/objectlayers.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -580,12 +581,14 @@ void StyleButton::CaptureParentBackground()
     QImage copy = m_backgroundCopy;
     {
         QPainter painter(&copy);
-        p->render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
-        for (QObject *o : p->children()) {
-            if (o == this)
+        // On a page, the button's layer lies on the page at its origin: the page and every widget
+        // beneath the button, in whatever layer, are what shows through.
+        QWidget *host = ObjectLayers::layerOf(*this) ? p->parentWidget() : p;
+        host->render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+        for (QWidget *w : ObjectLayers::stacked(*host)) {
+            if (w == this)
                 break;
-            auto *w = qobject_cast<QWidget *>(o);
-            if (!w || w->isWindow() || w->isHidden() || !w->geometry().intersects(area))
+            if (w->isWindow() || w->isHidden() || !w->geometry().intersects(area))
                 continue;
             w->render(&painter, w->pos() - area.topLeft(), QRegion(),
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);

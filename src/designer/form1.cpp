@@ -1,5 +1,7 @@
 #include "designer/form1.h"
 
+#include "toolkit/objectlayers.h"
+
 #include "app/app.h"
 #include "designer/dotgrid.h"
 #include "designer/dragoverlay.h"
@@ -17,6 +19,7 @@
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
+#include "toolkit/objectlayers.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -82,6 +85,7 @@ Form1::Form1(App &app, QWidget *parent)
     setAutoFillBackground(true);
     setBackColor(m_backColor);
     m_selectionSteps = std::make_unique<SelectionSteps>(app);
+    placeObjectsInLayers();
     buildPage();
     dressObjectTemplates(*this);
     wireBoxes();
@@ -91,6 +95,35 @@ Form1::Form1(App &app, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+// Each object the page loads is made in the page's top layer (see ObjectLayers); the templates stay
+// on the page itself, hidden.
+void Form1::placeObjectsInLayers()
+{
+    m_layers = new ObjectLayers(*this);
+    const auto front = [layers = m_layers] { return layers->front(); };
+    Command1.placeElementsWith(front);
+    Label1.placeElementsWith(front);
+    txt.placeElementsWith(front);
+    pic.placeElementsWith(front);
+    gif.placeElementsWith(front);
+    Picture2.placeElementsWith(front);
+    web.placeElementsWith(front);
+    Picture3.placeElementsWith(front);
+    rt.placeElementsWith(front);
+    File.placeElementsWith(front);
+    o.placeElementsWith(front);
+    lnk.placeElementsWith(front);
+    Scroll1.placeElementsWith(front);
+    Shaper1.placeElementsWith(front);
+    imageover.placeElementsWith(front);
+    GradientLabel1.placeElementsWith(front);
+}
+
+ObjectLayers &Form1::objectLayers() const
+{
+    return *m_layers;
+}
 
 void Form1::buildPage()
 {
@@ -111,9 +144,9 @@ void Form1::buildPage()
     Resizer->hide();
 
     // Eight sizing handles, clockwise from the top-left corner, each 90 x 90 twips of navy blue.
-    static constexpr Qt::CursorShape kCursors[8] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
-                                                    Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
-                                                    Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+    static constexpr Qt::CursorShape kCursors[8] = {
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+        Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
     PictureBox &h0 = picHandle.base();
     (void)h0.Move(0, 0, 90, 90);
     h0.setBorderStyle(0);
@@ -159,8 +192,9 @@ void Form1::img_Change()
         return;
     const bool show = *kind == 0;
     Form2 &panel = m_app.form2();
-    for (QWidget *w : std::initializer_list<QWidget *>{panel.Label52, panel.Combo4, panel.Label53, panel.Text12,
-                                                      panel.Command3, panel.Combo3, panel.StyleButton24})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{panel.Label52, panel.Combo4, panel.Label53, panel.Text12,
+                                          panel.Command3, panel.Combo3, panel.StyleButton24})
         w->setVisible(show);
 }
 

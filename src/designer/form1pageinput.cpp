@@ -13,6 +13,7 @@
 #include "toolkit/controlevents.h"
 #include "toolkit/frame.h"
 #include "toolkit/keys.h"
+#include "toolkit/objectlayers.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -85,10 +86,9 @@ void Form1::mousePressEvent(QMouseEvent *event)
 
 void Form1::Form_MouseDown(int Button, int, float X, float Y)
 {
-    for (QObject *child : children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        auto *ctl = dynamic_cast<Control *>(child);
-        if (!w || !ctl || w->isHidden())
+    for (QWidget *w : ObjectLayers::stacked(*this)) {
+        auto *ctl = dynamic_cast<Control *>(w);
+        if (!ctl || w->isHidden())
             continue;
         m_dragRect.SetRectToCtrl(*ctl);
         if (m_dragRect.PtInRect(X, Y)) {

@@ -1,5 +1,8 @@
 #include "toolkit/accessiblefactory.h"
 
+#include "toolkit/objectlayeraccessible.h"
+#include "toolkit/objectlayers.h"
+#include "toolkit/pageaccessible.h"
 #include "toolkit/usercontrol.h"
 #include "toolkit/usercontrolaccessible.h"
 
@@ -12,6 +15,11 @@ namespace {
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     // Qt asks once per class of the object's ancestry; the first answer is taken.
+    if (auto *layer = qobject_cast<ObjectLayer *>(object))
+        return new ObjectLayerAccessible(layer);
+    if (object && object->isWidgetType() &&
+        object->findChild<ObjectLayers *>(QString(), Qt::FindDirectChildrenOnly))
+        return new PageAccessible(static_cast<QWidget *>(object));
     auto *control = qobject_cast<UserControl *>(object);
     if (!control)
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "toolkit/controlevents.h"
 #include "toolkit/controllook.h"
+#include "toolkit/objectlayers.h"
 #include "toolkit/twips.h"
 
 #include <QCursor>
@@ -161,6 +162,16 @@ void Control::setMousePointer(int pointer)
 
 void Control::ZOrder(int position)
 {
+    if (ObjectLayer *layer = ObjectLayers::layerOf(*m_self)) {
+        ObjectLayers *layers = layer->layers();
+        if (layers) {
+            if (position == 0)
+                layers->bringToFront(*m_self);
+            else
+                layers->sendToBack(*m_self);
+            return;
+        }
+    }
     if (position == 0) {
         // A control just made is already in front: Qt's raise would still search every sibling, twice,
         // and a page loading thousands of objects, each brought to the front, would load in square time.

@@ -19,7 +19,10 @@ inline Error elementMissing(const QString &name, int index)
 {
     return {340, QStringLiteral("Control array element '%1' doesn't exist").arg(index), name};
 }
-inline Error alreadyLoaded(const QString &name) { return {360, QStringLiteral("Object already loaded"), name}; }
+inline Error alreadyLoaded(const QString &name)
+{
+    return {360, QStringLiteral("Object already loaded"), name};
+}
 inline Error cantUnloadTemplate(const QString &name)
 {
     return {362, QStringLiteral("Can't unload controls created at design time"), name};
@@ -47,6 +50,10 @@ public:
 
     const QString &name() const { return m_name; }
 
+    // Where loaded elements are made, in place of the window itself (the page's layers); the template
+    // stays on the window.
+    void placeElementsWith(std::function<QWidget *()> parentFor) { m_parentFor = std::move(parentFor); }
+
     // Element 0.
     T &base() const { return *m_elements.at(0); }
 
@@ -58,7 +65,7 @@ public:
             return errors::elementMissing(m_name, index);
         if (m_elements.count(index))
             return errors::alreadyLoaded(m_name);
-        T *e = m_factory(m_parent);
+        T *e = m_factory(m_parentFor ? m_parentFor() : m_parent);
         e->setObjectName(m_name);
         e->copySettingsFrom(base());
         e->setIndex(index);
@@ -138,6 +145,7 @@ private:
     static T *defaultFactory(QWidget *parent) { return new T(parent); }
 
     QWidget *m_parent;
+    std::function<QWidget *()> m_parentFor;
     QString m_name;
     Factory m_factory;
     std::map<int, T *> m_elements; // owned by m_parent through Qt's parent chain

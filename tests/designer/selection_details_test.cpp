@@ -344,7 +344,7 @@ TEST_F(DetailSelection, ARichTextViewPressedShowsTheResizersHandlesRoundIt)
             EXPECT_TRUE(h->isVisibleTo(form.window())) << i;
             EXPECT_EQ(h->size(), QSize(twipsToPixelSize(100), twipsToPixelSize(100))) << i;
             // In the ring: outside the view (the ring is 6 2/3 pixels wide, the handle 7).
-            const QRect shown(h->mapTo(rich->widget()->parentWidget(), QPoint(0, 0)), h->size());
+            const QRect shown(h->mapTo(&form, QPoint(0, 0)), h->size());
             EXPECT_FALSE(rich->widget()->geometry().contains(shown.center())) << i;
             EXPECT_EQ(h->grab().toImage().pixelColor(2, 2), toQColor(systemColor(SysHighlight))) << i;
         }
