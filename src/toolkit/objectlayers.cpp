@@ -53,13 +53,26 @@ ObjectLayer::ObjectLayer(ObjectLayers &layers, QWidget &page) : QWidget(&page), 
 
 void ObjectLayer::remask()
 {
-    QRegion shape;
+    // United in pairs, then pairs of pairs: each union then works on regions of like size, where one
+    // region grown rectangle by rectangle made the union of many overlapping objects square in their
+    // number.
+    QList<QRegion> parts;
+    parts.reserve(children().size());
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (w && !w->isHidden())
-            shape += w->geometry();
+            parts.append(QRegion(w->geometry()));
     }
-    setMask(shape.isEmpty() ? kNothing : shape);
+    while (parts.size() > 1) {
+        QList<QRegion> united;
+        united.reserve((parts.size() + 1) / 2);
+        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+            united.append(parts.at(i).united(parts.at(i + 1)));
+        if (parts.size() % 2 != 0)
+            united.append(parts.constLast());
+        parts.swap(united);
+    }
+    setMask(parts.isEmpty() || parts.constFirst().isEmpty() ? kNothing : parts.constFirst());
 }
 
 void ObjectLayer::childEvent(QChildEvent *event)
@@ -134,6 +147,14 @@ QWidget *ObjectLayers::front()
 
 ObjectLayer *ObjectLayers::newLayer()
 {
+    // A layer its objects have left is taken again, to the top, before one is made.
+    for (QObject *child : m_page.children()) {
+        auto *layer = qobject_cast<ObjectLayer *>(child);
+        if (layer && layer->objectCount() == 0) {
+            layer->raise();
+            return layer;
+        }
+    }
     auto *layer = new ObjectLayer(*this, m_page);
     layer->show();
     return layer;
