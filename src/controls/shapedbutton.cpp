@@ -2,6 +2,7 @@
 
 #include "controls/storedvalues.h"
 #include "toolkit/keys.h"
+#include "toolkit/objectlayers.h"
 #include "toolkit/shownpart.h"
 #include "toolkit/twips.h"
 
@@ -543,6 +544,7 @@ void ShapedButton::updateShape()
         setAttribute(Qt::WA_OpaquePaintEvent, true);
         setMask(shape);
     }
+    ObjectLayers::reshaped(*this);
     update();
 }
 

@@ -515,6 +515,7 @@ void StyleButton::resizeSteps()
     layoutFace();
     m_windowRegion = ButtonPainter::BuildButtonRegion(m_buttonType, m_faceWidth, m_faceHeight);
     setMask(m_windowRegion);
+    ObjectLayers::reshaped(*this);
     update();
     if (m_faceHeight != 0)
         paintUp();

@@ -60,8 +60,11 @@ void ObjectLayer::remask()
     parts.reserve(children().size());
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (w && !w->isHidden())
-            parts.append(QRegion(w->geometry()));
+        if (!w || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        // A shaped object takes presses within its shape only; what lies beneath takes the rest.
+        const QRegion shape = w->mask();
+        parts.append(shape.isEmpty() ? QRegion(w->geometry()) : shape.translated(w->pos()) & w->geometry());
     }
     while (parts.size() > 1) {
         QList<QRegion> united;
@@ -194,6 +197,13 @@ void ObjectLayers::sendToBack(QWidget &object)
     if (layerOf(object) != bottom)
         moveInto(object, *bottom);
     object.lower();
+}
+
+void ObjectLayers::reshaped(QWidget &object)
+{
+    ObjectLayer *layer = layerOf(object);
+    if (layer && layer->layers())
+        layer->layers()->layerChanged(*layer);
 }
 
 void ObjectLayers::holdMasks()

@@ -61,6 +61,9 @@ public:
     void layerChanged(ObjectLayer &layer);
     void layerEmptied();
 
+    // Told by an object that changed its shape (its mask) or whether it takes presses at all: Qt sends
+    // no event for either.
+    static void reshaped(QWidget &object);
     // The layer an object is in, if it is in one.
     static ObjectLayer *layerOf(const QWidget &object);
     // The page's widgets in stacking order, bottom first, with the layers' objects in their place.

@@ -2,6 +2,7 @@
 // behaves as if the page held them all: presses sent through the window reach the object under the
 // pointer in whatever layer, bring-to-front and send-to-back stack across layers, and Tab order and the
 // accessible tree are those of the objects in the order they were made.
+#include "controls/shapedbutton.h"
 #include "designer/kindcodes.h"
 #include "selectiontest.h"
 #include "toolkit/accessiblefactory.h"
@@ -86,6 +87,26 @@ TEST_F(ObjectLayersTest, PressesReachTheObjectUnderThePointerInWhateverLayer)
     ASSERT_TRUE(form.setWidth(15.f * 3000).ok());
     (void)last->Move(15.f * 2900, 1500);
     EXPECT_TRUE(isIn(routedTo(QPoint(2905, 105)), *last));
+}
+
+// Within an object's rectangle, a press its shape leaves out reaches what lies beneath, in whatever
+// layer: the picture button's rounded picture leaves out its left edge.
+TEST_F(ObjectLayersTest, APressAShapedObjectLeavesOutReachesTheObjectBeneath)
+{
+    ShapedButton *shaped = placeAt(form.imageover, 1, 1500, 1500);
+    QWidget *button = shaped->widget();
+    ASSERT_NE(ObjectLayers::layerOf(*button), ObjectLayers::layerOf(*first->widget()));
+    const QPoint leftOut(0, button->height() / 2);
+    const QPoint taken = button->rect().center();
+    ASSERT_FALSE(button->mask().isEmpty());
+    ASSERT_FALSE(button->mask().contains(leftOut));
+    ASSERT_TRUE(button->mask().contains(taken));
+
+    EXPECT_TRUE(isIn(routedTo(button->pos() + leftOut), *first));
+    EXPECT_TRUE(isIn(routedTo(button->pos() + taken), *shaped));
+    pressThroughWindow(button->pos() + leftOut);
+    EXPECT_EQ(form.copy_id.text(), kind::Label);
+    EXPECT_EQ(form.lb.text(), QStringLiteral("1"));
 }
 
 TEST_F(ObjectLayersTest, BringToFrontAndSendToBackStackAcrossLayers)
