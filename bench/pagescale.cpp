@@ -16,7 +16,7 @@
 // their posted events handled. Qt itself is not linear there: each widget shown posts itself a repaint,
 // and for each one Qt looks through every sibling stacked above it, so a page of many widgets off the
 // window's area costs square time in their number. The same widgets in groups of 128 (one plain widget
-// as large as the page holding each group) show what grouping the page's objects would give.
+// as large as the page holding each group) are what the page's layers do with its objects.
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form12.h"

@@ -1,7 +1,5 @@
 #include "designer/form1.h"
 
-#include "toolkit/objectlayers.h"
-
 #include "app/app.h"
 #include "designer/dotgrid.h"
 #include "designer/dragoverlay.h"

@@ -83,15 +83,13 @@ void ObjectLayer::childEvent(QChildEvent *event)
     QObject *child = event->child();
     if (event->type() == QEvent::ChildAdded && child->isWidgetType()) {
         child->installEventFilter(this);
-        m_objects = int(children().size());
         if (m_layers)
             m_layers->layerChanged(*this);
     } else if (event->type() == QEvent::ChildRemoved) {
         child->removeEventFilter(this);
-        m_objects = int(children().size());
         if (m_layers) {
             m_layers->layerChanged(*this);
-            if (m_objects == 0)
+            if (objectCount() == 0)
                 m_layers->layerEmptied();
         }
     }

@@ -25,7 +25,7 @@ public:
 
     ObjectLayers *layers() const { return m_layers; }
     // The objects it holds, shown or not.
-    int objectCount() const { return m_objects; }
+    int objectCount() const { return int(children().size()); }
     // The mask again, from where its objects stand now.
     void remask();
 
@@ -35,7 +35,6 @@ protected:
 
 private:
     QPointer<ObjectLayers> m_layers; // gone first when the page is deleted
-    int m_objects = 0;
 };
 
 class ObjectLayers : public QObject
