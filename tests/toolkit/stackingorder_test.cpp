@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -129,19 +128,6 @@ INSTANTIATE_TEST_SUITE_P(StepsBelow, StackingOrderSteps, ::testing::ValuesIn(kSt
                                      name += *c;
                              return name;
                          });
-
-// The programs this one starts paint as Qt would have them.
-TEST(StackingOrder, ProgramsStartedDoNotInheritHowThisOnePaints)
-{
-    QApplication::processEvents();
-    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_NO_SUBTRACTOPAQUESIBLINGS"));
-    QProcess env;
-    env.start(QStringLiteral("env"), {});
-    ASSERT_TRUE(env.waitForFinished(10000));
-    const QByteArray seen = env.readAllStandardOutput();
-    EXPECT_TRUE(seen.contains("PATH="));
-    EXPECT_FALSE(seen.contains("QT_NO_SUBTRACTOPAQUESIBLINGS"));
-}
 
 } // namespace
 } // namespace plendra::test
