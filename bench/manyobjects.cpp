@@ -1,7 +1,7 @@
-// The largest pages the program writes, loaded and selected: as many buttons as a page holds, and a
-// page of all sixteen kinds as large (the argument is the objects of each kind), laid out in a grid and
-// piled in one place. Goal: a page loads, and its objects select, within 5 seconds and 1 GB, on the
-// usual stack.
+// The largest pages the program writes, loaded and selected: as many buttons as Add allows of one kind,
+// and a page of all sixteen kinds of as many objects as a page holds (the argument is the objects of
+// each kind), laid out in a grid and piled in one place. Goal: such a page loads, is painted and its
+// objects select on the usual stack within 1 GB; the seconds it takes are reported.
 //
 // The page is written in this process; the load runs in a child process (this program again, running
 // only BM_LoadInChild), so its peak memory (maxrss, from wait4) is the load's own and not the
@@ -171,7 +171,8 @@ void runPage(benchmark::State &state, int buttons, int perKind,
 
 void BM_PageOfButtons(benchmark::State &state)
 {
-    runPage(state, kMostPageObjects, 0);
+    constexpr int kMostOfOneKind = 32767;
+    runPage(state, kMostOfOneKind, 0);
 }
 
 void BM_PageOf16Kinds(benchmark::State &state)

@@ -1,9 +1,10 @@
-// The largest page the program writes (Add allows as many objects as a page holds) goes round: saved,
-// left for an empty page, loaded back, and its first, middle and last buttons selected by a press. A
-// page that large piled in one place, every object in view, is painted whole on the usual stack.
+// As many buttons as Add allows go round: saved, left for an empty page, loaded back, and the first,
+// middle and last of them selected by a press. A page of as many objects as a page holds, piled in one
+// place so that every object is in view, is painted whole on the usual stack.
 #include "designer/kindcodes.h"
 #include "pagefile/pagebound.h"
 #include "selectiontest.h"
+#include "support/fullpage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 
 namespace plendra::test {
 namespace {
-
-constexpr int kMostObjects = kMostPageObjects;
 
 class ManyObjectsTest : public SelectionTest
 {
@@ -52,12 +51,14 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
     // page large enough to hold them all.
     ASSERT_TRUE(form.setWidth(15.f * 4000).ok());
     ASSERT_TRUE(form.setHeight(15.f * 3300).ok());
-    for (int i = 1; i <= kMostObjects; ++i) {
+    constexpr int kButtons = kMostOfOneKind; // as many as Add allows of one kind
+    for (int i = 1; i <= kButtons; ++i) {
         StyleButton *b = form.Command1.load(i).value();
         b->setCaption(QStringLiteral("Button %1").arg(i));
         (void)b->Move(float(600 * ((i - 1) % 100)), float(150 * ((i - 1) / 100)), 600, 150);
         b->show();
     }
+    QApplication::processEvents();
     ASSERT_TRUE(form.Save().ok());
 
     form.page.setText(QStringLiteral("2")); // no file: every button unloads
@@ -67,10 +68,10 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
 
     form.page.setText(QStringLiteral("1"));
     QApplication::processEvents();
-    ASSERT_EQ(form.Command1.Count(), kMostObjects + 1);
-    EXPECT_EQ(form.n.text(), QString::number(kMostObjects));
+    ASSERT_EQ(form.Command1.Count(), kButtons + 1);
+    EXPECT_EQ(form.n.text(), QString::number(kButtons));
 
-    for (int index : {1, kMostObjects / 2, kMostObjects}) {
+    for (int index : {1, kButtons / 2, kButtons}) {
         SCOPED_TRACE(index);
         StyleButton *b = form.Command1.find(index);
         ASSERT_NE(b, nullptr);
@@ -84,38 +85,34 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
     }
 }
 
-// Objects added and left where Add puts them pile up in one place. Qt paints each object in view in a
-// call nested in the one for the object above it: a page of as many objects as a page holds, piled,
-// loads, is painted and answers a press on the usual stack.
+// Objects added and left where Add puts them pile up in one place. Every object in view is painted: a
+// page of as many objects as a page holds (of several kinds, since one kind holds fewer), piled, loads,
+// is painted and answers a press on the usual stack.
 TEST_F(ManyObjectsTest, APileOfAsManyObjectsAsAPageHoldsIsPaintedOnTheUsualStackAndItsTopObjectSelects)
 {
     const UsualStack usual;
-    constexpr int kLabels = kMostObjects / 2;
-    constexpr int kButtons = kMostObjects - kLabels;
     form.page.assign(QStringLiteral("1"));
-    for (int i = 1; i <= kButtons; ++i) {
-        StyleButton *b = placeAt(form.Command1, i);
-        b->setCaption(QStringLiteral("Button %1").arg(i));
-    }
-    for (int i = 1; i <= kLabels; ++i)
-        placeAt(form.Label1, i)->setCaption(QStringLiteral("Label %1").arg(i));
+    (void)makeObjects(form, kMostPageObjects, {FillKind::Button, FillKind::Label, FillKind::Shape});
+    QApplication::processEvents();
     ASSERT_TRUE(form.Save().ok());
 
     form.page.setText(QStringLiteral("2"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form.page.setText(QStringLiteral("1"));
     QApplication::processEvents();
-    ASSERT_EQ(form.n.text(), QString::number(kMostObjects));
+    ASSERT_EQ(pageObjectCount(form), kMostPageObjects);
     form.repaint();
     const QImage shown = form.grab().toImage();
     EXPECT_FALSE(shown.isNull());
 
-    // A press on the pile selects the object drawn on top of it.
-    Label *top = form.Label1.find(kLabels);
+    // The page file holds the shapes last, so the last shape is drawn on top of the pile; a press on
+    // the pile selects it.
+    const int topShape = kMostPageObjects - 2 * kMostOfOneKind;
+    Shaper *top = form.Shaper1.find(topShape);
     ASSERT_NE(top, nullptr);
     press(*top);
-    EXPECT_EQ(form.copy_id.text(), kind::Label);
-    EXPECT_EQ(form.lb.text(), QString::number(kLabels));
+    EXPECT_EQ(form.copy_id.text(), kind::Shape);
+    EXPECT_EQ(form.shpe.text(), QString::number(topShape));
 }
 
 } // namespace

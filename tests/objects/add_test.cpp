@@ -4,8 +4,10 @@
 #include "objects/objectcommands.h"
 #include "pagefile/pagebound.h"
 #include "shell/form16.h"
+#include "support/fullpage.h"
 #include "toolkit/listview.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,26 +195,24 @@ TEST_F(ObjectsTest, ANewObjectTakesTheIndexAfterTheHighestAndStopsAtTheLimit)
 // so; once an object is deleted, there is room again.
 TEST_F(ObjectsTest, AddAndDuplicateStopAtTheMostObjectsAPageHolds)
 {
-    QFile file(data(QStringLiteral("sys2 .esr")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    for (int i = 1; i < kMostPageObjects; ++i)
-        file.write(QStringLiteral("\"obj2\",%1,\"L%1\",0,0,300,600,\"\",0,\"\",-2147483643,1,\"0**wa**0\","
-                                  "\"8**wa**Arial**wa**False\"\r\n")
-                       .arg(i)
-                       .toLatin1());
-    file.close();
+    // One short of the bound, in kinds other than the buttons and labels added below, so that no kind
+    // is full where the page is.
+    writeFile(data(QStringLiteral("sys2 .esr")),
+              recordsOfObjects(kMostPageObjects - 1, {FillKind::Shape, FillKind::OptionButton, FillKind::Label}));
     form.page.setText(QStringLiteral("2"));
-    ASSERT_EQ(form.Label1.Count(), kMostPageObjects);
+    QApplication::processEvents(); // as the program's event loop does once the page is loaded
+    ASSERT_EQ(pageObjectCount(form), kMostPageObjects - 1);
     ASSERT_TRUE(fakes.prompts->shown.empty());
+    const int labels = form.Label1.Count();
 
     command(QStringLiteral("6")); // the last one that fits
     ASSERT_EQ(form.Command1.Count(), 2);
     EXPECT_TRUE(fakes.prompts->shown.empty());
 
     const QString told =
-        QStringLiteral("No more objects fit on the page: a page holds at most 25,000 objects.");
+        QStringLiteral("No more objects fit on the page: a page holds at most 80,000 objects.");
     command(QStringLiteral("7"));
-    EXPECT_EQ(form.Label1.Count(), kMostPageObjects);
+    EXPECT_EQ(form.Label1.Count(), labels);
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     EXPECT_EQ(fakes.prompts->shown[0].text, told);
 
@@ -222,11 +222,12 @@ TEST_F(ObjectsTest, AddAndDuplicateStopAtTheMostObjectsAPageHolds)
     EXPECT_EQ(form.Command1.Count(), 2);
     ASSERT_EQ(fakes.prompts->shown.size(), 2u);
     EXPECT_EQ(fakes.prompts->shown[1].text, told);
+    EXPECT_EQ(pageObjectCount(form), kMostPageObjects);
 
     form.lb.setText(QStringLiteral("5"));
     form.copy_id.setText(kind::Label);
     command(QStringLiteral("5"));
-    ASSERT_EQ(form.Label1.Count(), kMostPageObjects - 1);
+    ASSERT_EQ(form.Label1.Count(), labels - 1);
     command(QStringLiteral("6"));
     EXPECT_EQ(form.Command1.Count(), 3);
     EXPECT_EQ(fakes.prompts->shown.size(), 2u);

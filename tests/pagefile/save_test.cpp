@@ -5,11 +5,13 @@
 #include "pagefile/pagebound.h"
 #include "shell/form12.h"
 #include "shell/mdiform1.h"
+#include "support/fullpage.h"
 #include "system/fileops.h"
 #include "toolkit/listbox.h"
 #include "toolkit/statuspanel.h"
 #include "toolkit/textbox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,19 +98,15 @@ TEST_F(SaveTest, APageTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays)
 // way a page is saved, writes over it. A page in memory past the bound is not saved either.
 TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 {
-    QByteArray tooMany;
-    for (int i = 1; i <= kMostPageObjects + 1; ++i)
-        tooMany += QStringLiteral("\"obj2\",%1,\"L%1\",0,0,300,600,\"\",0,\"\",-2147483643,1,\"0**wa**0\","
-                                  "\"8**wa**Arial**wa**False\"\r\n")
-                       .arg(i)
-                       .toLatin1();
+    const QByteArray tooMany =
+        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape});
     writeFile(pagePath(2), tooMany);
     fakes.prompts->shown.clear();
     form().page.setText(QStringLiteral("2"));
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     const QString told = fakes.prompts->shown[0].text;
     EXPECT_TRUE(told.startsWith(QStringLiteral("Page 2 cannot be read from"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 25,000 objects, the most a page holds.")))
+    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 80,000 objects, the most a page holds.")))
         << told.toStdString();
     EXPECT_EQ(form().Label1.Count(), 1);
 
@@ -127,14 +125,15 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 
     // As many objects as a page holds, and one more, made without a page file.
     form().page.setText(QStringLiteral("3"));
-    for (int i = 1; i <= kMostPageObjects + 1; ++i)
-        (void)form().Label1.load(i);
+    const Control *last =
+        makeObjects(form(), kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape});
+    QApplication::processEvents();
     const Status saved = form().Save();
     ASSERT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 25,000 objects")))
+    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 80,000 objects")))
         << saved.error().explained().toStdString();
     EXPECT_FALSE(QFileInfo::exists(pagePath(3)));
-    (void)form().Label1.unload(kMostPageObjects + 1);
+    (void)form().Shaper1.unload(last->Index());
     EXPECT_TRUE(form().Save().ok());
 }
 
@@ -142,13 +141,8 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 // saves and turns pages: the page is still one to edit or leave.
 TEST_F(SaveTest, AProjectOpenedAtAPageHeldBackOrNewShowsItsMainBar)
 {
-    QByteArray tooMany;
-    for (int i = 1; i <= kMostPageObjects + 1; ++i)
-        tooMany +=
-            QStringLiteral(
-                "\"obj2\",%1,\"L\",0,0,300,600,\"\",0,\"\",0,1,\"0**wa**0\",\"8**wa**Arial**wa**False\"\r\n")
-                .arg(i)
-                .toLatin1();
+    const QByteArray tooMany =
+        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape});
     const struct
     {
         const char *name;
