@@ -1,7 +1,8 @@
 // The largest pages the program writes, loaded and selected: as many buttons as Add allows of one kind,
-// and a page of all sixteen kinds of as many objects as a page holds (the argument is the objects of
-// each kind), laid out in a grid and piled in one place. Goal: such a page loads, is painted and its
-// objects select on the usual stack within 1 GB; the seconds it takes are reported.
+// a page of all sixteen kinds of as many objects as a page holds (the argument is the objects of each
+// kind), laid out in a grid and piled in one place, and a pile of as many rich text boxes, the
+// heaviest kind. Goal: such a page loads, is painted and its objects select on the usual stack within
+// 1 GB; the seconds it takes are reported.
 //
 // The page is written in this process; the load runs in a child process (this program again, running
 // only BM_LoadInChild), so its peak memory (maxrss, from wait4) is the load's own and not the
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <memory>
@@ -37,8 +39,9 @@ namespace {
 
 const char *const kProjectVariable = "PLENDRA_MANY_OBJECTS_PROJECT";
 
-// Page 1 of a new project: `buttons` buttons alone, or `perKind` objects of each of the sixteen kinds.
-void writePage(const QString &folder, int buttons, int perKind, bench::Placement placement)
+// Page 1 of a new project: `buttons` buttons alone, `perKind` objects of each of the sixteen kinds, or
+// `richText` rich text boxes piled.
+void writePage(const QString &folder, int buttons, int perKind, bench::Placement placement, int richText)
 {
     QDir(folder).mkpath(QStringLiteral("Data"));
     App app(makeRealServices());
@@ -53,6 +56,11 @@ void writePage(const QString &folder, int buttons, int perKind, bench::Placement
     }
     if (perKind > 0)
         bench::buildMixedPage(f, perKind * bench::kObjectKinds, placement);
+    for (int i = 1; i <= richText; ++i) {
+        RichTextBox *r = f.rt.load(i).value();
+        (void)r->Move(0, 0, 2400, 1200);
+        r->show();
+    }
     (void)f.Save();
 }
 
@@ -87,10 +95,17 @@ void BM_LoadInChild(benchmark::State &state)
                                 Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(&f, &release);
         };
-        const int last = f.Command1.UBound();
-        pressAt(f.Command1.find(1));
-        pressAt(f.Command1.find(last / 2 + 1));
-        pressAt(f.Command1.find(last));
+        // The first, middle and last of the buttons, or of the rich text boxes on a page of them.
+        const auto pressThree = [&](auto &array) {
+            const int last = array.UBound();
+            pressAt(array.find(1));
+            pressAt(array.find(last / 2 + 1));
+            pressAt(array.find(last));
+        };
+        if (f.Command1.UBound() > 0)
+            pressThree(f.Command1);
+        else
+            pressThree(f.rt);
         const double seconds = clock.nsecsElapsed() / 1e9;
         QFile out(folder + QStringLiteral(".time"));
         if (out.open(QIODevice::WriteOnly))
@@ -146,10 +161,10 @@ std::optional<ChildRun> loadInChild(const QString &folder)
 }
 
 void runPage(benchmark::State &state, int buttons, int perKind,
-             bench::Placement placement = bench::Placement::Grid)
+             bench::Placement placement = bench::Placement::Grid, int richText = 0)
 {
     QTemporaryDir project;
-    writePage(project.path(), buttons, perKind, placement);
+    writePage(project.path(), buttons, perKind, placement, richText);
     ChildRun worst;
     for (auto _ : state) {
         const std::optional<ChildRun> run = loadInChild(project.path());
@@ -172,7 +187,7 @@ void runPage(benchmark::State &state, int buttons, int perKind,
 void BM_PageOfButtons(benchmark::State &state)
 {
     constexpr int kMostOfOneKind = 32767;
-    runPage(state, kMostOfOneKind, 0);
+    runPage(state, std::min(kMostOfOneKind, kMostPageObjects), 0);
 }
 
 void BM_PageOf16Kinds(benchmark::State &state)
@@ -184,6 +199,12 @@ void BM_PageOf16Kinds(benchmark::State &state)
 void BM_PileOf16Kinds(benchmark::State &state)
 {
     runPage(state, 0, int(state.range(0)), bench::Placement::Pile);
+}
+
+// The kind that weighs most, piled: the page's bound is set so that it stays within 1 GB.
+void BM_PileOfRichTextBoxes(benchmark::State &state)
+{
+    runPage(state, 0, 0, bench::Placement::Pile, kMostPageObjects);
 }
 
 } // namespace
@@ -200,3 +221,4 @@ BENCHMARK(BM_PileOf16Kinds)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileOfRichTextBoxes)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

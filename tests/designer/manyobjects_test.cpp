@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
 #include <sys/resource.h>
 
 namespace plendra::test {
@@ -51,7 +52,7 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
     // page large enough to hold them all.
     ASSERT_TRUE(form.setWidth(15.f * 4000).ok());
     ASSERT_TRUE(form.setHeight(15.f * 3300).ok());
-    constexpr int kButtons = kMostOfOneKind; // as many as Add allows of one kind
+    constexpr int kButtons = std::min(kMostOfOneKind, kMostPageObjects); // as many as Add allows
     for (int i = 1; i <= kButtons; ++i) {
         StyleButton *b = form.Command1.load(i).value();
         b->setCaption(QStringLiteral("Button %1").arg(i));
@@ -86,13 +87,14 @@ TEST_F(ManyObjectsTest, APageOfAsManyButtonsAsAddAllowsLoadsAndEachOfThemSelects
 }
 
 // Objects added and left where Add puts them pile up in one place. Every object in view is painted: a
-// page of as many objects as a page holds (of several kinds, since one kind holds fewer), piled, loads,
-// is painted and answers a press on the usual stack.
+// page of as many objects as a page holds, of several kinds and piled, loads, is painted and answers a
+// press on the usual stack.
 TEST_F(ManyObjectsTest, APileOfAsManyObjectsAsAPageHoldsIsPaintedOnTheUsualStackAndItsTopObjectSelects)
 {
     const UsualStack usual;
     form.page.assign(QStringLiteral("1"));
-    (void)makeObjects(form, kMostPageObjects, {FillKind::Button, FillKind::Label, FillKind::Shape});
+    (void)makeObjects(form, kMostPageObjects, {FillKind::Button, FillKind::Label, FillKind::Shape},
+                      kThirdOfTheBound);
     QApplication::processEvents();
     ASSERT_TRUE(form.Save().ok());
 
@@ -107,7 +109,7 @@ TEST_F(ManyObjectsTest, APileOfAsManyObjectsAsAPageHoldsIsPaintedOnTheUsualStack
 
     // The page file holds the shapes last, so the last shape is drawn on top of the pile; a press on
     // the pile selects it.
-    const int topShape = kMostPageObjects - 2 * kMostOfOneKind;
+    const int topShape = kMostPageObjects - 2 * kThirdOfTheBound;
     Shaper *top = form.Shaper1.find(topShape);
     ASSERT_NE(top, nullptr);
     press(*top);

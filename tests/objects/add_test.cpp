@@ -195,10 +195,10 @@ TEST_F(ObjectsTest, ANewObjectTakesTheIndexAfterTheHighestAndStopsAtTheLimit)
 // so; once an object is deleted, there is room again.
 TEST_F(ObjectsTest, AddAndDuplicateStopAtTheMostObjectsAPageHolds)
 {
-    // One short of the bound, in kinds other than the buttons and labels added below, so that no kind
-    // is full where the page is.
+    // One short of the bound, over three kinds, so that no kind is full where the page is.
     writeFile(data(QStringLiteral("sys2 .esr")),
-              recordsOfObjects(kMostPageObjects - 1, {FillKind::Shape, FillKind::OptionButton, FillKind::Label}));
+              recordsOfObjects(kMostPageObjects - 1, {FillKind::Shape, FillKind::OptionButton, FillKind::Label},
+                               kThirdOfTheBound));
     form.page.setText(QStringLiteral("2"));
     QApplication::processEvents(); // as the program's event loop does once the page is loaded
     ASSERT_EQ(pageObjectCount(form), kMostPageObjects - 1);
@@ -210,7 +210,7 @@ TEST_F(ObjectsTest, AddAndDuplicateStopAtTheMostObjectsAPageHolds)
     EXPECT_TRUE(fakes.prompts->shown.empty());
 
     const QString told =
-        QStringLiteral("No more objects fit on the page: a page holds at most 80,000 objects.");
+        QStringLiteral("No more objects fit on the page: a page holds at most 25,000 objects.");
     command(QStringLiteral("7"));
     EXPECT_EQ(form.Label1.Count(), labels);
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);

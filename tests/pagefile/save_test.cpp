@@ -99,14 +99,15 @@ TEST_F(SaveTest, APageTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays)
 TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 {
     const QByteArray tooMany =
-        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape});
+        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape},
+                         kThirdOfTheBound);
     writeFile(pagePath(2), tooMany);
     fakes.prompts->shown.clear();
     form().page.setText(QStringLiteral("2"));
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     const QString told = fakes.prompts->shown[0].text;
     EXPECT_TRUE(told.startsWith(QStringLiteral("Page 2 cannot be read from"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 80,000 objects, the most a page holds.")))
+    EXPECT_TRUE(told.contains(QStringLiteral("It holds more than 25,000 objects, the most a page holds.")))
         << told.toStdString();
     EXPECT_EQ(form().Label1.Count(), 1);
 
@@ -126,11 +127,12 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
     // As many objects as a page holds, and one more, made without a page file.
     form().page.setText(QStringLiteral("3"));
     const Control *last =
-        makeObjects(form(), kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape});
+        makeObjects(form(), kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape},
+                    kThirdOfTheBound);
     QApplication::processEvents();
     const Status saved = form().Save();
     ASSERT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 80,000 objects")))
+    EXPECT_TRUE(saved.error().explained().contains(QStringLiteral("more than 25,000 objects")))
         << saved.error().explained().toStdString();
     EXPECT_FALSE(QFileInfo::exists(pagePath(3)));
     (void)form().Shaper1.unload(last->Index());
@@ -142,7 +144,8 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 TEST_F(SaveTest, AProjectOpenedAtAPageHeldBackOrNewShowsItsMainBar)
 {
     const QByteArray tooMany =
-        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape});
+        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape},
+                         kThirdOfTheBound);
     const struct
     {
         const char *name;

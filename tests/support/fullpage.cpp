@@ -57,12 +57,12 @@ Control *make(Form1 &form, FillKind kind, int index)
     return nullptr;
 }
 
-// Calls `each(kind, index)` for `objects` objects over the kinds, each filled in turn.
+// Calls `each(kind, index)` for `objects` objects over the kinds, each filled in turn up to `perKind`.
 template <typename Each>
-void overKinds(int objects, std::initializer_list<FillKind> kinds, Each each)
+void overKinds(int objects, std::initializer_list<FillKind> kinds, int perKind, Each each)
 {
     for (FillKind kind : kinds) {
-        const int count = std::min(objects, kMostOfOneKind);
+        const int count = std::min({objects, perKind, kMostOfOneKind});
         for (int index = 1; index <= count; ++index)
             each(kind, index);
         objects -= count;
@@ -71,18 +71,18 @@ void overKinds(int objects, std::initializer_list<FillKind> kinds, Each each)
 
 } // namespace
 
-QByteArray recordsOfObjects(int objects, std::initializer_list<FillKind> kinds)
+QByteArray recordsOfObjects(int objects, std::initializer_list<FillKind> kinds, int perKind)
 {
     QByteArray bytes;
-    overKinds(objects, kinds, [&](FillKind kind, int index) { bytes += record(kind, index); });
+    overKinds(objects, kinds, perKind, [&](FillKind kind, int index) { bytes += record(kind, index); });
     return bytes;
 }
 
-Control *makeObjects(Form1 &form, int objects, std::initializer_list<FillKind> kinds)
+Control *makeObjects(Form1 &form, int objects, std::initializer_list<FillKind> kinds, int perKind)
 {
     Control *last = nullptr;
     int made = 0;
-    overKinds(objects, kinds, [&](FillKind kind, int index) {
+    overKinds(objects, kinds, perKind, [&](FillKind kind, int index) {
         last = make(form, kind, index);
         // What Qt posts to each new widget is handled as the program's event loop would between two
         // objects added: left waiting, every post to a widget with an event waiting searches them all.
