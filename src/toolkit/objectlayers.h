@@ -6,7 +6,7 @@
 //
 // The stacking is the page's as if the objects were its own children: a new object goes above every
 // widget of the page, bring-to-front and send-to-back move an object across layers, and a layer lets
-// presses through where it holds no object (its mask is the union of its objects' rectangles).
+// presses through where it holds no object (its mask is the union of its objects' shapes).
 #pragma once
 
 #include <QObject>

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QToolBar>
 #include <optional>
 
 namespace plendra::test {

@@ -89,6 +89,16 @@ protected:
         return screen;
     }
 
+    // Opens the template from its button, typing a project name and choosing `folder`, as the user does.
+    void openFromStartScreen(const TemplateCase &c, const QString &name, const QString &folder)
+    {
+        Form4 &screen = screenFor(c);
+        QTest::keyClicks(screen.Text1->editor(), name);
+        fakes.dialogs->folders.push_back(folder);
+        click(screen.*c.button);
+        settle();
+    }
+
     void expectProgramFiles(const QString &project)
     {
         for (const auto &[source, target] : kProgramFiles) {
@@ -146,13 +156,9 @@ TEST_F(TemplatesTest, EveryButtonCopiesItsTemplateIntoTheChosenFolderAndOpensIt)
     int n = 0;
     for (const TemplateCase &c : kTemplates) {
         SCOPED_TRACE(c.name);
-        Form4 &screen = screenFor(c);
         // The project name box is not the template's: the folder keeps the template's name.
-        QTest::keyClicks(screen.Text1->editor(), QStringLiteral("Other name"));
         const QString chosen = root.filePath(QString::number(++n));
-        fakes.dialogs->folders.push_back(chosen);
-        click(screen.*c.button);
-        settle();
+        openFromStartScreen(c, QStringLiteral("Other name"), chosen);
 
         const QString project = chosen + '/' + c.folder;
         EXPECT_EQ(fakes.shell->copied.last(), templateFolder(c.folder) + " -> " + chosen);
@@ -179,11 +185,7 @@ TEST_F(TemplatesTest, NoTemplateShowsTheMagentaItsArtworkStandsOn)
     int n = 0;
     for (const TemplateCase &c : kTemplates) {
         SCOPED_TRACE(c.name);
-        Form4 &screen = screenFor(c);
-        QTest::keyClicks(screen.Text1->editor(), QStringLiteral("Shown"));
-        fakes.dialogs->folders.push_back(root.filePath(QStringLiteral("shown%1").arg(++n)));
-        click(screen.*c.button);
-        settle();
+        openFromStartScreen(c, QStringLiteral("Shown"), root.filePath(QStringLiteral("shown%1").arg(++n)));
         Form1 &page = app().form1();
         ASSERT_TRUE(page.isVisible());
         page.repaint();

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "system/picture.h"
+#include "toolkit/colors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -271,7 +272,7 @@ ShapedButton &PageBuilder::pictureButton(QPoint at, const QImage &normal, const 
     }
     b.setCaption(QString());
     // The artwork stands on magenta, the colour the button leaves out of its shape.
-    b.setMaskColor(OleColor(kArtworkBackground));
+    b.setMaskColor(fromQColor(QColor(kArtworkBackground)));
     (void)b.Move(at.x(), at.y(), normal.width() * 15, normal.height() * 15);
     b.setTag(list);
     return b;
