@@ -1,6 +1,7 @@
 // The code page that a rich text file's bytes are read in, by its Windows number. Qt's decoder for it is
 // made once per thread and kept, as making one costs more than reading a small file; a number that is
-// not a code page this reader knows, or one this Qt build cannot decode, reads as Windows-1252.
+// not a code page this reader knows, or one this Qt build cannot decode, reads as Windows-1252. Old Mac
+// pages that this Qt build lacks read through the nearest page it has.
 #pragma once
 
 #include <QStringDecoder>
@@ -16,7 +17,11 @@ public:
     // The code page of a font's character set, or 0 for a set that names none.
     static int ofCharset(int charset);
     static const RtfCodePage &of(int number);
+    // How many pages this thread has made: never more than the pages this reader knows, whatever
+    // numbers were asked for.
+    static int madeOnThisThread();
 
+    // The page whose characters are read (1252 where the page asked for could not be had).
     int number() const { return m_number; }
     // Whether the byte starts a two-byte character (only in the double-byte code pages).
     bool isLead(unsigned char b) const;

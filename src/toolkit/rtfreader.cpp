@@ -1,9 +1,11 @@
 #include "toolkit/rtfreader.h"
 
 #include "toolkit/rtfcodepage.h"
+#include "toolkit/rtfsymbolfont.h"
 
 #include <QHash>
 #include <QSet>
+#include <utility>
 
 namespace plendra {
 
@@ -13,17 +15,32 @@ constexpr int kMaxDepth = 256;
 constexpr int kMaxWord = 32;
 // Far more fonts than any document names; a file of nothing but font entries holds no more.
 constexpr qsizetype kMaxFonts = 32768;
+// Longer than any font name the reader needs to know.
+constexpr qsizetype kMaxFontName = 64;
 
 struct State
 {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool hiddenText = false; // "\v": text its maker hid
     int halfPoints = 0;
-    bool skip = false;
+    bool skip = false;      // inside a destination whose content is never shown
     bool fontTable = false; // inside the font table, where "\f" defines a font rather than choosing it
     int unicodeSkip = 1;
     int font = -1; // -1: the document's default font
+    // Inside "\upr", whose first part repeats for older readers what its "\ud" part gives in Unicode:
+    // only the latter shows, as the text around the "\upr" group does.
+    bool inUpr = false;
+    bool uprOuterSkip = false;
+};
+
+// What the font table says of a font.
+struct Font
+{
+    int codePage = 0; // 0 where its character set names none
+    int charset = -1;
+    RtfSymbolFont::Kind symbol = RtfSymbolFont::None;
 };
 
 bool isLetter(char c)
@@ -69,8 +86,14 @@ public:
 
     std::vector<RtfReader::Run> run()
     {
-        while (m_pos < m_data.size()) {
+        // The document ends with the group it opened with; what follows its closing brace is not part
+        // of it.
+        while (!m_done && m_pos < m_data.size()) {
             const char c = m_data[m_pos++];
+            if (c == '\r' || c == '\n')
+                continue;
+            const bool groupStart = std::exchange(m_groupStart, false);
+            const bool starred = std::exchange(m_starred, false);
             switch (c) {
             case '{':
                 push();
@@ -79,10 +102,7 @@ public:
                 pop();
                 break;
             case '\\':
-                control();
-                break;
-            case '\r':
-            case '\n':
+                control(groupStart, starred);
                 break;
             default:
                 literal(c);
@@ -93,36 +113,82 @@ public:
     }
 
 private:
+    // The state of the innermost group that has one of its own: past the nesting limit, a group has
+    // none and reads in the state of the deepest one that has.
     State &state() { return m_stack.back(); }
+    bool pastLimit() const { return m_depth > kMaxDepth; }
+    // Inside a destination whose content is never shown.
+    bool hidden() { return state().skip || m_hiddenFrom > 0; }
 
     void push()
     {
-        if (m_stack.size() >= kMaxDepth) {
-            ++m_overflow;
-            return;
-        }
-        m_stack.push_back(m_stack.back());
+        ++m_depth;
         m_lead = -1;
+        m_groupStart = true;
+        if (!pastLimit())
+            m_stack.push_back(m_stack.back());
     }
 
     void pop()
     {
         m_lead = -1;
-        if (m_overflow > 0) {
-            --m_overflow;
+        if (m_depth == 0)
+            return;
+        if (state().fontTable)
+            finishFontName();
+        if (!pastLimit())
+            m_stack.pop_back();
+        --m_depth;
+        if (m_hiddenFrom > m_depth)
+            m_hiddenFrom = 0;
+        m_pendingSkip = 0;
+        m_done = m_depth == 0;
+    }
+
+    // The current group is a destination that is not shown.
+    void hideGroup(bool fontTable)
+    {
+        if (pastLimit()) {
+            if (m_hiddenFrom == 0)
+                m_hiddenFrom = m_depth;
             return;
         }
-        if (m_stack.size() > 1)
-            m_stack.pop_back();
-        m_pendingSkip = 0;
+        state().skip = true;
+        state().fontTable = fontTable;
+    }
+
+    // A group hidden by its "\*" holds a destination this reader shows after all: it reads as the group
+    // around it, whose state it had when the "\*" came first in it.
+    void showStarredGroup()
+    {
+        if (pastLimit()) {
+            if (m_hiddenFrom == m_depth)
+                m_hiddenFrom = 0;
+            return;
+        }
+        const State &around = m_stack[m_stack.size() - 2];
+        state().skip = around.skip;
+        state().fontTable = around.fontTable;
+    }
+
+    // Asked for at every character: the last answer is kept until another font is in force or the
+    // font table grows.
+    const Font *fontInForce()
+    {
+        const int font = state().font >= 0 ? state().font : m_defaultFont;
+        if (!m_fontKnown || m_fontAsked != font) {
+            const auto it = m_fonts.constFind(font);
+            m_font = it != m_fonts.constEnd() ? &*it : nullptr;
+            m_fontAsked = font;
+            m_fontKnown = true;
+        }
+        return m_font;
     }
 
     // The code page of the current font's character set, else the document's.
-    const RtfCodePage &codePageInForce()
+    const RtfCodePage &codePageInForce(const Font *font)
     {
-        const int font = state().font >= 0 ? state().font : m_defaultFont;
-        const auto it = m_fontCodePages.constFind(font);
-        const int number = it != m_fontCodePages.constEnd() && *it != 0 ? *it : m_documentCodePage;
+        const int number = font && font->codePage != 0 ? font->codePage : m_documentCodePage;
         if (!m_codePage || m_codePageAsked != number) {
             m_codePage = &RtfCodePage::of(number);
             m_codePageAsked = number;
@@ -130,19 +196,32 @@ private:
         return *m_codePage;
     }
 
+    // The character a symbol font in force draws for a byte or its private-use form; 0 for none.
+    char16_t symbolCharacter(const Font *font, char16_t c)
+    {
+        return font && font->symbol != RtfSymbolFont::None ? RtfSymbolFont::character(font->symbol, c) : 0;
+    }
+
     // A text byte, written as "\'hh" or as itself, in the code page in force. The two bytes of a
     // double-byte character are one character; the second may be written as itself even when the first is
     // not, so a byte that follows a first byte directly is its second.
     void byte(unsigned char b)
     {
-        if (state().skip)
+        if (hidden())
             return;
         if (m_pendingSkip > 0) {
             --m_pendingSkip;
             m_lead = -1;
             return;
         }
-        const RtfCodePage &codePage = codePageInForce();
+        const Font *font = fontInForce();
+        if (m_lead < 0) {
+            if (const char16_t symbol = symbolCharacter(font, b)) {
+                emitText(QStringView(&symbol, 1));
+                return;
+            }
+        }
+        const RtfCodePage &codePage = codePageInForce(font);
         if (m_lead >= 0) {
             char16_t pair[2];
             const qsizetype size = codePage.pair(static_cast<unsigned char>(m_lead), b, pair);
@@ -158,17 +237,28 @@ private:
 
     void literal(char c)
     {
+        if (takesFontName()) {
+            if (c == ';')
+                finishFontName();
+            else if (m_fontName.size() < kMaxFontName)
+                m_fontName += QLatin1Char(c);
+            return;
+        }
         if (m_lead >= 0 || static_cast<unsigned char>(c) >= 0x80) {
             byte(static_cast<unsigned char>(c));
-        } else {
-            const char16_t ascii = static_cast<unsigned char>(c);
-            emitText(QStringView(&ascii, 1));
+            return;
         }
+        char16_t ascii = static_cast<unsigned char>(c);
+        if (!hidden() && m_pendingSkip == 0) {
+            if (const char16_t symbol = symbolCharacter(fontInForce(), ascii))
+                ascii = symbol;
+        }
+        emitText(QStringView(&ascii, 1));
     }
 
     void emitText(QStringView text)
     {
-        if (state().skip || text.isEmpty())
+        if (hidden() || text.isEmpty())
             return;
         if (m_pendingSkip > 0) {
             // The stand-in characters after a "\u" character.
@@ -176,6 +266,8 @@ private:
             return;
         }
         const State &s = state();
+        if (s.hiddenText)
+            return;
         const double points = s.halfPoints > 0 ? s.halfPoints / 2.0 : 0;
         if (!m_runs.empty()) {
             RtfReader::Run &last = m_runs.back();
@@ -188,7 +280,9 @@ private:
         m_runs.push_back({text.toString(), s.bold, s.italic, s.underline, points});
     }
 
-    void control()
+    void emitCharacter(char16_t c) { emitText(QStringView(&c, 1)); }
+
+    void control(bool groupStart, bool starred)
     {
         if (m_pos >= m_data.size())
             return;
@@ -197,7 +291,7 @@ private:
         if (c != '\'' && c != '\\' && c != '{' && c != '}')
             m_lead = -1;
         if (isLetter(c)) {
-            controlWord();
+            controlWord(starred);
             return;
         }
         ++m_pos;
@@ -212,8 +306,12 @@ private:
             return;
         }
         case '*':
-            state().skip = true;
-            state().fontTable = false;
+            // Only first in a group does it mark the group as a destination a reader that does not
+            // know it leaves out; elsewhere it means nothing.
+            if (groupStart) {
+                hideGroup(false);
+                m_starred = true;
+            }
             return;
         case '\\':
         case '{':
@@ -221,21 +319,24 @@ private:
             literal(c);
             return;
         case '~':
-            emitText(QString(QChar(0x00A0)));
+            emitCharacter(0x00A0);
             return;
         case '_':
-            emitText(QStringLiteral("-"));
+            emitCharacter(0x2011); // a hyphen no line breaks at
+            return;
+        case '-':
+            emitCharacter(0x00AD); // shown only where a line breaks
             return;
         case '\r':
         case '\n':
-            emitText(QStringLiteral("\n"));
+            emitCharacter(u'\n');
             return;
         default:
             return;
         }
     }
 
-    void controlWord()
+    void controlWord(bool starred)
     {
         const qsizetype start = m_pos;
         while (m_pos < m_data.size() && isLetter(m_data[m_pos]) && m_pos - start < kMaxWord)
@@ -258,34 +359,84 @@ private:
             param = -param;
         if (m_pos < m_data.size() && m_data[m_pos] == ' ')
             ++m_pos;
-        apply(word, hasParam, int(param));
+        apply(word, hasParam, int(param), starred);
     }
 
-    void apply(const QByteArray &word, bool hasParam, int param)
+    void apply(const QByteArray &word, bool hasParam, int param, bool starred)
+    {
+        if (word == "bin") {
+            // Binary data of the given length follows; it is never text.
+            m_pos += qBound(qsizetype(0), qsizetype(param), m_data.size() - m_pos);
+        } else if (word == "ud") {
+            // The Unicode part of "\upr" reads as the text around it.
+            if (!pastLimit() && state().inUpr) {
+                state().skip = state().uprOuterSkip;
+                state().fontTable = false;
+                state().inUpr = false;
+            } else if (starred && !pastLimit()) {
+                // Past the limit "\upr" is not followed, so its first part shows and this one does not.
+                showStarredGroup();
+            }
+        } else if (starred) {
+            // A nested table's row ends in this group, which readers that know no nested tables skip.
+            if (word == "nesttableprops")
+                showStarredGroup();
+        } else if (skippedDestinations().contains(word)) {
+            hideGroup(word == "fonttbl");
+        } else if (hidden()) {
+            if (state().fontTable && m_hiddenFrom == 0)
+                fontTableWord(word, param);
+        } else if (!textWord(word, param)) {
+            // Past the nesting limit a group takes no formatting of its own, as none could be undone.
+            if (!pastLimit())
+                formatWord(word, hasParam, param);
+        }
+    }
+
+    // The words that give text or say how the document's bytes read; false for any other.
+    bool textWord(const QByteArray &word, int param)
+    {
+        if (word == "par" || word == "sect" || word == "page" || word == "row" || word == "nestrow") {
+            // A view that shows no grid ends a cell with a tab and a row with a paragraph end.
+            emitCharacter(u'\n');
+        } else if (word == "line") {
+            emitCharacter(QChar::LineSeparator);
+        } else if (word == "tab" || word == "cell" || word == "nestcell") {
+            emitCharacter(u'\t');
+        } else if (word == "u") {
+            const int code = param < 0 ? param + 65536 : param;
+            if (code > 0 && code < 65536) {
+                const char16_t symbol = code >= 0xF020 ? symbolCharacter(fontInForce(), char16_t(code)) : 0;
+                emitCharacter(symbol ? symbol : char16_t(code));
+            }
+            m_pendingSkip = state().unicodeSkip;
+        } else if (word == "deff") {
+            m_defaultFont = param;
+        } else if (word == "ansicpg") {
+            m_documentCodePage = param;
+        } else if (word == "mac") {
+            m_documentCodePage = 10000;
+        } else if (const char16_t named = namedCharacter(word)) {
+            emitCharacter(named);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    static char16_t namedCharacter(const QByteArray &word)
+    {
+        static const QHash<QByteArray, char16_t> characters = {
+            {"emdash", 0x2014}, {"endash", 0x2013},    {"bullet", 0x2022},   {"lquote", 0x2018},
+            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
+        return characters.value(word, 0);
+    }
+
+    void formatWord(const QByteArray &word, bool hasParam, int param)
     {
         State &s = state();
         const bool on = !hasParam || param != 0;
-        if (skippedDestinations().contains(word)) {
-            s.skip = true;
-            s.fontTable = word == "fonttbl";
-        } else if (word == "bin") {
-            // Binary data of the given length follows; it is never text.
-            m_pos += qBound(qsizetype(0), qsizetype(param), m_data.size() - m_pos);
-        } else if (word == "nesttableprops") {
-            // A nested table's row ends in this group, which readers that know no nested tables skip.
-            if (m_overflow == 0 && m_stack.size() >= 2)
-                s.skip = m_stack[m_stack.size() - 2].skip;
-        } else if (s.skip) {
-            if (s.fontTable)
-                fontTableWord(word, param);
-            return;
-        } else if (word == "par" || word == "sect" || word == "page") {
-            emitText(QStringLiteral("\n"));
-        } else if (word == "line") {
-            emitText(QString(QChar::LineSeparator));
-        } else if (word == "tab") {
-            emitText(QStringLiteral("\t"));
-        } else if (word == "b") {
+        if (word == "b") {
             s.bold = on;
         } else if (word == "i") {
             s.italic = on;
@@ -293,66 +444,71 @@ private:
             s.underline = on;
         } else if (word == "ulnone") {
             s.underline = false;
+        } else if (word == "v") {
+            s.hiddenText = on;
         } else if (word == "fs") {
             s.halfPoints = hasParam && param > 0 && param <= 3276 ? param : 0;
         } else if (word == "plain") {
-            s.bold = s.italic = s.underline = false;
+            s.bold = s.italic = s.underline = s.hiddenText = false;
             s.halfPoints = 0;
             s.font = -1;
         } else if (word == "f") {
             s.font = param;
-        } else if (word == "deff") {
-            m_defaultFont = param;
-        } else if (word == "ansicpg") {
-            m_documentCodePage = param;
-        } else if (word == "cell" || word == "nestcell") {
-            // A view that shows no grid ends a cell with a tab and a row with a paragraph end.
-            emitText(QStringLiteral("\t"));
-        } else if (word == "row" || word == "nestrow") {
-            emitText(QStringLiteral("\n"));
         } else if (word == "uc") {
             s.unicodeSkip = qBound(0, param, 16);
-        } else if (word == "u") {
-            const int code = param < 0 ? param + 65536 : param;
-            if (code > 0 && code < 65536)
-                emitText(QString(QChar(char16_t(code))));
-            m_pendingSkip = s.unicodeSkip;
-        } else if (word == "emdash") {
-            emitText(QString(QChar(0x2014)));
-        } else if (word == "endash") {
-            emitText(QString(QChar(0x2013)));
-        } else if (word == "bullet") {
-            emitText(QString(QChar(0x2022)));
-        } else if (word == "lquote") {
-            emitText(QString(QChar(0x2018)));
-        } else if (word == "rquote") {
-            emitText(QString(QChar(0x2019)));
-        } else if (word == "ldblquote") {
-            emitText(QString(QChar(0x201C)));
-        } else if (word == "rdblquote") {
-            emitText(QString(QChar(0x201D)));
+        } else if (word == "upr") {
+            s.uprOuterSkip = s.skip;
+            s.inUpr = true;
+            s.skip = true;
         }
     }
 
-    // In the font table: "\fN" starts the entry of font N, "\fcharsetN" gives it a character set.
+    // In the font table: "\fN" starts the entry of font N, "\fcharsetN" gives it a character set, and
+    // the entry's text up to ";" is its name.
+    bool takesFontName()
+    {
+        return state().skip && state().fontTable && m_hiddenFrom == 0 && m_definingFont >= 0;
+    }
+
     void fontTableWord(const QByteArray &word, int param)
     {
-        if (word == "f")
+        if (word == "f") {
+            finishFontName();
             m_definingFont = param;
-        else if (word == "fcharset" && m_definingFont >= 0 &&
-                 (m_fontCodePages.size() < kMaxFonts || m_fontCodePages.contains(m_definingFont)))
-            m_fontCodePages.insert(m_definingFont, RtfCodePage::ofCharset(param));
+        } else if (word == "fcharset" && m_definingFont >= 0 &&
+                   (m_fonts.size() < kMaxFonts || m_fonts.contains(m_definingFont))) {
+            m_fontKnown = false;
+            Font &font = m_fonts[m_definingFont];
+            font.charset = param;
+            font.codePage = RtfCodePage::ofCharset(param);
+        }
+    }
+
+    void finishFontName()
+    {
+        const auto it = m_fonts.find(m_definingFont);
+        if (it != m_fonts.end() && !m_fontName.isEmpty())
+            it->symbol = it->charset == 2 ? RtfSymbolFont::ofName(m_fontName) : RtfSymbolFont::None;
+        m_fontName.clear();
     }
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
-    std::vector<State> m_stack;
-    int m_overflow = 0;
+    bool m_done = false;
+    std::vector<State> m_stack; // the state outside every group, then one per group up to the limit
+    int m_depth = 0;            // the groups open
+    int m_hiddenFrom = 0;       // the group past the limit where a destination not shown began, or 0
+    bool m_groupStart = false;  // the next token is the first of a group
+    bool m_starred = false;     // the last token was a "\*" first in its group
     int m_pendingSkip = 0;
     int m_documentCodePage = 1252;
     int m_defaultFont = 0;
     int m_definingFont = -1;
-    QHash<int, int> m_fontCodePages;         // font number to code page, 0 where its character set names none
+    QString m_fontName;
+    QHash<int, Font> m_fonts;
+    const Font *m_font = nullptr; // the font last asked for, by its number
+    int m_fontAsked = 0;
+    bool m_fontKnown = false;
     int m_lead = -1;                         // the first byte of a double-byte character, until its second
     const RtfCodePage *m_codePage = nullptr; // the page last asked for, by its number
     int m_codePageAsked = 0;

@@ -143,9 +143,10 @@ TEST(RichTextFilesElsewhere, ShowTheirOwnWords)
          "Before the table\r\nKategorie\tErmittlungsart\tStand\t\r\nUmsatz\tgeschätzt\t2024\t\r\n"
          "After the table\r\n"},
         {"nested.rtf", "left\tinner 1\tinner 2\t\r\ninner 3\tinner 4\t\r\n\tright\t\r\nafter\r\n"},
-        // The plain text reads the non-breaking space as a space.
-        {"special.rtf",
-         "non-breaking, no break, hyphen, a—b, 1–2, • item, ‘single’, “double”, col\tcol\r\nnext\r\n"},
+        // The plain text reads the non-breaking space as a space; the hyphen no line breaks at and the
+        // one shown only where a line breaks are kept.
+        {"special.rtf", "non\u2011breaking, no break, hy\u00ADphen, a—b, 1–2, • item, ‘single’, “double”, "
+                        "col\tcol\r\nnext\r\n"},
     };
     const QString folder =
         qEnvironmentVariable("PLENDRA_SOURCE_DIR") + QStringLiteral("/tests/toolkit/richtext/");
@@ -180,8 +181,8 @@ TEST(RichTextFilesElsewhere, CodePageRulesAndTheirFallbacks)
          "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset1 A;}}\\f0\\'e4}", "д"},
         {"the Western set over a Cyrillic document",
          "{\\rtf1\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 A;}}\\f0 caf\\'e9}", "café"},
-        {"a symbol font reads as it always did",
-         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f3\\fcharset2 Symbol;}}\\f3\\'b7}", "·"},
+        {"a symbol font's bullet whatever the document's code page",
+         "{\\rtf1\\ansicpg1251{\\fonttbl{\\f3\\fcharset2 Symbol;}}\\f3\\'b7}", "•"},
         {"a font table without inner groups, the default font by \\deff",
          "{\\rtf1\\deff1{\\fonttbl\\f0\\fcharset0 A;\\f1\\fcharset204 "
          "B;}\\'e4{\\f0\\'e4}\\'e4\\f0\\plain\\'e4}",
