@@ -2,6 +2,7 @@
 
 #include "system/fileops.h"
 #include "system/filereplacement.h"
+#include "system/picturestructure.h"
 #include "system/userfile.h"
 
 #include <QBuffer>
@@ -18,11 +19,6 @@ quint16 le16(const QByteArray &b, qsizetype at)
     return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
 }
 
-quint32 le32(const QByteArray &b, qsizetype at)
-{
-    return quint32(le16(b, at)) | (quint32(le16(b, at + 2)) << 16);
-}
-
 struct IconEntry
 {
     int index = -1;
@@ -30,22 +26,19 @@ struct IconEntry
 };
 
 // Picks the directory entry shown by default: 32 by 32 pixels when there is one (the usual icon size),
-// otherwise the largest. The directory must fit in the data, or the file is no icon at all.
+// otherwise the largest, among the entries whose image the file holds. The directory must fit in the
+// data, or the file is no icon at all.
 std::optional<IconEntry> chooseIconEntry(const QByteArray &bytes)
 {
     constexpr qsizetype headerSize = 6, entrySize = 16;
     const int count = le16(bytes, 4);
-    if (count == 0 || bytes.size() < headerSize + count * entrySize)
-        return std::nullopt;
     IconEntry best;
     int bestScore = -1;
     for (int i = 0; i < count; ++i) {
         const qsizetype at = headerSize + i * entrySize;
         const int w = quint8(bytes[at]) == 0 ? 256 : quint8(bytes[at]);
         const int h = quint8(bytes[at + 1]) == 0 ? 256 : quint8(bytes[at + 1]);
-        const quint32 size = le32(bytes, at + 8);
-        const quint32 offset = le32(bytes, at + 12);
-        if (offset >= quint32(bytes.size()) || size > quint32(bytes.size()) - offset)
+        if (!PictureStructure::iconEntryFits(bytes, i))
             continue;
         const int score = (w == 32 && h == 32) ? 1 << 20 : w * h;
         if (score > bestScore) {
@@ -113,7 +106,9 @@ Result<Picture> Picture::load(const QString &path)
 Result<Picture> Picture::fromData(const QByteArray &bytes)
 {
     const PictureFormat format = sniffPictureFormat(bytes);
-    if (format == PictureFormat::None)
+    // A file that claims more bytes than it holds is refused before the image reader makes room for
+    // them. The reader's own limit on what it makes room for stays.
+    if (format == PictureFormat::None || !PictureStructure::fits(bytes, format))
         return errors::invalidPicture();
 
     QByteArray data = bytes;

@@ -8,6 +8,7 @@
 #include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QToolBar>
 
@@ -166,6 +167,15 @@ TEST_F(PageRecordsTest, AfterALoadTheTopBarShowsTheBackgroundIsLoadedAndTheObjec
     // A page without its background file has none.
     loadPageText(formRecord(QStringLiteral("0"), QStringLiteral("##wa##"), QString(), QString()), 5);
     EXPECT_TRUE(form().Picture().isNull());
+    // Nor has one whose background claims a gigabyte it does not hold; nothing is said.
+    loadPageText(formRecord(QStringLiteral("0"), QStringLiteral("##wa##"), QString(), QString()), 4);
+    QFile claims(qEnvironmentVariable("PLENDRA_SOURCE_DIR") +
+                 QStringLiteral("/tests/system/pictures/claims-itxt.png"));
+    ASSERT_TRUE(claims.open(QIODevice::ReadOnly));
+    writeFile(dataPath(QStringLiteral("bg6.bmp")), claims.readAll());
+    loadPageText(formRecord(QStringLiteral("0"), QStringLiteral("##wa##"), QString(), QString()), 6);
+    EXPECT_TRUE(form().Picture().isNull());
+    EXPECT_TRUE(fakes.prompts->shown.empty());
 }
 
 TEST_F(PageRecordsTest, TheCommentsFontSizeIsWrittenWhole)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -126,6 +127,18 @@ TEST_F(PageSettingsTest, FilesThatAreNoPictureAreReportedAndNotCopied)
     dialogs().files = {outside(QStringLiteral("gone.ico"))};
     click(panel.StyleButton9);
     EXPECT_EQ(prompts().shown.size(), 3u);
+
+    // A picture of a few bytes whose text chunk claims a gigabyte is no picture either.
+    QFile claims(qEnvironmentVariable("PLENDRA_SOURCE_DIR") +
+                 QStringLiteral("/tests/system/pictures/claims-text.png"));
+    ASSERT_TRUE(claims.open(QIODevice::ReadOnly));
+    const QString png = writeText(QStringLiteral("claims.png"), claims.readAll());
+    dialogs().files = {png};
+    click(panel.StyleButton10);
+    ASSERT_EQ(prompts().shown.size(), 4u);
+    EXPECT_EQ(prompts().shown.back().text, "Invalid picture");
+    EXPECT_TRUE(form.Picture().isNull());
+    EXPECT_EQ(projectFiles(), before);
 }
 
 TEST_F(PageSettingsTest, IconCoverAndSlideSoundAreCopiedByteForByteAndDeleted)

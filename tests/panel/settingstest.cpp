@@ -39,7 +39,8 @@ QString SettingsTest::writeText(const QString &name, const QByteArray &bytes) co
 QByteArray SettingsTest::gifBytes()
 {
     return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00"
-                      "\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                      "\x01\x00\x01\x00\x00\x02\x02"
+                      "D\x01\x00;",
                       35);
 }
 

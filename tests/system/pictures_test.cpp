@@ -2,6 +2,8 @@
 #include "system/picture.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -256,6 +258,88 @@ TEST_F(Pictures, WhatIsNoPictureIsError481AndAMissingFileError53)
     const Result<Picture> folder = Picture::load(path(QString()));
     ASSERT_FALSE(folder.ok());
     EXPECT_EQ(folder.error().number, 75);
+}
+
+// The process's memory in kB as the system counts it: "VmRSS" now, "VmHWM" its peak.
+qint64 memoryKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts the peak over from the memory in use now; false where the system does not allow it.
+bool restartPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
+}
+
+// Files of a few bytes whose own structure claims far more: the image reader would make room for it
+// (a gigabyte for a PNG's text chunk) before finding it missing. They are refused before the reader,
+// and one that fits but whose pixels pass the reader's own limit is refused by the reader.
+TEST_F(Pictures, FilesThatClaimMoreThanTheyHoldAreRefusedWithoutMakingRoomForIt)
+{
+    const char *files[] = {"claims-text.png", "claims-itxt.png",  "claims-ztxt.png",    "claims-scal.png",
+                           "claims-pcal.png", "claims-splt.png",  "claims-palette.bmp", "claims-pixels.bmp",
+                           "claims-data.gif", "claims-image.ico", "claims-image.cur",   "claims-segment.jpg",
+                           "past-limit.png"};
+    const QString folder =
+        qEnvironmentVariable("PLENDRA_SOURCE_DIR") + QStringLiteral("/tests/system/pictures/");
+    const bool peakRestarted = restartPeakMemory();
+    const qint64 before = memoryKb("VmRSS:");
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        const QString path = folder + QLatin1String(file);
+        ASSERT_LT(QFileInfo(path).size(), 100);
+        const Result<Picture> r = Picture::load(path);
+        EXPECT_EQ(r.ok() ? 0 : r.error().number, 481);
+    }
+    if (peakRestarted && before > 0) {
+        EXPECT_LT(memoryKb("VmHWM:") - before, 50 * 1024);
+    }
+}
+
+// A compressed picture rightly holds far fewer bytes than it shows: one colour over 4,000 x 4,000
+// pixels takes a few kilobytes.
+TEST_F(Pictures, OneColourPicturesOfManyPixelsFromFewBytesStillLoad)
+{
+    QImage grey(4000, 4000, QImage::Format_Grayscale8);
+    grey.fill(200);
+    for (const char *format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        const QByteArray bytes = encoded(grey, format);
+        ASSERT_LT(bytes.size(), 4000 * 4000 / 50);
+        const Result<Picture> r = Picture::fromData(bytes);
+        ASSERT_TRUE(r.ok()) << r.error().number;
+        EXPECT_EQ(r.value().image().size(), QSize(4000, 4000));
+        EXPECT_NEAR(qGray(r.value().image().pixel(2000, 2000)), 200, 2);
+    }
+}
+
+// Each icon entry is judged on its own: one whose bitmap claims more than the file holds is passed over
+// for one that fits.
+TEST_F(Pictures, AnIconEntryThatClaimsMoreThanTheFileHoldsIsPassedOver)
+{
+    QByteArray icon = iconFile({filled(16, 16, qRgb(0, 255, 0)), filled(32, 32, qRgb(255, 0, 0))});
+    const Result<Picture> whole = Picture::fromData(icon);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_EQ(whole.value().width(), 32);
+    // The second entry's size left to its bitmap, which now says 4,000 pixels wide.
+    constexpr qsizetype second = 6 + 16;
+    icon[second] = 0;
+    const qsizetype bitmap = qsizetype(quint8(icon[second + 12])) | qsizetype(quint8(icon[second + 13])) << 8;
+    icon[bitmap + 4] = char(4000 & 0xff);
+    icon[bitmap + 5] = char(4000 >> 8);
+    const Result<Picture> passedOver = Picture::fromData(icon);
+    ASSERT_TRUE(passedOver.ok());
+    EXPECT_EQ(passedOver.value().width(), 16);
+    EXPECT_EQ(passedOver.value().image().pixel(3, 3), qRgb(0, 255, 0));
 }
 
 TEST_F(Pictures, AnEmptyNameLoadsTheEmptyPicture)

@@ -134,7 +134,8 @@ QByteArray WizardTest::pictureBytes(const char *format)
     }
     if (qstrcmp(format, "gif") == 0) // Qt writes no GIF: a 1 x 1 red one by hand
         return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00"
-                          "\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                          "\x01\x00\x01\x00\x00\x02\x02"
+                          "D\x01\x00;",
                           35);
     QByteArray bytes;
     QBuffer buffer(&bytes);
