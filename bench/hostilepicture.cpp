@@ -57,6 +57,7 @@ const char *const kClaiming[] = {
 void loadMeasured(benchmark::State &state, const QString &path, bool expectLoaded)
 {
     qint64 peakGrowth = 0;
+    bool asExpected = true;
     for (auto _ : state) {
         state.PauseTiming();
         restartPeakMemory();
@@ -66,11 +67,12 @@ void loadMeasured(benchmark::State &state, const QString &path, bool expectLoade
         benchmark::DoNotOptimize(picture);
         state.PauseTiming();
         peakGrowth = std::max(peakGrowth, memoryKb("VmHWM:") - before);
-        if (picture.ok() != expectLoaded)
-            state.SkipWithError("the picture did not load as expected");
+        asExpected = asExpected && picture.ok() == expectLoaded;
         state.ResumeTiming();
     }
     state.counters["peak_MB"] = double(peakGrowth) / 1024;
+    if (!asExpected)
+        state.SkipWithError(expectLoaded ? "the picture did not load" : "the picture loaded");
 }
 
 void BM_RefuseClaimingFile(benchmark::State &state)
