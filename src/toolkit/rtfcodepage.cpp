@@ -97,7 +97,7 @@ int RtfCodePage::ofCharset(int charset)
 {
     switch (charset) {
     case 0:
-    case 2: // symbol fonts: their bytes are read by the font's own table (see RtfSymbolFont)
+    case 2: // symbol fonts: Symbol and Wingdings by their own tables (RtfSymbolFont), others as Western
         return kWestern;
     case 77:
         return 10000;

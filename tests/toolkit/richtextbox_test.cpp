@@ -203,6 +203,15 @@ TEST(RichTextFilesElsewhere, CodePageRulesAndTheirFallbacks)
         {"a first byte alone is dropped", "{\\rtf1\\ansicpg936 a\\'b2\\par b\\'b2}", "a\nb"},
         {"a first byte's escaped brace is its second", "{\\rtf1\\ansicpg932 \\'83\\{}", "ボ"},
         {"a non-breaking space", "{\\rtf1 a\\~b}", "a\u00a0b"},
+        {"Mac Korean by its character set, two bytes a character",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset79 A;}}\\f0\\'c7\\'d1\\'b1\\'b9}", "한국"},
+        {"Mac Simplified Chinese by its character set",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset80 A;}}\\f0\\'b2\\'e2\\'ca\\'d4}", "测试"},
+        {"Mac Traditional Chinese by its character set",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset81 A;}}\\f0\\'b4\\'fa\\'b8\\'d5}", "測試"},
+        {"Mac Turkish by the document's code page", "{\\rtf1\\ansicpg10081 \\'da}", "Ğ"},
+        {"a Mac page this Qt lacks, through the page it was made from", "{\\rtf1\\ansicpg10079 \\'8e}", "é"},
+        {"Mac Japanese's own signs", "{\\rtf1\\ansicpg10001 \\'fd\\'fe\\'ff}", "©™…"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readAll(c.rtf), QString::fromUtf8(c.text)) << c.why;
