@@ -187,14 +187,15 @@ std::optional<QString> realPathOf(Kept *kept, const QString &path)
     return real;
 }
 
-bool isWithin(const QString &path, const QString &folder)
+} // namespace
+
+bool isWithinFolder(const QString &path, const QString &folder)
 {
     if (path == folder)
         return true;
-    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    return !folder.isEmpty() &&
+           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
-
-} // namespace
 
 QString joinPath(const QString &folder, const QString &name)
 {
@@ -235,7 +236,7 @@ std::optional<QString> resolveStoredPath(const QString &projectFolder, const QSt
     // must not make the program read or write elsewhere. The folder itself may be a link.
     const std::optional<QString> realRoot = realPathOf(kept, QDir::cleanPath(QDir(root).absolutePath()));
     const std::optional<QString> realPath = realPathOf(kept, QDir::cleanPath(QDir(*path).absolutePath()));
-    if (!realRoot || !realPath || !isWithin(*realPath, *realRoot))
+    if (!realRoot || !realPath || !isWithinFolder(*realPath, *realRoot))
         return std::nullopt;
     return path;
 }
@@ -271,7 +272,7 @@ std::optional<QString> FolderEntries::path(const QString &name) const
     if (!info.isSymLink())
         return info.filePath();
     const QString real = info.canonicalFilePath();
-    if (real.isEmpty() || !isWithin(real, *m_realProject))
+    if (real.isEmpty() || !isWithinFolder(real, *m_realProject))
         return std::nullopt;
     return info.filePath();
 }

@@ -19,6 +19,9 @@ class FolderIndex;
 QString joinPath(const QString &folder, const QString &name);
 QString joinStoredPath(const QString &folder, const QString &name);
 
+// Whether the disk path `path` is `folder` or lies below it (compared as text, on a separator boundary).
+bool isWithinFolder(const QString &path, const QString &folder);
+
 // "\" and "/" both separate; empty and "." components drop out.
 QStringList splitStoredPath(const QString &path);
 
