@@ -366,7 +366,7 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                     .arg(QDir::toNativeSeparators(file.relative.isEmpty()
                                                       ? sourcePath
                                                       : sourcePath + QLatin1Char('/') + file.relative),
-                         error.reason.isEmpty() ? error.description : error.reason),
+                         error.why()),
                 MsgButtons::OK, MsgIcon::Critical, errorTitle);
             return false;
         }

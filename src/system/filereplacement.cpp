@@ -232,6 +232,8 @@ int FileReplacement::removeStaleTemporaries(const QString &folder)
         return 0;
     QList<QByteArray> names;
     if (DIR *listing = ::fdopendir(::fcntl(dir, F_DUPFD_CLOEXEC, 0))) {
+        // The copy of the descriptor shares its place in the listing: from the start again.
+        ::rewinddir(listing);
         while (const dirent *entry = ::readdir(listing)) {
             if (isTemporaryName(QFile::decodeName(entry->d_name)))
                 names << QByteArray(entry->d_name);

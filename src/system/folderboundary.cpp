@@ -194,6 +194,8 @@ QString FolderBoundary::matched(int folder, const QString &name) const
     // Of names differing only in case, the first in order: the same one every time.
     QString found;
     if (DIR *listing = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0))) {
+        // The copy of the descriptor shares its place in the listing: from the start again.
+        ::rewinddir(listing);
         while (const dirent *entry = ::readdir(listing)) {
             const QString candidate = QFile::decodeName(entry->d_name);
             if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || candidate < found))

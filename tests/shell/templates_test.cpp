@@ -363,7 +363,7 @@ TEST_F(TemplatesTest, NoCopyWritesThroughALinkAtANameItWrites)
         bool opened;
     } places[] = {
         {"Data/sys1 .esr", "../notes.txt", "is a link, and no file is written through a link", false},
-        {"setup.exe", "notes.txt", "setup.exe (Path/File access error)", true},
+        {"setup.exe", "notes.txt", "setup.exe is a link, and no file is written through a link)", true},
     };
     for (const auto &place : places) {
         for (const QString &to :

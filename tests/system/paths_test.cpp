@@ -265,14 +265,14 @@ TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
         {QStringLiteral("cr\r\n.wav"), "U+000D"},
         {QStringLiteral("last\x1F"), "U+001F"},
         {QStringLiteral("caf\u00E9\n.wav"), "U+000A"},
-        {QStringLiteral("Media\\new\nline.wav"), "U+000A"},
+        {QStringLiteral("Media/new\nline.wav"), "U+000A"},
         {QStringLiteral("space .wav"), nullptr},
         {QStringLiteral("del\x7F.wav"), nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const Result<QString> stored = storableFileName(c.name);
-        const Status asItIs = storableAsItIs(c.name);
+        const Status asItIs = storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/") + c.name);
         if (!c.refusal) {
             EXPECT_TRUE(stored.ok());
             EXPECT_TRUE(asItIs.ok());
