@@ -35,8 +35,8 @@ QMap<QString, QByteArray> folderChecksums(const QString &root)
 
 OutsideFolder::OutsideFolder()
 {
-    for (const char *name :
-         {"cross.wav", "enter.wav", "sys1 .esr", "AUTORUN.exe", "autorun.ico", "11.pic", "slides/slide1.bmp"})
+    for (const char *name : {"cross.wav", "enter.wav", "sys1 .esr", "AUTORUN.exe", "autorun.ico", "11.pic",
+                             "sphe.pic", "slides/slide1.bmp"})
         writeFile(path(QString::fromLatin1(name)), QByteArray("outside, keep me: ") + name);
     m_made = folderChecksums(path());
 }

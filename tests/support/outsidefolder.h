@@ -19,7 +19,7 @@ public:
     enum class Leads { Outside, Nowhere, ToItself };
 
     // Holds the player's and the wizard's names ("cross.wav", "enter.wav", "sys1 .esr", "AUTORUN.exe",
-    // "autorun.ico", "11.pic") and "slides/slide1.bmp", each with bytes of its own.
+    // "autorun.ico", "11.pic", "sphe.pic") and "slides/slide1.bmp", each with bytes of its own.
     OutsideFolder();
     QString path(const QString &relative = {}) const;
     // Puts a link at `at` (its folder made first) leading out here (to `to` here), to nothing, or to
