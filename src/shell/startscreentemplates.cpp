@@ -151,7 +151,7 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
 void StartScreenTemplates::copyProgramFiles(const QString &chosen, const QString &project)
 {
     // Into the folder the user chose, and never past a link in it that leads out of it.
-    const FolderBoundary into(chosen);
+    const FolderBoundary into(chosen, QStringLiteral("the folder chosen"));
     QStringList failed;
     for (const ProgramFile &file : kProgramFiles) {
         const QString name = QString::fromLatin1(file.source);

@@ -262,7 +262,7 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
 
     // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
     // itself or nowhere is not followed, and what would go behind it is left out and named.
-    const FolderBoundary into(targetFolder, {}, FolderBoundary::Names::Exact);
+    const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
     const QString root = source.fileName();
     if (const Result<QString> rootPlace = into.path(root); !rootPlace) {
         m_prompts.message(

@@ -209,12 +209,11 @@ TEST_F(DropWindowTest, ADropWritesNothingPastALinkInTheFolderShown)
     writeFile(dropped.path() + "/art/cross.wav", "dropped");
     writeFile(dropped.path() + "/pics/a.bmp", "A");
     writeFile(dropped.path() + "/pics/sub/slide1.bmp", "dropped");
-    const QString into = QDir::cleanPath(projectFolder());
 
     EXPECT_EQ(real.form13().dropItems({dropped.path() + "/art", dropped.path() + "/pics"}), 1);
     ASSERT_EQ(desk.prompts->shown.size(), 2u);
     EXPECT_EQ(desk.prompts->shown[0].text,
-              QStringLiteral("Cannot copy \"art\": the link \"art\" leads outside \"%1\"").arg(into));
+              QStringLiteral("Cannot copy \"art\": the link \"art\" leads outside the folder"));
     EXPECT_TRUE(desk.prompts->shown[1].text.contains(
         QStringLiteral("pics/sub/slide1.bmp: the link \"pics/sub\" leads nowhere")))
         << desk.prompts->shown[1].text.toStdString();

@@ -474,8 +474,7 @@ TEST_F(ShellCopy, NothingIsWrittenPastALinkInTheFolderCopiedInto)
     EXPECT_FALSE(shell.copyFolder(source(), targetFolder()));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text,
-              QStringLiteral("Cannot copy \"good\": the link \"good\" leads outside \"%1\"")
-                  .arg(QDir::toNativeSeparators(targetFolder())));
+              QStringLiteral("Cannot copy \"good\": the link \"good\" leads outside the folder"));
     EXPECT_TRUE(outside.unchanged());
 }
 
