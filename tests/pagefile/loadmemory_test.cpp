@@ -3,6 +3,16 @@
 #include <QFile>
 #include <QRegularExpression>
 
+// Under the address sanitizer freed memory is held back from reuse: the peak then tells nothing of the
+// reader.
+#if defined(__SANITIZE_ADDRESS__)
+#define PLENDRA_FREED_MEMORY_HELD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLENDRA_FREED_MEMORY_HELD 1
+#endif
+#endif
+
 namespace plendra::test {
 namespace {
 
@@ -33,6 +43,9 @@ using LoadMemory = PageFileTest;
 // held before stays within four times the file's size (the benchmark takes the 63 MB page).
 TEST_F(LoadMemory, APageOfEmptyFieldsLoadsItsButtonInMemoryInProportionToTheFile)
 {
+#ifdef PLENDRA_FREED_MEMORY_HELD
+    GTEST_SKIP() << "the address sanitizer holds freed memory back";
+#endif
     if (!resetPeak() || memoryKiB("VmHWM") < 0)
         GTEST_SKIP() << "the system gives no peak memory that can be reset";
     (void)form().Command1.load(1);
