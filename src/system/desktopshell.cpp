@@ -320,8 +320,8 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     QStringList notWritten;
     const auto leaveOut = [&](const QString &relative, bool folder) {
         const QString place = landing(root, relative);
-        const Result<QString> way =
-            into.path(folder ? place : place.left(place.lastIndexOf(QLatin1Char('/'))));
+        const qsizetype cut = place.lastIndexOf(QLatin1Char('/'));
+        const Status way = into.reaches(folder ? place : cut < 0 ? QString() : place.left(cut));
         if (!way)
             notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place), way.error().reason);
         return !way;

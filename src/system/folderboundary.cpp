@@ -344,6 +344,14 @@ Result<QString> FolderBoundary::path(const QString &relative) const
     return at.path;
 }
 
+Status FolderBoundary::reaches(const QString &relative) const
+{
+    const Result<Walk> way = walk(split(relative), false);
+    if (!way)
+        return way.error();
+    return {};
+}
+
 Status FolderBoundary::makeFolders(const QString &relative) const
 {
     const Result<Walk> made = walk(split(relative), true);

@@ -36,6 +36,9 @@ public:
     // leads out of the folder, to itself or nowhere; 76 a file where a folder should be; 52 "..".
     Result<QString> path(const QString &relative) const;
 
+    // Whether the folder `relative` can be reached inside: every folder on the way to it, and it itself,
+    // stays inside or is not there yet. Errors as path.
+    Status reaches(const QString &relative) const;
     // Makes every missing folder of `relative`. Errors as path, and the system's.
     Status makeFolders(const QString &relative) const;
     // Makes the last folder of `relative` only: 75 when something stands there already, 76 when the

@@ -318,6 +318,12 @@ TEST_F(ShellCopy, AFileIsCopiedIntoTheTargetFolder)
 {
     ASSERT_TRUE(shell.copyFolder(source(QStringLiteral("setup.exe")), targetFolder()));
     EXPECT_EQ(readFile(targetFolder() + QStringLiteral("/setup.exe")), QByteArray("player"));
+    // Again over the copy: asked, and replaced on Yes.
+    writeFile(targetFolder() + QStringLiteral("/setup.exe"), "old player");
+    prompts.answers = {MsgResult::Yes};
+    ASSERT_TRUE(shell.copyFolder(source(QStringLiteral("setup.exe")), targetFolder()));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(readFile(targetFolder() + QStringLiteral("/setup.exe")), QByteArray("player"));
 }
 
 // A project from someone else with links planted in it: one to a private file elsewhere, one to a
