@@ -47,7 +47,7 @@ void ActionFileSource::fileInProject()
         return;
     }
     // The parameter must name the file after a save and a reopen, as the page keeps it.
-    if (const Status stored = storableAsItIs(*relative); !stored) {
+    if (const Status stored = storableAsItIs(project, *chosen); !stored) {
         m_app.prompts().message(stored.error().description, MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }

@@ -13,6 +13,8 @@
 #include "shell/form16.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
+#include "system/filereplacement.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "system/paths.h"
 #include "toolkit/tabstrip.h"
@@ -152,12 +154,15 @@ void Form1::resizeEvent(QResizeEvent *event)
 void Form1::Pat_Change()
 {
     const std::optional<QString> data = projectFile(QStringLiteral("data"));
-    m_lastOpen = data ? File1->setPath(*data) : Status(errors::pathNotFound());
+    m_lastOpen = data ? File1->setPath(*data) : Status(refusedStoredPath(Pat.text(), QStringLiteral("data")));
     // Without its data folder the project is not opened: lists and page stay as they were.
     if (!m_lastOpen)
         return;
     // This window edits the project now: it holds the project's lock, and no longer the one before.
     m_app.projectLock().keepOnly(Pat.text());
+    // What a save killed half way left beside its file goes, unless a save is writing it still.
+    FileReplacement::removeStaleTemporaries(Pat.text());
+    FileReplacement::removeStaleTemporaries(*data);
     MDIForm1 &main = m_app.mdiForm1();
     Form2 &panel = m_app.form2();
     Form12 &manager = m_app.form12();

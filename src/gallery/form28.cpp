@@ -8,6 +8,7 @@
 #include "pagefile/pagecontext.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "system/picture.h"
 #include "system/prompts.h"
@@ -90,14 +91,16 @@ void Form28::Image_Click(const Cell &cell)
         const std::optional<QString> target = page.objectFilePath(index, suffix);
         const QString shown = QStringLiteral("%1P%2%3.pic").arg(designer.page.text()).arg(index).arg(suffix);
         if (!target) {
-            failures << QStringLiteral("%1: %2").arg(shown, errors::pathNotFound().description);
+            // The name, or a folder on the way, is a link: what it does is why.
+            failures << QStringLiteral("%1: %2").arg(
+                shown, refusedStoredPath(page.projectFolder(), QStringLiteral("Data\\") + shown).why());
             return;
         }
         // A file missing from the set is named where the user can look for it, not by the copy it was for.
         const QString source = setFile(name);
         if (const Status copied = copyFile(source, *target); !copied)
             failures << QStringLiteral("%1: %2").arg(QFileInfo(source).isFile() ? *target : source,
-                                                     copied.error().description);
+                                                     copied.error().why());
     };
 
     copy("1.gif", QStringLiteral("Normal"));

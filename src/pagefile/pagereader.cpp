@@ -9,7 +9,6 @@
 #include "system/fieldreader.h"
 
 #include <QHash>
-#include <vector>
 
 namespace plendra {
 
@@ -68,24 +67,25 @@ PageReader::Outcome PageReader::readPage(const QByteArray &bytes) const
 {
     if (bytes.contains('\0'))
         return Outcome::NotAPage;
-    FieldReader reader(bytes);
-    bool page = reader.atEnd();
-    std::vector<RecordFields> records;
+    // The objects are counted first, by the records' tags alone: a page past the bound is refused before
+    // any object is made, and a file of millions of empty records is not held as millions of lists.
+    FieldReader counter(bytes);
+    bool page = counter.atEnd();
     qsizetype objects = 0;
-    while (auto record = reader.readRecord(14)) {
-        records.emplace_back(std::move(*record));
-        const QString &tag = records.back().tag();
-        page = page || knowsTag(tag) || tag == QLatin1String("text");
+    while (const std::optional<QString> tag = counter.readTag(14)) {
+        page = page || knowsTag(*tag) || *tag == QLatin1String("text");
         // The writer writes one record for each object and one each for the page's two settings.
-        if (tag != QLatin1String("Form") && tag != QLatin1String("Label3") && knowsTag(tag))
+        if (*tag != QLatin1String("Form") && *tag != QLatin1String("Label3") && knowsTag(*tag))
             ++objects;
     }
     if (!page)
         return Outcome::NotAPage;
     if (objects > kMostPageObjects)
         return Outcome::TooManyObjects;
-    for (RecordFields &record : records) {
-        readRecord(std::move(record));
+    // Then each record is read and made into its object before the next is read.
+    FieldReader reader(bytes);
+    while (auto record = reader.readRecord(14)) {
+        readRecord(RecordFields(std::move(*record)));
         m_page.recordRead();
     }
     return Outcome::Read;

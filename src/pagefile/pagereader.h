@@ -27,8 +27,9 @@ public:
     static bool looksLikePageFile(const QByteArray &bytes);
     enum class Outcome { Read, NotAPage, TooManyObjects };
     // Reads every record when the content can be a page file of no more than `kMostPageObjects`
-    // objects, as the two calls above would, but decodes and splits it once: a page of tens of
-    // megabytes costs seconds each time. Nothing is read from a page of more objects.
+    // objects, as the two calls above would: the objects are counted by the records' tags first, then
+    // the records are read one by one, so a load holds little beyond the file's bytes and its objects.
+    // Nothing is read from a page of more objects.
     Outcome readPage(const QByteArray &bytes) const;
 
 private:

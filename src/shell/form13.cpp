@@ -27,7 +27,8 @@ Form13::Form13(App &app, QWidget *parent)
     Command1->setCaption(QStringLiteral("Home"));
     Command1->setFixedHeight(24);
 
-    m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Hidden files stay hidden, as in the program's other lists: a save's temporary file among them.
+    m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     m_model->setReadOnly(true);
     l->setModel(m_model);
     l->setViewMode(QListView::ListMode);

@@ -117,10 +117,15 @@ void ProjectSettingsFiles::videoBrowse()
     const auto file = chosen(m_app.dialogs().openFile({}, kSettingsMovieFilter));
     if (!file)
         return;
+    // The page keeps the name the copy takes, so the player finds the video by it.
+    const Result<QString> title = storableFileName(QFileInfo(*file).fileName());
+    if (!title) {
+        m_app.prompts().message(title.error().description, MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
     m_window.tvideo->setText(*file);
-    const QString title = QFileInfo(*file).fileName();
-    m_app.form1().v.setText(title);
-    if (const auto to = dataFile(title))
+    m_app.form1().v.setText(title.value());
+    if (const auto to = dataFile(title.value()))
         (void)copyFile(*file, *to);
 }
 

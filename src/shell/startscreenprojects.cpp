@@ -128,7 +128,7 @@ bool StartScreenProjects::reportFailedOpen(App &app, const QString &folder)
     if (opened)
         return true;
     app.prompts().message(QStringLiteral("This project cannot be opened:\n") + folder + QStringLiteral("\n") +
-                              opened.error().description,
+                              opened.error().explained(),
                           MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Plendra"));
     return false;
 }

@@ -5,7 +5,7 @@
 #include "shell/form4.h"
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "toolkit/twips.h"
 
@@ -138,7 +138,7 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
     // The shell reports its own failures; a cancelled or failed copy leaves nothing to open.
     if (!m_app.shell().copyFolder(source, *chosen))
         return;
-    copyProgramFiles(project);
+    copyProgramFiles(*chosen, folder);
 
     Form1 &page = m_app.form1();
     page.showDesigner();
@@ -148,16 +148,19 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
     m_app.unloadForm4();
 }
 
-void StartScreenTemplates::copyProgramFiles(const QString &project)
+void StartScreenTemplates::copyProgramFiles(const QString &chosen, const QString &project)
 {
+    // Into the folder the user chose, and never past a link in it that leads out of it.
+    const FolderBoundary into(chosen, QStringLiteral("the folder chosen"));
     QStringList failed;
     for (const ProgramFile &file : kProgramFiles) {
         const QString name = QString::fromLatin1(file.source);
         const std::optional<QString> source = resolveStoredPath(m_app.programFolder(), name);
-        const Status copied = source ? copyFile(*source, joinPath(project, QString::fromLatin1(file.target)))
-                                     : Status(errors::fileNotFound());
+        const Status copied =
+            source ? into.copyFile(*source, joinPath(project, QString::fromLatin1(file.target)))
+                   : Status(errors::fileNotFound());
         if (!copied)
-            failed << QStringLiteral("%1 (%2)").arg(name, copied.error().description);
+            failed << QStringLiteral("%1 (%2)").arg(name, copied.error().why());
     }
     if (failed.isEmpty())
         return;

@@ -35,7 +35,8 @@ public:
     void copyTemplate(const QString &folder);
 
 private:
-    void copyProgramFiles(const QString &project);
+    // The player files and sounds into the project folder `project` of the chosen folder `chosen`.
+    void copyProgramFiles(const QString &chosen, const QString &project);
 
     App &m_app;
     Form4 &m_form;

@@ -1,6 +1,7 @@
 #include "system/desktopshell.h"
 
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QApplication>
@@ -25,12 +26,6 @@ namespace {
 
 const QString replaceTitle = QStringLiteral("Confirm File Replace");
 const QString errorTitle = QStringLiteral("Error Copying File or Folder");
-
-bool isInside(const QString &path, const QString &folder)
-{
-    return path == folder ||
-           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
-}
 
 struct PlannedFile
 {
@@ -133,7 +128,7 @@ private:
             }
             // A link to a folder the walk is inside (or to one holding it) would copy without end.
             if (std::any_of(entered.cbegin(), entered.cend(),
-                            [&](const QString &inside) { return isInside(inside, from); })) {
+                            [&](const QString &inside) { return isWithinFolder(inside, from); })) {
                 leaveOut(landing, QStringLiteral("it leads back into a folder that holds it"));
                 continue;
             }
@@ -147,32 +142,56 @@ private:
     QHash<QString, int> m_copies; // by real folder, the times its content is planned
 };
 
-CopyPlan planCopy(const QString &source, const QString &target)
+// The place of a planned file or folder in the folder the copy lands in: under the copy's own name.
+QString landing(const QString &root, const QString &relative)
+{
+    return relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
+}
+
+CopyPlan planCopy(const QString &source, const FolderBoundary &into, const QString &root)
 {
     CopyPlan plan;
     CopyPlanner(source, plan).plan();
     std::sort(plan.folders.begin(), plan.folders.end());
     std::sort(plan.files.begin(), plan.files.end(),
               [](const PlannedFile &a, const PlannedFile &b) { return a.relative < b.relative; });
-    // Into a folder not there yet nothing can be replaced: no file needs looking for.
-    if (QFileInfo::exists(target)) {
+    // Into a folder not there yet nothing can be replaced: no file needs looking for. A file behind a
+    // link that leads out is not there for the copy: it is left out.
+    if (QFileInfo::exists(landing(into.folder(), root))) {
         for (const PlannedFile &file : plan.files) {
-            if (QFileInfo::exists(target + QLatin1Char('/') + file.relative))
+            const Result<QString> at = into.path(landing(root, file.relative));
+            if (at && QFileInfo::exists(at.value()))
                 plan.existing << file.relative;
         }
     }
     return plan;
 }
 
-// The links a copy left out, at most a screenful of them.
-QString leftOutText(const QStringList &leftOut, const QString &source)
+// At most a screenful of names.
+QString screenful(const QStringList &names)
 {
     constexpr qsizetype kShown = 20;
-    QString text = QStringLiteral("These links in \"%1\" were not copied:\n\n%2")
-                       .arg(QDir::toNativeSeparators(source), leftOut.mid(0, kShown).join(QLatin1Char('\n')));
-    if (leftOut.size() > kShown)
-        text += QStringLiteral("\n... and %1 more").arg(leftOut.size() - kShown);
+    QString text = names.mid(0, kShown).join(QLatin1Char('\n'));
+    if (names.size() > kShown)
+        text += QStringLiteral("\n... and %1 more").arg(names.size() - kShown);
     return text;
+}
+
+// The links in the source a copy left out, and what it wrote nothing to in the target.
+QString leftOutText(const QStringList &leftOut, const QString &source, const QStringList &notWritten,
+                    const QString &target)
+{
+    QStringList parts;
+    if (!leftOut.isEmpty()) {
+        parts << QStringLiteral("These links in \"%1\" were not copied:\n\n%2")
+                     .arg(QDir::toNativeSeparators(source), screenful(leftOut));
+    }
+    if (!notWritten.isEmpty()) {
+        parts << QStringLiteral("Nothing was written to these in \"%1\", for a link on the way leads out of "
+                                "it, to itself or nowhere:\n\n%2")
+                     .arg(QDir::toNativeSeparators(target), screenful(notWritten));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -231,7 +250,7 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
         QFileInfo(targetFolder).exists()
             ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + source.fileName()
             : target;
-    if (source.isDir() && isInside(resolvedTarget, sourcePath)) {
+    if (source.isDir() && isWithinFolder(resolvedTarget, sourcePath)) {
         m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
                                          "lies inside it.")
                               .arg(source.fileName()),
@@ -241,9 +260,19 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     if (!source.isDir() && resolvedTarget == sourcePath)
         return true;
 
+    // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
+    // itself or nowhere is not followed, and what would go behind it is left out and named.
+    const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
+    const QString root = source.fileName();
+    if (const Result<QString> rootPlace = into.path(root); !rootPlace) {
+        m_prompts.message(
+            QStringLiteral("Cannot copy \"%1\": %2").arg(source.fileName(), rootPlace.error().reason),
+            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
     CopyPlan plan;
     if (source.isDir()) {
-        plan = planCopy(sourcePath, target);
+        plan = planCopy(sourcePath, into, root);
     } else {
         plan.files.push_back({sourcePath, QString()});
         if (QFileInfo::exists(target))
@@ -279,14 +308,28 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
         }
     }
 
-    if (!QDir().mkpath(source.isDir() ? target : targetFolder)) {
+    // The way to the chosen folder is the user's, links and all.
+    if (!QDir().mkpath(targetFolder) || (source.isDir() && !into.makeFolders(root))) {
         m_prompts.message(
             QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)),
             MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    for (const QString &folder : std::as_const(plan.folders))
-        QDir().mkpath(targetOf(folder));
+    // A file or folder whose way there passes such a link is named; a link at a file's own name is
+    // refused by the copy itself, like any write through a link.
+    QStringList notWritten;
+    const auto leaveOut = [&](const QString &relative, bool folder) {
+        const QString place = landing(root, relative);
+        const qsizetype cut = place.lastIndexOf(QLatin1Char('/'));
+        const Status way = into.reaches(folder ? place : cut < 0 ? QString() : place.left(cut));
+        if (!way)
+            notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place), way.error().reason);
+        return !way;
+    };
+    for (const QString &folder : std::as_const(plan.folders)) {
+        if (!leaveOut(folder, true))
+            (void)into.makeFolders(landing(root, folder));
+    }
 
     QProgressDialog progress(QStringLiteral("Copying..."), QStringLiteral("Cancel"), 0,
                              int(plan.files.size()), QApplication::activeWindow());
@@ -311,11 +354,11 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
         }
         if (progress.wasCanceled())
             return false;
-        if (!replace && plan.existing.contains(file.relative))
+        if ((!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false))
             continue;
         // A folder given to copy may hold FIFOs or links to devices: only regular files are read. An
         // existing target is replaced only once the new file is complete.
-        if (const Status copied = copyUserFile(file.from, targetOf(file.relative)); !copied) {
+        if (const Status copied = into.copyFile(file.from, landing(root, file.relative)); !copied) {
             progress.cancel();
             const Error &error = copied.error();
             m_prompts.message(
@@ -323,14 +366,15 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                     .arg(QDir::toNativeSeparators(file.relative.isEmpty()
                                                       ? sourcePath
                                                       : sourcePath + QLatin1Char('/') + file.relative),
-                         error.reason.isEmpty() ? error.description : error.reason),
+                         error.why()),
                 MsgButtons::OK, MsgIcon::Critical, errorTitle);
             return false;
         }
     }
     progress.setValue(int(plan.files.size()));
-    if (!plan.leftOut.isEmpty())
-        m_prompts.message(leftOutText(plan.leftOut, sourcePath), MsgButtons::OK, MsgIcon::Exclamation);
+    if (!plan.leftOut.isEmpty() || !notWritten.isEmpty())
+        m_prompts.message(leftOutText(plan.leftOut, sourcePath, notWritten, targetFolder), MsgButtons::OK,
+                          MsgIcon::Exclamation);
     return true;
 }
 

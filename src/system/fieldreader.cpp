@@ -51,7 +51,7 @@ void FieldReader::skipSeparator()
     }
 }
 
-std::optional<QString> FieldReader::readField()
+std::optional<std::pair<qsizetype, qsizetype>> FieldReader::nextField()
 {
     const qsizetype size = m_bytes.size();
     while (m_pos < size && isFieldBlank(m_data[m_pos]))
@@ -64,13 +64,13 @@ std::optional<QString> FieldReader::readField()
         const qsizetype close = QByteArrayView(m_data, size).indexOf('"', start);
         if (close < 0) {
             m_pos = size;
-            return decoded(start, size);
+            return std::pair(start, size);
         }
         m_pos = close + 1;
         while (m_pos < size && !isFieldSeparator(m_data[m_pos]))
             ++m_pos;
         skipSeparator();
-        return decoded(start, close);
+        return std::pair(start, close);
     }
 
     const qsizetype start = m_pos;
@@ -80,7 +80,27 @@ std::optional<QString> FieldReader::readField()
     while (end > start && isFieldBlank(m_data[end - 1]))
         --end;
     skipSeparator();
-    return decoded(start, end);
+    return std::pair(start, end);
+}
+
+std::optional<QString> FieldReader::readField()
+{
+    const auto span = nextField();
+    if (!span)
+        return std::nullopt;
+    return decoded(span->first, span->second);
+}
+
+std::optional<QString> FieldReader::readTag(int fields)
+{
+    if (atEnd())
+        return std::nullopt;
+    std::optional<QString> tag = readField();
+    for (int i = 1; i < fields && tag; ++i) {
+        if (!nextField())
+            break;
+    }
+    return tag ? tag : QString();
 }
 
 std::optional<QStringList> FieldReader::readRecord(int fields)

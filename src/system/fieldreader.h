@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace plendra {
 
@@ -33,7 +34,13 @@ public:
     // record the list holds the fields read until then, fewer than asked for.
     std::optional<QStringList> readRecord(int fields = 14);
 
+    // The first field of the next record (its tag), the record's other fields passed over undecoded:
+    // records counted by their tags cost nothing kept. Nothing at the end (see atEnd).
+    std::optional<QString> readTag(int fields = 14);
+
 private:
+    // Where the next field's text lies in the bytes (its start and end), moving past it.
+    std::optional<std::pair<qsizetype, qsizetype>> nextField();
     void skipSeparator();
     QString decoded(qsizetype from, qsizetype to) const;
 

@@ -1,6 +1,7 @@
 #include "system/fileops.h"
 
 #include "system/filereplacement.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "system/userfile.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -112,83 +112,9 @@ Status copyFile(const QString &source, const QString &target)
 
 Status copyUserFile(const QString &from, const QString &to)
 {
-    struct stat st = {};
-    const Result<int> opened = openUserDescriptor(from, st);
-    if (!opened)
-        return opened.error();
-    const int in = opened.value();
-    const auto closeIn = qScopeGuard([in] { ::close(in); });
-    const mode_t permissions = st.st_mode & 0777;
-    // A new file has no old content to keep: it is written in place (and taken away again when the
-    // copy fails), which spares a folder of many files the wait for each one to reach the disk. The
-    // open itself tells whether the file is new; it makes the file or fails, and follows no link.
-    QFile fresh(to);
-    const bool isNew = fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    FileReplacement replacing(to);
-    if (!isNew) {
-        if (Status ready = replacing.open(); !ready)
-            return ready;
-    }
-    const auto fail = [&](const Error &error) {
-        if (isNew) {
-            fresh.close();
-            fresh.remove();
-        } else {
-            replacing.cancel();
-        }
-        return Status(error);
-    };
-    const int out = isNew ? fresh.handle() : -1;
-    // A new file's bytes are copied by the kernel, without passing through this program; where the
-    // file system cannot, nothing was copied yet and the plain way below does it. The copy ends at
-    // the end of the file, or once it holds the size the open found (one call less per small file).
-    bool copied = false;
-    if (isNew) {
-        qint64 total = 0;
-        for (;;) {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
-            if (n > 0) {
-                copied = true;
-                total += n;
-                if (total == qint64(st.st_size))
-                    break;
-                continue;
-            }
-            if (n == 0) {
-                copied = true;
-            } else if (copied ||
-                       (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
-                return fail(errorFromSystem(errno));
-            }
-            break;
-        }
-    }
-    char buffer[64 * 1024];
-    while (!copied) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errorFromSystem(errno));
-        }
-        if (n == 0)
-            break;
-        if (isNew) {
-            if (fresh.write(buffer, n) != n)
-                return fail(writeError(fresh));
-        } else if (Status written = replacing.write(buffer, n); !written) {
-            return fail(written.error());
-        }
-    }
-    if (isNew) {
-        if (!fresh.flush())
-            return fail(writeError(fresh));
-        ::fchmod(out, permissions); // through the open file: no second look-up of the path
-        fresh.close();
-        return {};
-    }
-    replacing.setPermissions(permissions);
-    return replacing.commit();
+    const QFileInfo target(to);
+    return FolderBoundary(target.absolutePath(), {}, FolderBoundary::Names::Exact)
+        .copyFile(from, target.fileName());
 }
 
 Status makeFolder(const QString &path)

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,9 +19,22 @@ namespace plendra {
 
 namespace {
 
+const QLatin1String kTemporaryStart(".plendra-");
+const QLatin1String kTemporaryEnd(".tmp");
+constexpr int kTemporaryLetters = 12;
+const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+QString newTemporaryName()
+{
+    QString name = kTemporaryStart;
+    for (int i = 0; i < kTemporaryLetters; ++i)
+        name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+    return name + kTemporaryEnd;
 }
 
 // A temporary file that could not be made: the folder is missing, cannot be written in (a project on
@@ -34,54 +51,102 @@ Error openError(int code, const QString &path)
     return error;
 }
 
+// Whether `name` in `folder` is still the file open as `fd`: a cleaner may have taken the name away
+// between its making and the lock.
+bool stillNamed(int folder, const QByteArray &name, int fd)
+{
+    struct stat named = {}, open = {};
+    return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 } // namespace
 
-FileReplacement::FileReplacement(const QString &path) : m_path(path) {}
+Status setFilePermissions(int fd, mode_t permissions)
+{
+    if (::fchmod(fd, permissions) == 0 || errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP)
+        return {};
+    return errorFromSystem(errno);
+}
+
+FileReplacement::FileReplacement(const QString &path, const DiskSync &sync)
+    : m_path(path), m_name(QFileInfo(path).fileName()), m_sync(sync)
+{
+}
+
+FileReplacement::FileReplacement(int folder, const QString &name, const QString &path, const DiskSync &sync)
+    : m_path(path), m_name(name), m_folder(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), m_sync(sync)
+{
+}
 
 FileReplacement::~FileReplacement()
 {
     cancel();
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+Status FileReplacement::openFolder()
+{
+    if (m_folder >= 0)
+        return {};
+    const QString folder = QFileInfo(m_path).absolutePath();
+    m_folder = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        return openError(errno, m_path);
+    return {};
 }
 
 Status FileReplacement::open()
 {
     cancel();
+    if (m_name.isEmpty())
+        return errors::pathFileAccess();
+    if (Status folder = openFolder(); !folder)
+        return folder;
+    const QByteArray name = encoded(m_name);
     struct stat old = {};
-    const bool exists = ::lstat(encoded(m_path).constData(), &old) == 0;
+    const bool exists = ::fstatat(m_folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists) {
         if (S_ISLNK(old.st_mode))
             return linkAtName(m_path);
         if (S_ISDIR(old.st_mode))
             return errors::pathFileAccess();
         // A folder that cannot be written in is named first: it is why the file cannot be replaced.
-        const QString folder = QFileInfo(m_path).absolutePath();
-        if (::access(encoded(folder).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+        if (::faccessat(m_folder, ".", W_OK, 0) != 0 && (errno == EACCES || errno == EROFS))
             return openError(errno, m_path);
-        if (::access(encoded(m_path).constData(), W_OK) != 0) {
+        if (::faccessat(m_folder, name.constData(), W_OK, 0) != 0) {
             Error error = errors::pathFileAccess();
             error.reason = QStringLiteral("the file %1 is read-only").arg(QDir::toNativeSeparators(m_path));
             return error;
         }
     }
     // A name of its own beside the file: the rename stays in one folder, so it cannot fail half way.
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString suffix = QStringLiteral(".");
-        for (int i = 0; i < 6; ++i)
-            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-        const QString temporary = m_path + suffix;
+        const QString temporary = newTemporaryName();
+        const QByteArray temporaryName = encoded(temporary);
         // Until the old file's permissions are given to it, nobody else may read what is written.
-        const int fd = ::open(encoded(temporary).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, exists ? 0600 : 0666);
+        const int fd = ::openat(m_folder, temporaryName.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, exists ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST || errno == EINTR)
                 continue;
             return openError(errno, m_path);
         }
+        // The lock tells a cleaner that this temporary file is being written; one that took the name
+        // first (and so holds it, or has taken it away) leaves it to the cleaner and tries another.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !stillNamed(m_folder, temporaryName, fd)) {
+            ::close(fd);
+            continue;
+        }
         m_fd = fd;
         m_temporary = temporary;
-        if (exists)
-            ::fchmod(m_fd, old.st_mode & 0777);
+        if (exists) {
+            if (Status given = setFilePermissions(m_fd, old.st_mode & 0777); !given) {
+                cancel();
+                return given;
+            }
+        }
         return {};
     }
     return errors::pathFileAccess();
@@ -104,10 +169,11 @@ Status FileReplacement::write(const char *data, qint64 size)
     return {};
 }
 
-void FileReplacement::setPermissions(mode_t permissions)
+Status FileReplacement::setPermissions(mode_t permissions)
 {
-    if (m_fd >= 0)
-        ::fchmod(m_fd, permissions);
+    if (m_fd < 0)
+        return errors::pathFileAccess();
+    return setFilePermissions(m_fd, permissions);
 }
 
 Status FileReplacement::commit()
@@ -115,33 +181,81 @@ Status FileReplacement::commit()
     if (m_fd < 0)
         return errors::pathFileAccess();
     Status done;
-    if (::fdatasync(m_fd) != 0 && errno != EINVAL)
-        done = errorFromSystem(errno);
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0 && done && errno != EINTR)
-        done = errorFromSystem(errno);
+    if (const int synced = m_sync.syncData(m_fd); synced != 0 && synced != EINVAL)
+        done = errorFromSystem(synced);
     // rename() replaces whatever stands at the name, a link put there meanwhile included, and never
-    // follows it.
-    if (done && ::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0)
+    // follows it. The temporary file stays open, and so locked, until it has its name.
+    if (done &&
+        ::renameat(m_folder, encoded(m_temporary).constData(), m_folder, encoded(m_name).constData()) != 0)
         done = errorFromSystem(errno);
-    if (done)
-        m_temporary.clear();
-    else
+    if (!done) {
         cancel();
-    return done;
+        return done;
+    }
+    m_temporary.clear();
+    ::close(m_fd);
+    m_fd = -1;
+    // Without this a power cut could bring the old file back under the name after "saved".
+    if (const int synced = m_sync.syncFolder(m_folder); synced != 0 && synced != EINVAL)
+        return errorFromSystem(synced);
+    return {};
 }
 
 void FileReplacement::cancel()
 {
+    if (!m_temporary.isEmpty()) {
+        ::unlinkat(m_folder, encoded(m_temporary).constData(), 0);
+        m_temporary.clear();
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_temporary.isEmpty()) {
-        ::unlink(encoded(m_temporary).constData());
-        m_temporary.clear();
+}
+
+bool FileReplacement::isTemporaryName(const QString &name)
+{
+    if (name.size() != kTemporaryStart.size() + kTemporaryLetters + kTemporaryEnd.size() ||
+        !name.startsWith(kTemporaryStart) || !name.endsWith(kTemporaryEnd))
+        return false;
+    const QStringView letters = QStringView(name).sliced(kTemporaryStart.size(), kTemporaryLetters);
+    return std::all_of(letters.begin(), letters.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
+}
+
+int FileReplacement::removeStaleTemporaries(const QString &folder)
+{
+    const int dir = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    QList<QByteArray> names;
+    if (DIR *listing = ::fdopendir(::fcntl(dir, F_DUPFD_CLOEXEC, 0))) {
+        // The copy of the descriptor shares its place in the listing: from the start again.
+        ::rewinddir(listing);
+        while (const dirent *entry = ::readdir(listing)) {
+            if (isTemporaryName(QFile::decodeName(entry->d_name)))
+                names << QByteArray(entry->d_name);
+        }
+        ::closedir(listing);
     }
+    int removed = 0;
+    for (const QByteArray &name : std::as_const(names)) {
+        const int fd =
+            ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st = {};
+        // Held while the lock is: a replacement cannot take the name meanwhile, and one that has it
+        // holds the lock already.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            stillNamed(dir, name, fd) && ::unlinkat(dir, name.constData(), 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::close(dir);
+    return removed;
 }
 
 } // namespace plendra

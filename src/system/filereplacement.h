@@ -2,6 +2,7 @@
 // once every byte is on the disk, so a crash or a full disk never leaves it half written.
 #pragma once
 
+#include "system/disksync.h"
 #include "system/result.h"
 
 #include <QString>
@@ -11,11 +12,16 @@ namespace plendra {
 
 // Unlike QSaveFile, which writes to the file a link at the name leads to, a link standing at the name
 // (wherever it leads, to itself or to nothing included) is refused when the writing begins, and one
-// put there while the file is written is replaced by the rename, never written through.
+// put there while the file is written is replaced by the rename, never followed. The folder is opened
+// once: everything after that happens in it, whatever is put on the way to it meanwhile.
 class FileReplacement
 {
 public:
-    explicit FileReplacement(const QString &path);
+    explicit FileReplacement(const QString &path, const DiskSync &sync = DiskSync::system());
+    // The file `name` of the folder open as `folder` (the replacement keeps a descriptor of its own),
+    // `path` naming it in messages.
+    FileReplacement(int folder, const QString &name, const QString &path,
+                    const DiskSync &sync = DiskSync::system());
     ~FileReplacement(); // an uncommitted temporary file is taken away
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;
@@ -26,17 +32,34 @@ public:
     Status open();
     // Errors: 61 the disk is full, 75 any other failure, the system's words as the reason.
     Status write(const char *data, qint64 size);
-    // The permissions the file takes in place of the old file's.
-    void setPermissions(mode_t permissions);
-    // The bytes on the disk, then the rename. On failure the temporary file is taken away and the old
-    // file is as it was. Errors as write.
+    // The permissions the file takes in place of the old file's. Errors as write.
+    Status setPermissions(mode_t permissions);
+    // The bytes on the disk, the rename, then the folder's new entry on the disk. On failure before
+    // the rename the temporary file is taken away and the old file is as it was. Errors as write.
     Status commit();
     void cancel();
 
+    // A temporary file's name: a leading dot and a length of its own, whatever the file's name, so no
+    // list of the program shows it and a file of the longest name the file system holds can still be
+    // replaced.
+    static bool isTemporaryName(const QString &name);
+    // Takes away the temporary files in `folder` that no replacement is writing (each running one
+    // holds a lock on its own): those left by a program killed while it wrote. How many were taken.
+    static int removeStaleTemporaries(const QString &folder);
+
 private:
+    Status openFolder();
+
     QString m_path;
-    QString m_temporary;
+    QString m_name;
+    QString m_temporary; // its name in the folder
+    int m_folder = -1;
     int m_fd = -1;
+    const DiskSync &m_sync;
 };
+
+// Gives the open file `fd` the permissions `permissions`. A file system that keeps no permissions (a
+// memory stick's) is no failure; any other refusal is, with the system's words as the reason.
+Status setFilePermissions(int fd, mode_t permissions);
 
 } // namespace plendra

@@ -187,14 +187,15 @@ std::optional<QString> realPathOf(Kept *kept, const QString &path)
     return real;
 }
 
-bool isWithin(const QString &path, const QString &folder)
+} // namespace
+
+bool isWithinFolder(const QString &path, const QString &folder)
 {
     if (path == folder)
         return true;
-    return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+    return !folder.isEmpty() &&
+           path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
-
-} // namespace
 
 QString joinPath(const QString &folder, const QString &name)
 {
@@ -235,7 +236,7 @@ std::optional<QString> resolveStoredPath(const QString &projectFolder, const QSt
     // must not make the program read or write elsewhere. The folder itself may be a link.
     const std::optional<QString> realRoot = realPathOf(kept, QDir::cleanPath(QDir(root).absolutePath()));
     const std::optional<QString> realPath = realPathOf(kept, QDir::cleanPath(QDir(*path).absolutePath()));
-    if (!realRoot || !realPath || !isWithin(*realPath, *realRoot))
+    if (!realRoot || !realPath || !isWithinFolder(*realPath, *realRoot))
         return std::nullopt;
     return path;
 }
@@ -271,7 +272,7 @@ std::optional<QString> FolderEntries::path(const QString &name) const
     if (!info.isSymLink())
         return info.filePath();
     const QString real = info.canonicalFilePath();
-    if (real.isEmpty() || !isWithin(real, *m_realProject))
+    if (real.isEmpty() || !isWithinFolder(real, *m_realProject))
         return std::nullopt;
     return info.filePath();
 }
@@ -299,6 +300,9 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
 {
     if (path.isEmpty() || hasDriveLetter(path))
         return std::nullopt;
+    // A backslash in a path that names something as it stands is part of a name, not a separator.
+    if (path.startsWith(QLatin1Char('/')) && path.contains(QLatin1Char('\\')) && QFileInfo::exists(path))
+        return QDir::cleanPath(path);
     QString absolute = toDiskSeparators(path);
     if (!absolute.startsWith(QLatin1Char('/'))) {
         const QString base = baseFolder.isEmpty() ? QDir::currentPath() : toDiskSeparators(baseFolder);
@@ -347,14 +351,34 @@ Result<QString> storableFileName(const QString &name)
     for (qsizetype i = 0; i < name.size();) {
         const qsizetype length = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
         const QString character = name.mid(i, length);
+        const char16_t code = character.at(0).unicode();
         // The code page has these characters, but the player's system allows none of them in a name.
-        if (const char16_t code = character.at(0).unicode(); code >= 0x01 && code <= 0x1F) {
+        if (code >= 0x01 && code <= 0x1F) {
             return Error{errors::badFileName().number,
                          QStringLiteral("The file name cannot be used: it holds a control character (U+%1), "
                                         "which the menu's machine does not allow in a file name. Rename the "
                                         "file and choose it again.")
                              .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'))),
                          {}};
+        }
+        // A page reads it as the step into a folder: the name would lead to another file.
+        if (code == u'\\') {
+            return Error{
+                errors::badFileName().number,
+                QStringLiteral("The file name \"%1\" cannot be used: a page keeps \"\\\" between the "
+                               "names of folders, so it would name another file. Rename the file and "
+                               "choose it again.")
+                    .arg(name),
+                {}};
+        }
+        if (QStringView(u":*?<>|").contains(QChar(code))) {
+            return Error{
+                errors::badFileName().number,
+                QStringLiteral("The file name \"%1\" cannot be used: it holds \"%2\", which the menu's "
+                               "machine and the disc's file system do not allow in a file name. Rename "
+                               "the file and choose it again.")
+                    .arg(name, character),
+                {}};
         }
         if (!fitsCp1252(character)) {
             return Error{errors::badFileName().number,
@@ -370,19 +394,25 @@ Result<QString> storableFileName(const QString &name)
     return stored.replace(QLatin1Char('"'), QLatin1String("''"));
 }
 
-Status storableAsItIs(const QString &path)
+Status storableAsItIs(const QString &projectFolder, const QString &path)
 {
-    const Result<QString> stored = storableFileName(path);
-    if (!stored)
-        return stored.error();
-    if (stored.value() != path) {
-        return Error{
-            errors::badFileName().number,
-            QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
-                           "as two apostrophes, so it would name another file. Rename the file and "
-                           "choose it again.")
-                .arg(path),
-            {}};
+    // Only the names below the project folder are kept in a page; the folders above it are the user's.
+    const qsizetype above =
+        QDir::cleanPath(toDiskSeparators(projectFolder)).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    const QStringList names = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(above);
+    for (const QString &name : names) {
+        const Result<QString> stored = storableFileName(name);
+        if (!stored)
+            return stored.error();
+        if (stored.value() != name) {
+            return Error{
+                errors::badFileName().number,
+                QStringLiteral("The file name \"%1\" cannot be used where it is: a page keeps a double quote "
+                               "as two apostrophes, so it would name another file. Rename the file and "
+                               "choose it again.")
+                    .arg(name),
+                {}};
+        }
     }
     return {};
 }

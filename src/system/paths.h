@@ -19,6 +19,9 @@ class FolderIndex;
 QString joinPath(const QString &folder, const QString &name);
 QString joinStoredPath(const QString &folder, const QString &name);
 
+// Whether the disk path `path` is `folder` or lies below it (compared as text, on a separator boundary).
+bool isWithinFolder(const QString &path, const QString &folder);
+
 // "\" and "/" both separate; empty and "." components drop out.
 QStringList splitStoredPath(const QString &path);
 
@@ -85,7 +88,8 @@ QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortF
 
 // The disk path of a path the user picked or typed: absolute paths are allowed, relative ones
 // are taken from `baseFolder` (the current folder when empty); components are matched without
-// regard to case as above, and ".." is applied. Nothing for an empty path or a drive letter. With
+// regard to case as above, and ".." is applied; "\" separates too, except in an absolute path that
+// names something as it stands. Nothing for an empty path or a drive letter. With
 // `index`, as resolveStoredPath.
 std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder = {},
                                          FolderIndex *index = nullptr);
@@ -104,12 +108,14 @@ std::optional<QString> relativeToProject(const QString &projectFolder, const QSt
 // The name a file copied into the project under its own name must take for a page to name it: a
 // double quote becomes two apostrophes, as a page's text fields keep it. A name with a character the
 // pages' code page (Windows-1252) lacks cannot be kept at all (a page would store "?" for it): error 52
-// with a text that says so. So is a name holding a control character (U+0001 to U+001F), which the
-// player's system allows in no file name, with a text naming it. Works on a stored path just as well.
+// with a text that says so. So is a name holding a control character (U+0001 to U+001F) or one of
+// : * ? < > |, which the player's system and the disc's file system allow in no file name, with a text
+// naming it, and one holding "\", which a page reads as the step into a folder.
 Result<QString> storableFileName(const QString &name);
-// Whether a page names a file already in the project by its own path: not when storableFileName
-// refuses the path or changes it (a double quote would be kept as two apostrophes). The error says why.
-Status storableAsItIs(const QString &path);
+// Whether a page names a file already in the project (`path`, on disk, below `projectFolder`) by its own
+// path: not when storableFileName refuses one of the names below the project folder or changes it (a
+// double quote would be kept as two apostrophes). The error says why.
+Status storableAsItIs(const QString &projectFolder, const QString &path);
 
 // Separators turned into the stored "\" form or the disk "/" form.
 QString toStoredSeparators(QString path);

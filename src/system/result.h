@@ -17,6 +17,8 @@ struct Error
     // leads outside the project folder"); empty where the description says enough.
     QString reason = {};
 
+    // The reason where there is one, else the description: for a message that names the file itself.
+    QString why() const { return reason.isEmpty() ? description : reason; }
     // The description followed by the reason in brackets, for messages that say what happened.
     QString explained() const
     {

@@ -373,6 +373,11 @@ QString Form9::cdPath(const QString &relative) const
     return resolveChosenPath(joined).value_or(joined);
 }
 
+FolderBoundary Form9::cdFolder(const QString &folder)
+{
+    return FolderBoundary(resolveChosenPath(folder).value_or(folder), QStringLiteral("the CD folder"));
+}
+
 void Form9::notePageWritten(const QString &path)
 {
     m_writtenPages.insert(QFileInfo(path).absoluteFilePath());

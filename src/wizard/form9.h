@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/stylebutton.h"
+#include "system/folderboundary.h"
 #include "toolkit/combobox.h"
 #include "toolkit/commondialog.h"
 #include "toolkit/folderbrowse.h"
@@ -47,6 +48,11 @@ public:
     // A path inside the CD folder, `relative` written with "\" or "/" ("Data\sphe.pic"), found without
     // regard to case; an existing "data" is the "Data" step 2 made. Built from `Pat` as it stands.
     QString cdPath(const QString &relative) const;
+    // The CD folder `folder` as typed (either separator, any letter case), as the bound of what the
+    // wizard writes: nothing goes past a link in it that leads out of it, to itself or nowhere.
+    static FolderBoundary cdFolder(const QString &folder);
+    // `Pat`'s, for the choosers' copies.
+    FolderBoundary cdFolder() const { return cdFolder(Pat.text()); }
     // Page files this run of the wizard wrote (step 2's copy, the style writers): an existing page 1
     // among them is overwritten without asking.
     void notePageWritten(const QString &path);

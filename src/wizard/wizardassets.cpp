@@ -1,9 +1,10 @@
 #include "wizard/wizardassets.h"
 
 #include "app/app.h"
-#include "system/fileops.h"
 #include "system/picture.h"
 #include "wizard/form9.h"
+
+#include <QDir>
 
 namespace plendra {
 
@@ -42,7 +43,7 @@ void WizardAssets::StyleButton3_Click()
     if (file.isEmpty() || !loadInto(*m_form.Image3, file))
         return;
     m_form.Text2->setText(file);
-    (void)copyFile(file, m_form.cdPath(QStringLiteral("autorun.ico")));
+    store(file, QStringLiteral("autorun.ico"));
 }
 
 void WizardAssets::StyleButton10_Click()
@@ -53,7 +54,7 @@ void WizardAssets::StyleButton10_Click()
     m_form.Text5->setText(file);
     if (!loadInto(*m_form.Image6, file))
         return;
-    (void)copyFile(file, m_form.cdPath(QStringLiteral("Data\\11.pic")));
+    store(file, QStringLiteral("Data\\11.pic"));
 }
 
 void WizardAssets::StyleButton11_Click()
@@ -62,7 +63,7 @@ void WizardAssets::StyleButton11_Click()
     if (file.isEmpty())
         return;
     m_form.Text4->setText(file);
-    (void)copyFile(file, m_form.cdPath(QStringLiteral("Data\\bg.mp3")));
+    store(file, QStringLiteral("Data\\bg.mp3"));
 }
 
 void WizardAssets::choosePicture(TextBox &pathBox, Image &preview, const QString &stored)
@@ -74,7 +75,7 @@ void WizardAssets::choosePicture(TextBox &pathBox, Image &preview, const QString
     pathBox.setText(file);
     if (!loadInto(preview, pathBox.Text()))
         return;
-    (void)copyFile(pathBox.Text(), m_form.cdPath(stored));
+    store(pathBox.Text(), stored);
 }
 
 void WizardAssets::StyleButton4_Click()
@@ -87,9 +88,22 @@ void WizardAssets::TolvekButton2_Click()
     choosePicture(*m_form.t2, *m_form.Image4, QStringLiteral("Data\\cr.pic"));
 }
 
+void WizardAssets::store(const QString &file, const QString &stored)
+{
+    // Other failures pass without a word; a link that would take the copy out of the CD folder is named.
+    const FolderBoundary cd = m_form.cdFolder();
+    if (const Result<QString> place = cd.path(stored); !place) {
+        m_app.prompts().message(QStringLiteral("%1 was not stored in the CD Folder: %2.")
+                                    .arg(QDir::toNativeSeparators(stored), place.error().reason),
+                                MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("CD Folder"));
+        return;
+    }
+    (void)cd.copyFile(file, stored);
+}
+
 void WizardAssets::remove(Image &preview, const QString &stored)
 {
-    (void)removeFile(m_form.cdPath(stored));
+    (void)m_form.cdFolder().removeFile(stored);
     preview.setPicture(Picture());
 }
 

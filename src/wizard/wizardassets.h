@@ -36,6 +36,8 @@ private:
     // Loads the file as a picture; a file that is no picture shows the "481" box. False on any failure.
     bool loadInto(Image &preview, const QString &file);
     void choosePicture(TextBox &pathBox, Image &preview, const QString &stored);
+    // Copies the chosen file to `stored` in the CD folder.
+    void store(const QString &file, const QString &stored);
     void remove(Image &preview, const QString &stored);
 
     Form9 &m_form;

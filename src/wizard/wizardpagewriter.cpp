@@ -1,7 +1,6 @@
 #include "wizard/wizardpagewriter.h"
 
 #include "app/app.h"
-#include "system/fileops.h"
 #include "system/paths.h"
 #include "wizard/form9.h"
 
@@ -37,14 +36,17 @@ void WizardPageWriter::styleClick(const MenuStyle &style)
     }
     m_form.fil.setText(composeWizardPage(style, gather()));
 
-    // The page goes into the Data folder step 2 made, found whatever its letter case.
-    const QString joined = joinPath(m_form.t->Value(), QStringLiteral("data/sys1 .esr"));
+    // The page goes into the Data folder step 2 made, found whatever its letter case, and never past a
+    // link in the CD folder that leads out of it.
+    const FolderBoundary cd = Form9::cdFolder(m_form.t->Value());
+    const QString stored = QStringLiteral("data/sys1 .esr");
+    const QString joined = joinPath(cd.folder(), stored);
     const QString page = resolveChosenPath(joined).value_or(joined);
-    const Status written = replaceFileContent(page, wizardPageBytes(m_form.fil.text()));
+    const Status written = cd.replaceFile(stored, wizardPageBytes(m_form.fil.text()));
     if (!written.ok()) {
         // Nothing was written, so no player and no Finish that would open an old page.
         m_app.prompts().message(QStringLiteral("The menu page %1 cannot be written: %2.")
-                                    .arg(QDir::toNativeSeparators(page), written.error().description),
+                                    .arg(QDir::toNativeSeparators(page), written.error().explained()),
                                 MsgButtons::OK, MsgIcon::Critical, QLatin1String(style.caption));
         return;
     }

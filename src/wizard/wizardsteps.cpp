@@ -1,7 +1,6 @@
 #include "wizard/wizardsteps.h"
 
 #include "app/app.h"
-#include "system/fileops.h"
 #include "system/numbers.h"
 #include "system/paths.h"
 #include "system/picture.h"
@@ -29,9 +28,10 @@ const StepLook kSteps[] = {
     {&Form9::f5, "Setp 2 Creating Setting"},  {&Form9::f6, "Finish"},
 };
 
+// The reason where there is one ("the link "Data" leads outside the CD folder"), else the description.
 QString describe(const Error &error)
 {
-    return error.description.isEmpty() ? QStringLiteral("error %1").arg(error.number) : error.description;
+    return error.why().isEmpty() ? QStringLiteral("error %1").arg(error.number) : error.why();
 }
 
 } // namespace
@@ -148,24 +148,33 @@ bool WizardSteps::createCdFolder()
                                 MsgButtons::OK, MsgIcon::Critical, QStringLiteral("CD Folder"));
         return false;
     }
-    const std::optional<QString> existingData = resolveChosenPath(joinPath(*folder, QStringLiteral("Data")));
-    const bool hasData = existingData && QFileInfo(*existingData).isDir();
+    // Nothing is written past the CD folder: a Data that is a link leading out of it is not used.
+    const FolderBoundary cd = Form9::cdFolder(*folder);
+    const QString dataFolder = joinPath(*folder, QStringLiteral("Data"));
+    const Result<QString> existingData = cd.path(QStringLiteral("Data"));
+    if (!existingData) {
+        m_app.prompts().message(
+            QStringLiteral("The folder %1 cannot be used: %2.")
+                .arg(QDir::toNativeSeparators(dataFolder), describe(existingData.error())),
+            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("CD Folder"));
+        return false;
+    }
+    const bool hasData = QFileInfo(existingData.value()).isDir();
 
     // A page 1 that another project or an earlier run left there is not replaced unasked.
     if (hasData) {
-        const std::optional<QString> page = resolveChosenPath(joinPath(*existingData, kPageFile));
-        if (page && QFileInfo::exists(*page) && !m_form.wrotePage(*page)) {
+        const Result<QString> page = cd.path(QStringLiteral("Data/") + kPageFile);
+        if (page && QFileInfo::exists(page.value()) && !m_form.wrotePage(page.value())) {
             if (m_app.prompts().message(
                     QStringLiteral("The folder %1 already holds a menu page (%2).\r\nReplace it by the "
                                    "wizard's page?")
-                        .arg(typed, QDir::toNativeSeparators(*page)),
+                        .arg(typed, QDir::toNativeSeparators(page.value())),
                     MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("CD Folder")) != MsgResult::Yes)
                 return false;
         }
     }
-    QString dataFolder = hasData ? *existingData : joinPath(*folder, QStringLiteral("Data"));
     if (!hasData) {
-        const Status made = makeFolder(dataFolder);
+        const Status made = cd.makeFolder(QStringLiteral("Data"));
         if (!made.ok()) {
             m_app.prompts().message(QStringLiteral("The folder %1 cannot be made: %2.")
                                         .arg(QDir::toNativeSeparators(dataFolder), describe(made.error())),
@@ -174,11 +183,11 @@ bool WizardSteps::createCdFolder()
         }
     }
     m_form.Pat.setText(typed);
-    copyPlayerFiles(*folder, dataFolder);
+    copyPlayerFiles(cd);
     return true;
 }
 
-void WizardSteps::copyPlayerFiles(const QString &folder, const QString &dataFolder)
+void WizardSteps::copyPlayerFiles(const FolderBoundary &cd)
 {
     QStringList failed;
     for (const CopiedFile &file : kCopiedFiles) {
@@ -186,10 +195,9 @@ void WizardSteps::copyPlayerFiles(const QString &folder, const QString &dataFold
         const QString source = resolveChosenPath(joinedSource).value_or(joinedSource);
         // Targets keep the table's names in a fresh folder; a file already there under another letter
         // case is replaced rather than doubled, so "data\sys1 .esr" stays one file.
-        const QStringList parts = splitStoredPath(file.target);
-        const QString joinedTarget = joinPath(parts.size() == 2 ? dataFolder : folder, parts.last());
-        const QString target = resolveChosenPath(joinedTarget).value_or(joinedTarget);
-        const Status copied = copyFile(source, target);
+        const QString target =
+            cd.path(file.target).valueOr(joinPath(cd.folder(), toDiskSeparators(file.target)));
+        const Status copied = cd.copyFile(source, file.target);
         if (!copied.ok()) {
             // A program file missing from the install folder is named there, where it is to be found.
             const QString subject = QFileInfo(source).isFile() ? target : source;
@@ -197,7 +205,7 @@ void WizardSteps::copyPlayerFiles(const QString &folder, const QString &dataFold
                                                     describe(copied.error()));
             continue;
         }
-        if (parts.last() == kPageFile)
+        if (splitStoredPath(file.target).last() == kPageFile)
             m_form.notePageWritten(target);
     }
     if (!failed.isEmpty())

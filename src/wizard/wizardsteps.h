@@ -8,6 +8,7 @@
 namespace plendra {
 
 class App;
+class FolderBoundary;
 class Form9;
 
 class WizardSteps : public QObject
@@ -35,7 +36,7 @@ private:
     int step() const;
     // Step 2's work; false when the step must stay at 2.
     bool createCdFolder();
-    void copyPlayerFiles(const QString &folder, const QString &dataFolder);
+    void copyPlayerFiles(const FolderBoundary &cd);
 
     Form9 &m_form;
     App &m_app;

@@ -243,7 +243,7 @@ TEST_F(GalleryTest, AfterASaveAndALoadTheButtonHoldsAllThreePictures)
 // project, or to itself. A new button first clears what an earlier object of its number left, and a
 // link that stays inside is such a leftover: it goes (the file it leads to stays) and the picture is
 // copied in its place. The other two the resolver refuses: that picture is not copied and the message
-// names it. No other file changes.
+// names it and says what its link does. No other file changes.
 TEST_F(GalleryTest, NoPictureIsCopiedThroughALinkAtItsName)
 {
     QTemporaryDir elsewhere;
@@ -256,9 +256,12 @@ TEST_F(GalleryTest, NoPictureIsCopiedThroughALinkAtItsName)
         const char *where;
         QString to;
         bool cleared;
-    } links[] = {{"to a page file", QStringLiteral("sys2 .esr"), true},
-                 {"out of the project", victim, false},
-                 {"to itself", QStringLiteral("1P1Over.pic"), false}};
+        const char *said; // what the message says of the picture, when it says anything
+    } links[] = {{"to a page file", QStringLiteral("sys2 .esr"), true, nullptr},
+                 {"out of the project", victim, false,
+                  "1P1Over.pic: the link \"Data/1P1Over.pic\" leads outside the project folder"},
+                 {"to itself", QStringLiteral("1P1Over.pic"), false,
+                  "1P1Over.pic: the link \"Data/1P1Over.pic\" leads to itself"}};
     for (const auto &link : links) {
         SCOPED_TRACE(link.where);
         for (int i = form.imageover.UBound(); i >= 1; --i)
@@ -277,7 +280,8 @@ TEST_F(GalleryTest, NoPictureIsCopiedThroughALinkAtItsName)
         } else {
             ASSERT_EQ(fakes.prompts->shown.size(), 1u);
             const QString told = fakes.prompts->shown[0].text;
-            EXPECT_TRUE(told.contains(QStringLiteral("1P1Over.pic"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QString::fromLatin1(link.said))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("Path not found"))) << told.toStdString();
             EXPECT_FALSE(told.contains(QStringLiteral("1P1Normal.pic"))) << told.toStdString();
             EXPECT_EQ(QFile::symLinkTarget(over), QFileInfo(over).dir().absoluteFilePath(link.to));
         }

@@ -1,4 +1,5 @@
 #include "publishtest.h"
+#include "support/outsidefolder.h"
 #include "system/desktopshell.h"
 
 #include <QCloseEvent>
@@ -309,6 +310,73 @@ TEST_F(PublishTest, FolderGoOnTheDesktopsCopyLeavesOutALinkLeadingOutOfTheProjec
     EXPECT_TRUE(real.prompts->shown[0].text.contains(QDir::toNativeSeparators("Data/notes.txt") +
                                                      ": it leads outside the folder"));
     EXPECT_EQ(real.prompts->shown[1].text, "Your Project Created successful");
+}
+
+// Publishing again into a folder whose copy of the project now holds a link leading out of the folder
+// chosen (its Data folder, or the slides in it), nowhere or to itself. Yes to the replace question
+// replaces what lies inside; nothing is written past the link, the files behind it are named with the
+// link and what it does, and every file outside is as it was.
+TEST_F(PublishTest, FolderGoWritesNothingPastALinkInTheFolderChosen)
+{
+    using Leads = OutsideFolder::Leads;
+    FakeServices real{};
+    Services services = makeFakeServices(real, programFolder());
+    services.shell = std::make_unique<DesktopShell>(*services.prompts);
+    App desktop(std::move(services));
+    desktop.form1().Pat.setText(projectFolder());
+    writeFile(pageFile(), "page one\r\n");
+    for (int n = 1; n <= 4; ++n)
+        writeFile(dataFolder() + QStringLiteral("/slides/slide%1.bmp").arg(n), "slide");
+    const QTemporaryDir target;
+    const QString name = QFileInfo(projectFolder()).fileName();
+    const QString copy = target.path() + '/' + name;
+    const auto publish = [&] {
+        real.dialogs->folders.push_back(target.path());
+        Form23 &d = desktop.form23();
+        d.show();
+        click(d.Option1);
+        click(d.StyleButton8);
+        click(d.VarnithBrowseFolder1->arrow());
+        click(d.StyleButton5);
+    };
+    const struct
+    {
+        const char *link;
+        Leads leads;
+        const char *does;
+        const char *named; // one of the files left out
+    } links[] = {
+        {"Data/slides", Leads::Outside, "leads outside", "Data/slides/slide1.bmp"},
+        {"Data/slides", Leads::Nowhere, "leads nowhere", "Data/slides/slide4.bmp"},
+        {"Data", Leads::Outside, "leads outside", "Data/sys1 .esr"},
+        {"Data", Leads::ToItself, "leads to itself", "Data/slides/slide2.bmp"},
+    };
+    for (const auto &link : links) {
+        SCOPED_TRACE(std::string(link.link) + " " + link.does);
+        real.prompts->answers = {MsgResult::Yes};
+        publish(); // the copy as it was before: now every file is there
+        const QString at = copy + '/' + link.link;
+        ASSERT_TRUE(QDir(at).removeRecursively());
+        OutsideFolder outside;
+        outside.plant(at, link.leads, QStringLiteral("slides"));
+        writeFile(copy + QStringLiteral("/AUTORUN.INF"), "changed in the copy");
+        writeFile(projectFolder() + QStringLiteral("/AUTORUN.INF"), "the project's");
+        real.prompts->shown.clear();
+        real.prompts->answers = {MsgResult::Yes};
+        publish();
+        ASSERT_EQ(real.prompts->shown.size(), 3u);
+        EXPECT_EQ(real.prompts->shown[0].title, "Confirm File Replace");
+        const QString told = real.prompts->shown[1].text;
+        EXPECT_TRUE(told.contains(
+            QStringLiteral("%1/%2: the link \"%1/%3\" %4").arg(name, link.named, link.link, link.does)))
+            << told.toStdString();
+        EXPECT_EQ(real.prompts->shown[2].text, "Your Project Created successful");
+        EXPECT_EQ(readFile(copy + QStringLiteral("/AUTORUN.INF")), "the project's");
+        EXPECT_TRUE(QFileInfo(at).isSymLink());
+        EXPECT_TRUE(outside.unchanged());
+        ASSERT_TRUE(QFile::remove(at));
+        real.prompts->shown.clear();
+    }
 }
 
 TEST_F(PublishTest, FolderGoWithNoFolderChosenHandsTheEmptyValueToTheCopy)

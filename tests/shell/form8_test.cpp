@@ -293,6 +293,55 @@ TEST_F(Form8Test, TheIntroVideoIsCopiedUnderItsNameAndTheCrossClearsIt)
     EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("clip.avi"))));
 }
 
+// A video whose name the page could not keep as the copy is named: a letter outside the code page, a
+// backslash, a character the disc cannot hold. It is refused with a message saying why; the page's
+// video, the path box and the Data folder stay as they were. A double quote is kept as two apostrophes,
+// by the page and the copy alike.
+TEST_F(Form8Test, AVideoNameThePageCannotKeepIsRefusedSayingWhy)
+{
+    Form8 &w = open();
+    clickTab(w, 1);
+    const QString kept = source(QStringLiteral("clip.avi"), "RIFF movie");
+    fakes.dialogs->files.push_back(kept);
+    click(w.Command6);
+    ASSERT_EQ(page().v.text(), "clip.avi");
+    const QStringList before = QDir(dataPath(QString())).entryList(QDir::Files);
+    const struct
+    {
+        const char *name;
+        const char *said;
+    } names[] = {
+        {"\u03A9mega.avi", "a page keeps file names in the Windows-1252 code page, which has no \"\u03A9\""},
+        {"intro\\clip.avi", "a page keeps \"\\\" between the names of folders"},
+        {"intro:1.avi", "it holds \":\", which the menu's machine and the disc's file system do not allow"},
+        {"what?.avi", "it holds \"?\""},
+        {"a|b.avi", "it holds \"|\""},
+    };
+    for (const auto &n : names) {
+        const QString name = QString::fromUtf8(n.name);
+        SCOPED_TRACE(n.name);
+        const QString chosen = source(name, "RIFF other");
+        fakes.prompts->shown.clear();
+        fakes.dialogs->files.push_back(chosen);
+        click(w.Command6);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_TRUE(fakes.prompts->shown[0].text.startsWith(
+            QStringLiteral("The file name \"%1\" cannot be used: ").arg(name)))
+            << fakes.prompts->shown[0].text.toStdString();
+        EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QString::fromUtf8(n.said)))
+            << fakes.prompts->shown[0].text.toStdString();
+        EXPECT_EQ(page().v.text(), "clip.avi");
+        EXPECT_EQ(w.tvideo->Text(), kept);
+        EXPECT_EQ(QDir(dataPath(QString())).entryList(QDir::Files), before);
+    }
+    fakes.prompts->shown.clear();
+    fakes.dialogs->files.push_back(source(QStringLiteral("say \"hi\".avi"), "RIFF quoted"));
+    click(w.Command6);
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+    EXPECT_EQ(page().v.text(), "say ''hi''.avi");
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("say ''hi''.avi"))), "RIFF quoted");
+}
+
 TEST_F(Form8Test, SoundsAreCopiedOrResetFromTheProgramFolder)
 {
     struct Case

@@ -2,6 +2,7 @@
 #include "shell/startscreentemplates.h"
 #include "startscreentest.h"
 #include "support/clicks.h"
+#include "support/outsidefolder.h"
 #include "system/desktopshell.h"
 
 #include <QCoreApplication>
@@ -363,7 +364,7 @@ TEST_F(TemplatesTest, NoCopyWritesThroughALinkAtANameItWrites)
         bool opened;
     } places[] = {
         {"Data/sys1 .esr", "../notes.txt", "is a link, and no file is written through a link", false},
-        {"setup.exe", "notes.txt", "setup.exe (Path/File access error)", true},
+        {"setup.exe", "notes.txt", "setup.exe is a link, and no file is written through a link)", true},
     };
     for (const auto &place : places) {
         for (const QString &to :
@@ -392,6 +393,77 @@ TEST_F(TemplatesTest, NoCopyWritesThroughALinkAtANameItWrites)
             EXPECT_EQ(readFile(victim), "outside, keep me");
             EXPECT_EQ(app.form1().Pat.text(), place.opened ? project : QString());
         }
+    }
+}
+
+// A template copied into a chosen folder whose project folder already holds a link leading out of the
+// chosen folder, nowhere or to itself: its Data folder, or a folder in Data. Nothing is written past it;
+// the desktop's copy names what it left out, the program files behind it are named with the link, and a
+// project without its Data says why it cannot be opened. Every file outside is as it was.
+TEST_F(TemplatesTest, NothingIsWrittenPastALinkInTheChosenFolder)
+{
+    using Leads = OutsideFolder::Leads;
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    App app(std::move(services));
+    desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
+    const QString project = root.filePath(QStringLiteral("good"));
+    const struct
+    {
+        const char *link;
+        Leads leads;
+        const char *does;
+        const char *leftOut; // one of the names the copy leaves out
+        bool opened;
+    } links[] = {
+        {"Data", Leads::Outside, "leads outside", "good/Data/sys1 .esr", false},
+        {"Data", Leads::Nowhere, "leads nowhere", "good/Data/1P1.pic", false},
+        {"Data", Leads::ToItself, "leads to itself", "good/Data/sound", false},
+        {"Data/sound", Leads::Outside, "leads outside", "good/Data/sound", true},
+        {"Data/sound", Leads::Nowhere, "leads nowhere", "good/Data/sound", true},
+    };
+    for (const auto &link : links) {
+        SCOPED_TRACE(std::string(link.link) + " " + link.does);
+        OutsideFolder outside;
+        app.form1().Pat.assign(QString());
+        if (QFileInfo(project + QStringLiteral("/Data")).isSymLink())
+            ASSERT_TRUE(QFile::remove(project + QStringLiteral("/Data")));
+        ASSERT_TRUE(QDir(project).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(project + QStringLiteral("/Data")));
+        if (!QString::fromLatin1(link.link).contains('/'))
+            ASSERT_TRUE(QDir(project + QStringLiteral("/Data")).removeRecursively());
+        outside.plant(project + '/' + link.link, link.leads);
+        desk.prompts->shown.clear();
+        ASSERT_TRUE(app.showStartScreen());
+        desk.dialogs->folders.push_back(root.path());
+        click(app.form4().StyleButton11);
+        settle();
+
+        const QString reason = QStringLiteral("the link \"good/%1\" %2").arg(link.link, link.does);
+        QStringList told;
+        for (const PromptRecord &prompt : desk.prompts->shown)
+            told << prompt.text;
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_TRUE(told[0].contains(QStringLiteral("%1: %2").arg(link.leftOut, reason)))
+            << told[0].toStdString();
+        if (!link.opened) {
+            ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
+            EXPECT_TRUE(told[1].contains(QStringLiteral("Sound\\cross.wav (%1").arg(reason)))
+                << told[1].toStdString();
+            EXPECT_EQ(told[2],
+                      QStringLiteral("This project cannot be opened:\n%1\nPath/File access error (the "
+                                     "link \"Data\" %2)")
+                          .arg(project, link.leads == Leads::Outside ? "leads outside the project folder"
+                                                                     : link.does));
+        } else {
+            EXPECT_EQ(told.size(), 1) << told.join('\n').toStdString();
+            EXPECT_EQ(readFile(project + QStringLiteral("/Data/cross.wav")),
+                      readFile(programFolder() + QStringLiteral("/Sound/cross.wav")));
+        }
+        EXPECT_EQ(app.form1().lastOpenStatus().ok(), link.opened);
+        EXPECT_TRUE(QFileInfo(project + '/' + link.link).isSymLink());
+        EXPECT_TRUE(outside.unchanged());
     }
 }
 

@@ -6,6 +6,9 @@
 #include "shell/form20.h"
 #include "shell/form6.h"
 #include "support/looks.h"
+#include "support/outsidefolder.h"
+#include "system/desktopshell.h"
+#include "system/filereplacement.h"
 
 #include <QListView>
 #include <QScreen>
@@ -186,6 +189,83 @@ TEST_F(DropWindowTest, ADropCopiesEachItemIntoTheFolderShown)
     EXPECT_EQ(readFile(projectFolder() + "/notes.txt"), "N");
     // Copied, not moved.
     EXPECT_TRUE(QFile::exists(outside.path() + "/notes.txt"));
+}
+
+// Dropped on the desktop's own copy into a project folder that holds links leading out of it: one
+// where a dropped folder lands, one deeper in such a folder. Nothing is written past them, what would
+// have gone there is named, and every file outside is as it was.
+TEST_F(DropWindowTest, ADropWritesNothingPastALinkInTheFolderShown)
+{
+    using Leads = OutsideFolder::Leads;
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    App real(std::move(services));
+    real.form1().openProject(projectFolder());
+    OutsideFolder outside;
+    outside.plant(projectFolder() + "/art", Leads::Outside);
+    outside.plant(projectFolder() + "/pics/sub", Leads::Nowhere);
+    QTemporaryDir dropped;
+    writeFile(dropped.path() + "/art/cross.wav", "dropped");
+    writeFile(dropped.path() + "/pics/a.bmp", "A");
+    writeFile(dropped.path() + "/pics/sub/slide1.bmp", "dropped");
+
+    EXPECT_EQ(real.form13().dropItems({dropped.path() + "/art", dropped.path() + "/pics"}), 1);
+    ASSERT_EQ(desk.prompts->shown.size(), 2u);
+    EXPECT_EQ(desk.prompts->shown[0].text,
+              QStringLiteral("Cannot copy \"art\": the link \"art\" leads outside the folder"));
+    EXPECT_TRUE(desk.prompts->shown[1].text.contains(
+        QStringLiteral("pics/sub/slide1.bmp: the link \"pics/sub\" leads nowhere")))
+        << desk.prompts->shown[1].text.toStdString();
+    EXPECT_EQ(readFile(projectFolder() + "/pics/a.bmp"), "A");
+    EXPECT_TRUE(QFileInfo(projectFolder() + "/pics/sub").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(outside.path("gone")));
+    EXPECT_TRUE(outside.unchanged());
+}
+
+// A save killed half way left its temporary file beside the page, and another beside the project's
+// files: opening the project takes them away, but not one a save is writing. The window never lists a
+// temporary file, nor any other hidden one.
+TEST_F(DropWindowTest, StaleTemporariesGoWhenTheProjectOpensAndAreNeverListed)
+{
+    const QString stale = QStringLiteral(".plendra-0123456789ab.tmp");
+    writeFile(dataFolder() + '/' + stale, "half a page");
+    writeFile(projectFolder() + '/' + stale, "half a picture");
+    writeFile(dataFolder() + "/.hidden", "the user's");
+    writeFile(dataFolder() + "/sys2 .esr", "page two");
+    FileReplacement running(dataFolder() + "/sys2 .esr");
+    ASSERT_TRUE(running.open().ok());
+    const auto temporaries = [](const QString &folder) {
+        QStringList found;
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            if (FileReplacement::isTemporaryName(name))
+                found << name;
+        return found;
+    };
+    QStringList beingWritten = temporaries(dataFolder());
+    beingWritten.removeAll(stale);
+    ASSERT_EQ(beingWritten.size(), 1);
+
+    openProject();
+    EXPECT_EQ(temporaries(dataFolder()), beingWritten);
+    EXPECT_TRUE(temporaries(projectFolder()).isEmpty());
+
+    Form13 &drop = app().form13();
+    child::show(drop);
+    drop.navigate(dataFolder());
+    const auto listed = [&] {
+        QStringList names;
+        const QModelIndex root = drop.l->rootIndex();
+        for (int row = 0; row < drop.l->model()->rowCount(root); ++row)
+            names << drop.l->model()->index(row, 0, root).data().toString();
+        return names;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains("sys2 .esr"); }));
+    EXPECT_FALSE(listed().join('|').contains(".plendra-")) << listed().join('|').toStdString();
+    EXPECT_FALSE(listed().contains(".hidden"));
+    ASSERT_TRUE(running.write("new", 3).ok());
+    ASSERT_TRUE(running.commit().ok());
+    EXPECT_EQ(readFile(dataFolder() + "/sys2 .esr"), "new");
 }
 
 using InfoTest = MainWindowTest;

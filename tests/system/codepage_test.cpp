@@ -84,15 +84,16 @@ TEST(Codepage, EveryOtherUnitBecomesAQuestionMark)
 TEST(Codepage, ASpecialUnitAnywhereInALongTextIsEncodedAsAlone)
 {
     const QString plain = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789");
-    const QList<QString> specials = {QString(QChar(0x7F)), QString(QChar(0xE9)), QString(QChar(0x20AC)),
-                                     QString(QChar(0x80)), QString(QChar(0xFF80)), QString(QChar(0x0416)),
-                                     QStringLiteral("\U0001F600")};
+    const QList<QString> specials = {
+        QString(QChar(0x7F)),   QString(QChar(0xE9)),   QString(QChar(0x20AC)),      QString(QChar(0x80)),
+        QString(QChar(0xFF80)), QString(QChar(0x0416)), QStringLiteral("\U0001F600")};
     for (const QString &special : specials) {
         const QByteArray alone = encodeCp1252(special);
         for (qsizetype at = 0; at <= plain.size(); ++at) {
             const QString text = plain.left(at) + special + plain.mid(at);
             const QByteArray expected = plain.left(at).toLatin1() + alone + plain.mid(at).toLatin1();
-            EXPECT_EQ(encodeCp1252(text), expected) << "unit " << int(special.at(0).unicode()) << " at " << at;
+            EXPECT_EQ(encodeCp1252(text), expected)
+                << "unit " << int(special.at(0).unicode()) << " at " << at;
         }
     }
 }

@@ -197,6 +197,19 @@ TEST_F(PathsTest, ChosenPathsMayBeAbsoluteAndAreMatchedToo)
     EXPECT_FALSE(resolveChosenPath(QStringLiteral("C:\\x")).has_value());
 }
 
+// A backslash in the name of a file picked is part of the name where the path names that file as it
+// stands; elsewhere it separates, as a path typed the program's way does.
+TEST_F(PathsTest, APickedNameHoldingABackslashIsThatName)
+{
+    const QString picked = m_project + QStringLiteral("/a\\b.avi");
+    QFile file(picked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(resolveChosenPath(picked), picked);
+    EXPECT_EQ(resolveChosenPath(m_project + QStringLiteral("\\DATA\\sys1 .esr")),
+              m_project + QStringLiteral("/Data/sys1 .esr"));
+}
+
 TEST(Paths, JoinNeverDoublesTheSeparator)
 {
     EXPECT_EQ(joinPath(QStringLiteral("/p/proj"), QStringLiteral("data")), QStringLiteral("/p/proj/data"));
@@ -265,14 +278,14 @@ TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
         {QStringLiteral("cr\r\n.wav"), "U+000D"},
         {QStringLiteral("last\x1F"), "U+001F"},
         {QStringLiteral("caf\u00E9\n.wav"), "U+000A"},
-        {QStringLiteral("Media\\new\nline.wav"), "U+000A"},
+        {QStringLiteral("Media/new\nline.wav"), "U+000A"},
         {QStringLiteral("space .wav"), nullptr},
         {QStringLiteral("del\x7F.wav"), nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const Result<QString> stored = storableFileName(c.name);
-        const Status asItIs = storableAsItIs(c.name);
+        const Status asItIs = storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/") + c.name);
         if (!c.refusal) {
             EXPECT_TRUE(stored.ok());
             EXPECT_TRUE(asItIs.ok());
@@ -293,6 +306,53 @@ TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
     EXPECT_TRUE(storableFileName(QStringLiteral("\u03A9\n.wav"))
                     .error()
                     .description.contains(QStringLiteral("Windows-1252")));
+}
+
+// Names the player's system or the disc's file system cannot hold, and a backslash, which a page reads as
+// the step into a folder, are refused with a text naming what is wrong; the check is on the names below
+// the project folder only, as the page keeps them.
+TEST(Paths, NamesTheDiscCannotHoldAreRefusedNamingTheCharacter)
+{
+    const struct
+    {
+        const char *name;
+        const char *said; // null: kept
+    } cases[] = {
+        {"a\\b.avi", "a page keeps \"\\\" between the names of folders"},
+        {"what?.avi", "it holds \"?\""},
+        {"clip:1.avi", "it holds \":\""},
+        {"star*.avi", "it holds \"*\""},
+        {"<b>.avi", "it holds \"<\""},
+        {"a>b.avi", "it holds \">\""},
+        {"pipe|.avi", "it holds \"|\""},
+        {"\u03A9mega.avi", "Windows-1252 code page, which has no \"\u03A9\""},
+        {"caf\u00E9 (1) [x] #2.avi", nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        const Result<QString> stored = storableFileName(name);
+        const Status inProject = storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/Data/") + name);
+        if (!c.said) {
+            EXPECT_EQ(stored.valueOr({}), name);
+            EXPECT_TRUE(inProject.ok());
+            continue;
+        }
+        ASSERT_FALSE(stored.ok());
+        EXPECT_EQ(stored.error().number, 52);
+        EXPECT_TRUE(stored.error().description.startsWith(
+            QStringLiteral("The file name \"%1\" cannot be used: ").arg(name)))
+            << stored.error().description.toStdString();
+        EXPECT_TRUE(stored.error().description.contains(QString::fromUtf8(c.said)))
+            << stored.error().description.toStdString();
+        ASSERT_FALSE(inProject.ok());
+        EXPECT_EQ(inProject.error().description, stored.error().description);
+    }
+    // Folders above the project are the user's: only the names a page keeps are checked.
+    EXPECT_TRUE(
+        storableAsItIs(QStringLiteral("/what?/my:cd"), QStringLiteral("/what?/my:cd/Data/clip.avi")).ok());
+    EXPECT_FALSE(storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/sub:1/clip.avi")).ok());
+    EXPECT_FALSE(storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/Data/say \"hi\".avi")).ok());
 }
 
 // Through an index, a folder is read once for each filter (a file made since is not seen, nor found

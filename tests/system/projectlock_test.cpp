@@ -25,7 +25,10 @@ protected:
         QDir(projects.path()).mkpath(QStringLiteral("Tour/Data"));
         QDir(projects.path()).mkpath(QStringLiteral("Home/Data"));
     }
-    QString project(const char *name) const { return projects.path() + QLatin1Char('/') + QLatin1String(name); }
+    QString project(const char *name) const
+    {
+        return projects.path() + QLatin1Char('/') + QLatin1String(name);
+    }
     // What lies in a project folder: no lock or socket of ours may ever be among it.
     QStringList contents(const char *name) const
     {

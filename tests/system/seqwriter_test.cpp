@@ -92,7 +92,7 @@ TEST(SeqWriter, TakingTheBytesLeavesAnEmptyWriter)
 TEST(SeqWriter, BareTextThatWouldShiftTheLaterFieldsIsRefused)
 {
     for (const QString &bare : {QStringLiteral("9,75"), QStringLiteral("a\"b"), QStringLiteral("a\rb"),
-                               QStringLiteral("a\nb"), QStringLiteral(",")}) {
+                                QStringLiteral("a\nb"), QStringLiteral(",")}) {
         SeqWriter w;
         w.writeInteger(1);
         const Status written = w.writeBare(bare);

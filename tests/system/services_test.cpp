@@ -1,4 +1,5 @@
 #include "support/appfixture.h"
+#include "support/outsidefolder.h"
 #include "system/desktopdialogs.h"
 #include "system/desktopprompts.h"
 #include "system/desktopshell.h"
@@ -317,6 +318,12 @@ TEST_F(ShellCopy, AFileIsCopiedIntoTheTargetFolder)
 {
     ASSERT_TRUE(shell.copyFolder(source(QStringLiteral("setup.exe")), targetFolder()));
     EXPECT_EQ(readFile(targetFolder() + QStringLiteral("/setup.exe")), QByteArray("player"));
+    // Again over the copy: asked, and replaced on Yes.
+    writeFile(targetFolder() + QStringLiteral("/setup.exe"), "old player");
+    prompts.answers = {MsgResult::Yes};
+    ASSERT_TRUE(shell.copyFolder(source(QStringLiteral("setup.exe")), targetFolder()));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(readFile(targetFolder() + QStringLiteral("/setup.exe")), QByteArray("player"));
 }
 
 // A project from someone else with links planted in it: one to a private file elsewhere, one to a
@@ -410,6 +417,71 @@ TEST_F(ShellCopy, LinksLeadingToOneFolderManyTimesOverCopyItAtMostOnceMore)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("it leads to a folder copied already")))
         << prompts.shown[0].text.toStdString();
+}
+
+// The folder copied into holds links put there before: the copy's Data folder, or a folder in it,
+// leading out of the folder chosen, nowhere or to itself. Nothing is written past them; the files and
+// folders that would go there are named at the end, with the link and what it does, and the rest is
+// copied. The copy's own folder as such a link is refused outright.
+TEST_F(ShellCopy, NothingIsWrittenPastALinkInTheFolderCopiedInto)
+{
+    using Leads = OutsideFolder::Leads;
+    const struct
+    {
+        const char *link;
+        Leads leads;
+        const char *does;
+        QStringList named; // left out, below the copy's folder
+    } links[] = {
+        {"Data",
+         Leads::Outside,
+         "leads outside",
+         {"Data", "Data/sound", "Data/sound/bg.mp3", "Data/sys1 .esr"}},
+        {"Data",
+         Leads::Nowhere,
+         "leads nowhere",
+         {"Data", "Data/sound", "Data/sound/bg.mp3", "Data/sys1 .esr"}},
+        {"Data",
+         Leads::ToItself,
+         "leads to itself",
+         {"Data", "Data/sound", "Data/sound/bg.mp3", "Data/sys1 .esr"}},
+        {"Data/sound", Leads::Outside, "leads outside", {"Data/sound", "Data/sound/bg.mp3"}},
+        {"Data/sound", Leads::Nowhere, "leads nowhere", {"Data/sound", "Data/sound/bg.mp3"}},
+    };
+    for (const auto &link : links) {
+        SCOPED_TRACE(std::string(link.link) + " " + link.does);
+        OutsideFolder outside;
+        ASSERT_TRUE(QDir(target(QString())).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(target(QStringLiteral("Data"))));
+        if (!QString::fromLatin1(link.link).contains('/'))
+            ASSERT_TRUE(QDir(target(QStringLiteral("Data"))).removeRecursively());
+        outside.plant(target(QString::fromLatin1(link.link)), link.leads, QStringLiteral("slides"));
+        prompts.shown.clear();
+        ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));
+        EXPECT_TRUE(outside.unchanged());
+        EXPECT_TRUE(QFileInfo(target(QString::fromLatin1(link.link))).isSymLink());
+        EXPECT_EQ(readFile(target(QStringLiteral("setup.exe"))), QByteArray("player"));
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        const QString told = prompts.shown[0].text;
+        EXPECT_EQ(prompts.shown[0].icon, MsgIcon::Exclamation);
+        const QString reason =
+            QStringLiteral("the link \"%1\" %2")
+                .arg(QDir::toNativeSeparators(QStringLiteral("good/") + link.link), link.does);
+        for (const QString &name : link.named)
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators("good/" + name) + ": " + reason))
+                << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("setup.exe"))) << told.toStdString();
+    }
+
+    OutsideFolder outside;
+    ASSERT_TRUE(QDir(target(QString())).removeRecursively());
+    outside.plant(targetFolder() + QStringLiteral("/good"), Leads::Outside);
+    prompts.shown.clear();
+    EXPECT_FALSE(shell.copyFolder(source(), targetFolder()));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("Cannot copy \"good\": the link \"good\" leads outside the folder"));
+    EXPECT_TRUE(outside.unchanged());
 }
 
 TEST(ShellOpen, TargetsBecomeLocalFilesOrAddresses)

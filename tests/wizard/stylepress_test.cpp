@@ -130,7 +130,8 @@ TEST_F(StylePress, ThePageIsNeverWrittenThroughALinkAtItsName)
         click(w.Command3);
         ASSERT_EQ(fakes.prompts->shown.size(), 1u);
         EXPECT_EQ(fakes.prompts->shown[0].text,
-                  QStringLiteral("The menu page %1 cannot be written: Path/File access error.")
+                  QStringLiteral("The menu page %1 cannot be written: Path/File access error (%1 is a link, "
+                                 "and no file is written through a link).")
                       .arg(QDir::toNativeSeparators(pageFile())));
         EXPECT_TRUE(fakes.shell->opened.isEmpty());
         EXPECT_FALSE(w.StyleButton1->Enabled());

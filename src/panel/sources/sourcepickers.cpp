@@ -8,9 +8,9 @@
 #include "panel/selectionguard.h"
 #include "system/fileops.h"
 #include "system/numbers.h"
-#include "toolkit/controlevents.h"
 #include "system/paths.h"
 #include "system/prompts.h"
+#include "toolkit/controlevents.h"
 
 #include <QFileInfo>
 
@@ -151,7 +151,7 @@ void SourcePickers::pick(const SourceCombo &source)
             return;
         }
         stored = toStoredSeparators(*below);
-        if (const Status kept = storableAsItIs(stored); !kept) {
+        if (const Status kept = storableAsItIs(project, chosen); !kept) {
             (void)m_app.prompts().message(kept.error().description);
             return;
         }

@@ -1,0 +1,441 @@
+#include "system/folderboundary.h"
+
+#include "system/fileops.h"
+#include "system/filereplacement.h"
+#include "system/paths.h"
+#include "system/userfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plendra {
+
+namespace {
+
+// Where an open folder or file lies, every link on its way followed: the system's own word for it, not
+// what the names that led there said.
+QString realPathOf(int fd)
+{
+    char buffer[PATH_MAX];
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(proc.constData(), buffer, sizeof buffer);
+    if (n <= 0 || n == ssize_t(sizeof buffer))
+        return {};
+    return QFile::decodeName(QByteArray(buffer, n));
+}
+
+bool isLinkAt(int folder, const QByteArray &name)
+{
+    struct stat st = {};
+    return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
+Error noFolder(const QStringList &walked)
+{
+    Error error = errors::pathNotFound();
+    error.reason =
+        QStringLiteral("\"%1\" is no folder").arg(QDir::toNativeSeparators(walked.join(QLatin1Char('/'))));
+    return error;
+}
+
+Status writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errorFromSystem(errno);
+        }
+        data += n;
+        size -= n;
+    }
+    return {};
+}
+
+// The bytes of the open regular file `in` (as `st` describes it) into `name` of the open folder
+// `folder`. A new file has no old content to keep: it is written in place (and taken away again when
+// the copy fails), which spares a folder of many files the wait for each one to reach the disk. The
+// open itself tells whether the file is new: it makes the file or fails, and follows no link.
+Status copyInto(int in, const struct stat &st, int folder, const QString &name, const QString &path)
+{
+    const QByteArray native = QFile::encodeName(name);
+    const mode_t permissions = st.st_mode & 0777;
+    const int out =
+        ::openat(folder, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out < 0 && errno != EEXIST)
+        return errorFromSystem(errno);
+    const bool isNew = out >= 0;
+    FileReplacement replacing(folder, name, path);
+    if (!isNew) {
+        if (Status ready = replacing.open(); !ready)
+            return ready;
+    }
+    const auto fail = [&](const Error &error) {
+        if (isNew) {
+            ::close(out);
+            ::unlinkat(folder, native.constData(), 0);
+        } else {
+            replacing.cancel();
+        }
+        return Status(error);
+    };
+    // A new file's bytes are copied by the kernel, without passing through this program; where the
+    // file system cannot, nothing was copied yet and the plain way below does it. The copy ends at
+    // the end of the file, or once it holds the size the open found (one call less per small file).
+    bool copied = false;
+    if (isNew) {
+        qint64 total = 0;
+        for (;;) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+            if (n > 0) {
+                copied = true;
+                total += n;
+                if (total == qint64(st.st_size))
+                    break;
+                continue;
+            }
+            if (n == 0) {
+                copied = true;
+            } else if (copied ||
+                       (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
+                return fail(errorFromSystem(errno));
+            }
+            break;
+        }
+    }
+    char buffer[64 * 1024];
+    while (!copied) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errorFromSystem(errno));
+        }
+        if (n == 0)
+            break;
+        const Status written = isNew ? writeAll(out, buffer, n) : replacing.write(buffer, n);
+        if (!written)
+            return fail(written.error());
+    }
+    if (!isNew) {
+        if (Status given = replacing.setPermissions(permissions); !given)
+            return fail(given.error());
+        return replacing.commit();
+    }
+    // Through the open file: no second look-up of the name.
+    if (Status given = setFilePermissions(out, permissions); !given)
+        return fail(given.error());
+    if (::close(out) != 0 && errno != EINTR) {
+        const int code = errno;
+        ::unlinkat(folder, native.constData(), 0);
+        return errorFromSystem(code);
+    }
+    return {};
+}
+
+} // namespace
+
+struct FolderBoundary::Walk
+{
+    int folder = -1; // the boundary's own descriptor; -1 when a folder on the way is not there yet
+    QString path;
+    QStringList walked; // the names as found, from the boundary down
+};
+
+struct FolderBoundary::Place
+{
+    int folder = -1; // as Walk's
+    QString name;
+    QString path;
+    QStringList walked; // the last name included
+};
+
+FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names names)
+    : m_folder(QDir::cleanPath(QDir(folder).absolutePath())),
+      m_what(what.isEmpty() ? QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(m_folder)) : what),
+      m_names(names)
+{
+}
+
+FolderBoundary::~FolderBoundary()
+{
+    if (m_last >= 0)
+        ::close(m_last);
+    if (m_root >= 0)
+        ::close(m_root);
+}
+
+Result<int> FolderBoundary::root() const
+{
+    if (m_root >= 0)
+        return m_root;
+    const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? errors::pathNotFound() : errorFromSystem(errno);
+    m_root = fd;
+    m_realRoot = realPathOf(fd);
+    return fd;
+}
+
+QString FolderBoundary::matched(int folder, const QString &name) const
+{
+    struct stat st = {};
+    if (m_names == Names::Exact ||
+        ::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return name;
+    // Of names differing only in case, the first in order: the same one every time.
+    QString found;
+    if (DIR *listing = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0))) {
+        // The copy of the descriptor shares its place in the listing: from the start again.
+        ::rewinddir(listing);
+        while (const dirent *entry = ::readdir(listing)) {
+            const QString candidate = QFile::decodeName(entry->d_name);
+            if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || candidate < found))
+                found = candidate;
+        }
+        ::closedir(listing);
+    }
+    return found.isEmpty() ? name : found;
+}
+
+Error FolderBoundary::linkError(const QStringList &walked, int folder, const QString &name, int reached) const
+{
+    const QString shown = QDir::toNativeSeparators(walked.join(QLatin1Char('/')));
+    Error error = errors::pathFileAccess();
+    if (!isLinkAt(folder, QFile::encodeName(name))) {
+        // Only a folder mounted there lies elsewhere without a link.
+        error.reason = QStringLiteral("\"%1\" lies outside %2").arg(shown, m_what);
+        return error;
+    }
+    const QString does = reached == ELOOP    ? QStringLiteral("to itself")
+                         : reached == ENOENT ? QStringLiteral("nowhere")
+                                             : QStringLiteral("outside %1").arg(m_what);
+    error.reason = QStringLiteral("the link \"%1\" leads %2").arg(shown, does);
+    return error;
+}
+
+Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool make) const
+{
+    const Result<int> top = root();
+    if (!top) {
+        // The folder itself is not there yet, so nothing below it is either.
+        if (make || top.error().number != errors::pathNotFound().number)
+            return top.error();
+        return Walk{-1, joinPath(m_folder, names.join(QLatin1Char('/'))), names};
+    }
+    const QString key = names.join(QLatin1Char('/'));
+    if (m_last >= 0 && key == m_lastKey)
+        return Walk{m_last, m_lastPath, m_lastWalked};
+    int folder = top.value();
+    bool owned = false;
+    const auto release = [&] {
+        if (owned)
+            ::close(folder);
+    };
+    QString path = m_folder;
+    QStringList walked;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i] == QLatin1String("..")) {
+            release();
+            return errors::badFileName();
+        }
+        const QString name = matched(folder, names[i]);
+        const QByteArray native = QFile::encodeName(name);
+        walked << name;
+        path = joinPath(path, name);
+        int next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && make && !isLinkAt(folder, native)) {
+            if (::mkdirat(folder, native.constData(), 0777) != 0 && errno != EEXIST) {
+                const int code = errno;
+                release();
+                return errorFromSystem(code);
+            }
+            next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0) {
+            const int code = errno;
+            const bool link = isLinkAt(folder, native);
+            Error error = errorFromSystem(code);
+            if (code == ENOENT && !link) {
+                // Not there: what would lie below it is not there either, and no link leads anywhere.
+                release();
+                return Walk{-1, joinPath(path, names.mid(i + 1).join(QLatin1Char('/'))),
+                            walked + names.mid(i + 1)};
+            }
+            if (code == ENOTDIR)
+                error = noFolder(walked);
+            else if (link && (code == ENOENT || code == ELOOP))
+                error = linkError(walked, folder, name, code);
+            release();
+            return error;
+        }
+        // Where it lies once open, not where its name said: a link put there meanwhile is caught too.
+        if (!isWithinFolder(realPathOf(next), m_realRoot)) {
+            const Error error = linkError(walked, folder, name, 0);
+            ::close(next);
+            release();
+            return error;
+        }
+        release();
+        folder = next;
+        owned = true;
+    }
+    if (owned) {
+        if (m_last >= 0)
+            ::close(m_last);
+        m_last = folder;
+        m_lastKey = key;
+        m_lastPath = path;
+        m_lastWalked = walked;
+    }
+    return Walk{folder, path, walked};
+}
+
+QStringList FolderBoundary::split(const QString &relative) const
+{
+    if (m_names == Names::AnyCase)
+        return splitStoredPath(relative);
+    // A name of a folder copied may hold a backslash.
+    QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    names.removeAll(QStringLiteral("."));
+    return names;
+}
+
+Result<FolderBoundary::Place> FolderBoundary::place(const QString &relative) const
+{
+    QStringList names = split(relative);
+    if (names.isEmpty() || names.last() == QLatin1String(".."))
+        return errors::badFileName();
+    const QString last = names.takeLast();
+    const Result<Walk> way = walk(names, false);
+    if (!way)
+        return way.error();
+    const Walk &at = way.value();
+    const QString name = at.folder < 0 ? last : matched(at.folder, last);
+    return Place{at.folder, name, joinPath(at.path, name), at.walked + QStringList{name}};
+}
+
+Result<QString> FolderBoundary::path(const QString &relative) const
+{
+    if (split(relative).isEmpty())
+        return m_folder;
+    const Result<Place> found = place(relative);
+    if (!found)
+        return found.error();
+    const Place &at = found.value();
+    const QByteArray native = QFile::encodeName(at.name);
+    if (at.folder >= 0 && isLinkAt(at.folder, native)) {
+        const int target = ::openat(at.folder, native.constData(), O_PATH | O_CLOEXEC);
+        if (target < 0)
+            return linkError(at.walked, at.folder, at.name, errno == ELOOP ? ELOOP : ENOENT);
+        const bool inside = isWithinFolder(realPathOf(target), m_realRoot);
+        ::close(target);
+        if (!inside)
+            return linkError(at.walked, at.folder, at.name, 0);
+    }
+    return at.path;
+}
+
+Status FolderBoundary::reaches(const QString &relative) const
+{
+    const Result<Walk> way = walk(split(relative), false);
+    if (!way)
+        return way.error();
+    return {};
+}
+
+Status FolderBoundary::makeFolders(const QString &relative) const
+{
+    const Result<Walk> made = walk(split(relative), true);
+    if (!made)
+        return made.error();
+    return {};
+}
+
+Status FolderBoundary::makeFolder(const QString &relative) const
+{
+    const Result<Place> found = place(relative);
+    if (!found)
+        return found.error();
+    const Place &at = found.value();
+    if (at.folder < 0)
+        return errors::pathNotFound();
+    if (::mkdirat(at.folder, QFile::encodeName(at.name).constData(), 0777) != 0)
+        return errno == EEXIST ? errors::pathFileAccess() : errorFromSystem(errno);
+    return {};
+}
+
+Status FolderBoundary::copyFile(const QString &from, const QString &relative) const
+{
+    const Result<Place> found = place(relative);
+    if (!found)
+        return found.error();
+    const Place &at = found.value();
+    if (at.folder < 0)
+        return errors::pathNotFound();
+    struct stat source = {};
+    const Result<int> opened = openUserDescriptor(from, source);
+    if (!opened)
+        return opened.error();
+    const int in = opened.value();
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
+    struct stat there = {};
+    if (::fstatat(at.folder, QFile::encodeName(at.name).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(there.st_mode))
+            return linkAtName(at.path);
+        if (S_ISDIR(there.st_mode))
+            return errors::pathFileAccess();
+        if (there.st_dev == source.st_dev && there.st_ino == source.st_ino)
+            return {};
+    }
+    return copyInto(in, source, at.folder, at.name, at.path);
+}
+
+Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &bytes) const
+{
+    const Result<Place> found = place(relative);
+    if (!found)
+        return found.error();
+    const Place &at = found.value();
+    if (at.folder < 0)
+        return errors::pathNotFound();
+    FileReplacement out(at.folder, at.name, at.path);
+    if (Status opened = out.open(); !opened)
+        return opened;
+    if (Status written = out.write(bytes.constData(), bytes.size()); !written)
+        return written;
+    return out.commit();
+}
+
+Status FolderBoundary::removeFile(const QString &relative) const
+{
+    const Result<Place> found = place(relative);
+    if (!found)
+        return found.error();
+    const Place &at = found.value();
+    const QByteArray native = QFile::encodeName(at.name);
+    struct stat st = {};
+    if (at.folder < 0 || ::fstatat(at.folder, native.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISDIR(st.st_mode))
+        return errors::fileNotFound();
+    if (::unlinkat(at.folder, native.constData(), 0) != 0)
+        return errors::pathFileAccess();
+    return {};
+}
+
+Error refusedStoredPath(const QString &projectFolder, const QString &stored)
+{
+    const Result<QString> path =
+        FolderBoundary(projectFolder, QStringLiteral("the project folder")).path(stored);
+    return path ? errors::leadsOutOfProject() : path.error();
+}
+
+} // namespace plendra

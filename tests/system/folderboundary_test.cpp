@@ -1,0 +1,177 @@
+#include "support/appfixture.h"
+#include "support/outsidefolder.h"
+#include "system/fileops.h"
+#include "system/filereplacement.h"
+#include "system/folderboundary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace plendra::test {
+namespace {
+
+using Leads = OutsideFolder::Leads;
+
+// A chosen folder reached through a link of the user's own ("way" leads to "chosen"), and a file to copy.
+class FolderBoundaryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(chosen(QStringLiteral("Data/slides"))));
+        ASSERT_TRUE(QFile::link(chosen(), way()));
+        writeFile(m_temp.filePath(QStringLiteral("new.bmp")), "new bytes");
+    }
+    QString chosen(const QString &relative = {}) const
+    {
+        return m_temp.filePath(QStringLiteral("chosen") + (relative.isEmpty() ? QString() : '/' + relative));
+    }
+    QString way() const { return m_temp.filePath(QStringLiteral("way")); }
+    QString source() const { return m_temp.filePath(QStringLiteral("new.bmp")); }
+
+    OutsideFolder outside;
+
+private:
+    QTemporaryDir m_temp;
+};
+
+// Each writer of the boundary at a place behind a link on the way (the Data folder itself or a folder
+// in it) that leads out of the chosen folder, nowhere, or to itself: nothing is written, the reason
+// names the link and what it does, and the folder it leads to is as it was.
+TEST_F(FolderBoundaryTest, NothingIsWrittenPastALinkOnTheWayThatLeadsOut)
+{
+    const struct
+    {
+        const char *link;
+        Leads leads;
+        const char *does;
+    } links[] = {
+        {"Data", Leads::Outside, "leads outside the CD folder"},
+        {"Data", Leads::Nowhere, "leads nowhere"},
+        {"Data", Leads::ToItself, "leads to itself"},
+        {"Data/slides", Leads::Outside, "leads outside the CD folder"},
+        {"Data/slides", Leads::Nowhere, "leads nowhere"},
+    };
+    const std::pair<const char *, std::function<Status(const FolderBoundary &, const QString &)>> writers[] =
+        {
+            {"copyFile", [&](const FolderBoundary &b,
+                             const QString &at) { return b.copyFile(source(), at + "/cross.wav"); }},
+            {"copyFile in any case",
+             [&](const FolderBoundary &b, const QString &at) {
+                 return b.copyFile(source(), at.toUpper() + "\\SLIDE1.BMP");
+             }},
+            {"replaceFile", [](const FolderBoundary &b,
+                               const QString &at) { return b.replaceFile(at + "/sys1 .esr", "x"); }},
+            {"makeFolders",
+             [](const FolderBoundary &b, const QString &at) { return b.makeFolders(at + "/deeper/still"); }},
+            {"makeFolder",
+             [](const FolderBoundary &b, const QString &at) { return b.makeFolder(at + "/deeper"); }},
+            {"removeFile",
+             [](const FolderBoundary &b, const QString &at) { return b.removeFile(at + "/slide1.bmp"); }},
+        };
+    for (const auto &link : links) {
+        const QString at = QString::fromLatin1(link.link);
+        // A link is taken away itself: emptying the folder it leads to would empty the one outside.
+        if (QFileInfo(chosen(QStringLiteral("Data"))).isSymLink())
+            ASSERT_TRUE(QFile::remove(chosen(QStringLiteral("Data"))));
+        else
+            ASSERT_TRUE(QDir(chosen(QStringLiteral("Data"))).removeRecursively());
+        if (at.contains('/'))
+            ASSERT_TRUE(QDir().mkpath(chosen(QStringLiteral("Data"))));
+        outside.plant(chosen(at), link.leads);
+        const QString reason =
+            QStringLiteral("the link \"%1\" %2").arg(QDir::toNativeSeparators(at), link.does);
+        for (const auto &[name, writer] : writers) {
+            SCOPED_TRACE(std::string(link.link) + " " + link.does + ", " + name);
+            const FolderBoundary boundary(way(), QStringLiteral("the CD folder"));
+            const Result<QString> place = boundary.path(at + QStringLiteral("/cross.wav"));
+            ASSERT_FALSE(place.ok());
+            EXPECT_EQ(place.error().reason, reason);
+            const Status written = writer(boundary, at);
+            ASSERT_FALSE(written.ok());
+            EXPECT_EQ(written.error().reason, reason);
+            EXPECT_TRUE(outside.unchanged());
+            EXPECT_TRUE(QFileInfo(chosen(at)).isSymLink());
+        }
+    }
+}
+
+// A link on the way that stays inside is followed, as a project's are; so is the way to the folder.
+TEST_F(FolderBoundaryTest, LinksStayingInsideAndTheWayToTheFolderAreFollowed)
+{
+    ASSERT_TRUE(QDir(chosen(QStringLiteral("Data"))).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(chosen(QStringLiteral("real"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("real"), chosen(QStringLiteral("Data"))));
+    const FolderBoundary boundary(way());
+    EXPECT_EQ(boundary.path(QStringLiteral("data\\NEW.bmp")).valueOr({}),
+              way() + QStringLiteral("/Data/NEW.bmp"));
+    ASSERT_TRUE(boundary.copyFile(source(), QStringLiteral("DATA/new.bmp")).ok());
+    ASSERT_TRUE(boundary.makeFolders(QStringLiteral("data/sound/more")).ok());
+    ASSERT_TRUE(boundary.replaceFile(QStringLiteral("Data/sound/more/page.esr"), "page").ok());
+    EXPECT_EQ(readFile(chosen(QStringLiteral("real/new.bmp"))), "new bytes");
+    EXPECT_EQ(readFile(chosen(QStringLiteral("real/sound/more/page.esr"))), "page");
+    // Names that differ only in case are one: the file there is replaced, not doubled.
+    ASSERT_TRUE(boundary.replaceFile(QStringLiteral("DATA/NEW.BMP"), "again").ok());
+    EXPECT_EQ(QDir(chosen(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"new.bmp"});
+    EXPECT_EQ(readFile(chosen(QStringLiteral("real/new.bmp"))), "again");
+    EXPECT_TRUE(outside.unchanged());
+}
+
+// A link at the name written is a link at the name: refused by every writer as such, wherever it leads;
+// path() says what it does when it leads out.
+TEST_F(FolderBoundaryTest, ALinkAtTheNameIsNeverWrittenThrough)
+{
+    const QString name = QStringLiteral("Data/cross.wav");
+    outside.plant(chosen(name), Leads::Outside, QStringLiteral("cross.wav"));
+    const FolderBoundary boundary(chosen(), QStringLiteral("the CD folder"));
+    EXPECT_EQ(boundary.path(name).error().reason, "the link \"Data/cross.wav\" leads outside the CD folder");
+    const QString atName = chosen(name) + QStringLiteral(" is a link, and no file is written through a link");
+    EXPECT_EQ(boundary.copyFile(source(), name).error().reason, atName);
+    EXPECT_EQ(boundary.replaceFile(name, "x").error().reason, atName);
+    EXPECT_TRUE(outside.unchanged());
+    // Removing takes the link away, never what it leads to.
+    ASSERT_TRUE(boundary.removeFile(name).ok());
+    EXPECT_FALSE(QFileInfo(chosen(name)).isSymLink());
+    EXPECT_TRUE(outside.unchanged());
+}
+
+// The folder is opened once: a link put in its place while a file is written there is not followed.
+TEST_F(FolderBoundaryTest, AFolderSwappedForALinkWhileWritingIsNotFollowed)
+{
+    const FolderBoundary boundary(chosen());
+    ASSERT_TRUE(boundary.copyFile(source(), QStringLiteral("Data/first.bmp")).ok());
+    FileReplacement page(chosen(QStringLiteral("Data/sys1 .esr")));
+    ASSERT_TRUE(page.open().ok());
+    ASSERT_TRUE(QDir(chosen()).rename(QStringLiteral("Data"), QStringLiteral("Moved")));
+    outside.plant(chosen(QStringLiteral("Data")), Leads::Outside);
+    ASSERT_TRUE(page.write("page", 4).ok());
+    ASSERT_TRUE(page.commit().ok());
+    // The next file of the folder walked to last goes there too; a new walk finds the link.
+    ASSERT_TRUE(boundary.copyFile(source(), QStringLiteral("Data/second.bmp")).ok());
+    EXPECT_EQ(readFile(chosen(QStringLiteral("Moved/sys1 .esr"))), "page");
+    EXPECT_EQ(readFile(chosen(QStringLiteral("Moved/second.bmp"))), "new bytes");
+    EXPECT_FALSE(FolderBoundary(chosen()).copyFile(source(), QStringLiteral("Data/third.bmp")).ok());
+    EXPECT_TRUE(outside.unchanged());
+}
+
+// The project folder is bounded the same way: a name the resolver refuses is explained by its link.
+TEST_F(FolderBoundaryTest, ARefusedStoredPathIsExplainedByItsLink)
+{
+    outside.plant(chosen(QStringLiteral("Data/1P1Over.pic")), Leads::Outside, QStringLiteral("11.pic"));
+    outside.plant(chosen(QStringLiteral("Data/1P1Down.pic")), Leads::ToItself);
+    outside.plant(chosen(QStringLiteral("Data/gone.pic")), Leads::Nowhere);
+    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("data\\1P1Over.pic")).reason,
+              "the link \"Data/1P1Over.pic\" leads outside the project folder");
+    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("Data\\1p1down.pic")).reason,
+              "the link \"Data/1P1Down.pic\" leads to itself");
+    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("Data\\gone.pic")).reason,
+              "the link \"Data/gone.pic\" leads nowhere");
+}
+
+} // namespace
+} // namespace plendra::test
