@@ -92,6 +92,12 @@ void WizardActions::browseClick(int k)
                                 MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Run File"));
         return;
     }
+    // The page keeps the path as it is: a name it cannot hold would lead the menu to another file.
+    if (const Status stored = storableAsItIs(*folder, QFileInfo(com.FileName).absoluteFilePath()); !stored) {
+        m_app.prompts().message(stored.error().description, MsgButtons::OK, MsgIcon::Exclamation,
+                                QStringLiteral("Run File"));
+        return;
+    }
     row.parameter->setText(*relative);
 }
 

@@ -148,6 +148,44 @@ TEST_F(Actions, BrowseGivesThePathBelowTheCdFolder)
     }
 }
 
+// A name the page cannot keep as it is would lead the menu to another file: refused, saying why, and the
+// parameter keeps what it had. Folders above the CD folder may be named anyhow.
+TEST_F(Actions, BrowseRefusesANameThePageCannotKeep)
+{
+    const QString above = folder(QStringLiteral("Ω: above"));
+    const QString root = above + QStringLiteral("/CD");
+    writeFile(root + QStringLiteral("/setup.exe"), "exe");
+    const struct
+    {
+        const char *name;
+        const char *said;
+    } cases[] = {
+        {"a?b.exe", "holds \"?\""},
+        {"dir|x/run.exe", "holds \"|\""},
+        {"back\\slash.exe", "a page keeps \"\\\""},
+        {"\u03a9mega.exe", "Windows-1252"},
+    };
+    Form9 &w = atButtons(root);
+    choose(w.Combo1, 0);
+    fakes.dialogs->files = {root + QStringLiteral("/setup.exe")};
+    click(w.db1);
+    ASSERT_EQ(w.d1->Text(), "setup.exe");
+    ASSERT_TRUE(fakes.prompts->shown.empty()) << messages().join("|").toStdString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString chosen = root + QLatin1Char('/') + QString::fromUtf8(c.name);
+        writeFile(chosen, "x");
+        fakes.prompts->shown.clear();
+        fakes.dialogs->files = {chosen};
+        click(w.db1);
+        EXPECT_EQ(w.d1->Text(), "setup.exe");
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QString::fromUtf8(c.said)))
+            << fakes.prompts->shown[0].text.toStdString();
+        EXPECT_EQ(fakes.prompts->shown[0].title, "Run File");
+    }
+}
+
 TEST_F(Actions, BrowseWithoutCaptionAsksForTheNameFirst)
 {
     Form9 &w = atButtons(cd());
