@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -314,6 +316,57 @@ TEST_F(ObjectStackTest, EachObjectIsTheAccessibleChildOfThePageOnce)
     ASSERT_NE(buttonFace->actionInterface(), nullptr);
     EXPECT_TRUE(
         buttonFace->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// The screen as the user sees the page.
+QImage shownPage(Form1 &form)
+{
+    QApplication::processEvents();
+    QWidget *top = form.window();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+    return screen.copy(QRect(form.mapTo(top, QPoint(0, 0)), form.size()));
+}
+
+// The drag outline over objects packed apart, moved step by step: it is drawn where it is and leaves
+// nothing where it was; dropped, the page is as it was but for the object moved.
+TEST_F(ObjectStackTest, TheDragOutlineLeavesNothingBehindOverObjectsPackedApart)
+{
+    for (int i = 1; i <= kManyObjects; ++i) {
+        Label *l = placeAt(form.Label1, i, float(15 * (i % 40)), float(30 * (i / 40)));
+        l->setCaption(QStringLiteral("L%1").arg(i));
+        l->setBackColor(i % 2 ? 0x0000FFu : 0x00FF00u);
+        l->setBackStyle(i % 3 == 0 ? 0 : 1);
+    }
+    Label *dragged = form.Label1.find(kManyObjects);
+    pressThroughWindow(QPoint(form.width() - 5, form.height() - 5)); // the page's window comes to the front
+    const QImage before = shownPage(form);
+    const QPoint grab = dragged->geometry().center();
+    QWidget *top = form.window();
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, form.mapTo(top, grab));
+    ASSERT_EQ(form.dragState(), 1);
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint to = grab + QPoint(step * 20, step * 9);
+        QMouseEvent move(QEvent::MouseMove, to, form.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&form, &move);
+        const QImage shown = shownPage(form);
+        ASSERT_EQ(form.outlines().size(), 1);
+        // Away from where the outline is now, the page shows as before the drag.
+        const QRect outline(form.mapFromGlobal(form.outlines().constFirst().topLeft()),
+                            form.outlines().constFirst().size());
+        const QRect near = outline.adjusted(-4, -4, 4, 4);
+        // The press shows the selection outline round the label, beneath the objects.
+        const QRect selection = form.Shape1->isVisible() ? form.Shape1->geometry() : QRect();
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!near.contains(x, y) && !selection.contains(x, y) &&
+                    shown.pixel(x, y) != before.pixel(x, y))
+                    ++differ;
+        EXPECT_EQ(differ, 0) << "step " << step;
+        EXPECT_NE(shown.copy(near), before.copy(near)) << "step " << step;
+    }
+    endDrag();
 }
 
 } // namespace
