@@ -8,6 +8,7 @@
 //   view, until painted (goal: 8,000 within 2x of 1,000).
 #include "app/app.h"
 #include "designer/form1.h"
+#include "panel/form2.h"
 #include "shell/mdiform1.h"
 #include "system/services.h"
 #include "toolkit/accessiblefactory.h"
@@ -68,7 +69,15 @@ struct Designer
 void BM_AddThenPress(benchmark::State &state)
 {
     constexpr int kAdds = 1200, kPart = 200;
-    double first = 0, last = 0;
+    double first = 0, last = 0, refreshFirst = 0, refreshLast = 0;
+    // What the objects list's rebuild (which every Add runs, as the panel's `ref`) takes on its own.
+    const auto refresh = [](Designer &designer) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 10; ++i)
+            designer.app->form2().ref();
+        return clock.nsecsElapsed() / 1e7;
+    };
     for (auto _ : state) {
         Designer designer;
         Form1 &f = designer.form();
@@ -78,8 +87,13 @@ void BM_AddThenPress(benchmark::State &state)
             f.t.setText(QStringLiteral("6"));
             StyleButton *added = f.Command1.find(f.Command1.UBound());
             designer.pressAndRelease(added->geometry().center());
-            designer.settle();
+            if (state.range(0) != 0)
+                designer.settle();
             const double ms = clock.nsecsElapsed() / 1e6;
+            if (i == kPart)
+                refreshFirst = refresh(designer);
+            if (i == kAdds)
+                refreshLast = refresh(designer);
             if (i <= kPart)
                 first += ms;
             else if (i > kAdds - kPart)
@@ -91,6 +105,8 @@ void BM_AddThenPress(benchmark::State &state)
     state.counters["first200_ms"] = first / state.iterations();
     state.counters["last200_ms"] = last / state.iterations();
     state.counters["last_over_first"] = last / first;
+    state.counters["list_rebuild_at200_ms"] = refreshFirst;
+    state.counters["list_rebuild_at1200_ms"] = refreshLast;
 }
 
 // Objects of four kinds spread over the page, made as a load makes them.
@@ -176,6 +192,6 @@ void BM_DragOutlineStep(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_AddThenPress)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddThenPress)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessibleChildren)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragOutlineStep)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
