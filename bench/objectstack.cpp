@@ -141,14 +141,24 @@ void BM_AccessibleChildren(benchmark::State &state)
     fillPage(f, int(state.range(0)));
     designer.settle();
     QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&f);
-    int found = 0;
-    for (auto _ : state) {
-        found = 0;
+    const auto walk = [page] {
+        int found = 0;
         const int count = page->childCount();
         for (int i = 0; i < count; ++i)
             if (QAccessibleInterface *child = page->child(i); child && page->indexOfChild(child) == i)
                 ++found;
-    }
+        return found;
+    };
+    // The objects' faces are made at the first walk, as a client's first look makes them.
+    state.counters["first_walk_ms"] = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        (void)walk();
+        return clock.nsecsElapsed() / 1e6;
+    }();
+    int found = 0;
+    for (auto _ : state)
+        found = walk();
     if (found < state.range(0))
         state.SkipWithError("the page's face does not list every object");
     state.SetItemsProcessed(state.iterations() * state.range(0));

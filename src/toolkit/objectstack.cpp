@@ -478,8 +478,8 @@ QWidget *ObjectStack::pageWidget(int index) const
 int ObjectStack::pageWidgetIndex(const QWidget &widget) const
 {
     knowPageWidgets();
-    if (contains(widget))
-        return int(m_beneath.size()) + positionOf(widget);
+    if (const int position = positionOf(widget); position >= 0)
+        return int(m_beneath.size()) + position;
     if (const qsizetype i = m_beneath.indexOf(&widget); i >= 0)
         return int(i);
     if (const qsizetype i = m_above.indexOf(&widget); i >= 0)

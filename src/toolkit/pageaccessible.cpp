@@ -4,11 +4,9 @@
 
 namespace plendra {
 
-PageAccessible::PageAccessible(QWidget *page) : QAccessibleWidget(page, QAccessible::Client) {}
-
-ObjectStack *PageAccessible::stack() const
+PageAccessible::PageAccessible(QWidget *page)
+    : QAccessibleWidget(page, QAccessible::Client), m_stack(ObjectStack::ofPage(*page))
 {
-    return widget() ? ObjectStack::ofPage(*widget()) : nullptr;
 }
 
 int PageAccessible::childCount() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace plendra {
 
@@ -18,7 +19,9 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
 
 private:
-    ObjectStack *stack() const;
+    ObjectStack *stack() const { return m_stack; }
+
+    QPointer<ObjectStack> m_stack; // found once: the page holds it for its whole life
 };
 
 } // namespace plendra
