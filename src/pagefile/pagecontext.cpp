@@ -111,12 +111,6 @@ void PageContext::setObjectShown(QWidget &object, bool shown) const
     object.setVisible(shown);
 }
 
-void PageContext::recordRead() const
-{
-    if (m_heldShows)
-        m_heldShows->rounds.widgetDone();
-}
-
 void PageContext::holdObjectShows() const
 {
     m_heldShows = std::make_shared<HeldShows>();

@@ -84,10 +84,8 @@ PageReader::Outcome PageReader::readPage(const QByteArray &bytes) const
         return Outcome::NotAPage;
     if (objects > kMostPageObjects)
         return Outcome::TooManyObjects;
-    for (RecordFields &record : records) {
+    for (RecordFields &record : records)
         readRecord(std::move(record));
-        m_page.recordRead();
-    }
     return Outcome::Read;
 }
 
