@@ -91,9 +91,10 @@ void ObjectLayer::remask()
     QList<QRegion> parts;
     parts.reserve(members);
     for (QObject *child : children()) {
-        const auto entry = m_stack->m_entries.constFind(child);
-        if (entry == m_stack->m_entries.cend() || entry->layer != this)
+        const auto entry = m_stack->m_entries.find(child);
+        if (entry == m_stack->m_entries.end() || entry->layer != this)
             continue; // on its way out
+        entry->masked = static_cast<QWidget *>(child)->geometry();
         if (QRegion shape = pressShapeOf(*static_cast<QWidget *>(child)); !shape.isEmpty())
             parts.append(std::move(shape));
     }
@@ -660,7 +661,9 @@ bool ObjectStack::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         if (const auto entry = m_entries.constFind(watched); entry != m_entries.cend() && entry->layer) {
-            layerChanged(*entry->layer);
+            const bool moved = type == QEvent::Move || type == QEvent::Resize;
+            if (!moved || entry->masked != static_cast<QWidget *>(watched)->geometry())
+                layerChanged(*entry->layer);
         } else {
             // A piece of furniture: its cut-outs follow it.
             m_pending = true;

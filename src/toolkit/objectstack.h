@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -107,6 +108,9 @@ private:
         ObjectLayer *layer = nullptr;
         qint64 stamp = 0; // higher is above; furniture has stamps too
         quint64 made = 0; // the order objects came in, for Tab
+        // Where it stood when its layer's mask was last made: a page shown sends each object the moves
+        // and sizes it had while hidden, most of them no change at all.
+        QRect masked;
     };
     struct Furniture
     {
