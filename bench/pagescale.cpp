@@ -11,18 +11,23 @@
 // - switch: the page manager's list between two pages of that size (the page saved, unloaded, the
 //   other loaded, painted and the unloaded objects dropped).
 //
+// - switch away at the bound: from a page of as many objects as a page holds to an empty one, with the
+//   layers' masks made as usual and with masks turned off (the baseline: what the masks add).
+//
 // Beside them, the baseline of the same run: plain Qt widgets of the objects' kinds, placed as the
 // objects are, made on a hidden page in a window of the same size and shown once, until painted and
 // their posted events handled. Qt itself is not linear there: each widget shown posts itself a repaint,
 // and for each one Qt looks through every sibling stacked above it, so a page of many widgets off the
 // window's area costs square time in their number. The same widgets in groups of 128 (one plain widget
-// as large as the page holding each group) are what the page's layers do with its objects.
+// as large as the page holding each group) are how a page's stack packs its objects.
 #include "app/app.h"
 #include "designer/form1.h"
+#include "pagefile/pagebound.h"
 #include "shell/form12.h"
 #include "shell/mdiform1.h"
 #include "support/mixedpage.h"
 #include "system/services.h"
+#include "toolkit/objectstack.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,13 +47,13 @@ struct Project
     QTemporaryDir folder;
     std::unique_ptr<App> app;
 
-    explicit Project(int objects)
+    explicit Project(int objects, int pages = 2)
     {
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
         app = std::make_unique<App>(makeRealServices());
         Form1 &f = app->form1();
         f.Pat.setText(folder.path());
-        for (int page = 1; page <= 2; ++page) {
+        for (int page = 1; page <= pages; ++page) {
             f.page.assign(QString::number(page));
             f.LoadOpen();
             bench::buildMixedPage(f, objects, bench::Placement::Grid);
@@ -122,6 +127,21 @@ void BM_PageSwitch(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_SwitchAwayAtTheBound(benchmark::State &state)
+{
+    Project project(kMostPageObjects, 1);
+    project.form().objectStack().setMasksEnabled(state.range(0) != 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        project.show("1");
+        state.ResumeTiming();
+        project.show("3");
+    }
+    if (project.form().Command1.Count() != 1)
+        state.SkipWithError("the page did not unload");
+    state.SetLabel(state.range(0) ? "masks made" : "masks off");
+}
+
 // Plain widgets of the page's kinds in the grid the pages above use, shown once on a page in view.
 void showPlainWidgetsOnce(benchmark::State &state, int group)
 {
@@ -178,3 +198,9 @@ BENCHMARK(BM_PlainWidgetsInGroupsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->U
 BENCHMARK(BM_PageLoad)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchAwayAtTheBound)
+    ->ArgName("masks")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);

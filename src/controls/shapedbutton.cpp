@@ -2,7 +2,6 @@
 
 #include "controls/storedvalues.h"
 #include "toolkit/keys.h"
-#include "toolkit/objectlayers.h"
 #include "toolkit/shownpart.h"
 #include "toolkit/twips.h"
 
@@ -535,16 +534,15 @@ void ShapedButton::updateShape()
         shape += m_lblCaption->geometry();
     if (shape.isEmpty()) {
         // An empty mask would mean no mask at all; the control is then simply not there for the mouse.
-        setAttribute(Qt::WA_TransparentForMouseEvents, true);
         setAttribute(Qt::WA_OpaquePaintEvent, false);
-        clearMask();
+        setShape(QRegion());
+        setPressThrough(true);
     } else {
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
         // Every pixel of the shape is painted: Qt paints nothing the shape covers.
         setAttribute(Qt::WA_OpaquePaintEvent, true);
-        setMask(shape);
+        setShape(shape);
+        setPressThrough(false);
     }
-    ObjectLayers::reshaped(*this);
     update();
 }
 

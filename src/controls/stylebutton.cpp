@@ -2,7 +2,7 @@
 
 #include "controls/buttonpainter.h"
 #include "toolkit/controlevents.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -514,8 +514,7 @@ void StyleButton::resizeSteps()
     m_focusRect = f;
     layoutFace();
     m_windowRegion = ButtonPainter::BuildButtonRegion(m_buttonType, m_faceWidth, m_faceHeight);
-    setMask(m_windowRegion);
-    ObjectLayers::reshaped(*this);
+    setShape(m_windowRegion);
     update();
     if (m_faceHeight != 0)
         paintUp();
@@ -582,11 +581,13 @@ void StyleButton::CaptureParentBackground()
     QImage copy = m_backgroundCopy;
     {
         QPainter painter(&copy);
-        // On a page, the button's layer lies on the page at its origin: the page and every widget
-        // beneath the button, in whatever layer, are what shows through.
-        QWidget *host = ObjectLayers::layerOf(*this) ? p->parentWidget() : p;
+        // On a page, the page and every widget stacked beneath the button are what shows through.
+        const ObjectStack *stack = ObjectStack::of(*this);
+        QWidget *host = stack ? &stack->page() : p;
         host->render(&painter, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
-        for (QWidget *w : ObjectLayers::stacked(*host)) {
+        const QList<QWidget *> beneath =
+            stack ? stack->pageWidgets() : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *w : beneath) {
             if (w == this)
                 break;
             if (w->isWindow() || w->isHidden() || !w->geometry().intersects(area))

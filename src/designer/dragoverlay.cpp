@@ -12,7 +12,6 @@ DragOverlay::DragOverlay(QWidget *page) : QWidget(page)
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(page->rect());
     page->installEventFilter(this);
-    raise();
     show();
 }
 
@@ -20,8 +19,10 @@ void DragOverlay::toggle(const QRect &screenRect)
 {
     if (!m_outlines.removeOne(screenRect))
         m_outlines.append(screenRect);
-    raise();
-    update();
+    // Only the band the outline covers is painted again: the rest of the page is as it was.
+    const QRect outline = QRect(mapFromGlobal(screenRect.topLeft()), screenRect.size()).normalized();
+    update(QRegion(outline.adjusted(-kReach, -kReach, kReach, kReach)) -
+           QRegion(outline.adjusted(kReach, kReach, -kReach, -kReach)));
 }
 
 bool DragOverlay::eventFilter(QObject *watched, QEvent *event)
@@ -38,7 +39,7 @@ void DragOverlay::paintEvent(QPaintEvent *)
     QPainter p(this);
     // White under difference inverts the page below the pen, like the classic inverting outline.
     p.setCompositionMode(QPainter::CompositionMode_Difference);
-    p.setPen(QPen(Qt::white, 2));
+    p.setPen(QPen(Qt::white, kPenWidth));
     p.setBrush(Qt::NoBrush);
     for (const QRect &r : m_outlines) {
         const QPoint topLeft = mapFromGlobal(r.topLeft());

@@ -23,6 +23,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int kPenWidth = 2;
+    // How far the pen reaches from the outline's rectangle, either way, with a pixel to spare.
+    static constexpr int kReach = kPenWidth + 1;
+
     QList<QRect> m_outlines;
 };
 

@@ -6,6 +6,7 @@
 #include "designer/elementwiring.h"
 #include "designer/selectionsteps.h"
 #include "designer/usercontrol1.h"
+#include "objects/objectkind.h"
 #include "objects/objecttemplates.h"
 #include "pagefile/pagefile.h"
 #include "pagefile/pagewriter.h"
@@ -17,7 +18,7 @@
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 #include "toolkit/twips.h"
 
 #include <QCheckBox>
@@ -83,44 +84,34 @@ Form1::Form1(App &app, QWidget *parent)
     setAutoFillBackground(true);
     setBackColor(m_backColor);
     m_selectionSteps = std::make_unique<SelectionSteps>(app);
-    placeObjectsInLayers();
+    stackObjects();
     buildPage();
     dressObjectTemplates(*this);
     wireBoxes();
     wireSelection();
     wirePageInput();
     m_overlay = new DragOverlay(this);
+    // The handles and the drag outline stand above the objects, each handle in its place in the
+    // stacking from when it last came to the front.
+    for (int i = 0; i < 8; ++i)
+        m_stack->addFurniture(*picHandle.find(i));
+    m_stack->addFurniture(*m_overlay, true);
 }
 
 Form1::~Form1() = default;
 
-// Each object the page loads is made in the page's top layer (see ObjectLayers); the templates stay
-// on the page itself, hidden.
-void Form1::placeObjectsInLayers()
+// Each object the page loads goes on top of the page's stack; the templates stay on the page itself,
+// hidden.
+void Form1::stackObjects()
 {
-    m_layers = new ObjectLayers(*this);
-    const auto front = [layers = m_layers] { return layers->front(); };
-    Command1.placeElementsWith(front);
-    Label1.placeElementsWith(front);
-    txt.placeElementsWith(front);
-    pic.placeElementsWith(front);
-    gif.placeElementsWith(front);
-    Picture2.placeElementsWith(front);
-    web.placeElementsWith(front);
-    Picture3.placeElementsWith(front);
-    rt.placeElementsWith(front);
-    File.placeElementsWith(front);
-    o.placeElementsWith(front);
-    lnk.placeElementsWith(front);
-    Scroll1.placeElementsWith(front);
-    Shaper1.placeElementsWith(front);
-    imageover.placeElementsWith(front);
-    GradientLabel1.placeElementsWith(front);
+    m_stack = new ObjectStack(*this);
+    for (const ObjectKind *kind : objectKinds())
+        kind->stackElements(*this, *m_stack);
 }
 
-ObjectLayers &Form1::objectLayers() const
+ObjectStack &Form1::objectStack() const
 {
-    return *m_layers;
+    return *m_stack;
 }
 
 void Form1::buildPage()

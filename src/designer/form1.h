@@ -35,7 +35,7 @@ namespace plendra {
 
 class App;
 class DragOverlay;
-class ObjectLayers;
+class ObjectStack;
 class PageFile;
 class SelectionSteps;
 class UserControl1;
@@ -208,8 +208,8 @@ public:
     void FRAMES();
     void actioc(const QString &StringToExe);
     SelectionSteps &selectionSteps() { return *m_selectionSteps; }
-    // The layers the page's objects are held in.
-    ObjectLayers &objectLayers() const;
+    // The page's objects as one stack: their stacking, Tab order, the object at a point.
+    ObjectStack &objectStack() const;
     // True while a web view's selection shows its settings in the panel: the panel's option and
     // address-bar commands then leave the view as it is.
     bool fillingWebView() const { return m_fillingWebView; }
@@ -294,7 +294,7 @@ protected:
 
 private:
     void buildPage();
-    void placeObjectsInLayers();
+    void stackObjects();
     void runCommand(const QString &name, void (Form1::*command)());
     void wireBoxes();
     void DrawDragRect();
@@ -344,7 +344,7 @@ private:
     plendra::Picture m_picture;
     int m_drawWidth = 1;
     std::unique_ptr<SelectionSteps> m_selectionSteps;
-    ObjectLayers *m_layers = nullptr; // a child of the page
+    ObjectStack *m_stack = nullptr; // a child of the page
     bool m_fillingWebView = false;
     Status m_lastOpen;
     bool m_pagePress = false;   // a left press on the bare page, awaiting its release (Form_Click)

@@ -8,6 +8,7 @@
 #include "shell/form10.h"
 #include "system/numbers.h"
 #include "toolkit/keys.h"
+#include "toolkit/objectstack.h"
 #include "toolkit/twips.h"
 
 #include <QKeyEvent>
@@ -219,7 +220,7 @@ void Form1::ShowHandles(bool bShowHandles)
         if (PictureBox *h = picHandle.find(i)) {
             h->setVisible(bShowHandles);
             if (bShowHandles)
-                h->raise();
+                m_stack->furnitureToFront(*h);
         }
     }
 }

@@ -13,7 +13,7 @@
 #include "toolkit/controlevents.h"
 #include "toolkit/frame.h"
 #include "toolkit/keys.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ void Form1::mousePressEvent(QMouseEvent *event)
 
 void Form1::Form_MouseDown(int Button, int, float X, float Y)
 {
-    for (QWidget *w : ObjectLayers::stacked(*this)) {
+    for (QWidget *w : m_stack->pageWidgets()) {
         auto *ctl = dynamic_cast<Control *>(w);
         if (!ctl || w->isHidden())
             continue;

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "toolkit/objectstack.h"
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ void SelectionSteps::bringHandlesToFront()
     Form1 &page = m_app.form1();
     for (int i = 0; i < 8; ++i)
         if (PictureBox *h = page.picHandle.find(i))
-            h->raise();
+            page.objectStack().furnitureToFront(*h);
 }
 
 } // namespace plendra

@@ -2,7 +2,7 @@
 
 #include "toolkit/colors.h"
 #include "toolkit/keys.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
@@ -60,9 +60,9 @@ void UserControl1::setBoundControl(Control *ctl)
         return;
     // The resizer lives in the bound control's container; the window itself is its own container.
     QWidget *container = ctl->widget() == parentWidget() ? parentWidget() : ctl->widget()->parentWidget();
-    // A page object's layer is the page's: the resizer stays on the page, above every layer.
-    if (container && qobject_cast<ObjectLayer *>(container))
-        container = container->parentWidget();
+    // A page object is one of the page's: the resizer stays on the page.
+    if (const ObjectStack *stack = ObjectStack::of(*ctl->widget()))
+        container = &stack->page();
     if (container && container != parentWidget()) {
         const bool shown = Visible();
         setParent(container);

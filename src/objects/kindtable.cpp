@@ -30,6 +30,11 @@ public:
         return static_cast<Control *>(r.value());
     }
     Status unload(Form1 &form, int index) const override { return (form.*m_array).unload(index); }
+    void clear(Form1 &form) const override { (form.*m_array).clear(); }
+    void stackElements(Form1 &form, ObjectStack &stack) const override
+    {
+        (form.*m_array).placeElementsIn(stack);
+    }
     std::vector<int> indexes(const Form1 &form) const override { return (form.*m_array).loadedIndexes(); }
 
     void carry(Control &slot, const Control &last, const std::function<void()> &files) const override

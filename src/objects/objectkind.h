@@ -15,6 +15,7 @@ namespace plendra {
 
 class Control;
 class Form1;
+class ObjectStack;
 
 // A file an object keeps in the data folder under its page and index.
 struct ObjectFileRole
@@ -47,6 +48,10 @@ public:
     virtual Control *find(const Form1 &form, int index) const = 0;
     virtual Result<Control *> load(Form1 &form, int index) const = 0;
     virtual Status unload(Form1 &form, int index) const = 0;
+    // Every element but the template, together.
+    virtual void clear(Form1 &form) const = 0;
+    // Loaded elements go on top of `stack`.
+    virtual void stackElements(Form1 &form, ObjectStack &stack) const = 0;
     virtual std::vector<int> indexes(const Form1 &form) const = 0;
 
     // Delete: the slot takes the last element's settings; `files` runs the file steps at the place

@@ -1,17 +1,15 @@
 #include "pagefile/pagebound.h"
 
-#include "designer/form1.h"
+#include "objects/objectkind.h"
 
 namespace plendra {
 
 int pageObjectCount(const Form1 &f)
 {
-    const int elements = f.Command1.Count() + f.Label1.Count() + f.txt.Count() + f.Picture2.Count() +
-                         f.pic.Count() + f.File.Count() + f.lnk.Count() + f.rt.Count() + f.web.Count() +
-                         f.Picture3.Count() + f.gif.Count() + f.o.Count() + f.Scroll1.Count() +
-                         f.Shaper1.Count() + f.imageover.Count() + f.GradientLabel1.Count();
-    constexpr int kKinds = 16;
-    return elements - kKinds;
+    int objects = 0;
+    for (const ObjectKind *kind : objectKinds())
+        objects += kind->count(f) - 1; // the template is no object
+    return objects;
 }
 
 } // namespace plendra

@@ -2,7 +2,7 @@
 
 #include "designer/form1.h"
 #include "system/paths.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,16 +111,10 @@ void PageContext::setObjectShown(QWidget &object, bool shown) const
     object.setVisible(shown);
 }
 
-void PageContext::recordRead() const
-{
-    if (m_heldShows)
-        m_heldShows->rounds.widgetDone();
-}
-
 void PageContext::holdObjectShows() const
 {
     m_heldShows = std::make_shared<HeldShows>();
-    m_form.objectLayers().holdMasks();
+    m_form.objectStack().holdMasks();
     if (m_form.isVisible()) {
         m_heldShows->pageHidden = true;
         QWidget *focused = QApplication::focusWidget();
@@ -136,14 +130,14 @@ void PageContext::showHeldObjects() const
         return;
     const HeldShows held = *m_heldShows;
     m_heldShows.reset();
+    // Presses find the page's objects from its first show on.
+    m_form.objectStack().releaseMasks();
     if (held.pageHidden) {
         m_form.show();
         // The focus the hide took away, where it was.
         if (held.focused && held.focused->isVisible())
             held.focused->setFocus();
     }
-    // Once the page has shown its objects and moved them into place.
-    m_form.objectLayers().remaskHeld();
 }
 
 } // namespace plendra

@@ -5,7 +5,6 @@
 #include "system/picture.h"
 #include "system/readbudget.h"
 #include "system/result.h"
-#include "toolkit/manywidgets.h"
 
 #include <QPointer>
 #include <QSet>
@@ -81,9 +80,6 @@ public:
     // Whether the rich text file at `path` fits in what is left for rich texts; it is counted if it
     // does. Always true without budgets.
     bool mayReadRichText(const QString &path) const;
-    // Told after each record while shows are held: the events the records' objects posted are handled
-    // every few objects (see `EventRounds`).
-    void recordRead() const;
 
 private:
     // Whether the data folder may hold `name`: false only when no entry there has that name in any
@@ -100,7 +96,6 @@ private:
     {
         bool pageHidden = false;
         QPointer<QWidget> focused; // in the page as it was hidden
-        EventRounds rounds;
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
     mutable std::shared_ptr<FileBudgets> m_budgets; // shared by the copies, as the shows are

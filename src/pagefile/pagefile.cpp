@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "objects/objectkind.h"
 #include "pagefile/pagebound.h"
 #include "pagefile/pagecontext.h"
 #include "pagefile/pagereader.h"
@@ -13,10 +14,12 @@
 #include "system/fileops.h"
 #include "system/paths.h"
 #include "toolkit/listview.h"
+#include "toolkit/objectstack.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QToolBar>
 
 namespace plendra {
@@ -85,6 +88,11 @@ Status PageFile::save()
 
 void PageFile::loadOpen()
 {
+    // Nothing that follows a change of the stack is done while the old objects go and the new ones come:
+    // once, at the end (before the page is shown again, when it is read).
+    ObjectStack &stack = m_form.objectStack();
+    stack.holdMasks();
+    const QScopeGuard released([&stack] { stack.releaseMasks(); });
     m_app.form16().l->ClearItems();
     removeObjects(m_form);
 
@@ -146,22 +154,8 @@ void PageFile::picpath(Image &pic, const QString &)
 
 void PageFile::removeObjects(Form1 &f)
 {
-    f.txt.clear();
-    f.Command1.clear();
-    f.GradientLabel1.clear();
-    f.Label1.clear();
-    f.pic.clear();
-    f.Picture2.clear();
-    f.File.clear();
-    f.gif.clear();
-    f.o.clear();
-    f.lnk.clear();
-    f.rt.clear();
-    f.Shaper1.clear();
-    f.Picture3.clear();
-    f.imageover.clear();
-    f.Scroll1.clear();
-    f.web.clear();
+    for (const ObjectKind *kind : objectKinds())
+        kind->clear(f);
 }
 
 // The bar that saves and turns pages stays with the project whatever its page holds: a page that is

@@ -84,10 +84,8 @@ PageReader::Outcome PageReader::readPage(const QByteArray &bytes) const
         return Outcome::TooManyObjects;
     // Then each record is read and made into its object before the next is read.
     FieldReader reader(bytes);
-    while (auto record = reader.readRecord(14)) {
+    while (auto record = reader.readRecord(14))
         readRecord(RecordFields(std::move(*record)));
-        m_page.recordRead();
-    }
     return Outcome::Read;
 }
 

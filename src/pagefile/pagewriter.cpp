@@ -1,8 +1,11 @@
 #include "pagefile/pagewriter.h"
 
 #include "designer/form1.h"
+#include "designer/kindcodes.h"
+#include "objects/objectkind.h"
 #include "pagefile/buttonrecords.h"
 #include "pagefile/linkshaperecords.h"
+#include "pagefile/pagebound.h"
 #include "pagefile/pagerecords.h"
 #include "pagefile/textrecords.h"
 #include "pagefile/viewrecords.h"
@@ -12,11 +15,37 @@ namespace plendra {
 
 namespace {
 
-template <typename T, typename Write> void writeArray(SeqWriter &w, const ControlArray<T> &array, Write write)
+template <typename T, auto Write> void writeRecord(SeqWriter &w, Control &object)
 {
-    for (const auto &[index, element] : array)
-        if (index > 0)
-            write(w, *element);
+    Write(w, static_cast<T &>(object));
+}
+
+using RecordWriter = void (*)(SeqWriter &, Control &);
+
+// The page file keeps its objects' records kind by kind in this order, whatever the kind table's.
+const std::vector<std::pair<const ObjectKind *, RecordWriter>> &recordKinds()
+{
+    static const std::vector<std::pair<const ObjectKind *, RecordWriter>> kinds = {
+        {objectKindByCode(kind::Button), &writeRecord<StyleButton, &ButtonRecords::writeButton>},
+        {objectKindByCode(kind::Label), &writeRecord<Label, &TextRecords::writeLabel>},
+        {objectKindByCode(kind::TextBox), &writeRecord<TextBox, &TextRecords::writeTextBox>},
+        {objectKindByCode(kind::Flash), &writeRecord<PictureBox, &ViewRecords::writeFlashMovie>},
+        {objectKindByCode(kind::Picture), &writeRecord<Image, &ViewRecords::writePicture>},
+        {objectKindByCode(kind::FileList), &writeRecord<FileListBox, &ViewRecords::writeFileList>},
+        {objectKindByCode(kind::LinkLabel), &writeRecord<LinkLabel, &LinkShapeRecords::writeLinkLabel>},
+        {objectKindByCode(kind::RichText), &writeRecord<RichTextBox, &ViewRecords::writeRichText>},
+        {objectKindByCode(kind::Web), &writeRecord<PictureBox, &ViewRecords::writeWebView>},
+        {objectKindByCode(kind::Timer), &writeRecord<PictureBox, &ViewRecords::writeTimer>},
+        {objectKindByCode(kind::AnimatedPicture),
+         &writeRecord<PictureBox, &LinkShapeRecords::writeAnimatedPicture>},
+        {objectKindByCode(kind::Option), &writeRecord<OptionButton, &TextRecords::writeOptionButton>},
+        {objectKindByCode(kind::ScrollText), &writeRecord<Scroll, &LinkShapeRecords::writeScroll>},
+        {objectKindByCode(kind::Shape), &writeRecord<Shaper, &LinkShapeRecords::writeShape>},
+        {objectKindByCode(kind::PictureButton),
+         &writeRecord<ShapedButton, &ButtonRecords::writePictureButton>},
+        {objectKindByCode(kind::Gradient), &writeRecord<GradientLabel, &ButtonRecords::writeGradientLabel>},
+    };
+    return kinds;
 }
 
 // A generous guess of one object record's size, so the bytes are laid out once for most pages.
@@ -24,27 +53,10 @@ constexpr qsizetype kRecordBytes = 160;
 
 void writePage(SeqWriter &w, Form1 &f)
 {
-    const int records = f.Command1.Count() + f.Label1.Count() + f.txt.Count() + f.Picture2.Count() +
-                        f.pic.Count() + f.File.Count() + f.lnk.Count() + f.rt.Count() + f.web.Count() +
-                        f.Picture3.Count() + f.gif.Count() + f.o.Count() + f.Scroll1.Count() +
-                        f.Shaper1.Count() + f.imageover.Count() + f.GradientLabel1.Count();
-    w.reserve(kRecordBytes * (records + 2));
-    writeArray(w, f.Command1, &ButtonRecords::writeButton);
-    writeArray(w, f.Label1, &TextRecords::writeLabel);
-    writeArray(w, f.txt, &TextRecords::writeTextBox);
-    writeArray(w, f.Picture2, &ViewRecords::writeFlashMovie);
-    writeArray(w, f.pic, &ViewRecords::writePicture);
-    writeArray(w, f.File, &ViewRecords::writeFileList);
-    writeArray(w, f.lnk, &LinkShapeRecords::writeLinkLabel);
-    writeArray(w, f.rt, &ViewRecords::writeRichText);
-    writeArray(w, f.web, &ViewRecords::writeWebView);
-    writeArray(w, f.Picture3, &ViewRecords::writeTimer);
-    writeArray(w, f.gif, &LinkShapeRecords::writeAnimatedPicture);
-    writeArray(w, f.o, &TextRecords::writeOptionButton);
-    writeArray(w, f.Scroll1, &LinkShapeRecords::writeScroll);
-    writeArray(w, f.Shaper1, &LinkShapeRecords::writeShape);
-    writeArray(w, f.imageover, &ButtonRecords::writePictureButton);
-    writeArray(w, f.GradientLabel1, &ButtonRecords::writeGradientLabel);
+    w.reserve(kRecordBytes * (pageObjectCount(f) + 2));
+    for (const auto &[kind, write] : recordKinds())
+        for (const int index : kind->indexes(f))
+            write(w, *kind->find(f, index));
     PageRecords::writeLabel3(w, f);
     PageRecords::writeForm(w, f);
 }

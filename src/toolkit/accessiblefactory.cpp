@@ -1,8 +1,8 @@
 #include "toolkit/accessiblefactory.h"
 
-#include "toolkit/objectlayeraccessible.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 #include "toolkit/pageaccessible.h"
+#include "toolkit/stackedobjectaccessible.h"
 #include "toolkit/usercontrol.h"
 #include "toolkit/usercontrolaccessible.h"
 
@@ -12,14 +12,11 @@ namespace plendra {
 
 namespace {
 
-QAccessibleInterface *makeInterface(const QString &, QObject *object)
+// The object whose own face Qt is being asked for, to be given the page as its parent.
+QObject *g_ownFaceOf = nullptr;
+
+QAccessibleInterface *ownFace(QObject *object)
 {
-    // Qt asks once per class of the object's ancestry; the first answer is taken.
-    if (auto *layer = qobject_cast<ObjectLayer *>(object))
-        return new ObjectLayerAccessible(layer);
-    if (object && object->isWidgetType() &&
-        object->findChild<ObjectLayers *>(QString(), Qt::FindDirectChildrenOnly))
-        return new PageAccessible(static_cast<QWidget *>(object));
     auto *control = qobject_cast<UserControl *>(object);
     if (!control)
         return nullptr;
@@ -27,6 +24,26 @@ QAccessibleInterface *makeInterface(const QString &, QObject *object)
     if (face)
         control->setProperty(kAccessibleMade, true);
     return face;
+}
+
+QAccessibleInterface *makeInterface(const QString &, QObject *object)
+{
+    // Qt asks once per class of the object's ancestry; the first answer is taken.
+    if (!object || !object->isWidgetType() || object == g_ownFaceOf)
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (ObjectStack::of(*widget)) {
+        // The face the object would have anywhere else, under the page.
+        if (QAccessibleInterface *face = ownFace(object))
+            return new StackedObjectAccessible(widget, face);
+        g_ownFaceOf = object;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+        g_ownFaceOf = nullptr;
+        return face ? new StackedObjectAccessible(widget, face) : nullptr;
+    }
+    if (ObjectStack::ofPage(*widget))
+        return new PageAccessible(widget);
+    return ownFace(object);
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 
 #include "toolkit/controlevents.h"
 #include "toolkit/controllook.h"
-#include "toolkit/objectlayers.h"
+#include "toolkit/objectstack.h"
 #include "toolkit/twips.h"
 
 #include <QCursor>
 #include <QMdiSubWindow>
+#include <QRegion>
 #include <QWidget>
 
 namespace plendra {
@@ -162,26 +163,40 @@ void Control::setMousePointer(int pointer)
 
 void Control::ZOrder(int position)
 {
-    if (ObjectLayer *layer = ObjectLayers::layerOf(*m_self)) {
-        ObjectLayers *layers = layer->layers();
-        if (layers) {
-            if (position == 0)
-                layers->bringToFront(*m_self);
-            else
-                layers->sendToBack(*m_self);
-            return;
-        }
+    const QWidget *parent = m_self->parentWidget();
+    ObjectStack *stack = ObjectStack::of(*m_self);
+    if (!stack && parent)
+        stack = ObjectStack::ofPage(*parent);
+    if (stack) {
+        if (position == 0)
+            stack->bringToFront(*m_self);
+        else
+            stack->sendToBack(*m_self);
+        return;
     }
     if (position == 0) {
-        // A control just made is already in front: Qt's raise would still search every sibling, twice,
-        // and a page loading thousands of objects, each brought to the front, would load in square time.
-        const QWidget *parent = m_self->parentWidget();
+        // A control just made is already in front: Qt's raise would still search every sibling, twice.
         if (parent && parent->children().constLast() == m_self)
             return;
         m_self->raise();
     } else {
         m_self->lower();
     }
+}
+
+void Control::setShape(const QRegion &shape)
+{
+    if (shape.isEmpty())
+        m_self->clearMask();
+    else
+        m_self->setMask(shape);
+    ObjectStack::reshaped(*m_self);
+}
+
+void Control::setPressThrough(bool through)
+{
+    m_self->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    ObjectStack::reshaped(*m_self);
 }
 
 void Control::copySettingsFrom(const Control &other)

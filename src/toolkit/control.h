@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QRegion;
 class QWidget;
 
 namespace plendra {
@@ -61,8 +62,15 @@ public:
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int pointer);
 
-    // 0 brings the control to the front of its container, 1 sends it to the back.
+    // 0 brings the control to the front of its container, 1 sends it to the back. On a page, its
+    // objects' stack does it.
     void ZOrder(int position = 0);
+
+    // Where the control shows and takes presses: `shape` within its rectangle, or the whole rectangle
+    // for an empty one. Presses pass through a control that lets them through, wherever they land. A
+    // control changes either only here: a page's stack of objects follows them.
+    void setShape(const QRegion &shape);
+    void setPressThrough(bool through);
 
     // Copies every setting of `other` but its index; control arrays load new elements with it.
     // Subclasses copy their own settings and call this.

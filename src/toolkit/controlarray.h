@@ -5,6 +5,7 @@
 #include "system/result.h"
 #include "toolkit/control.h"
 #include "toolkit/manywidgets.h"
+#include "toolkit/objectstack.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,9 +51,9 @@ public:
 
     const QString &name() const { return m_name; }
 
-    // Where loaded elements are made, in place of the window itself (the page's layers); the template
-    // stays on the window.
-    void placeElementsWith(std::function<QWidget *()> parentFor) { m_parentFor = std::move(parentFor); }
+    // Loaded elements are objects of the page's stack, in place of children of the window itself; the
+    // template stays on the window.
+    void placeElementsIn(ObjectStack &stack) { m_stack = &stack; }
 
     // Element 0.
     T &base() const { return *m_elements.at(0); }
@@ -65,11 +66,13 @@ public:
             return errors::elementMissing(m_name, index);
         if (m_elements.count(index))
             return errors::alreadyLoaded(m_name);
-        T *e = m_factory(m_parentFor ? m_parentFor() : m_parent);
+        T *e = m_factory(m_stack ? &m_stack->placeForNew() : m_parent);
         e->setObjectName(m_name);
         e->copySettingsFrom(base());
         e->setIndex(index);
         e->hide();
+        if (m_stack)
+            m_stack->add(*e);
         m_elements.emplace(index, e);
         return e;
     }
@@ -87,6 +90,8 @@ public:
             return errors::elementMissing(m_name, index);
         T *e = it->second;
         m_elements.erase(it);
+        if (m_stack)
+            m_stack->remove(*e);
         e->hide();
         e->deleteLater();
         return {};
@@ -96,10 +101,14 @@ public:
     void clear()
     {
         std::vector<QWidget *> unloaded;
-        for (auto it = std::next(m_elements.begin()); it != m_elements.end(); it = m_elements.erase(it)) {
-            it->second->hide();
+        unloaded.reserve(m_elements.size());
+        for (auto it = std::next(m_elements.begin()); it != m_elements.end(); it = m_elements.erase(it))
             unloaded.push_back(it->second);
-        }
+        // Off the stack at once, so the hides below change nothing there.
+        if (m_stack)
+            m_stack->removeAll(unloaded);
+        for (QWidget *e : unloaded)
+            e->hide();
         deleteTogetherLater(unloaded);
     }
 
@@ -145,7 +154,7 @@ private:
     static T *defaultFactory(QWidget *parent) { return new T(parent); }
 
     QWidget *m_parent;
-    std::function<QWidget *()> m_parentFor;
+    QPointer<ObjectStack> m_stack;
     QString m_name;
     Factory m_factory;
     std::map<int, T *> m_elements; // owned by m_parent through Qt's parent chain

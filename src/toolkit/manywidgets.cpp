@@ -1,6 +1,5 @@
 #include "toolkit/manywidgets.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
 
@@ -25,23 +24,12 @@ private:
     std::vector<QPointer<QWidget>> m_widgets;
 };
 
-// Widgets made or shown between two rounds of their waiting events.
-constexpr int kWidgetsPerRound = 64;
-
 } // namespace
 
 void deleteTogetherLater(const std::vector<QWidget *> &widgets)
 {
     if (!widgets.empty())
         (new DeletedTogether(widgets))->deleteLater();
-}
-
-void EventRounds::widgetDone()
-{
-    if (++m_sinceHandled < kWidgetsPerRound)
-        return;
-    m_sinceHandled = 0;
-    QCoreApplication::sendPostedEvents();
 }
 
 void paintBackground(QWidget *widget, const QRect &area)

@@ -1,41 +1,37 @@
 #include "toolkit/pageaccessible.h"
 
-#include "toolkit/objectlayers.h"
-
-#include <QFocusFrame>
-#include <QMenu>
+#include "toolkit/objectstack.h"
 
 namespace plendra {
 
-PageAccessible::PageAccessible(QWidget *page) : QAccessibleWidget(page, QAccessible::Client) {}
-
-// The widgets Qt lists as a widget's children, the layers' objects in the layers' place.
-QWidgetList PageAccessible::shownChildren() const
+PageAccessible::PageAccessible(QWidget *page)
+    : QAccessibleWidget(page, QAccessible::Client), m_stack(ObjectStack::ofPage(*page))
 {
-    QWidgetList children;
-    for (QWidget *w : ObjectLayers::stacked(*widget()))
-        if (!w->isWindow() && !qobject_cast<QFocusFrame *>(w) && !qobject_cast<QMenu *>(w))
-            children.append(w);
-    return children;
 }
 
 int PageAccessible::childCount() const
 {
-    return int(shownChildren().size());
+    const ObjectStack *s = stack();
+    return s ? s->pageWidgetCount() : QAccessibleWidget::childCount();
 }
 
 QAccessibleInterface *PageAccessible::child(int index) const
 {
-    const QWidgetList children = shownChildren();
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                 : nullptr;
+    const ObjectStack *s = stack();
+    if (!s)
+        return QAccessibleWidget::child(index);
+    QWidget *w = s->pageWidget(index);
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
 }
 
 int PageAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
+    const ObjectStack *s = stack();
+    if (!s)
+        return QAccessibleWidget::indexOfChild(child);
     if (!child || !child->object() || !child->object()->isWidgetType())
         return -1;
-    return int(shownChildren().indexOf(static_cast<QWidget *>(child->object())));
+    return s->pageWidgetIndex(*static_cast<const QWidget *>(child->object()));
 }
 
 } // namespace plendra

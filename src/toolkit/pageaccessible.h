@@ -1,10 +1,13 @@
-// The accessible face of a page whose objects are held in layers: its children are the objects
-// themselves, in stacking order, as if the page held them; the layers take no part.
+// The accessible face of a page that holds its objects in a stack: its children are its own controls and
+// its objects, each once, in stacking order, read from the stack as it is (nothing is listed per call).
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace plendra {
+
+class ObjectStack;
 
 class PageAccessible : public QAccessibleWidget
 {
@@ -16,7 +19,9 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
 
 private:
-    QWidgetList shownChildren() const;
+    ObjectStack *stack() const { return m_stack; }
+
+    QPointer<ObjectStack> m_stack; // found once: the page holds it for its whole life
 };
 
 } // namespace plendra

@@ -3,6 +3,7 @@
 #include "pagefiletest.h"
 
 #include "shell/mdiform1.h"
+#include "toolkit/objectstack.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -101,12 +102,9 @@ TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrN
     ASSERT_TRUE(f.Save().ok());
     app().mdiForm1().resize(1100, 800);
 
-    const auto childOrder = [&f] {
-        std::vector<QObject *> order;
-        for (QObject *child : f.children())
-            order.push_back(child);
-        return order;
-    };
+    // The page file keeps its records by kind: the objects stack as the labels, then the animated
+    // pictures, each kind by index.
+    const auto stacking = [&f] { return f.objectStack().objects(); };
     const auto expectAsSaved = [&](const char *when) {
         SCOPED_TRACE(when);
         const QImage shown = QGuiApplication::primaryScreen()->grabWindow(app().mdiForm1().winId()).toImage();
@@ -126,10 +124,15 @@ TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrN
     // Loaded while the designer is hidden, then the designer shown.
     f.page.setText(QStringLiteral("2"));
     f.page.setText(QStringLiteral("1"));
-    const std::vector<QObject *> loaded = childOrder();
+    const QList<QWidget *> loaded = stacking();
+    ASSERT_EQ(loaded.size(), 2 * kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+        EXPECT_EQ(loaded.at(i), f.Label1.find(i + 1)) << i;
+        EXPECT_EQ(loaded.at(kObjects + i), f.gif.find(i + 1)) << i;
+    }
     f.showDesigner();
     QApplication::processEvents();
-    EXPECT_EQ(childOrder(), loaded);
+    EXPECT_EQ(stacking(), loaded);
     expectAsSaved("shown after the load");
 
     // Loaded into the designer as it is shown.
@@ -137,6 +140,9 @@ TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrN
     QApplication::processEvents();
     f.page.setText(QStringLiteral("1"));
     QApplication::processEvents();
+    EXPECT_EQ(stacking().size(), 2 * kObjects);
+    EXPECT_EQ(stacking().constFirst(), f.Label1.find(1));
+    EXPECT_EQ(stacking().constLast(), f.gif.find(kObjects));
     expectAsSaved("loaded while shown");
 }
 

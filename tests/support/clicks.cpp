@@ -1,6 +1,7 @@
 #include "support/clicks.h"
 
 #include "toolkit/listview.h"
+#include "toolkit/objectstack.h"
 
 #include <QTest>
 #include <QWidget>
@@ -11,6 +12,9 @@ namespace plendra::test {
 
 QWidget *widgetAt(QWidget &host, QPoint point, QPoint &local)
 {
+    // As the window does before it routes a press: a page's stack makes what it has pending first.
+    for (ObjectStack *stack : host.window()->findChildren<ObjectStack *>())
+        stack->makePending();
     QWidget *w = host.childAt(point);
     if (!w)
         w = &host;

@@ -1,5 +1,5 @@
-// What an assistive client finds when it asks for an object's parent and the object lies in one of
-// the page's layers: the page itself, answered in the page's words, so the layers take no part.
+// The accessible face of one of a page's objects: the face Qt or the control gives it, but with the page
+// as its parent, whatever widget the page's stack packs it in.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -7,12 +7,13 @@
 
 namespace plendra {
 
-class ObjectLayer;
-
-class ObjectLayerAccessible : public QAccessibleInterface
+class StackedObjectAccessible : public QAccessibleInterface
 {
 public:
-    explicit ObjectLayerAccessible(ObjectLayer *layer);
+    // `face` is the object's own face; it is kept in Qt's list of faces under an id of its own, and let
+    // go with this one.
+    StackedObjectAccessible(QWidget *object, QAccessibleInterface *face);
+    ~StackedObjectAccessible() override;
 
     bool isValid() const override;
     QObject *object() const override;
@@ -30,11 +31,15 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
+    QColor foregroundColor() const override;
+    QColor backgroundColor() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    void virtual_hook(int id, void *data) override;
 
 private:
-    QAccessibleInterface *page() const;
-
-    QPointer<ObjectLayer> m_layer;
+    QPointer<QWidget> m_object;
+    QAccessibleInterface *m_face;
+    QAccessible::Id m_faceId;
 };
 
 } // namespace plendra
