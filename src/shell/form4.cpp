@@ -150,6 +150,8 @@ void Form4::registerFileType()
     desktop.comment = QStringLiteral("Plendra page");
     desktop.appName = QStringLiteral("Plendra");
     desktop.program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    // The start script that opens a page file lies beside the program, in the install and the build alike.
+    desktop.opener = joinPath(QFileInfo(desktop.program).absolutePath(), QStringLiteral("plendra-open"));
     desktop.iconFile = joinPath(m_app.programFolder(), QStringLiteral("ico.ico"));
     (void)m_app.registry().projectFileType(desktop);
 }
