@@ -18,7 +18,7 @@ const QString kSoundFilter = QStringLiteral("All sound Files|*.mp3;*.wma;*.wav;*
 } // namespace
 
 Form21::Form21(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), l(new FileListBox(this)),
+    : OwnedWindow(app, parent, Qt::Window | Qt::WindowStaysOnTopHint), l(new FileListBox(this)),
       Command1(new StyleButton(this)), Command2(new StyleButton(this)), m_app(app)
 {
     setObjectName(QStringLiteral("Form21"));

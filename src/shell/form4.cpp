@@ -217,7 +217,7 @@ void Form4::StyleButton9_Click()
 
 void Form4::StyleButton13_Click()
 {
-    m_app.form10().show();
+    m_app.form10().showModeless();
 }
 
 void Form4::StyleButton18_Click()

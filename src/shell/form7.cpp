@@ -51,11 +51,11 @@ Status onSelected(const ControlArray<T> &array, const HiddenBox &indexBox, F &&s
 } // namespace
 
 Form7::Form7(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), Text1(new TextBox(this)), n(new Label(this)),
-      Label1(new Label(this)), Combo1(new ComboBox(this)), Option1(new OptionButton(this)),
-      Option2(new OptionButton(this)), Option3(new OptionButton(this)), Command1(new StyleButton(this)),
-      Command2(new StyleButton(this)), Command3(new StyleButton(this)), Command4(new StyleButton(this)),
-      Command5(new StyleButton(this)), m_app(app)
+    : OwnedWindow(app, parent, Qt::Window | Qt::WindowStaysOnTopHint), Text1(new TextBox(this)),
+      n(new Label(this)), Label1(new Label(this)), Combo1(new ComboBox(this)),
+      Option1(new OptionButton(this)), Option2(new OptionButton(this)), Option3(new OptionButton(this)),
+      Command1(new StyleButton(this)), Command2(new StyleButton(this)), Command3(new StyleButton(this)),
+      Command4(new StyleButton(this)), Command5(new StyleButton(this)), m_app(app)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Multiline Text Editor"));

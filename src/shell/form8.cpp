@@ -54,7 +54,7 @@ void spinner(UpDown *u)
 } // namespace
 
 Form8::Form8(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), Check1(nullptr), Check2(nullptr), m_app(app)
+    : OwnedWindow(app, parent, Qt::Window), Check1(nullptr), Check2(nullptr), m_app(app)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Project Setting.."));
@@ -88,13 +88,6 @@ Form8::Form8(App &app, QWidget *parent)
 }
 
 Form8::~Form8() = default;
-
-void Form8::setVisible(bool visible)
-{
-    if (visible && isHidden())
-        m_app.prepareOwnedWindow(*this);
-    QWidget::setVisible(visible);
-}
 
 void Form8::buildDisplayTab(QWidget *tab)
 {
