@@ -8,11 +8,16 @@
 #include "shell/form12.h"
 #include "support/clicks.h"
 #include "support/looks.h"
+#include "system/desktopdialogs.h"
 #include "toolkit/accessiblefactory.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace plendra::test {
 namespace {
@@ -221,6 +226,7 @@ TEST_F(PanelLooks, AScreenReaderNamesTheFieldsAndPictureButtonsAndPressesTheSwat
     ASSERT_TRUE(swatch->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     fakes.dialogs->colors = {0x00336699u};
     swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents(); // the press runs after the call
     EXPECT_EQ(form.BackColor(), 0x00336699u);
     EXPECT_EQ(panel.Label11->BackColor(), 0x00336699u);
     // Every swatch of the panel and of the dialogs that are labels can be pressed.
@@ -233,6 +239,66 @@ TEST_F(PanelLooks, AScreenReaderNamesTheFieldsAndPictureButtonsAndPressesTheSwat
         EXPECT_TRUE(
             face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
             << l->objectName().toStdString();
+    }
+}
+
+// A screen reader that presses a swatch, "Page Color" or "FONT" gets its call back before the dialog the
+// press opens is closed, as with Qt's own buttons: the dialog then shows, and the reader can read it.
+TEST_F(PanelLooks, AScreenReadersPressReturnsBeforeTheDialogItOpens)
+{
+    installAccessibleFactory(); // as the program does
+    DesktopDialogs desktop;
+    fakes.dialogs->realColorChooser = &desktop;
+    fakes.dialogs->realFontChooser = &desktop;
+    panel.parentWidget()->show();
+    const struct
+    {
+        const char *what;
+        std::function<QWidget *()> control; // shown for the press
+        const char *dialog;                 // the class of the modal dialog it opens
+    } presses[] = {
+        {"Page Color", [&] { return panel.Label11; }, "QColorDialog"},
+        {"a button's back colour swatch",
+         [&] {
+             press(*placeAt(form.Command1, 1));
+             return panel.Label14;
+         },
+         "QColorDialog"},
+        {"FONT", [&] { return panel.StyleButton20; }, "QFontDialog"},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.what);
+        QWidget *control = p.control();
+        ASSERT_TRUE(control->isVisible());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        bool returned = false;
+        QString shown;
+        bool returnedWhenShown = false;
+        auto *watch = new QTimer(&form);
+        watch->setInterval(5);
+        QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            returnedWhenShown = returned;
+            modal->close();
+        });
+        watch->start();
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        returned = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+        EXPECT_EQ(shown, QLatin1String(p.dialog));
+        EXPECT_TRUE(returnedWhenShown);
+        settle();
+        if (app().hasForm18())
+            app().unloadForm18();
+        settle();
     }
 }
 
