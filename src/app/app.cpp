@@ -11,6 +11,7 @@
 #include "panel/dialogs/form30.h"
 #include "panel/form2.h"
 #include "publish/form23.h"
+#include "shell/childframeaccessible.h"
 #include "shell/form10.h"
 #include "shell/form11.h"
 #include "shell/form12.h"
@@ -81,6 +82,7 @@ App::App(Services services) : m_services(std::move(services))
 // project's icon and the page's name).
 static QMdiSubWindow *addFrame(MDIForm1 &main, QWidget *child)
 {
+    ChildFrameAccessible::install();
     QMdiSubWindow *frame = main.mdiArea()->addSubWindow(child);
     QObject::connect(child, &QWidget::windowIconChanged, frame,
                      [frame, child] { frame->setWindowIcon(child->windowIcon()); });

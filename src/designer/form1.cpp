@@ -84,6 +84,9 @@ Form1::Form1(App &app, QWidget *parent)
     setBackColor(m_backColor);
     m_selectionSteps = std::make_unique<SelectionSteps>(app);
     placeObjectsInLayers();
+    // For a screen reader. Named once its layers exist: naming can make the page's accessible face, which
+    // must be the one that lists the layers' objects.
+    setAccessibleName(QStringLiteral("Page"));
     buildPage();
     dressObjectTemplates(*this);
     wireBoxes();

@@ -68,6 +68,10 @@ Form16::Form16(App &app, QWidget *parent)
     del->setIcon(face(ObjectIcons::deleteFace()));
     cop->setToolTip(QStringLiteral("Duplicate"));
     del->setToolTip(QStringLiteral("Delete"));
+    // Pictures alone: a screen reader says what they do, and what the list holds.
+    cop->setAccessibleName(cop->toolTip());
+    del->setAccessibleName(del->toolTip());
+    l->setReaderName(windowTitle());
     cop->setEnabled(false);
     del->setEnabled(false);
 

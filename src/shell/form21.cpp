@@ -31,6 +31,7 @@ Form21::Form21(App &app, QWidget *parent)
     for (StyleButton *b : {Command1, Command2})
         b->setButtonType(3);
     (void)l->Move(120, 120, 3600, 3000);
+    l->setReaderName(QStringLiteral("Sound Files")); // for a screen reader: what the list holds
     (void)Command1->Move(3840, 120, 1200, 375);
     (void)Command2->Move(3840, 600, 1200, 375);
     resize(5280 / 15, 3360 / 15);

@@ -63,6 +63,7 @@ Form7::Form7(App &app, QWidget *parent)
     Text1->setMultiLine(true);
     Text1->setScrollBars(2);
     (void)Text1->Move(120, 120, 6600, 3600);
+    Text1->setReaderName(QStringLiteral("Edited Text")); // for a screen reader
     n->setObjectName(QStringLiteral("n"));
     (void)n->Move(120, 3780, 1200, 255);
     Label1->setObjectName(QStringLiteral("Label1"));
