@@ -27,6 +27,7 @@ Form15::Form15(App &app, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     StyleButton1->setObjectName(QStringLiteral("StyleButton1"));
     Label1->setCaption(kSelectMessage);
+    Label1->setBackStyle(0); // on the window's own colour, not a box of its own
     StyleButton1->setCaption(QStringLiteral("OK"));
     StyleButton1->setButtonType(3);
     (void)Label1->Move(120, 120, 4800, 255);

@@ -68,6 +68,10 @@ Form7::Form7(App &app, QWidget *parent)
     (void)n->Move(120, 3780, 1200, 255);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setCaption(QStringLiteral("Alignment"));
+    // The counter, the caption and the option buttons lie on the window's own colour, not on boxes of
+    // their own.
+    for (Label *text : {n, Label1})
+        text->setBackStyle(0);
     (void)Label1->Move(1320, 3780, 840, 255);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setStyle(2);
@@ -88,6 +92,7 @@ Form7::Form7(App &app, QWidget *parent)
         OptionButton *o = options[value].button;
         o->setObjectName(QString::fromLatin1(options[value].name));
         o->setCaption(QString::fromLatin1(options[value].caption));
+        o->setBackColor(fromQColor(palette().color(QPalette::Window)));
         (void)o->Move(options[value].left, 3780, value == 1 ? 1500 : 1320, 255);
         connect(o->events(), &ControlEvents::Click, this, [this, value] {
             if (!m_showing)

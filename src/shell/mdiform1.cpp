@@ -151,6 +151,8 @@ void MDIForm1::MDIForm_Load()
     child::setTop(objects, child::height(pages));
     child::setHeight(objects, 3795);
     child::setLeft(objects, child::left(pages));
+    // As wide as the room left of the drag-and-drop window, which it would cover otherwise.
+    child::setWidth(objects, child::left(drop) - child::left(objects));
     child::show(objects);
 
     Picture1->show();

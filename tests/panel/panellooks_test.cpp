@@ -77,6 +77,38 @@ TEST_F(PanelLooks, TheTextFramesCaptionsFitForALabel)
     EXPECT_EQ(cutCaptions(*panel.Frame4), QStringList());
 }
 
+// The text frame's rows lie one under another, the last ending where the label extras and the text-box
+// input begin (at 1560 twips): no row cuts the one above it, for every kind the frame serves.
+TEST_F(PanelLooks, TheTextFramesRowsDoNotOverlap)
+{
+    panel.parentWidget()->show();
+    const struct
+    {
+        const char *what;
+        std::function<Control *()> place;
+    } kinds[] = {
+        {"label", [&] { return placeAt(form.Label1, 1); }},
+        {"text box", [&] { return placeAt(form.txt, 1, 300, 3000); }},
+        {"option button", [&] { return placeAt(form.o, 1, 3000, 300); }},
+        {"link label", [&] { return placeAt(form.lnk, 1, 3000, 3000); }},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.what);
+        press(*k.place());
+        ASSERT_TRUE(panel.Frame4->isVisible());
+        EXPECT_EQ(panel.Frame12->Top(), 1560);
+        EXPECT_EQ(panel.Frame7->Top(), 1560);
+        QStringList overlapping;
+        const QList<QWidget *> rows = panel.Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            for (qsizetype j = i + 1; j < rows.size(); ++j)
+                if (rows[i]->isVisible() && rows[j]->isVisible() && overlapOnScreen(*rows[i], *rows[j]))
+                    overlapping << rows[i]->objectName() + QStringLiteral(" / ") + rows[j]->objectName();
+        EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(cutCaptions(*panel.Frame4), QStringList());
+    }
+}
+
 TEST_F(PanelLooks, TheStyleDialogsCaptionsFit)
 {
     Form30 &gradient = app().form30();
