@@ -11,6 +11,7 @@
 #include "panel/dialogs/form30.h"
 #include "panel/form2.h"
 #include "publish/form23.h"
+#include "shell/childframeaccessible.h"
 #include "shell/form10.h"
 #include "shell/form11.h"
 #include "shell/form12.h"
@@ -81,6 +82,7 @@ App::App(Services services) : m_services(std::move(services))
 // project's icon and the page's name).
 static QMdiSubWindow *addFrame(MDIForm1 &main, QWidget *child)
 {
+    ChildFrameAccessible::install();
     QMdiSubWindow *frame = main.mdiArea()->addSubWindow(child);
     QObject::connect(child, &QWidget::windowIconChanged, frame,
                      [frame, child] { frame->setWindowIcon(child->windowIcon()); });
@@ -138,12 +140,14 @@ App::~App()
 
 namespace {
 
-// Gives a window the main window as its transient parent each time it is shown: the window manager keeps
-// it above the main window and minimises it with it, and a click on the page does not bury it. It stays
-// a top-level window of its own, not a child widget, so disabling the main window while a dialog is up
-// (as the program does) leaves the dialog usable. Before the main window shows (the start screen, the
-// wizard) the window is left on its own. A window that asks to be placed opens, the first time, centred
-// over the main window and wholly on its screen, whatever the window manager would choose.
+// Each time a watched window shows, it is owned by the main window when it is a dialog-type window and
+// the main window is shown: the main window becomes its transient parent, so the window manager keeps it
+// above the main window, minimises it with it, and a click on the page does not bury it (Qt's X11 backend
+// names the owner only for dialog-type windows). Any other showing leaves it on its own. It stays a
+// top-level window, not a child widget, so disabling the main window while a dialog is up (as the
+// program does) leaves the dialog usable. A window that asks to be placed opens, the first time, centred
+// over the main window when owned (else over the screen) and wholly on its screen,
+// whatever the window manager would choose.
 class MainWindowOwnership final : public QObject
 {
 public:
@@ -166,10 +170,11 @@ public:
         const bool mainShown = main && main->isVisible() && main->windowHandle();
         if (!window || !window->isWindow() || main == window)
             return false;
-        if (window->windowHandle() && mainShown)
-            window->windowHandle()->setTransientParent(main->windowHandle());
+        const bool owned = mainShown && window->windowType() == Qt::Dialog;
+        if (window->windowHandle())
+            window->windowHandle()->setTransientParent(owned ? main->windowHandle() : nullptr);
         if (m_placed.contains(window) && !window->testAttribute(Qt::WA_Moved))
-            place(*window, mainShown ? main : nullptr);
+            place(*window, owned ? main : nullptr);
         return false;
     }
 
@@ -212,7 +217,16 @@ void App::prepareOwnedWindow(QWidget &window)
 {
     // Qt's X11 backend names an owner only for a dialog-type window, and names the program itself for
     // one with no owner: so the window is a dialog while the main window is shown, an ordinary one before.
-    const Qt::WindowType type = m_mdiForm1 && m_mdiForm1->isVisible() ? Qt::Dialog : Qt::Window;
+    setWindowType(window, m_mdiForm1 && m_mdiForm1->isVisible() ? Qt::Dialog : Qt::Window);
+}
+
+void App::prepareFreeWindow(QWidget &window)
+{
+    setWindowType(window, Qt::Window);
+}
+
+void App::setWindowType(QWidget &window, Qt::WindowType type)
+{
     if (window.windowType() != type)
         window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | type);
 }
@@ -281,7 +295,7 @@ Form6 &App::form6()
 {
     if (!m_form6) {
         m_form6 = std::make_unique<Form6>(*this);
-        keepAboveMainWindow(*m_form6);
+        keepAboveMainWindow(*m_form6, true);
     }
     return *m_form6;
 }
@@ -315,7 +329,7 @@ Form7 &App::form7()
 {
     if (!m_form7) {
         m_form7 = std::make_unique<Form7>(*this);
-        keepAboveMainWindow(*m_form7);
+        keepAboveMainWindow(*m_form7, true);
     }
     return *m_form7;
 }
@@ -349,7 +363,7 @@ Form21 &App::form21()
 {
     if (!m_form21) {
         m_form21 = std::make_unique<Form21>(*this);
-        keepAboveMainWindow(*m_form21);
+        keepAboveMainWindow(*m_form21, true);
     }
     return *m_form21;
 }

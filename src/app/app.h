@@ -168,12 +168,16 @@ public:
         window->deleteLater();
     }
 
-    // Called by a window the main window owns as it is about to show: see keepAboveMainWindow.
+    // Called by a window the main window owns as it is about to show: a dialog-type window while the main
+    // window is shown, owned by it (see keepAboveMainWindow); an ordinary window before.
     void prepareOwnedWindow(QWidget &window);
+    // The same window about to show as an ordinary window of its own, not owned.
+    void prepareFreeWindow(QWidget &window);
 
 private:
     // place: the window opens centred over the main window and wholly on the screen.
     void keepAboveMainWindow(QWidget &window, bool place = false);
+    static void setWindowType(QWidget &window, Qt::WindowType type);
 
     Services m_services;
     bool m_ended = false;

@@ -85,6 +85,9 @@ Form1::Form1(App &app, QWidget *parent)
     setBackColor(m_backColor);
     m_selectionSteps = std::make_unique<SelectionSteps>(app);
     stackObjects();
+    // For a screen reader. Named once its stack exists: naming can make the page's accessible face, which
+    // must be the one that reads the stack.
+    setAccessibleName(QStringLiteral("Page"));
     buildPage();
     dressObjectTemplates(*this);
     wireBoxes();

@@ -248,7 +248,7 @@ void Form1::Form_KeyDown(int keyCode, int shift)
     if (keyCode == keys::Delete)
         t.setText(QStringLiteral("5"));
     if (keyCode == keys::F1 + 11)
-        m_app.form10().show();
+        m_app.form10().showModeless();
     if (shift == shiftmask::Shift) {
         if (const int code = arrowCode(6, 7, 8, 9))
             m_app.form2().mov.setText(QString::number(code));

@@ -12,6 +12,7 @@
 #include "system/paths.h"
 #include "system/picture.h"
 #include "system/prompts.h"
+#include "toolkit/colors.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/image.h"
 #include "toolkit/picturebox.h"
@@ -39,6 +40,27 @@ const std::array<Form28::Cell, 13> Form28::kCells = {{
     {"Image13", 7, 0, 13, 0},
 }};
 
+namespace {
+
+// A set's normal picture as its button shows it: the ground its mask colour cuts away is left out, so
+// the gallery's white shows there.
+Picture preview(const Form28::Cell &cell)
+{
+    QImage art = buttonsets::draw(cell.set, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cell.mask == 0)
+        return Picture::fromImage(art);
+    const QRgb cut = toQColor(cell.mask).rgb();
+    for (int y = 0; y < art.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(art.scanLine(y));
+        for (int x = 0; x < art.width(); ++x)
+            if ((line[x] | 0xFF000000u) == cut)
+                line[x] = 0;
+    }
+    return Picture::fromImage(art);
+}
+
+} // namespace
+
 Form28::Form28(App &app, QWidget *parent)
     : QWidget(parent ? parent : &app.mdiForm1(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                                      Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -60,7 +82,7 @@ Form28::Form28(App &app, QWidget *parent)
         image->setObjectName(QString::fromLatin1(cell.name));
         image->setStretch(true);
         (void)image->Move(cell.column == 0 ? 120 : 1920, float(120 + 720 * (cell.row - 1)), 1695, 585);
-        image->setPicture(Picture::fromImage(buttonsets::draw(cell.set, 1)));
+        image->setPicture(preview(cell));
         const int number = QString::fromLatin1(cell.name).mid(5).toInt();
         cells[size_t(number - 1)] = image;
         connect(image->events(), &ControlEvents::Click, this, [this, &cell] { Image_Click(cell); });

@@ -66,6 +66,9 @@ Form29::Form29(App &app, QWidget *parent) : QWidget(parent), m_app(app)
     Text2 = panel::make<TextBox>(this, "Text2", 120, 240, 3135, 285);
     Text2->setText(QStringLiteral("Menu1"));
     List1 = panel::make<ListBox>(this, "List1", 120, 600, 3135, 3375);
+    // A screen reader names the box by its caption and the list by what it holds.
+    Text2->setReaderName(Label1->Caption());
+    List1->setReaderName(QStringLiteral("Menu Items"));
     const float lefts[2] = {3480, 5040};
     const float tops[3] = {1680, 2160, 2640};
     for (int k = 1; k <= MenuBar::kMenus; ++k) {
@@ -304,7 +307,8 @@ Status Form29::save() const
 
 QString Form29::saveFailure(const Status &saved) const
 {
-    return QStringLiteral("The menu bar could not be saved to %1: %2").arg(shownFile(), saved.error().explained());
+    return QStringLiteral("The menu bar could not be saved to %1: %2")
+        .arg(shownFile(), saved.error().explained());
 }
 
 void Form29::Command4_Click()

@@ -98,10 +98,8 @@ void Form2::nameFieldsAndButtons()
         {Text45, Label21->Caption()},
         {Text46, Label20->Caption()},
     };
-    for (const auto &b : boxes) {
-        b.box->setAccessibleName(b.name);
-        b.box->editor()->setAccessibleName(b.name);
-    }
+    for (const auto &b : boxes)
+        b.box->setReaderName(b.name);
     const struct
     {
         StyleButton *button;
@@ -139,6 +137,53 @@ void Form2::nameFieldsAndButtons()
     }
 }
 
+// A screen reader names a list by its row caption or what it chooses (left to itself it reads the entry
+// shown, or the frame's caption), and a frame by its heading, not by the stored captions that are never
+// shown ("Frame3", "Frame13").
+void Form2::nameListsAndGroups()
+{
+    const struct
+    {
+        Control *control;
+        QString name;
+    } named[] = {
+        {Combo1, Label3->Caption()},
+        {Combo10, QStringLiteral("Font Size")},
+        {Combo9, Label66->Caption()},
+        {Combo5, Label6->Caption()},
+        {Combo6, QStringLiteral("Font Style")},
+        {Combo4, Label52->Caption()},
+        {Combo8, QStringLiteral("Player Bar")},
+        {Combo12, Label83->Caption()},
+        {Combo11, QStringLiteral("Select File")},
+        {Combo13, Label89->Caption()},
+        {Frame1, Label75->Caption()},
+        {Frame3, Label83->Caption()},
+        {Frame40, QStringLiteral("Flash, Timer and Rich Text Properties")},
+        {Frame15, Label91->Caption()},
+        {Frame13, QStringLiteral("Position and Size")},
+        // Pictures that show words: the words.
+        {Image7, Label91->Caption()},
+        {Image9, QStringLiteral("Backcolor, Forecolor, Folder, Pattern")},
+        // The Action tab.
+        {Combo2, Label12->Caption()},
+        {Combo3, QStringLiteral("Select File")},
+        {Combo7, QStringLiteral("Eject CD")},
+        {Frame10, QStringLiteral("Player Command")},
+        {Combo14, Frame18->Caption()},
+        {page, QStringLiteral("Page")},
+        {pro, QStringLiteral("Button Property")},
+        {butno, QStringLiteral("Button No.")},
+        {tot, QStringLiteral("Action Parameter")},
+        {abo, QStringLiteral("About Text")},
+        {Text35, QStringLiteral("Width")},
+        {Text36, QStringLiteral("Height")},
+        {Text42, Label4->Caption()},
+    };
+    for (const auto &n : named)
+        n.control->setReaderName(n.name);
+}
+
 Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m_app(app)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -162,6 +207,7 @@ Form2::Form2(App &app, QWidget *parent) : QWidget(parent), com(app.dialogs()), m
     nameSwatches();
     nameFieldsAndButtons();
     buildActionTab(Appearance0->page(1));
+    nameListsAndGroups();
     new ActionEditor(*this, app); // a child of the panel
 
     // Below the visible area, never shown.

@@ -217,6 +217,7 @@ private:
     void buildGeometryFrame(QWidget *tab);
     void nameSwatches();
     void nameFieldsAndButtons();
+    void nameListsAndGroups();
     void buildButtonFrame(QWidget *tab);
     void buildTextFrame(QWidget *tab);
     void buildPictureFrames(QWidget *tab);

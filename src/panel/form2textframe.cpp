@@ -14,31 +14,32 @@ void Form2::buildTextFrame(QWidget *tab)
     Frame4->setBorderStyle(0);
     QWidget *f = Frame4;
 
+    // Six rows above the extras, which start at 1560: each row ends where the next begins.
     Label73 = makeLabel(f, "Label73", QStringLiteral("Text Properties"), 120, 0, 2775);
     Label73->setFontBold(true);
-    Label2 = makeLabel(f, "Label2", QStringLiteral("Caption"), 60, 300, 1000);
-    Text4 = make<TextBox>(f, "Text4", 1060, 300, 1560, 255);
-    TolvekButton2 = iconButton(f, "TolvekButton2", 2640, 300, Glyph::Choose);
+    Label2 = makeLabel(f, "Label2", QStringLiteral("Caption"), 60, 255, 1000);
+    Text4 = make<TextBox>(f, "Text4", 1060, 255, 1560, 255);
+    TolvekButton2 = iconButton(f, "TolvekButton2", 2640, 255, Glyph::Choose);
     TolvekButton2->setToolTipText(QStringLiteral("Advanced Text"));
-    Label26 = makeLabel(f, "Label26", QStringLiteral("Backcolor"), 60, 560, 1000);
-    Label24 = makeSwatch(f, "Label24", 1060, 560);
-    Label37 = makeLabel(f, "Label37", QStringLiteral("Default Color"), 1760, 560, 1200);
-    Label27 = makeLabel(f, "Label27", QStringLiteral("Forecolor"), 60, 820, 1000);
-    Label25 = makeSwatch(f, "Label25", 1060, 820);
-    Label38 = makeLabel(f, "Label38", QStringLiteral("Defalut Color"), 1760, 820, 1200);
-    Label3 = makeLabel(f, "Label3", QStringLiteral("Font Size"), 60, 1080, 1000);
-    Combo1 = make<ComboBox>(f, "Combo1", 1060, 1080, 700, 285);
+    Label26 = makeLabel(f, "Label26", QStringLiteral("Backcolor"), 60, 525, 1000, 240);
+    Label24 = makeSwatch(f, "Label24", 1060, 525, 600, 240);
+    Label37 = makeLabel(f, "Label37", QStringLiteral("Default Color"), 1760, 525, 1200, 240);
+    Label27 = makeLabel(f, "Label27", QStringLiteral("Forecolor"), 60, 780, 1000, 240);
+    Label25 = makeSwatch(f, "Label25", 1060, 780, 600, 240);
+    Label38 = makeLabel(f, "Label38", QStringLiteral("Defalut Color"), 1760, 780, 1200, 240);
+    Label3 = makeLabel(f, "Label3", QStringLiteral("Font Size"), 60, 1035, 1000);
+    Combo1 = make<ComboBox>(f, "Combo1", 1060, 1035, 700, 255);
     for (int size : {8,  10, 12, 14, 16, 18, 20,  22,  25,  30,  35,  40,  45,  50,  55,  60,  65, 70,
                      72, 75, 80, 85, 90, 95, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200})
         (void)Combo1->AddItem(QString::number(size));
     (void)Combo1->setText(QStringLiteral("8"));
-    StyleButton21 = make<StyleButton>(f, "StyleButton21", 1800, 1080, 560, 285);
+    StyleButton21 = make<StyleButton>(f, "StyleButton21", 1800, 1035, 560, 255);
     StyleButton21->setCaption(QStringLiteral("Font"));
     // Under the row captions, beside the font style list it shows with: the size row has no room for its
     // whole caption.
-    StyleButton22 = make<StyleButton>(f, "StyleButton22", 60, 1320, 960, 285);
+    StyleButton22 = make<StyleButton>(f, "StyleButton22", 60, 1305, 960, 255);
     StyleButton22->setCaption(QStringLiteral("Alignment"));
-    Combo6 = make<ComboBox>(f, "Combo6", 1060, 1320, 1900, 285);
+    Combo6 = make<ComboBox>(f, "Combo6", 1060, 1305, 1900, 255);
     Combo6->hide();
 
     Frame12 = make<Frame>(f, "Frame12", 0, 1560, 2895, 2895);

@@ -184,8 +184,11 @@ void Form10::Form_DblClick()
 
 void Form10::showModal()
 {
-    if (isVisible() && !isModal())
+    // Owned by the main window (a dialog-type window, which Qt's X11 backend gives an owner): it stays
+    // above the main window and goes with it.
+    if (isVisible() && (!isModal() || windowType() != Qt::Dialog))
         hide();
+    m_app.prepareOwnedWindow(*this);
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -195,6 +198,7 @@ void Form10::showModeless()
 {
     if (isVisible() && isModal())
         return;
+    m_app.prepareFreeWindow(*this);
     setWindowModality(Qt::NonModal);
     show();
     raise();

@@ -57,6 +57,7 @@ Form12::Form12(App &app, QWidget *parent)
     // Every row is "Page" and a number in one font: one row's size serves them all, so showing the page
     // chosen does not measure a thousand rows first.
     l->setUniformItemSizes(true);
+    l->setReaderName(Frame1->Caption());
     ActiveButton14->setObjectName(QStringLiteral("ActiveButton14"));
     ActiveButton13->setObjectName(QStringLiteral("ActiveButton13"));
     for (StyleButton *b : {ActiveButton14, ActiveButton13}) {

@@ -22,6 +22,7 @@ Form13::Form13(App &app, QWidget *parent)
     setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Drag and Drop  files & folders here."));
     l->setObjectName(QStringLiteral("l"));
+    l->setAccessibleName(QStringLiteral("Project Folder")); // for a screen reader: what the view shows
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setButtonType(3);
     Command1->setCaption(QStringLiteral("Home"));

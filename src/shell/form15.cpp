@@ -17,7 +17,7 @@ const QString kSelectMessage = QStringLiteral("Select Your folder (should locate
 } // namespace
 
 Form15::Form15(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), Dir1(new DirListBox(this)), Text1(new TextBox(this)),
+    : OwnedWindow(app, parent, Qt::Window), Dir1(new DirListBox(this)), Text1(new TextBox(this)),
       Label1(new Label(this)), StyleButton1(new StyleButton(this)), m_app(app)
 {
     setObjectName(QStringLiteral("Form15"));
@@ -27,6 +27,7 @@ Form15::Form15(App &app, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     StyleButton1->setObjectName(QStringLiteral("StyleButton1"));
     Label1->setCaption(kSelectMessage);
+    Label1->setBackStyle(0); // on the window's own colour, not a box of its own
     StyleButton1->setCaption(QStringLiteral("OK"));
     StyleButton1->setButtonType(3);
     (void)Label1->Move(120, 120, 4800, 255);
@@ -37,13 +38,6 @@ Form15::Form15(App &app, QWidget *parent)
     connect(Dir1, &DirListBox::Change, this, &Form15::Dir1_Change);
     connect(StyleButton1, &StyleButton::Click, this, &Form15::StyleButton1_Click);
     Form_Load();
-}
-
-void Form15::setVisible(bool visible)
-{
-    if (visible && isHidden())
-        m_app.prepareOwnedWindow(*this);
-    QWidget::setVisible(visible);
 }
 
 void Form15::Form_Load()

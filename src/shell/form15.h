@@ -8,6 +8,8 @@
 #include "toolkit/label.h"
 #include "toolkit/textbox.h"
 
+#include "shell/ownedwindow.h"
+
 #include <QWidget>
 
 namespace plendra {
@@ -21,14 +23,11 @@ constexpr int FileListFolder = 1;  // Form2.Text30
 constexpr int WebViewFolder = 7;   // the Tag of Form1.web(webt)
 } // namespace foldertarget
 
-class Form15 : public QWidget
+class Form15 : public OwnedWindow
 {
     Q_OBJECT
 public:
     explicit Form15(App &app, QWidget *parent = nullptr);
-
-    // Shown while the main window is shown, a dialog owned by it (App::prepareOwnedWindow); modeless.
-    void setVisible(bool visible) override;
 
     HiddenBox t{QStringLiteral("t")}; // the FolderTargetCode, read by OK only
     DirListBox *Dir1;

@@ -63,21 +63,29 @@ Form16::Form16(App &app, QWidget *parent)
     l->setSmallIcons(ImageList1);
     l->setView(3);
     n->setCaption(QStringLiteral("No object"));
+    n->setBackStyle(0); // on the window's own colour
 
     cop->setIcon(face(ObjectIcons::duplicateFace()));
     del->setIcon(face(ObjectIcons::deleteFace()));
     cop->setToolTip(QStringLiteral("Duplicate"));
     del->setToolTip(QStringLiteral("Delete"));
+    // Pictures alone: a screen reader says what they do, and what the list holds.
+    cop->setAccessibleName(cop->toolTip());
+    del->setAccessibleName(del->toolTip());
+    l->setReaderName(windowTitle());
     cop->setEnabled(false);
     del->setEnabled(false);
 
+    // The count under the buttons: the window is narrow, as wide as the room beside the drag-and-drop
+    // window.
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cop);
     buttons->addWidget(del);
-    buttons->addWidget(n, 1);
+    buttons->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(buttons);
+    layout->addWidget(n);
     layout->addWidget(l, 1);
     resize(200, 320);
 

@@ -83,6 +83,10 @@ Form17::Form17(App &app, QWidget *parent)
 
     for (TextBox *box : {Text1, Text2, Text3})
         watchPasswordBox(box);
+    // A screen reader names each box by the caption beside it.
+    Text1->setReaderName(Label1->Caption());
+    Text2->setReaderName(Label2->Caption());
+    Text3->setReaderName(Label3->Caption());
     Frame2->hide();
 
     connect(StyleButton1, &StyleButton::Click, this, &Form17::StyleButton1_Click);

@@ -18,7 +18,7 @@ const QString kSoundFilter = QStringLiteral("All sound Files|*.mp3;*.wma;*.wav;*
 } // namespace
 
 Form21::Form21(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), l(new FileListBox(this)),
+    : OwnedWindow(app, parent, Qt::Window | Qt::WindowStaysOnTopHint), l(new FileListBox(this)),
       Command1(new StyleButton(this)), Command2(new StyleButton(this)), m_app(app)
 {
     setObjectName(QStringLiteral("Form21"));
@@ -31,6 +31,7 @@ Form21::Form21(App &app, QWidget *parent)
     for (StyleButton *b : {Command1, Command2})
         b->setButtonType(3);
     (void)l->Move(120, 120, 3600, 3000);
+    l->setReaderName(QStringLiteral("Sound Files")); // for a screen reader: what the list holds
     (void)Command1->Move(3840, 120, 1200, 375);
     (void)Command2->Move(3840, 600, 1200, 375);
     resize(5280 / 15, 3360 / 15);

@@ -4,6 +4,8 @@
 #include "controls/stylebutton.h"
 #include "toolkit/filelistbox.h"
 
+#include "shell/ownedwindow.h"
+
 #include <QWidget>
 #include <optional>
 
@@ -11,7 +13,7 @@ namespace plendra {
 
 class App;
 
-class Form21 : public QWidget
+class Form21 : public OwnedWindow
 {
     Q_OBJECT
 public:

@@ -16,7 +16,7 @@ const QString kCursorFilter = QStringLiteral("Icon Files|*.ico|All Files (*.*)|*
 } // namespace
 
 Form22::Form22(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), Command1(new StyleButton(this)),
+    : OwnedWindow(app, parent, Qt::Window | Qt::WindowStaysOnTopHint), Command1(new StyleButton(this)),
       Command2(new StyleButton(this)), Command3(new StyleButton(this)), Command4(new StyleButton(this)),
       Picture1(new PictureBox(this)), l(new StyleButton(this)), m_app(app)
 {

@@ -5,13 +5,15 @@
 #include "controls/stylebutton.h"
 #include "toolkit/picturebox.h"
 
+#include "shell/ownedwindow.h"
+
 #include <QWidget>
 
 namespace plendra {
 
 class App;
 
-class Form22 : public QWidget
+class Form22 : public OwnedWindow
 {
     Q_OBJECT
 public:

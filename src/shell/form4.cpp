@@ -77,6 +77,8 @@ Form4::Form4(App &app, QWidget *parent)
 
     Text1 = control<TextBox>(this, "Text1", 3240, 1200, 6495, 285);
     Text1->setBackColor(0x00FFFFFFu);
+    // What the box names: the folder New Project makes (the caption beside it says "TEMPLATES").
+    Text1->setReaderName(QStringLiteral("Project Name"));
     Label29 = label(this, "Label29", QStringLiteral("TEMPLATES"), 1560, 1200, 1575, 255,
                     QStringLiteral("Arial"), 12, 0x00000080u);
     Label29->setToolTipText(QStringLiteral("Enter template Name"));
@@ -95,10 +97,14 @@ Form4::Form4(App &app, QWidget *parent)
     Label1 = label(Frame1, "Label1", QStringLiteral("New  Project"), 120, 1845, 1650, 255,
                    QStringLiteral("Tahoma"), 9.75, 0x00000000u);
     Label1->setAlignment(2);
+    // For a screen reader: the button is a picture with its caption under it.
+    StyleButton5->setReaderName(Label1->Caption().simplified());
     m_templates.build();
 
     StyleButton18 = button(this, "StyleButton18", QStringLiteral("-"), 9120, 200, 375, 255);
     StyleButton17 = button(this, "StyleButton17", QStringLiteral("X"), 9480, 200, 375, 255);
+    StyleButton18->setReaderName(QStringLiteral("Minimize")); // what the sign means, for a screen reader
+    StyleButton17->setReaderName(QStringLiteral("Exit"));
     StyleButton8 = button(this, "StyleButton8", {}, 360, 2880, 1080, 735, "open.png");
     StyleButton8->setToolTipText(QStringLiteral("Open Project"));
     StyleButton13 = button(this, "StyleButton13", {}, 360, 3840, 1080, 735, "info.png");
@@ -150,6 +156,8 @@ void Form4::registerFileType()
     desktop.comment = QStringLiteral("Plendra page");
     desktop.appName = QStringLiteral("Plendra");
     desktop.program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    // The start script that opens a page file lies beside the program, in the install and the build alike.
+    desktop.opener = joinPath(QFileInfo(desktop.program).absolutePath(), QStringLiteral("plendra-open"));
     desktop.iconFile = joinPath(m_app.programFolder(), QStringLiteral("ico.ico"));
     (void)m_app.registry().projectFileType(desktop);
 }
@@ -215,7 +223,7 @@ void Form4::StyleButton9_Click()
 
 void Form4::StyleButton13_Click()
 {
-    m_app.form10().show();
+    m_app.form10().showModeless();
 }
 
 void Form4::StyleButton18_Click()

@@ -89,7 +89,7 @@ const QStringList &Form6::tips()
 }
 
 Form6::Form6(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), List1(tipChild<ListBox>(this, "List1")),
+    : OwnedWindow(app, parent, Qt::Window), List1(tipChild<ListBox>(this, "List1")),
       Image1(tipChild<Image>(this, "Image1")), Label2(tipChild<Label>(this, "Label2")),
       Label3(tipChild<Label>(this, "Label3")), Label1(tipChild<Label>(this, "Label1")),
       Check1(tipChild<CheckBox>(this, "Check1")), Command1(tipChild<StyleButton>(this, "Command1")),

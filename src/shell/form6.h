@@ -8,13 +8,15 @@
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
+#include "shell/ownedwindow.h"
+
 #include <QWidget>
 
 namespace plendra {
 
 class App;
 
-class Form6 : public QWidget
+class Form6 : public OwnedWindow
 {
     Q_OBJECT
 public:

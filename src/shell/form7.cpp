@@ -51,11 +51,11 @@ Status onSelected(const ControlArray<T> &array, const HiddenBox &indexBox, F &&s
 } // namespace
 
 Form7::Form7(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), Text1(new TextBox(this)), n(new Label(this)),
-      Label1(new Label(this)), Combo1(new ComboBox(this)), Option1(new OptionButton(this)),
-      Option2(new OptionButton(this)), Option3(new OptionButton(this)), Command1(new StyleButton(this)),
-      Command2(new StyleButton(this)), Command3(new StyleButton(this)), Command4(new StyleButton(this)),
-      Command5(new StyleButton(this)), m_app(app)
+    : OwnedWindow(app, parent, Qt::Window | Qt::WindowStaysOnTopHint), Text1(new TextBox(this)),
+      n(new Label(this)), Label1(new Label(this)), Combo1(new ComboBox(this)),
+      Option1(new OptionButton(this)), Option2(new OptionButton(this)), Option3(new OptionButton(this)),
+      Command1(new StyleButton(this)), Command2(new StyleButton(this)), Command3(new StyleButton(this)),
+      Command4(new StyleButton(this)), Command5(new StyleButton(this)), m_app(app)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Multiline Text Editor"));
@@ -63,10 +63,15 @@ Form7::Form7(App &app, QWidget *parent)
     Text1->setMultiLine(true);
     Text1->setScrollBars(2);
     (void)Text1->Move(120, 120, 6600, 3600);
+    Text1->setReaderName(QStringLiteral("Edited Text")); // for a screen reader
     n->setObjectName(QStringLiteral("n"));
     (void)n->Move(120, 3780, 1200, 255);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setCaption(QStringLiteral("Alignment"));
+    // The counter, the caption and the option buttons lie on the window's own colour, not on boxes of
+    // their own.
+    for (Label *text : {n, Label1})
+        text->setBackStyle(0);
     (void)Label1->Move(1320, 3780, 840, 255);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setStyle(2);
@@ -87,6 +92,7 @@ Form7::Form7(App &app, QWidget *parent)
         OptionButton *o = options[value].button;
         o->setObjectName(QString::fromLatin1(options[value].name));
         o->setCaption(QString::fromLatin1(options[value].caption));
+        o->setBackColor(fromQColor(palette().color(QPalette::Window)));
         (void)o->Move(options[value].left, 3780, value == 1 ? 1500 : 1320, 255);
         connect(o->events(), &ControlEvents::Click, this, [this, value] {
             if (!m_showing)

@@ -9,13 +9,15 @@
 #include "toolkit/optionbutton.h"
 #include "toolkit/textbox.h"
 
+#include "shell/ownedwindow.h"
+
 #include <QWidget>
 
 namespace plendra {
 
 class App;
 
-class Form7 : public QWidget
+class Form7 : public OwnedWindow
 {
     Q_OBJECT
 public:

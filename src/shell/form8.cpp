@@ -25,21 +25,31 @@ Frame *frame(QWidget *parent, const char *name, const char *caption, float left,
     return f;
 }
 
-TextBox *pathBox(QWidget *parent, const char *name, float left, float top, float width)
+// A path box, which a screen reader names by its frame's caption.
+TextBox *pathBox(Frame *parent, const char *name, float left, float top, float width)
 {
     TextBox *t = panel::make<TextBox>(parent, name, left, top, width, 285);
     t->setLocked(true);
+    t->setReaderName(parent->Caption());
     return t;
 }
 
-StyleButton *glyphButton(QWidget *parent, const char *name, float left, float top, bool browse)
+enum class Glyph { Browse, Clear, Reset };
+
+// A picture-only button of a frame: a screen reader says what it does to what the frame holds.
+StyleButton *glyphButton(Frame *parent, const char *name, float left, float top, Glyph glyph)
 {
     StyleButton *b = panel::make<StyleButton>(parent, name, left, top, 375, 315);
     b->setButtonType(3);
     b->setCaption(QString());
+    const bool browse = glyph == Glyph::Browse;
     b->setPictureNormal(browse ? settingspictures::browse() : settingspictures::cross());
     if (browse)
         b->setToolTipText(QStringLiteral("Browse"));
+    const QString does = browse                  ? QStringLiteral("Browse")
+                         : glyph == Glyph::Clear ? QStringLiteral("Clear")
+                                                 : QStringLiteral("Reset");
+    b->setReaderName(does + QLatin1Char(' ') + parent->Caption());
     return b;
 }
 
@@ -54,7 +64,7 @@ void spinner(UpDown *u)
 } // namespace
 
 Form8::Form8(App &app, QWidget *parent)
-    : QWidget(parent, Qt::Window), Check1(nullptr), Check2(nullptr), m_app(app)
+    : OwnedWindow(app, parent, Qt::Window), Check1(nullptr), Check2(nullptr), m_app(app)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Project Setting.."));
@@ -89,24 +99,17 @@ Form8::Form8(App &app, QWidget *parent)
 
 Form8::~Form8() = default;
 
-void Form8::setVisible(bool visible)
-{
-    if (visible && isHidden())
-        m_app.prepareOwnedWindow(*this);
-    QWidget::setVisible(visible);
-}
-
 void Form8::buildDisplayTab(QWidget *tab)
 {
     const float top = 480;
     Frame1 = frame(tab, "Frame1", "Splash Screen (Display at Startup)", 120, top, 3600, 735);
     t1 = pathBox(Frame1, "t1", 120, 300, 2520);
-    Command1 = glyphButton(Frame1, "Command1", 2700, 285, true);
-    Command2 = glyphButton(Frame1, "Command2", 3120, 285, false);
+    Command1 = glyphButton(Frame1, "Command1", 2700, 285, Glyph::Browse);
+    Command2 = glyphButton(Frame1, "Command2", 3120, 285, Glyph::Clear);
     Frame2 = frame(tab, "Frame2", "Credits Screen (Display at Shutdown)", 3840, top, 3600, 735);
     t2 = pathBox(Frame2, "t2", 120, 300, 2520);
-    Command3 = glyphButton(Frame2, "Command3", 2700, 285, true);
-    Command4 = glyphButton(Frame2, "Command4", 3120, 285, false);
+    Command3 = glyphButton(Frame2, "Command3", 2700, 285, Glyph::Browse);
+    Command4 = glyphButton(Frame2, "Command4", 3120, 285, Glyph::Clear);
 
     Frame3 = frame(tab, "Frame3", "Current Page Size", 120, top + 900, 3600, 1335);
     Label1 = panel::make<Label>(Frame3, "Label1", 120, 360, 720, 255);
@@ -119,6 +122,8 @@ void Form8::buildDisplayTab(QWidget *tab)
     Text3 = panel::make<TextBox>(Frame3, "Text3", 960, 810, 1200, 285);
     Text3->setText(QStringLiteral("480"));
     UpDown2 = panel::make<UpDown>(Frame3, "UpDown2", 2160, 810, 255, 285);
+    Text2->setReaderName(Label1->Caption());
+    Text3->setReaderName(Label2->Caption());
     spinner(UpDown1);
     spinner(UpDown2);
 
@@ -134,29 +139,30 @@ void Form8::buildDisplayTab(QWidget *tab)
 
     Frame5 = frame(tab, "Frame5", "Current Page Title", 120, top + 2400, 3600, 735);
     Text4 = panel::make<TextBox>(Frame5, "Text4", 120, 300, 3360, 285);
+    Text4->setReaderName(Frame5->Caption());
     Frame6 = frame(tab, "Frame6", "Project Icon", 3840, top + 2400, 3600, 735);
     Text5 = pathBox(Frame6, "Text5", 120, 300, 2940);
-    Command5 = glyphButton(Frame6, "Command5", 3120, 285, true);
+    Command5 = glyphButton(Frame6, "Command5", 3120, 285, Glyph::Browse);
 }
 
 void Form8::buildVideoTab(QWidget *tab)
 {
     Frame7 = frame(tab, "Frame7", "Video In Start Up Screen", 120, 480, 7320, 735);
     tvideo = pathBox(Frame7, "tvideo", 120, 300, 6240);
-    Command6 = glyphButton(Frame7, "Command6", 6420, 285, true);
-    Command7 = glyphButton(Frame7, "Command7", 6840, 285, false);
+    Command6 = glyphButton(Frame7, "Command6", 6420, 285, Glyph::Browse);
+    Command7 = glyphButton(Frame7, "Command7", 6840, 285, Glyph::Clear);
 }
 
 void Form8::buildSoundTab(QWidget *tab)
 {
     Frame8 = frame(tab, "Frame8", "Mouse click sound", 120, 480, 7320, 735);
     Text1 = pathBox(Frame8, "Text1", 120, 300, 6240);
-    Command8 = glyphButton(Frame8, "Command8", 6420, 285, true);
-    Command9 = glyphButton(Frame8, "Command9", 6840, 285, false);
+    Command8 = glyphButton(Frame8, "Command8", 6420, 285, Glyph::Browse);
+    Command9 = glyphButton(Frame8, "Command9", 6840, 285, Glyph::Reset);
     Frame9 = frame(tab, "Frame9", "Mouse over sound", 120, 1380, 7320, 735);
     Text10 = pathBox(Frame9, "Text10", 120, 300, 6240);
-    Command10 = glyphButton(Frame9, "Command10", 6420, 285, true);
-    Command11 = glyphButton(Frame9, "Command11", 6840, 285, false);
+    Command10 = glyphButton(Frame9, "Command10", 6420, 285, Glyph::Browse);
+    Command11 = glyphButton(Frame9, "Command11", 6840, 285, Glyph::Reset);
 }
 
 void Form8::showForPage()

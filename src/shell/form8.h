@@ -10,6 +10,8 @@
 #include "toolkit/textbox.h"
 #include "toolkit/updown.h"
 
+#include "shell/ownedwindow.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -18,15 +20,12 @@ namespace plendra {
 class App;
 class ProjectSettingsFiles;
 
-class Form8 : public QWidget
+class Form8 : public OwnedWindow
 {
     Q_OBJECT
 public:
     explicit Form8(App &app, QWidget *parent = nullptr);
     ~Form8() override;
-
-    // Shown while the main window is shown, a dialog owned by it (App::prepareOwnedWindow); modeless.
-    void setVisible(bool visible) override;
 
     CheckBox *Check1; // "Full Screen"
     CheckBox *Check2; // "Show Title Bar"

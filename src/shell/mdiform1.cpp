@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace plendra {
 
@@ -41,15 +42,16 @@ MDIForm1::MDIForm1(App &app, QWidget *parent)
     setCentralWidget(m_mdiArea);
     setContextMenuPolicy(Qt::NoContextMenu); // the bars are not hidden from a context menu
 
-    Picture3 = makeBar(QStringLiteral("Picture3"), Qt::TopToolBarArea);
+    Picture3 = makeBar(QStringLiteral("Picture3"), QStringLiteral("Main bar"), Qt::TopToolBarArea);
     addToolBarBreak(Qt::TopToolBarArea);
-    Picture2 = makeBar(QStringLiteral("Picture2"), Qt::TopToolBarArea);
-    Picture1 = makeBar(QStringLiteral("Picture1"), Qt::LeftToolBarArea);
+    Picture2 = makeBar(QStringLiteral("Picture2"), QStringLiteral("Tools bar"), Qt::TopToolBarArea);
+    Picture1 = makeBar(QStringLiteral("Picture1"), QStringLiteral("Tools box"), Qt::LeftToolBarArea);
     Picture1->setOrientation(Qt::Vertical);
     Picture1->setFixedWidth(32); // 480 twips
 
     page->setObjectName(QStringLiteral("page"));
     (void)page->setText(QStringLiteral("Home"));
+    page->setReaderName(QStringLiteral("Page No"));
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setCaption(QStringLiteral("Auto Save"));
     (void)Check2->setValue(1);
@@ -71,10 +73,14 @@ MDIForm1::MDIForm1(App &app, QWidget *parent)
 
 MDIForm1::~MDIForm1() = default;
 
-QToolBar *MDIForm1::makeBar(const QString &name, Qt::ToolBarArea area)
+QToolBar *MDIForm1::makeBar(const QString &name, const QString &readerName, Qt::ToolBarArea area)
 {
-    auto *bar = new QToolBar(name, this);
+    // A screen reader names the bar by its title, as the user knows it (the title shows nowhere else: the
+    // bars neither float nor appear in a context menu), and its button for the buttons that do not fit.
+    auto *bar = new QToolBar(readerName, this);
     bar->setObjectName(name);
+    for (QToolButton *more : bar->findChildren<QToolButton *>())
+        more->setAccessibleName(QStringLiteral("More of the ") + readerName);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->toggleViewAction()->setEnabled(false);
@@ -145,6 +151,8 @@ void MDIForm1::MDIForm_Load()
     child::setTop(objects, child::height(pages));
     child::setHeight(objects, 3795);
     child::setLeft(objects, child::left(pages));
+    // As wide as the room left of the drag-and-drop window, which it would cover otherwise.
+    child::setWidth(objects, child::left(drop) - child::left(objects));
     child::show(objects);
 
     Picture1->show();

@@ -77,7 +77,7 @@ protected:
 private:
     friend class MainCommands;
     void buildStatusBar();
-    QToolBar *makeBar(const QString &name, Qt::ToolBarArea area);
+    QToolBar *makeBar(const QString &name, const QString &readerName, Qt::ToolBarArea area);
 
     App &m_app;
     QMdiArea *m_mdiArea;

@@ -15,7 +15,10 @@ struct DesktopFileType
     QString comment;   // the file type's description: "Plendra page"
     QString appName;   // the program's name as the desktop lists it: "Plendra"
     QString program;   // the absolute path of the program to start
-    QString iconFile;  // the absolute path of the type's icon, any picture format; empty for none
+    // The absolute path of the start script that opens a page file: it changes to the file's folder and
+    // starts `program` there (the program takes no file argument).
+    QString opener;
+    QString iconFile; // the absolute path of the type's icon, any picture format; empty for none
 };
 
 class ClassesRegistry

@@ -58,7 +58,7 @@ bool isUsable(const DesktopFileType &type)
         ext.remove(0, 1);
     return id.match(type.id).hasMatch() && mime.match(type.mimeType).hasMatch() && !ext.isEmpty() &&
            !ext.contains(QLatin1Char('/')) && !ext.contains(QLatin1Char('\n')) &&
-           QFileInfo(type.program).isAbsolute();
+           QFileInfo(type.program).isAbsolute() && QFileInfo(type.opener).isAbsolute();
 }
 
 } // namespace
@@ -130,13 +130,9 @@ QString desktopStringValue(const QString &value)
     return out;
 }
 
-QString desktopExecLine(const QString &program)
+QString desktopExecLine(const QString &opener)
 {
-    // The program is handed to the script as $0 and the file as $1, so no path is ever parsed by the shell.
-    const QString script = QStringLiteral("cd -- \"$(dirname -- \"$1\")\" && exec \"$0\"");
-    return QStringList{QStringLiteral("sh"), QStringLiteral("-c"), desktopExecArgument(script),
-                       desktopExecArgument(program), QStringLiteral("%f")}
-        .join(QLatin1Char(' '));
+    return desktopExecArgument(opener) + QStringLiteral(" %f");
 }
 
 QString mimeIconName(const QString &mimeType)
@@ -180,8 +176,8 @@ QByteArray desktopEntryText(const DesktopFileType &type, const QString &iconPath
                           desktopStringValue(type.appName.isEmpty() ? type.id : type.appName)};
     if (!type.comment.isEmpty())
         lines << QStringLiteral("Comment=") + desktopStringValue(type.comment);
-    lines << QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(type.program))
-          << QStringLiteral("TryExec=") + desktopStringValue(type.program);
+    lines << QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(type.opener))
+          << QStringLiteral("TryExec=") + desktopStringValue(type.opener);
     if (!iconPath.isEmpty())
         lines << QStringLiteral("Icon=") + desktopStringValue(iconPath);
     // Only for opening page files, as the association does; the program has no menu entry of its own.

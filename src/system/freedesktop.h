@@ -1,5 +1,6 @@
 // The freedesktop side of a file type: a shared-mime-info package and a desktop entry that starts the
-// program in the opened file's folder (the program takes no file argument; it looks at its working folder).
+// program in the opened file's folder, through its start script (the program takes no file argument; it
+// looks at its working folder).
 #pragma once
 
 #include "system/classesregistry.h"
@@ -8,8 +9,9 @@
 
 namespace plendra {
 
-// The Exec line: a small shell command that changes to the file's folder and then runs `program`.
-QString desktopExecLine(const QString &program);
+// The Exec line: the start script and the file. Quoted only where the script's path needs it, since
+// some launchers split the line at blanks and take no quotes.
+QString desktopExecLine(const QString &opener);
 // One argument quoted as desktop entries want it, before the string escaping of the whole value.
 QString desktopExecArgument(const QString &argument);
 // Escapes a value of a desktop entry ("\\", "\n", ...).

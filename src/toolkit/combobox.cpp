@@ -1,7 +1,9 @@
 #include "toolkit/combobox.h"
 
+#include "toolkit/comboboxaccessible.h"
 #include "toolkit/controlevents.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -50,6 +52,15 @@ ComboBox::ComboBox(QWidget *parent)
     connect(this, &QComboBox::editTextChanged, this, &ComboBox::editTextChangedTo);
     setStyle(0);
     applyLook();
+    ComboBoxAccessible::install();
+}
+
+void ComboBox::setReaderName(const QString &name)
+{
+    Control::setReaderName(name);
+    if (QLineEdit *edit = lineEdit())
+        edit->setAccessibleName(name);
+    view()->setAccessibleName(name);
 }
 
 void ComboBox::setStyle(int style)
@@ -67,6 +78,7 @@ void ComboBox::setStyle(int style)
     if (QLineEdit *edit = lineEdit()) {
         events()->watch(edit);
         edit->setText(text);
+        edit->setAccessibleName(accessibleName());
     }
     --m_quiet;
     m_lastEditText = lineEdit() ? lineEdit()->text() : QString();

@@ -50,6 +50,8 @@ public:
     Status setText(const QString &text);
 
     void copySettingsFrom(const Control &other) override;
+    // The edit field and the drop-down list, which take the focus, are named too.
+    void setReaderName(const QString &name) override;
 
 signals:
     void Change();

@@ -107,6 +107,11 @@ bool Control::Enabled() const
     return !m_self->testAttribute(Qt::WA_ForceDisabled);
 }
 
+void Control::setReaderName(const QString &name)
+{
+    m_self->setAccessibleName(name);
+}
+
 QString Control::ToolTipText() const
 {
     return m_self->toolTip();

@@ -44,6 +44,10 @@ public:
     bool Visible() const;
     bool Enabled() const;
 
+    // The name a screen reader gives the control: its row caption or what it does. Controls whose inner
+    // parts take the focus (an edit field, a list) name those too.
+    virtual void setReaderName(const QString &name);
+
     const QString &Tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
     QString ToolTipText() const;

@@ -25,6 +25,18 @@ QString FolderBrowse::Value() const
     return m_edit->text();
 }
 
+void FolderBrowse::setDialogTitle(const QString &title)
+{
+    m_title = title;
+    m_arrow->setAccessibleName(title);
+}
+
+void FolderBrowse::setReaderName(const QString &name)
+{
+    Control::setReaderName(name);
+    m_edit->setAccessibleName(name);
+}
+
 void FolderBrowse::setValue(const QString &path)
 {
     m_edit->setText(path);

@@ -21,9 +21,11 @@ public:
 
     QString Value() const;
     void setValue(const QString &path);
-    // The title of the folder dialog the arrow opens.
+    // The title of the folder dialog the arrow opens; a screen reader names the arrow by it.
     const QString &DialogTitle() const { return m_title; }
-    void setDialogTitle(const QString &title) { m_title = title; }
+    void setDialogTitle(const QString &title);
+    // The path field, which takes the focus, is named too.
+    void setReaderName(const QString &name) override;
 
     QLineEdit *editor() const { return m_edit; }
     QToolButton *arrow() const { return m_arrow; }

@@ -110,6 +110,22 @@ TextBox::TextBox(QWidget *parent)
     applyLook();
 }
 
+void TextBox::setReaderName(const QString &name)
+{
+    Control::setReaderName(name);
+    nameEditor();
+}
+
+void TextBox::nameEditor()
+{
+    // The scroll bars scroll the box's text: a reader names them by it too ("Caption, scroll bar").
+    const QString name = accessibleName();
+    editor()->setAccessibleName(name);
+    if (m_plain)
+        for (QScrollBar *bar : {m_plain->verticalScrollBar(), m_plain->horizontalScrollBar()})
+            bar->setAccessibleName(name);
+}
+
 QWidget *TextBox::editor() const
 {
     return m_plain ? static_cast<QWidget *>(m_plain) : static_cast<QWidget *>(m_line);
@@ -141,6 +157,7 @@ void TextBox::buildEditor(const QString &text)
     }
     QWidget *e = editor();
     e->setGeometry(rect());
+    nameEditor();
     setFocusProxy(e);
     if (old) {
         old->hide();

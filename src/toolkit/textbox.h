@@ -73,6 +73,9 @@ public:
     QWidget *editor() const;
 
     void copySettingsFrom(const Control &other) override;
+    // The editor, which takes the focus, and its scroll bars are named too, also when a new editor
+    // replaces it.
+    void setReaderName(const QString &name) override;
 
 signals:
     void Change();
@@ -83,6 +86,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void nameEditor();
     void buildEditor(const QString &text);
     void applyEditorSettings();
     void applyPasswordChar();

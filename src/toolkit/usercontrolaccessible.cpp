@@ -2,6 +2,7 @@
 
 #include "toolkit/usercontrol.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -60,8 +61,20 @@ void UserControlAccessible::doAction(const QString &actionName)
     if (!hasActions())
         return;
     if (actionName == pressAction()) {
-        if (pressable() && widget()->isEnabled())
-            press();
+        if (!pressable() || !widget()->isEnabled())
+            return;
+        // As Qt's own buttons do, the press runs once the call has returned: a dialog it opens would
+        // otherwise hold the caller (a screen reader) until it is closed, so the reader could not read it.
+        QWidget *target = widget();
+        QMetaObject::invokeMethod(
+            target,
+            [target] {
+                auto *face =
+                    dynamic_cast<UserControlAccessible *>(QAccessible::queryAccessibleInterface(target));
+                if (face && face->pressable() && target->isEnabled())
+                    face->press();
+            },
+            Qt::QueuedConnection);
         return;
     }
     QAccessibleWidget::doAction(actionName);

@@ -176,6 +176,7 @@ void Form9::buildSteps()
     t = new FolderBrowse(m_app.dialogs(), f2);
     t->setObjectName(QStringLiteral("t"));
     t->setDialogTitle(QStringLiteral("Select CD Folder"));
+    t->setReaderName(QStringLiteral("CD Folder"));
     (void)t->Move(120, 600, 5295, 315);
     Label17 = wizardLabel(
         f2, "Label17",
@@ -191,6 +192,7 @@ void Form9::buildSteps()
     StyleButton3 = wizardButton(f3, "StyleButton3", QStringLiteral("Select icon"), {120, 960, 1335, 375});
     Text2 = makeTextBox(f3, "Text2", {1560, 990, 3855, 315});
     Text2->setLocked(true);
+    Text2->setReaderName(QStringLiteral("Icon"));
     Image3 = makeImage(f3, "Image3", {120, 1560, 480, 480}, false);
 
     Image9 = makeImage(f6, "Image9", {120, 240, 1800, 1800}, true);
@@ -207,6 +209,7 @@ void Form9::buildStep4()
     Label18 = wizardLabel(f4, "Label18", QStringLiteral("Project titel"), {120, 400, 855, 255});
     Text7 = makeTextBox(f4, "Text7", {960, 360, 2775, 285});
     Text7->setText(QStringLiteral("Plendra  wizard 2"));
+    Text7->setReaderName(Label18->Caption());
     bj = makeSmallButton(f4, "bj", QStringLiteral("Page Backcolor"), {3840, 360, 1335, 255});
     Label16 = wizardLabel(
         f4, "Label16", QStringLiteral("NO. Button Caption     color  com   Action                  Filename"),
@@ -261,6 +264,13 @@ void Form9::buildRow(int k, Frame *&frame, Label *&number, TextBox *&caption, St
     browse = makeSmallButton(frame, QByteArray("db" + n).constData(), QStringLiteral(".."),
                              {4920, k == 1 ? 0 : 20, 255, 285});
     browse->hide();
+    // A screen reader names each of the row's fields by the column it stands in (the caption over them).
+    const QString row = QStringLiteral("Button %1 ").arg(k);
+    caption->setReaderName(row + QStringLiteral("Caption"));
+    toolTip->setReaderName(row + QStringLiteral("Comment"));
+    action->setReaderName(row + QStringLiteral("Action"));
+    parameter->setReaderName(row + QStringLiteral("Filename"));
+    browse->setReaderName(QStringLiteral("Select ") + row + QStringLiteral("Filename"));
     m_rows.at(std::size_t(k - 1)) = {k,      frame,     number, caption, colour, toolTip,
                                      action, parameter, browse, &code,   &entry};
 }
@@ -300,6 +310,22 @@ void Form9::buildStep5()
     for (StyleButton *button :
          {StyleButton10, StyleButton11, StyleButton4, TolvekButton2, TolvekButton1, TolvekButton4})
         button->setPicturePosition(4);
+    // Pictures alone: a screen reader names each path box by its frame and each button by what it does.
+    const struct
+    {
+        Frame *frame;
+        TextBox *path;
+        StyleButton *open, *remove;
+    } rows[] = {{Frame10, Text5, StyleButton10, nullptr},
+                {Frame11, Text4, StyleButton11, nullptr},
+                {Frame12, t1, StyleButton4, TolvekButton1},
+                {Frame13, t2, TolvekButton2, TolvekButton4}};
+    for (const auto &r : rows) {
+        r.path->setReaderName(r.frame->Caption());
+        r.open->setReaderName(QStringLiteral("Select ") + r.frame->Caption());
+        if (r.remove)
+            r.remove->setReaderName(QStringLiteral("Delete ") + r.frame->Caption());
+    }
 }
 
 void Form9::wire()

@@ -18,11 +18,13 @@
 #include "shell/form20.h"
 #include "shell/form21.h"
 #include "shell/form22.h"
+#include "shell/form4.h"
 #include "shell/form6.h"
 #include "shell/form7.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
+#include "support/clicks.h"
 #include "wizard/form9.h"
 
 #include <QApplication>
@@ -32,6 +34,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
+
+#include <functional>
 
 namespace plendra::test {
 namespace {
@@ -127,10 +131,11 @@ TEST_F(WindowIcons, DialogsStayAboveTheMainWindowAndUsableWhileItIsDisabled)
     MDIForm1 &main = app().mdiForm1();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    // ("All Actions" stays on top by itself.)
-    const QList<QWidget *> dialogs = {&app().form6(),  &app().form7(),  &app().form8(),  &app().form10(),
-                                      &app().form15(), &app().form21(), &app().form22(), &app().form25(),
-                                      &app().form26(), &app().form27(), &app().form30()};
+    // ("All Actions" stays on top by itself; the information screen is owned only as the About item opens
+    // it.)
+    const QList<QWidget *> dialogs = {&app().form6(),  &app().form7(),  &app().form8(),  &app().form15(),
+                                      &app().form21(), &app().form22(), &app().form25(), &app().form26(),
+                                      &app().form27(), &app().form30()};
     for (QWidget *w : dialogs) {
         SCOPED_TRACE(w->metaObject()->className());
         for (int round = 0; round < 2; ++round) {
@@ -185,6 +190,107 @@ TEST_F(WindowIcons, ProjectSettingsAndFolderChooserAreModelessDialogsOwnedByTheM
     app().form22().show();
     EXPECT_TRUE(app().form22().windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(app().form22().screen()->availableGeometry().contains(app().form22().geometry()));
+}
+
+// The tip of the day, the text editor, the background sound library and the cursor window, opened as the
+// program opens them while the main window is shown, are dialog-type windows owned by the main window
+// (Qt's X11 backend names an owner only for those) that open over it; they stay modeless and keep
+// themselves on top. Opened again after a close (each is made afresh), the same.
+TEST_F(WindowIcons, TheSmallWindowsOfTheMainWindowAreOwnedByItAndOpenOverIt)
+{
+    MDIForm1 &main = app().mdiForm1();
+    main.show();
+    main.Picture3->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    Form1 &page = app().form1();
+    page.Pat.setText(projectFolder());
+    page.t.setText(QStringLiteral("7")); // a label on the page
+    ASSERT_EQ(page.Label1.Count(), 2);
+    page.selectObject(QStringLiteral("3"), 1);
+    Form2 &panel = app().form2();
+    const auto clickOn = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+        std::function<QWidget *()> window;
+    } windows[] = {
+        {"Form6", [&] { main.item(QStringLiteral("tip"))->trigger(); }, [&] { return &app().form6(); }},
+        {"Form7", [&] { clickOn(panel.TolvekButton2); }, [&] { return &app().form7(); }},
+        {"Form21",
+         [&] {
+             clickAt(page, QPoint(page.width() - 5, page.height() - 5)); // the bare page
+             clickOn(panel.StyleButton11);
+         },
+         [&] { return &app().form21(); }},
+        {"Form22", [&] { clickOn(main.button(QStringLiteral("ActiveButton7"))); },
+         [&] { return &app().form22(); }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        for (int round = 0; round < 2; ++round) {
+            page.selectObject(QStringLiteral("3"), 1);
+            w.open();
+            QWidget *window = w.window();
+            ASSERT_TRUE(window->isVisible());
+            EXPECT_EQ(window->objectName(), QLatin1String(w.name));
+            EXPECT_EQ(window->windowType(), Qt::Dialog);
+            ASSERT_NE(window->windowHandle(), nullptr);
+            EXPECT_EQ(window->windowHandle()->transientParent(), main.windowHandle());
+            EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+            EXPECT_EQ(window->windowModality(), Qt::NonModal);
+            EXPECT_TRUE(main.frameGeometry().contains(window->geometry().center()));
+            EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()));
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// The information screen from the About item is a modal window owned by the main window; from F12 on the
+// page and from the start screen it is an ordinary window of its own. "All Actions" stays a free tool
+// window that no window owns.
+TEST_F(WindowIcons, AboutIsOwnedAndModalOnlyFromTheHelpMenu)
+{
+    MDIForm1 &main = app().mdiForm1();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    Form10 &info = app().form10();
+    const auto owned = [&] {
+        return info.windowHandle() && info.windowHandle()->transientParent() == main.windowHandle();
+    };
+    for (int round = 0; round < 2; ++round) {
+        main.item(QStringLiteral("abou"))->trigger();
+        ASSERT_TRUE(info.isVisible());
+        EXPECT_EQ(info.windowType(), Qt::Dialog);
+        EXPECT_TRUE(owned());
+        EXPECT_EQ(info.windowModality(), Qt::ApplicationModal);
+        EXPECT_TRUE(main.frameGeometry().contains(info.geometry().center()));
+        QTest::mouseClick(info.Command1, Qt::LeftButton, {}, info.Command1->rect().center()); // "&OK"
+        ASSERT_FALSE(info.isVisible());
+
+        QTest::keyClick(&app().form1(), Qt::Key_F12);
+        ASSERT_TRUE(info.isVisible());
+        EXPECT_EQ(info.windowType(), Qt::Window);
+        EXPECT_FALSE(owned());
+        EXPECT_EQ(info.windowModality(), Qt::NonModal);
+        info.hide();
+    }
+    main.hide();
+    QTest::mouseClick(app().form4().StyleButton13, Qt::LeftButton, {},
+                      app().form4().StyleButton13->rect().center());
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_EQ(info.windowType(), Qt::Window);
+    EXPECT_FALSE(owned());
+    EXPECT_EQ(info.windowModality(), Qt::NonModal);
+    info.hide();
+
+    main.show();
+    Form24 &actions = app().form24();
+    actions.show();
+    EXPECT_EQ(actions.windowType(), Qt::Tool);
+    ASSERT_NE(actions.windowHandle(), nullptr);
+    EXPECT_EQ(actions.windowHandle()->transientParent(), nullptr);
 }
 
 // Before the main window shows, a window it would own has no owner: an ordinary window of its own.

@@ -9,8 +9,10 @@
 #include "toolkit/controlevents.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,7 +47,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }
     static QAccessibleInterface *face(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+    // The Press action, and then the turn of the event loop in which the press itself runs.
     static void press(QObject *o)
+    {
+        pressOnly(o);
+        QCoreApplication::sendPostedEvents();
+    }
+    static void pressOnly(QObject *o)
     {
         QAccessibleActionInterface *actions = face(o)->actionInterface();
         ASSERT_NE(actions, nullptr);
@@ -309,6 +317,42 @@ TEST_F(AccessibleTest, PressDoesNothingWhileDisabled)
     EXPECT_EQ(styleClicks.count(), 1);
     EXPECT_EQ(shapedClicks.count(), 1);
     EXPECT_EQ(linkClicks.count(), 1);
+
+    // Disabled after the call but before the press runs: no click either.
+    pressOnly(style);
+    style->setEnabled(false);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(styleClicks.count(), 1);
+}
+
+// A press that opens a modal dialog: the action's call returns at once, and the dialog shows after it,
+// while the caller (a screen reader) is free to read it. A control deleted before its press runs is
+// not pressed.
+TEST_F(AccessibleTest, ThePressRunsAfterTheActionHasReturned)
+{
+    auto *b = make<StyleButton>();
+    show();
+    QStringList log;
+    QObject::connect(b, &StyleButton::Click, b, [&] {
+        log << "clicked";
+        QDialog dialog(&host);
+        QTimer::singleShot(0, &dialog, [&] {
+            log << (dialog.isVisible() ? "dialog shown" : "dialog hidden");
+            dialog.reject();
+        });
+        dialog.exec();
+        log << "dialog closed";
+    });
+    pressOnly(b);
+    log << "returned";
+    EXPECT_EQ(log, QStringList{"returned"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() >= 4; }, 5000));
+    EXPECT_EQ(log, (QStringList{"returned", "clicked", "dialog shown", "dialog closed"}));
+
+    pressOnly(b);
+    delete b;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(log.size(), 4);
 }
 
 TEST_F(AccessibleTest, LinkPressRunsTheCancellableJump)

@@ -6,6 +6,7 @@
 #include "gallery/form28.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
+#include "toolkit/colors.h"
 #include "toolkit/image.h"
 
 #include <QDir>
@@ -95,6 +96,28 @@ TEST_P(GalleryCells, AddAButtonWithTheSetsPictures)
     EXPECT_TRUE(b.PictureOnMouseDown().isNull());
     EXPECT_EQ(form.Text8.text(), QStringLiteral("0"));
     EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+// Each cell previews its set as the button will show it: the set's art on the gallery's white, without the
+// ground the button's mask colour cuts away (set 11's magenta).
+TEST_P(GalleryCells, ThePreviewLeavesOutTheGroundTheMaskCuts)
+{
+    const CellCase &c = GetParam();
+    Form28 &g = open();
+    Image *cell = g.findChild<Image *>(QString::fromLatin1(c.cell));
+    ASSERT_NE(cell, nullptr);
+    const QImage shown = cell->grab().toImage();
+    const QColor ground = toQColor(c.mask);
+    int groundPixels = 0;
+    int artPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor p = shown.pixelColor(x, y);
+            artPixels += p != QColor(Qt::white);
+            groundPixels += c.mask != 0 && p == ground;
+        }
+    EXPECT_GT(artPixels, shown.width() * shown.height() / 10);
+    EXPECT_EQ(groundPixels, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, GalleryCells, ::testing::ValuesIn(kCellCases),

@@ -76,7 +76,11 @@ TEST_F(Form14Test, PressesAndLeftDragsPickTheDrawnPixel)
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->windowTitle(), "Pick color Select Transparent Color area");
-    EXPECT_EQ(picker->size(), QSize(60 + 20, 40 + 20));
+    // The picture's height and 300 twips; as wide as the title needs, which the small picture is not.
+    EXPECT_EQ(picker->height(), 40 + 20);
+    const int titleWidth = picker->fontMetrics().horizontalAdvance(picker->windowTitle());
+    EXPECT_GT(picker->width(), titleWidth);
+    const QSize fixed = picker->size();
     QWidget *box = picker->pctOpen;
     EXPECT_EQ(box->size(), QSize(60, 40));
     EXPECT_EQ(picker->pctTransparentColor->BackColor(), 0x80000005u);
@@ -104,7 +108,7 @@ TEST_F(Form14Test, PressesAndLeftDragsPickTheDrawnPixel)
 
     // The window keeps its size, however it is dragged.
     picker->resize(400, 300);
-    EXPECT_EQ(picker->size(), QSize(80, 60));
+    EXPECT_EQ(picker->size(), fixed);
 
     const OleColor swatch = panel.Label11->BackColor();
     QPointer<Form14> gone = picker;
@@ -113,6 +117,17 @@ TEST_F(Form14Test, PressesAndLeftDragsPickTheDrawnPixel)
     EXPECT_EQ(panel.Label11->BackColor(), swatch);
     settle();
     EXPECT_TRUE(gone.isNull());
+}
+
+// A picture wider than the title needs sets the width alone: its width and 300 twips.
+TEST_F(Form14Test, AWidePictureSetsTheWidth)
+{
+    QImage wide(600, 30, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    form.setPicture(Picture::fromImage(wide));
+    Form14 *picker = open();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->size(), QSize(600 + 20, 30 + 20));
 }
 
 TEST_F(Form14Test, OkAloneGivesTheWindowColourAndNoBackgroundIsGrey)

@@ -8,11 +8,16 @@
 #include "shell/form12.h"
 #include "support/clicks.h"
 #include "support/looks.h"
+#include "system/desktopdialogs.h"
 #include "toolkit/accessiblefactory.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace plendra::test {
 namespace {
@@ -70,6 +75,38 @@ TEST_F(PanelLooks, TheTextFramesCaptionsFitForALabel)
     ASSERT_TRUE(panel.StyleButton22->isVisible());
     EXPECT_EQ(panel.StyleButton22->Caption(), "Alignment");
     EXPECT_EQ(cutCaptions(*panel.Frame4), QStringList());
+}
+
+// The text frame's rows lie one under another, the last ending where the label extras and the text-box
+// input begin (at 1560 twips): no row cuts the one above it, for every kind the frame serves.
+TEST_F(PanelLooks, TheTextFramesRowsDoNotOverlap)
+{
+    panel.parentWidget()->show();
+    const struct
+    {
+        const char *what;
+        std::function<Control *()> place;
+    } kinds[] = {
+        {"label", [&] { return placeAt(form.Label1, 1); }},
+        {"text box", [&] { return placeAt(form.txt, 1, 300, 3000); }},
+        {"option button", [&] { return placeAt(form.o, 1, 3000, 300); }},
+        {"link label", [&] { return placeAt(form.lnk, 1, 3000, 3000); }},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.what);
+        press(*k.place());
+        ASSERT_TRUE(panel.Frame4->isVisible());
+        EXPECT_EQ(panel.Frame12->Top(), 1560);
+        EXPECT_EQ(panel.Frame7->Top(), 1560);
+        QStringList overlapping;
+        const QList<QWidget *> rows = panel.Frame4->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            for (qsizetype j = i + 1; j < rows.size(); ++j)
+                if (rows[i]->isVisible() && rows[j]->isVisible() && overlapOnScreen(*rows[i], *rows[j]))
+                    overlapping << rows[i]->objectName() + QStringLiteral(" / ") + rows[j]->objectName();
+        EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(cutCaptions(*panel.Frame4), QStringList());
+    }
 }
 
 TEST_F(PanelLooks, TheStyleDialogsCaptionsFit)
@@ -221,6 +258,7 @@ TEST_F(PanelLooks, AScreenReaderNamesTheFieldsAndPictureButtonsAndPressesTheSwat
     ASSERT_TRUE(swatch->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     fakes.dialogs->colors = {0x00336699u};
     swatch->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents(); // the press runs after the call
     EXPECT_EQ(form.BackColor(), 0x00336699u);
     EXPECT_EQ(panel.Label11->BackColor(), 0x00336699u);
     // Every swatch of the panel and of the dialogs that are labels can be pressed.
@@ -233,6 +271,66 @@ TEST_F(PanelLooks, AScreenReaderNamesTheFieldsAndPictureButtonsAndPressesTheSwat
         EXPECT_TRUE(
             face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
             << l->objectName().toStdString();
+    }
+}
+
+// A screen reader that presses a swatch, "Page Color" or "FONT" gets its call back before the dialog the
+// press opens is closed, as with Qt's own buttons: the dialog then shows, and the reader can read it.
+TEST_F(PanelLooks, AScreenReadersPressReturnsBeforeTheDialogItOpens)
+{
+    installAccessibleFactory(); // as the program does
+    DesktopDialogs desktop;
+    fakes.dialogs->realColorChooser = &desktop;
+    fakes.dialogs->realFontChooser = &desktop;
+    panel.parentWidget()->show();
+    const struct
+    {
+        const char *what;
+        std::function<QWidget *()> control; // shown for the press
+        const char *dialog;                 // the class of the modal dialog it opens
+    } presses[] = {
+        {"Page Color", [&] { return panel.Label11; }, "QColorDialog"},
+        {"a button's back colour swatch",
+         [&] {
+             press(*placeAt(form.Command1, 1));
+             return panel.Label14;
+         },
+         "QColorDialog"},
+        {"FONT", [&] { return panel.StyleButton20; }, "QFontDialog"},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.what);
+        QWidget *control = p.control();
+        ASSERT_TRUE(control->isVisible());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        bool returned = false;
+        QString shown;
+        bool returnedWhenShown = false;
+        auto *watch = new QTimer(&form);
+        watch->setInterval(5);
+        QObject::connect(watch, &QTimer::timeout, watch, [&, watch] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            shown = QString::fromLatin1(modal->metaObject()->className());
+            returnedWhenShown = returned;
+            modal->close();
+        });
+        watch->start();
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        returned = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+        EXPECT_EQ(shown, QLatin1String(p.dialog));
+        EXPECT_TRUE(returnedWhenShown);
+        settle();
+        if (app().hasForm18())
+            app().unloadForm18();
+        settle();
     }
 }
 

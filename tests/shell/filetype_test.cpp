@@ -88,6 +88,8 @@ TEST_F(StartScreenRegistrationTest, EveryLoadRegistersFromTheProgramFolderAndPro
     EXPECT_EQ(type.extension, "esr");
     EXPECT_EQ(type.mimeType, "application/x-plendra");
     EXPECT_EQ(type.program, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    // The start script beside the program opens the page files.
+    EXPECT_EQ(type.opener, QFileInfo(type.program).absolutePath() + "/plendra-open");
     EXPECT_EQ(type.iconFile, programFolder() + "/ico.ico");
 
     // A start screen made afresh registers again.

@@ -1,6 +1,7 @@
 #include "panel/form2.h"
 #include "shell/form15.h"
 #include "shelltest.h"
+#include "support/looks.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -172,6 +173,13 @@ TEST_F(Form15Test, EscapeAndTheCloseBoxLeaveWithoutWriting)
     settle();
     EXPECT_FALSE(app().hasForm15());
     EXPECT_EQ(web->Tag(), "old");
+}
+
+// The window's message lies on the window's own colour, with no grey box behind it.
+TEST_F(Form15Test, TheMessageLiesOnTheWindow)
+{
+    Form15 &chooser = window();
+    EXPECT_EQ(textsOnBoxes(chooser, {chooser.Label1}), QStringList());
 }
 
 } // namespace

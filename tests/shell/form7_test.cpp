@@ -2,9 +2,10 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "shell/form7.h"
-#include "wizard/form9.h"
 #include "shell/mdiform1.h"
 #include "shelltest.h"
+#include "support/looks.h"
+#include "wizard/form9.h"
 
 #include <QApplication>
 #include <QDir>
@@ -363,6 +364,15 @@ TEST_F(Form7Test, TheWizardsTipButtonOpensTheEditorAndOkWritesTheTipBack)
     click(editor.Command4);
     EXPECT_EQ(wizard.o3->Tag(), "new tip");
     EXPECT_EQ(wizard.o4->Tag(), "");
+}
+
+// The counter, the "Alignment" caption and the option buttons lie on the window's own colour, with no grey
+// box behind their texts.
+TEST_F(Form7Test, TheCounterAndTheAlignmentChoiceLieOnTheWindow)
+{
+    Form7 &editor = open(QStringLiteral("Some text"), QStringLiteral("1"));
+    EXPECT_EQ(textsOnBoxes(editor, {editor.n, editor.Label1, editor.Option1, editor.Option2, editor.Option3}),
+              QStringList());
 }
 
 } // namespace

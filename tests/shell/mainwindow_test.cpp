@@ -8,6 +8,9 @@
 #include "shell/form17.h"
 #include "shell/form6.h"
 #include "support/childprocess.h"
+#include "support/looks.h"
+#include "toolkit/label.h"
+#include "toolkit/listview.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -52,6 +55,14 @@ TEST_F(MainWindowTest, TheLoadPlacesTheChildWindowsInTwips)
     EXPECT_EQ(child::left(app().form16()), child::left(pages));
     EXPECT_EQ(child::top(app().form16()), child::height(pages));
     EXPECT_NEAR(child::height(app().form16()), 3795, 15);
+    // The objects window ends where the drag-and-drop window begins, neither covering the other, and its
+    // buttons, count and list lie wholly inside it.
+    Form16 &objects = app().form16();
+    EXPECT_EQ(child::left(objects) + child::width(objects), child::left(app().form13()));
+    EXPECT_FALSE(overlapOnScreen(*child::frameOf(objects), *child::frameOf(app().form13())));
+    for (QWidget *w : std::initializer_list<QWidget *>{objects.cop, objects.del, objects.n, objects.l})
+        EXPECT_TRUE(objects.rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_EQ(cutCaptions(objects), QStringList());
     EXPECT_FLOAT_EQ(page().Left(), 20);
     EXPECT_FLOAT_EQ(page().Width(), 5850);
     EXPECT_FLOAT_EQ(page().Height(), 4440);

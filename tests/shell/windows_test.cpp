@@ -110,28 +110,10 @@ TEST_F(TipTest, EscapeClosesItWhicheverControlHasTheFocus)
     }
 }
 
-// The texts whose widgets paint something other than the window's white beside their letters: just right
-// of the text, at the widget's bottom (the texts are shorter than their widgets and end above their
-// bottoms).
-QStringList greyUnder(QWidget &window, const QList<QWidget *> &texts)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    const QImage shot = window.grab().toImage();
-    QStringList grey;
-    for (QWidget *text : texts) {
-        const int x = qMin(text->width() - 2, text->fontMetrics().horizontalAdvance(captionOf(*text)) + 24);
-        const QPoint corner = text->mapTo(&window, QPoint(x, text->height() - 2));
-        if (QColor(shot.pixel(corner)) != QColor(Qt::white))
-            grey << text->objectName();
-    }
-    return grey;
-}
-
 TEST_F(TipTest, TheTextsLieOnTheWindowsWhite)
 {
     Form6 &tip = app().form6();
-    EXPECT_EQ(greyUnder(tip, {tip.Label2, tip.Label3, tip.Label1, tip.Check1}), QStringList());
+    EXPECT_EQ(textsOnBoxes(tip, {tip.Label2, tip.Label3, tip.Label1, tip.Check1}), QStringList());
 }
 
 using DropWindowTest = MainWindowTest;
@@ -317,7 +299,7 @@ TEST_F(InfoTest, TheScreenIsCentredAndItsTextsLieOnItsWhite)
     info.showModeless();
     const QRect screen = info.screen()->geometry();
     EXPECT_LE((info.frameGeometry().center() - screen.center()).manhattanLength(), 2);
-    EXPECT_EQ(greyUnder(info, {info.Label1, info.Label4, info.Label5}), QStringList());
+    EXPECT_EQ(textsOnBoxes(info, {info.Label1, info.Label4, info.Label5}), QStringList());
 }
 
 TEST_F(InfoTest, TheScreenKeepsItsStateBetweenOpenings)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a package would lay it out, checks the launcher, the
-# menu entry, the icon and the MIME package, opens a page file through the installed entry and starts
-# the program from the launcher under Xvfb.
+# menu entry, the icon and the MIME package, opens a page file through the installed entry with gio and
+# with xdg-open, starts the program from the launcher under Xvfb, and opens the page file again through
+# the entry the program wrote for the user.
 # install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
@@ -14,11 +15,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ -L "$prefix/bin/plendra" ] || fail "no bin/plendra link"
 [ "$(realpath "$prefix/bin/plendra")" = "$(realpath "$prefix/lib/plendra/plendra")" ] || fail "bin/plendra points elsewhere"
 [ -x "$prefix/bin/plendra" ] || fail "bin/plendra cannot be run"
+[ -x "$prefix/bin/plendra-open" ] || fail "bin/plendra-open cannot be run"
 entry=$(ls "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "desktop-file-validate: $entry"
 grep -q '^NoDisplay=true' "$entry" && fail "the menu entry is hidden"
 grep -q '^MimeType=\(.*;\)\?application/x-plendra;' "$entry" || fail "the menu entry names no page type"
 grep -q '^Exec=.*%f' "$entry" || fail "the menu entry takes no file"
+# Launchers that split the command at blanks take no quotes.
+grep '^Exec=' "$entry" | grep -q "[\"']" && fail "the menu entry's command is quoted"
 for size in 48x48/apps/plendra.png 48x48/mimetypes/application-x-plendra.png; do
   [ "$(identify -format '%m %wx%h' "$prefix/share/icons/hicolor/$size")" = "PNG ${size%%/*}" ] || fail "icon $size"
 done
@@ -39,13 +43,40 @@ mkdir -p "$home/run"; chmod 700 "$home/run"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
 cd "$home"
 
+# Opens a page file as a desktop does (the rest of the arguments: the opening command) and waits for the
+# main window: the program must run in the page file's folder, where it finds its project. The program
+# is then ended.
+opens_project() { # page-file command...
+  local page=$1 main="" opened="" id cwd
+  shift
+  "$@" "$page" >"$home/open.log" 2>&1 &
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --onlyvisible --classname plendra 2>/dev/null); do
+      xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 1024x740$' && main=$id
+    done
+    [ -n "$main" ] && break
+    sleep 0.1
+  done
+  opened=$(xdotool getwindowpid "$main" 2>/dev/null)
+  cwd=""
+  [ -n "$opened" ] && cwd=$(readlink "/proc/$opened/cwd")
+  [ -n "$opened" ] && { kill "$opened" 2>/dev/null; while kill -0 "$opened" 2>/dev/null; do sleep 0.1; done; }
+  if [ -z "$main" ]; then echo "FAIL: $* did not open the project of $page:"; cat "$home/open.log"; return 1; fi
+  if [ "$cwd" != "$(dirname "$page")" ]; then echo "FAIL: $* started the program in $cwd"; return 1; fi
+  echo "$*: the project of $page opened"
+}
+
 # A page file in a project's Data folder, opened as a file manager opens it, before the program has
-# ever run for this user: the installed entry is the one handler, and the project opens.
+# ever run for this user: the installed entry is the one handler, and the project opens. The project's
+# path holds blanks and a letter beyond ASCII; xdg-open outside a recognised desktop reads the entry
+# itself, splitting its command at blanks.
 export XDG_DATA_DIRS=$prefix/share PATH=$prefix/bin:$PATH
+unset XDG_CURRENT_DESKTOP
 # The project is a copy of an installed sample: its page file has content, by which the type is known
 # (an empty file is plain text to the desktop).
-project=$home/Trip
+project="$home/Mein Büro/Trip 1"
 template=$(ls -d "$prefix"/lib/plendra/smp/*/ | head -n1)
+mkdir -p "$home/Mein Büro"
 cp -r "$template" "$project"
 [ -f "$project/Data/sys1 .esr" ] || { echo "FAIL: no page file in the sample $template"; rm -rf "$home"; exit 1; }
 handlers=$(gio mime application/x-plendra 2>&1)
@@ -53,18 +84,8 @@ if ! printf '%s\n' "$handlers" | grep -q '^Default application.*plendra-designer
    [ "$(printf '%s\n' "$handlers" | grep -o '[^[:space:]]*\.desktop' | sort -u | wc -l)" != 1 ]; then
   echo "FAIL: the installed entry is not the page type's one handler: $handlers"; rm -rf "$home"; exit 1
 fi
-gio open "$project/Data/sys1 .esr"
-main=""
-for _ in $(seq 1 150); do
-  for id in $(xdotool search --onlyvisible --classname plendra 2>/dev/null); do
-    xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 1024x740$' && main=$id
-  done
-  [ -n "$main" ] && break
-  sleep 0.1
-done
-opened=$(xdotool getwindowpid "$main" 2>/dev/null)
-[ -n "$opened" ] && { kill "$opened" 2>/dev/null; while kill -0 "$opened" 2>/dev/null; do sleep 0.1; done; }
-if [ -z "$main" ]; then echo "FAIL: the page file opened through the installed entry did not open its project"; rm -rf "$home"; exit 1; fi
+opens_project "$project/Data/sys1 .esr" gio open || { rm -rf "$home"; exit 1; }
+opens_project "$project/Data/sys1 .esr" xdg-open || { rm -rf "$home"; exit 1; }
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
 PATH=$prefix/bin:$PATH plendra & pid=$!
@@ -76,12 +97,19 @@ for _ in $(seq 1 150); do
   kill -0 "$pid" 2>/dev/null || break
   if [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] &&
      [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/plendra.png" ] &&
-     grep -q "^TryExec=$prefix/lib/plendra/plendra\$" "$entry" 2>/dev/null; then ok=1; break; fi
+     grep -q "^TryExec=$prefix/lib/plendra/plendra-open\$" "$entry" 2>/dev/null; then ok=1; break; fi
   sleep 0.1
 done
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+[ -n "$ok" ] || { echo "FAIL: the installed program did not come up from bin/plendra"; rm -rf "$home"; exit 1; }
+# The entry the program wrote for this user now comes first; it opens page files the same ways.
+if [ "$(xdg-mime query default application/x-plendra)" != plendra.desktop ]; then
+  echo "FAIL: the per-user entry is not the handler: $(xdg-mime query default application/x-plendra)"
+  rm -rf "$home"; exit 1
+fi
+opens_project "$project/Data/sys1 .esr" xdg-open || { rm -rf "$home"; exit 1; }
+opens_project "$project/Data/sys1 .esr" gio open || { rm -rf "$home"; exit 1; }
 rm -rf "$home"
-[ -n "$ok" ] || { echo "FAIL: the installed program did not come up from bin/plendra"; exit 1; }
 INNER
 chmod +x "$inner"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$prefix"

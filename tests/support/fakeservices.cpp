@@ -71,6 +71,8 @@ std::optional<quint32> FakeDialogs::chooseColor(quint32 initial)
 {
     colorsStartedAt << initial;
     asked << QStringLiteral("color");
+    if (realColorChooser)
+        return realColorChooser->chooseColor(initial);
     return take(colors);
 }
 

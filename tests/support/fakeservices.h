@@ -56,6 +56,8 @@ public:
     QList<FontChoice> fontsStartedAt;
     // When set, fonts are chosen in this chooser (the desktop one, driven by the test) instead.
     CommonDialogs *realFontChooser = nullptr;
+    // The same for colours.
+    CommonDialogs *realColorChooser = nullptr;
 };
 
 class FakeShell final : public Shell

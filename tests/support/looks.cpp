@@ -3,7 +3,9 @@
 #include "controls/stylebutton.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -106,6 +108,22 @@ bool overlapOnScreen(QWidget &a, QWidget &b)
     const QRect ra(a.mapToGlobal(QPoint(0, 0)), a.size());
     const QRect rb(b.mapToGlobal(QPoint(0, 0)), b.size());
     return ra.intersects(rb);
+}
+
+QStringList textsOnBoxes(QWidget &window, const QList<QWidget *> &texts)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    const QImage shot = window.grab().toImage();
+    const QColor ground = window.palette().color(QPalette::Window);
+    QStringList boxed;
+    for (QWidget *text : texts) {
+        const int x = qMin(text->width() - 2, text->fontMetrics().horizontalAdvance(captionOf(*text)) + 24);
+        const QPoint corner = text->mapTo(&window, QPoint(x, text->height() - 2));
+        if (QColor(shot.pixel(corner)) != ground)
+            boxed << text->objectName();
+    }
+    return boxed;
 }
 
 void fillWith(QWidget &widget, QColor color)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 
 class QWidget;
@@ -20,6 +21,11 @@ QStringList cutCaptions(QWidget &window);
 
 // True when two widgets, both shown, cover a common area of the window.
 bool overlapOnScreen(QWidget &a, QWidget &b);
+
+// The texts whose widgets paint a box of another colour than the window's own background beside their
+// letters: just right of the text, at the widget's bottom (the texts are shorter than their widgets and
+// end above their bottoms). Shows the window first.
+QStringList textsOnBoxes(QWidget &window, const QList<QWidget *> &texts);
 
 // Gives the widget a background filled with one colour (Qt's fill, as a container of objects has).
 void fillWith(QWidget &widget, QColor color);

@@ -204,25 +204,67 @@ QStringList launcherArguments(const QString &execValue, const QString &file)
     return args;
 }
 
+// Reads an Exec value as a launcher that takes no quotes does (a generic xdg-open): the first word is the
+// program, the rest is split at blanks, and %f becomes the file as one argument.
+QStringList splitAtBlanks(const QString &execValue, const QString &file)
+{
+    QStringList args = execValue.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString &a : args)
+        if (a == QStringLiteral("%f"))
+            a = file;
+    return args;
+}
+
+// Runs the desktop entry's command for a page file, from another folder, with the real start script beside
+// a stand-in program that notes its working folder and its arguments. Gives what the program noted.
+QString startedIn(const QString &programFolder, const QString &pageFile, const QString &elsewhere,
+                  QStringList (*read)(const QString &, const QString &))
+{
+    QDir().mkpath(programFolder);
+    const QString note = elsewhere + QStringLiteral("/noted.txt");
+    QFile::remove(note);
+    const QString program = programFolder + QStringLiteral("/plendra");
+    writeFile(program, QStringLiteral("#!/bin/sh\npwd > '%1'\necho \"$#\" >> '%1'\n").arg(note).toUtf8());
+    const QString opener = programFolder + QStringLiteral("/plendra-open");
+    QFile::remove(opener);
+    if (!QFile::copy(qEnvironmentVariable("PLENDRA_SOURCE_DIR") +
+                         QStringLiteral("/assets/desktop/plendra-open"),
+                     opener))
+        return QStringLiteral("(no start script)");
+    for (const QString &f : {program, opener})
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QStringList args = read(desktopStringValue(desktopExecLine(opener)), pageFile);
+    if (args.isEmpty())
+        return QStringLiteral("(no command)");
+    QProcess process;
+    process.setWorkingDirectory(elsewhere);
+    process.start(args.first(), args.mid(1));
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return QStringLiteral("(failed: %1)").arg(QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(readFile(note)).trimmed();
+}
+
+// The entry runs the start script, which starts the program in the page file's folder with no argument.
+// The script's path is quoted only where it must be, so a launcher that splits at blanks and takes no
+// quotes starts it too; the page file's path may hold blanks, quotes and letters beyond ASCII.
 TEST_F(Registry, TheDesktopEntryStartsTheProgramInThePageFilesFolder)
 {
-    // A stand-in program that notes its working folder, in a folder whose name needs every kind of quoting.
-    const QString programFolder = path(QStringLiteral("it's a $HOME `x` \"folder\" 100%"));
-    const QString program = programFolder + QStringLiteral("/plendra");
-    const QString note = path(QStringLiteral("pwd.txt"));
-    writeFile(program, QStringLiteral("#!/bin/sh\npwd > '%1'\n").arg(note).toUtf8());
-    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString pageFile = path(QStringLiteral("Disc One/Data/sys1 .esr"));
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    const QString pageFile = path(QStringLiteral("Mein Büro's \"Disc\" 1/Data/sys1 .esr"));
     writeFile(pageFile, "page\r\n");
+    const QString expected = QFileInfo(pageFile).absolutePath() + QStringLiteral("\n0");
 
-    const QStringList args = launcherArguments(desktopStringValue(desktopExecLine(program)), pageFile);
-    ASSERT_GE(args.size(), 2);
-    QProcess process;
-    process.setWorkingDirectory(path(QString()));
-    process.start(args.first(), args.mid(1));
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_EQ(QString::fromUtf8(readFile(note)).trimmed(), QFileInfo(pageFile).absolutePath());
+    const QString plain = path(QStringLiteral("opt/plendra"));
+    EXPECT_EQ(desktopExecLine(plain + QStringLiteral("/plendra-open")),
+              plain + QStringLiteral("/plendra-open %f"));
+    EXPECT_EQ(startedIn(plain, pageFile, elsewhere, &launcherArguments), expected);
+    EXPECT_EQ(startedIn(plain, pageFile, elsewhere, &splitAtBlanks), expected);
+    // A program folder whose name needs every kind of quoting: launchers that follow the desktop entries'
+    // quoting start it.
+    const QString awkward = path(QStringLiteral("it's a $HOME `x` \"folder\" 100%"));
+    EXPECT_EQ(startedIn(awkward, pageFile, elsewhere, &launcherArguments), expected);
 }
 
 TEST_F(Registry, ProjectionWritesTheMimeTypeTheDesktopEntryAndTheIcon)
@@ -237,6 +279,7 @@ TEST_F(Registry, ProjectionWritesTheMimeTypeTheDesktopEntryAndTheIcon)
                                QStringLiteral("Plendra page & <menu>"),
                                QStringLiteral("Plendra"),
                                path(QStringLiteral("install dir/plendra")),
+                               path(QStringLiteral("install dir/plendra-open")),
                                iconFile};
 
     // The default data home is $XDG_DATA_HOME.
@@ -262,8 +305,8 @@ TEST_F(Registry, ProjectionWritesTheMimeTypeTheDesktopEntryAndTheIcon)
     EXPECT_TRUE(entry.contains(QStringLiteral("Name=Plendra")));
     EXPECT_TRUE(entry.contains(QStringLiteral("MimeType=application/x-plendra;")));
     EXPECT_TRUE(entry.contains(QStringLiteral("Icon=") + pngPath));
-    EXPECT_TRUE(entry.contains(QStringLiteral("TryExec=") + type.program));
-    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(type.program))));
+    EXPECT_TRUE(entry.contains(QStringLiteral("TryExec=") + type.opener));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(type.opener))));
 
     const QImage png(pngPath);
     EXPECT_EQ(png.size(), QSize(48, 48));
@@ -304,6 +347,7 @@ TEST_F(Registry, AnUnusableFileTypeIsRefusedAndAMissingIconLeftOut)
                          {},
                          QStringLiteral("Plendra"),
                          QStringLiteral("/opt/plendra/plendra"),
+                         QStringLiteral("/opt/plendra/plendra-open"),
                          path(QStringLiteral("none.ico"))};
     for (const auto &bad : {[](DesktopFileType t) {
                                 t.id = QStringLiteral("../evil");
@@ -319,6 +363,10 @@ TEST_F(Registry, AnUnusableFileTypeIsRefusedAndAMissingIconLeftOut)
                             }(good),
                             [](DesktopFileType t) {
                                 t.program = QStringLiteral("plendra");
+                                return t;
+                            }(good),
+                            [](DesktopFileType t) {
+                                t.opener = QStringLiteral("plendra-open");
                                 return t;
                             }(good)}) {
         EXPECT_FALSE(reg.projectFileType(bad));

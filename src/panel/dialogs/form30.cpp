@@ -78,6 +78,7 @@ void Form30::build()
 
     Label9 = makeLabel(this, "Label9", QStringLiteral("Caption"), 120, 1140, 1215);
     Text1 = make<TextBox>(this, "Text1", 120, 1380, 3495, 315);
+    Text1->setReaderName(Label9->Caption());
     Text1->setText(QStringLiteral("Text1"));
     Command1 = make<StyleButton>(this, "Command1", 3780, 1350, 1995, 375);
     Command1->setCaption(QStringLiteral("Font Size && Name"));
@@ -99,6 +100,11 @@ void Form30::build()
     Combo4 = list(this, "Combo4", 3840,
                   {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
                   QStringLiteral("Center"));
+
+    // A screen reader names each list by the caption over it.
+    for (const auto &[list, caption] : {std::pair{Combo1, Label10}, std::pair{Combo2, Label11},
+                                        std::pair{Combo3, Label12}, std::pair{Combo4, Label15}})
+        list->setReaderName(caption->Caption().trimmed());
 
     GradientLabel1 = make<GradientLabel>(this, "GradientLabel1", 120, 4320, 5655, 1215);
     (void)GradientLabel1->setFount(makeFont(QStringLiteral("MS Sans Serif"), 8.25));

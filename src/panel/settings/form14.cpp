@@ -8,7 +8,10 @@
 #include "toolkit/controlevents.h"
 #include "toolkit/twips.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace plendra {
@@ -53,7 +56,13 @@ void Form14::Form_Load()
 void Form14::Form_Resize()
 {
     pctOpen->setTop(0);
-    const QSize size(twipsToPixelSize(pctOpen->Width() + kMargin),
+    // At least as wide as its title needs, which a small picture would hide: the title in the title bar's
+    // bold face, and room for the bar's icon and three buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleRoom = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
+                          4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize size(std::max(twipsToPixelSize(pctOpen->Width() + kMargin), titleRoom),
                      twipsToPixelSize(pctOpen->Height() + kMargin));
     if (minimumSize() != size || maximumSize() != size)
         setFixedSize(size);

@@ -40,7 +40,8 @@ protected:
 
 private:
     void Form_Load();
-    // The window is the picture box's size plus 300 twips both ways, whatever the user drags.
+    // The window is the picture box's size plus 300 twips both ways, whatever the user drags; never
+    // narrower than its title needs.
     void Form_Resize();
 
     App &m_app;

@@ -1,0 +1,55 @@
+#include "shell/childframeaccessible.h"
+
+#include <QMdiSubWindow>
+
+namespace plendra {
+
+namespace {
+
+QAccessibleInterface *frameInterface(const QString &, QObject *object)
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(object);
+    return frame ? new ChildFrameAccessible(frame) : nullptr;
+}
+
+} // namespace
+
+ChildFrameAccessible::ChildFrameAccessible(QMdiSubWindow *frame)
+    : QAccessibleWidget(frame, QAccessible::Window)
+{
+}
+
+void ChildFrameAccessible::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(frameInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+QMdiSubWindow *ChildFrameAccessible::frame() const
+{
+    return static_cast<QMdiSubWindow *>(widget());
+}
+
+QString ChildFrameAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return QAccessibleWidget::text(t);
+    QString title = frame()->windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    if (title.isEmpty() && frame()->widget())
+        title = frame()->widget()->accessibleName();
+    return title;
+}
+
+QAccessible::State ChildFrameAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.movable = true;
+    s.sizeable = !frame()->isMaximized();
+    return s;
+}
+
+} // namespace plendra

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The whole program on the accessibility bus, under Xvfb with a window manager, a session bus and the
+# accessibility bus: names.py walks it as a screen reader meets it and lists every node it could not
+# name; passes when there is none. Exits 77 (skipped) only when the accessibility bus cannot be started.
+set -euo pipefail
+exe=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat > "$inner" <<'INNER'
+#!/usr/bin/env bash
+set -u
+exe=$1
+script=$2
+source "$3"
+address=""
+for _ in $(seq 1 50); do
+  address=$(timeout 5 dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
+  [ -n "$address" ] && break
+  sleep 0.2
+done
+if [ -z "$address" ]; then
+  echo "SKIPPED: the accessibility bus (org.a11y.Bus) could not be started on the session bus"
+  rm -rf "$home"; exit 77
+fi
+# As a screen reader does when it starts: the desktop's accessibility switched on.
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+mkdir -p "$home/P/Data" "$home/Wizard CD"
+: > "$home/P/Data/sys1 .esr"
+cd "$home/P/Data"
+"$exe" > "$home/program.log" 2>&1 & pid=$!
+wait_for 15 window_of_size 1024x740 >/dev/null || { cat "$home/program.log"; fail "the project did not open"; }
+# Debian's own Python: python3-pyatspi installs there, whatever python3 comes first on PATH.
+timeout 150 /usr/bin/python3 "$script" Plendra "$home/Wizard CD"
+result=$?
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+cd /
+rm -rf "$home"
+exit $result
+INNER
+chmod +x "$inner"
+# Not exec: the trap removes the inner script once the run is over.
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh"
