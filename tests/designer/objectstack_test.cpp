@@ -327,6 +327,52 @@ QImage shownPage(Form1 &form)
     return screen.copy(QRect(form.mapTo(top, QPoint(0, 0)), form.size()));
 }
 
+// A press on an object hides the handles of the one selected before and shows the page at once as a
+// repaint of the whole page would, before the event loop runs again: where the handles stood, what is
+// beneath them (objects packed apart among them).
+TEST_F(ObjectStackTest, APressShowsThePageAtOnceAsAWholeRepaintWould)
+{
+    for (int i = 1; i < kManyObjects; ++i)
+        placeAt(form.Label1, i, float(1200 + 15 * (i % 40)), float(1200 + 30 * (i / 40)))
+            ->setCaption(QStringLiteral("L%1").arg(i));
+    StyleButton *selected = placeAt(form.Command1, 1, 1500, 1500);
+    StyleButton *next = placeAt(form.Command1, 2, 6000, 4500);
+    pressThroughWindow(QPoint(form.width() - 5, form.height() - 5)); // the page's window comes to the front
+    pressThroughWindow(middle(*selected));
+    (void)shownPage(form); // painted with its handles
+    QRegion handles;
+    for (int i = 0; i < 8; ++i)
+        if (PictureBox *h = form.picHandle.find(i); h && h->isVisible())
+            handles += h->geometry();
+    ASSERT_FALSE(handles.isEmpty());
+
+    QWidget *top = form.window();
+    const auto grabNow = [&] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+        return screen.copy(QRect(form.mapTo(top, QPoint(0, 0)), form.size()));
+    };
+    const QImage before = grabNow();
+    // Handed to the window as the platform hands it, with nothing else run before the screen is read.
+    const QPoint inWindow = form.mapTo(top, middle(*next));
+    QMouseEvent press(QEvent::MouseButtonPress, inWindow, top->mapToGlobal(inWindow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &press);
+    ASSERT_EQ(form.dragState(), 1);
+    const QImage atOnce = grabNow();
+    form.repaint();
+    const QImage whole = grabNow();
+    int shownBefore = 0, differ = 0;
+    for (const QRect &r : handles)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                shownBefore += before.pixel(x, y) != whole.pixel(x, y);
+                differ += atOnce.pixel(x, y) != whole.pixel(x, y);
+            }
+    EXPECT_GT(shownBefore, 0); // the handles were on the screen
+    EXPECT_EQ(differ, 0);
+    endDrag();
+}
+
 // The drag outline over objects packed apart, moved step by step: it is drawn where it is and leaves
 // nothing where it was; dropped, the page is as it was but for the object moved.
 TEST_F(ObjectStackTest, TheDragOutlineLeavesNothingBehindOverObjectsPackedApart)
