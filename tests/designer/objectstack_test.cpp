@@ -96,8 +96,23 @@ protected:
             w->show();
         QApplication::processEvents();
     }
+    // The page's face lists the page's widgets as the stack has them now, whatever it handed out before.
+    void expectAccessibleFaceFollowsTheStack()
+    {
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&form);
+        ASSERT_NE(page, nullptr);
+        const QList<QWidget *> widgets = stack().pageWidgets();
+        ASSERT_EQ(page->childCount(), widgets.size());
+        for (int i = 0; i < widgets.size(); ++i) {
+            QAccessibleInterface *child = page->child(i);
+            ASSERT_NE(child, nullptr) << i;
+            EXPECT_EQ(child->object(), widgets.at(i)) << i;
+            EXPECT_EQ(page->indexOfChild(child), i) << i;
+        }
+    }
     void expectOrdersAgree(QPoint at, bool restackedSinceMade)
     {
+        expectAccessibleFaceFollowsTheStack();
         expectPressesFollowTheStack(at);
         EXPECT_EQ(focusOrder(), stack().tabOrder());
         if (!restackedSinceMade)
