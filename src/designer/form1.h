@@ -299,6 +299,8 @@ private:
     void wireBoxes();
     void DrawDragRect();
     void endDrag();
+    // Hides the handles and paints at once where they stood (see form1drag.cpp).
+    void hideHandlesAndRepaint();
     QRect pointerBounds() const;
     void setStatusPanel(int panel, const QString &text);
     void saveFromMailbox();

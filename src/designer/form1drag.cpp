@@ -64,17 +64,30 @@ void Form1::BeginDrag(Control *ctl, int button, QPoint screenPos)
         DrawDragRect();
         m_dragState = 0;
     }
-    ShowHandles(false);
     m_dragControl = ctl;
     m_dragWidget = ctl->widget();
     m_dragButton = button;
     m_dragRect.SetRectToCtrl(*ctl);
     m_dragRect.TwipsToScreen(*ctl);
     m_dragGrabOffset = screenPos - QPoint(m_dragRect.Left(), m_dragRect.Top());
-    repaint();
+    hideHandlesAndRepaint();
     DrawDragRect();
     m_dragState = 1;
     grabMouse();
+}
+
+// The page is shown as it is before the outline is drawn on it. Hiding the handles is all that changed,
+// so only where they stood is painted now (with whatever else the window has waiting to be painted):
+// the rest of the page already shows what a whole repaint would, and a page of thousands of objects
+// painted whole at every press made each press cost in proportion to the page.
+void Form1::hideHandlesAndRepaint()
+{
+    QRegion uncovered;
+    for (int i = 0; i < 8; ++i)
+        if (const PictureBox *h = picHandle.find(i); h && h->isVisible())
+            uncovered += h->geometry();
+    ShowHandles(false);
+    repaint(uncovered);
 }
 
 void Form1::picHandle_MouseDown(int index, int button)
@@ -88,8 +101,7 @@ void Form1::picHandle_MouseDown(int index, int button)
     m_dragRect.TwipsToScreen(*ctl);
     m_dragHandle = index;
     m_dragButton = button;
-    ShowHandles(false);
-    repaint();
+    hideHandlesAndRepaint();
     m_dragState = 2;
     DrawDragRect();
     grabMouse();

@@ -24,8 +24,7 @@ QString rowText(const QString &text)
     return text.left(cut) + QChar(0x2026);
 }
 
-// `prefix` and `number` in decimal, made in one allocation: a refresh makes a key per object and a
-// text for most.
+// `prefix` and `number` in decimal, made in one allocation.
 QString numbered(QLatin1StringView prefix, int number)
 {
     char16_t digits[12];
@@ -46,6 +45,27 @@ QString numbered(QLatin1StringView prefix, int number)
     return made;
 }
 
+// The same, made once per prefix and number and handed out shared: a refresh names every object of
+// the page (its key, and the text of most kinds), and a name the list already shows is then known
+// for the same at once, without comparing its characters. The prefixes are the literals below.
+QString numberedOnce(QLatin1StringView prefix, int number)
+{
+    if (number < 0)
+        return numbered(prefix, number);
+    static std::vector<std::pair<const char *, std::vector<QString>>> made;
+    auto kind =
+        std::find_if(made.begin(), made.end(), [&](const auto &k) { return k.first == prefix.data(); });
+    if (kind == made.end())
+        kind = made.insert(made.end(), {prefix.data(), {}});
+    std::vector<QString> &names = kind->second;
+    if (size_t(number) >= names.size())
+        names.resize(size_t(number) + 1);
+    QString &name = names[size_t(number)];
+    if (name.isNull())
+        name = numbered(prefix, number);
+    return name;
+}
+
 // Each kind's block goes to the top of the list, ahead of the kinds listed before it; within a
 // block the objects stand by index, so an index gap (a page file may leave one) neither fails the
 // refresh nor splits a block. The kinds are gathered last first and the list filled once. The text
@@ -59,7 +79,7 @@ void listKind(std::vector<ListItem> &rows, const ControlArray<T> &array, QLatin1
             continue;
         const QString *itemIcon = &icon;
         QString itemText = rowText(text(*element, index, itemIcon));
-        rows.push_back({numbered(letter, index), std::move(itemText), *itemIcon});
+        rows.push_back({numberedOnce(letter, index), std::move(itemText), *itemIcon});
     }
 }
 
@@ -70,7 +90,7 @@ template <class T> QString captionOf(const T &e, int, const QString *&)
 
 auto named(QLatin1StringView prefix)
 {
-    return [prefix](const Control &, int index, const QString *&) { return numbered(prefix, index); };
+    return [prefix](const Control &, int index, const QString *&) { return numberedOnce(prefix, index); };
 }
 
 } // namespace
@@ -102,13 +122,14 @@ void Form2::ref()
     listKind(rows, form.o, QLatin1StringView("o"), option, captionOf<OptionButton>);
     listKind(rows, form.txt, QLatin1StringView("t"), text,
              [](const TextBox &e, int, const QString *&) { return e.Text(); });
-    listKind(rows, form.Label1, QLatin1StringView("l"), label, [](const Label &e, int index, const QString *&icon) {
-        // A label without a caption is a hot spot.
-        if (!e.Caption().isEmpty())
-            return e.Caption();
-        icon = &hot;
-        return numbered(QLatin1StringView("Hot Spot"), index);
-    });
+    listKind(rows, form.Label1, QLatin1StringView("l"), label,
+             [](const Label &e, int index, const QString *&icon) {
+                 // A label without a caption is a hot spot.
+                 if (!e.Caption().isEmpty())
+                     return e.Caption();
+                 icon = &hot;
+                 return numberedOnce(QLatin1StringView("Hot Spot"), index);
+             });
     listKind(rows, form.Command1, QLatin1StringView("c"), button, captionOf<StyleButton>);
     list.setUpdatesEnabled(false);
     (void)list.ReplaceItems(rows);

@@ -17,6 +17,7 @@
 namespace plendra {
 
 class ImageList;
+class ItemSizes;
 
 class ListView : public QListWidget, public Control, public ControlLook
 {
@@ -36,9 +37,11 @@ public:
     // outside that range is error 35600 and a taken key error 35602; neither adds anything.
     Status InsertItem(int position, const QString &key, const QString &text, const QString &iconKey = {});
     void ClearItems();
-    // Empties the list and adds these items in their order (Index is not read) as one insertion, so a
-    // view lays the rows out once. An item whose key an earlier one took is left out, the others go
-    // in, and the result is error 35602.
+    // Makes the list these items in their order (Index is not read), as emptying it and adding them
+    // would: nothing is selected or current afterwards. Rows already there as wanted stay, and only the
+    // run that differs is taken out and put in, so a list of thousands changed by one row costs little.
+    // An item whose key an earlier one took is left out, the others go in, and the result is error
+    // 35602.
     Status ReplaceItems(const std::vector<ListItem> &items);
     int ItemCount() const { return count(); }
     // By position from 1, or by key.
@@ -61,8 +64,18 @@ signals:
 
 protected:
     PLENDRA_LOOK_EVENTS(QListWidget)
+    void changeEvent(QEvent *event) override;
 
 private:
+    // What a replacement compares: a row as it was put in.
+    struct Row
+    {
+        QString key, text, icon;
+        qint64 iconSerial = 0; // the cache key of the icon it shows
+    };
+    static Row rowOf(const ListItem &item, const QIcon &icon);
+    void knowRows();
+
     std::optional<ListItem> describe(const QListWidgetItem *item) const;
     QIcon iconFor(const QString &iconKey) const;
     void refreshIcons();
@@ -70,6 +83,11 @@ private:
     void forgetRows(int first, int last);
 
     QHash<QString, QListWidgetItem *> m_keys; // the items by key, for a quick key test
+    ItemSizes *m_sizes;
+    // The rows as the last replacement left them, while nothing else changed them.
+    std::vector<Row> m_rows;
+    bool m_rowsKnown = true;
+    bool m_replacing = false;
     QPointer<ImageList> m_icons;
     QPointer<ImageList> m_smallIcons;
     int m_view = 0;

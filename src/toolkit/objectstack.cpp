@@ -248,6 +248,7 @@ void ObjectStack::add(QWidget &object)
         object.raise();
     }
     m_order.push_back(&object);
+    ++m_changes;
     if (m_positionsKnown)
         m_positions.insert(&object, int(m_order.size()) - 1);
     object.installEventFilter(this);
@@ -273,6 +274,7 @@ void ObjectStack::takeOut(QWidget &object, bool keepInLayer)
     if (it != m_order.rend()) {
         const bool wasTop = it == m_order.rbegin();
         m_order.erase(std::next(it).base());
+        ++m_changes;
         if (wasTop)
             m_positions.remove(&object);
         else
@@ -315,6 +317,7 @@ void ObjectStack::removeAll(const std::vector<QWidget *> &objects)
     m_order.erase(
         std::remove_if(m_order.begin(), m_order.end(), [&](QWidget *w) { return gone.contains(w); }),
         m_order.end());
+    ++m_changes;
     m_positionsKnown = false;
     m_pending = true;
     schedule();
@@ -329,6 +332,7 @@ void ObjectStack::forget(const QObject *object)
     const auto it = std::find(m_order.begin(), m_order.end(), object);
     if (it != m_order.end())
         m_order.erase(it);
+    ++m_changes;
     m_positionsKnown = false;
     ObjectLayer *layer = entry->layer;
     m_entries.erase(entry);
@@ -359,6 +363,7 @@ void ObjectStack::bringToFront(QWidget &object)
             moveInto(object, *to);
         }
         m_order.push_back(&object);
+        ++m_changes;
         m_positionsKnown = false;
     }
     layerChanged(*m_entries[&object].layer);
@@ -388,6 +393,7 @@ void ObjectStack::sendToBack(QWidget &object)
     }
     object.lower();
     m_order.insert(m_order.begin(), &object);
+    ++m_changes;
     m_positionsKnown = false;
     layerChanged(*bottom);
 }

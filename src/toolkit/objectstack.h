@@ -76,6 +76,9 @@ public:
     int pageWidgetCount() const;
     QWidget *pageWidget(int index) const;
     int pageWidgetIndex(const QWidget &widget) const;
+    // Changes whenever the page's widgets or their order may have: what was read by place before it
+    // changed may stand elsewhere now.
+    quint64 changes() const { return m_changes; }
 
     // A piece of the page's furniture, a child of the page; `alwaysOnTop` for one that stays above
     // everything (the drag outline). Any other starts beneath every object.
@@ -131,7 +134,11 @@ private:
     void schedule();
     void sweepEmptyLayers();
     void cutFurniture();
-    void restacked() { m_pageWidgetsKnown = false; }
+    void restacked()
+    {
+        m_pageWidgetsKnown = false;
+        ++m_changes;
+    }
     void knowPageWidgets() const;
     void hookWindow();
     int positionOf(const QWidget &object) const;
@@ -148,6 +155,7 @@ private:
     // The page's own widgets beneath the layers and above them.
     mutable QList<QWidget *> m_beneath, m_above;
     mutable bool m_pageWidgetsKnown = false;
+    quint64 m_changes = 0;
     bool m_held = false;
     bool m_pending = false; // a mask or a cut-out to make, or layers to sweep
     bool m_posted = false;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QPointer>
+
+#include <vector>
 
 namespace plendra {
 
@@ -21,7 +24,15 @@ public:
 private:
     ObjectStack *stack() const { return m_stack; }
 
+    // A reader walks the page's children again and again: the faces handed out are remembered by place
+    // until the stack changes, so a walk reads a list rather than Qt's tables. A face goes only with its
+    // widget, and a widget leaves the page only through a change of the stack.
+    void keepUpWithStack(const ObjectStack &stack) const;
+
     QPointer<ObjectStack> m_stack; // found once: the page holds it for its whole life
+    mutable quint64 m_seen = 0;    // the stack's changes when the faces below were handed out
+    mutable std::vector<QAccessibleInterface *> m_handed;
+    mutable QHash<const QAccessibleInterface *, int> m_placeOf;
 };
 
 } // namespace plendra

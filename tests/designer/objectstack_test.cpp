@@ -96,8 +96,23 @@ protected:
             w->show();
         QApplication::processEvents();
     }
+    // The page's face lists the page's widgets as the stack has them now, whatever it handed out before.
+    void expectAccessibleFaceFollowsTheStack()
+    {
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&form);
+        ASSERT_NE(page, nullptr);
+        const QList<QWidget *> widgets = stack().pageWidgets();
+        ASSERT_EQ(page->childCount(), widgets.size());
+        for (int i = 0; i < widgets.size(); ++i) {
+            QAccessibleInterface *child = page->child(i);
+            ASSERT_NE(child, nullptr) << i;
+            EXPECT_EQ(child->object(), widgets.at(i)) << i;
+            EXPECT_EQ(page->indexOfChild(child), i) << i;
+        }
+    }
     void expectOrdersAgree(QPoint at, bool restackedSinceMade)
     {
+        expectAccessibleFaceFollowsTheStack();
         expectPressesFollowTheStack(at);
         EXPECT_EQ(focusOrder(), stack().tabOrder());
         if (!restackedSinceMade)
@@ -325,6 +340,52 @@ QImage shownPage(Form1 &form)
     QWidget *top = form.window();
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
     return screen.copy(QRect(form.mapTo(top, QPoint(0, 0)), form.size()));
+}
+
+// A press on an object hides the handles of the one selected before and shows the page at once as a
+// repaint of the whole page would, before the event loop runs again: where the handles stood, what is
+// beneath them (objects packed apart among them).
+TEST_F(ObjectStackTest, APressShowsThePageAtOnceAsAWholeRepaintWould)
+{
+    for (int i = 1; i < kManyObjects; ++i)
+        placeAt(form.Label1, i, float(1200 + 15 * (i % 40)), float(1200 + 30 * (i / 40)))
+            ->setCaption(QStringLiteral("L%1").arg(i));
+    StyleButton *selected = placeAt(form.Command1, 1, 1500, 1500);
+    StyleButton *next = placeAt(form.Command1, 2, 6000, 4500);
+    pressThroughWindow(QPoint(form.width() - 5, form.height() - 5)); // the page's window comes to the front
+    pressThroughWindow(middle(*selected));
+    (void)shownPage(form); // painted with its handles
+    QRegion handles;
+    for (int i = 0; i < 8; ++i)
+        if (PictureBox *h = form.picHandle.find(i); h && h->isVisible())
+            handles += h->geometry();
+    ASSERT_FALSE(handles.isEmpty());
+
+    QWidget *top = form.window();
+    const auto grabNow = [&] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+        return screen.copy(QRect(form.mapTo(top, QPoint(0, 0)), form.size()));
+    };
+    const QImage before = grabNow();
+    // Handed to the window as the platform hands it, with nothing else run before the screen is read.
+    const QPoint inWindow = form.mapTo(top, middle(*next));
+    QMouseEvent press(QEvent::MouseButtonPress, inWindow, top->mapToGlobal(inWindow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &press);
+    ASSERT_EQ(form.dragState(), 1);
+    const QImage atOnce = grabNow();
+    form.repaint();
+    const QImage whole = grabNow();
+    int shownBefore = 0, differ = 0;
+    for (const QRect &r : handles)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                shownBefore += before.pixel(x, y) != whole.pixel(x, y);
+                differ += atOnce.pixel(x, y) != whole.pixel(x, y);
+            }
+    EXPECT_GT(shownBefore, 0); // the handles were on the screen
+    EXPECT_EQ(differ, 0);
+    endDrag();
 }
 
 // The drag outline over objects packed apart, moved step by step: it is drawn where it is and leaves
