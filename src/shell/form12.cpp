@@ -91,6 +91,8 @@ void Form12::l_Click()
         return;
     Form1 &page = m_app.form1();
     const int picked = l->ListIndex();
+    if (picked < 0)
+        return; // no page chosen: there is none to go to
     page.t.setText(QStringLiteral("3"));
     if (!page.mayLeavePage(page.lastSaveStatus())) {
         const auto shown = parseInteger32(page.page.text());

@@ -320,5 +320,27 @@ TEST_F(Form12Test, TheListFollowsThePageShownWithoutRunningItsClick)
     EXPECT_EQ(clicks, 1);
 }
 
+// A click below the last page, where no page is listed, or a Ctrl+click on the page chosen, leaves the
+// page shown and the list's choice as they were.
+TEST_F(Form12Test, AClickBelowTheLastPageChoosesNone)
+{
+    ListBox &l = *pages().l;
+    choose(1);
+    ASSERT_EQ(page().page.text(), QStringLiteral("2"));
+    int clicks = 0;
+    QObject::connect(l.events(), &ControlEvents::Click, [&] { ++clicks; });
+    const QRect last = l.visualItemRect(l.item(l.count() - 1));
+    ASSERT_LT(last.bottom() + 10, l.viewport()->height()) << "room below the last page";
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(page().page.text(), QStringLiteral("2"));
+    // Nor does a Ctrl+click on the page already chosen.
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      l.visualItemRect(l.item(1)).center());
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(page().page.text(), QStringLiteral("2"));
+    EXPECT_EQ(clicks, 0);
+}
+
 } // namespace
 } // namespace plendra::test
