@@ -156,8 +156,13 @@ Status FileReplacement::write(const char *data, qint64 size)
 {
     if (m_fd < 0)
         return errors::pathFileAccess();
+    return writeAll(m_fd, data, size);
+}
+
+Status writeAll(int fd, const char *data, qint64 size)
+{
     while (size > 0) {
-        const ssize_t n = ::write(m_fd, data, size_t(size));
+        const ssize_t n = ::write(fd, data, size_t(size));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -62,4 +62,8 @@ private:
 // memory stick's) is no failure; any other refusal is, with the system's words as the reason.
 Status setFilePermissions(int fd, mode_t permissions);
 
+// Writes all of `data` to the open file `fd`, going on after an interrupted write. Errors: 61 the disk
+// is full, 75 any other failure, the system's words as the reason.
+Status writeAll(int fd, const char *data, qint64 size);
+
 } // namespace plendra

@@ -45,21 +45,6 @@ Error noFolder(const QStringList &walked)
     return error;
 }
 
-Status writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errorFromSystem(errno);
-        }
-        data += n;
-        size -= n;
-    }
-    return {};
-}
-
 // The bytes of the open regular file `in` (as `st` describes it) into `name` of the open folder
 // `folder`. A new file has no old content to keep: it is written in place (and taken away again when
 // the copy fails), which spares a folder of many files the wait for each one to reach the disk. The

@@ -76,12 +76,14 @@ TEST_F(FolderBoundaryTest, NothingIsWrittenPastALinkOnTheWayThatLeadsOut)
     for (const auto &link : links) {
         const QString at = QString::fromLatin1(link.link);
         // A link is taken away itself: emptying the folder it leads to would empty the one outside.
-        if (QFileInfo(chosen(QStringLiteral("Data"))).isSymLink())
+        if (QFileInfo(chosen(QStringLiteral("Data"))).isSymLink()) {
             ASSERT_TRUE(QFile::remove(chosen(QStringLiteral("Data"))));
-        else
+        } else {
             ASSERT_TRUE(QDir(chosen(QStringLiteral("Data"))).removeRecursively());
-        if (at.contains('/'))
+        }
+        if (at.contains('/')) {
             ASSERT_TRUE(QDir().mkpath(chosen(QStringLiteral("Data"))));
+        }
         outside.plant(chosen(at), link.leads);
         const QString reason =
             QStringLiteral("the link \"%1\" %2").arg(QDir::toNativeSeparators(at), link.does);
