@@ -308,6 +308,14 @@ Result<FolderBoundary::Place> FolderBoundary::place(const QString &relative) con
     return Place{at.folder, name, joinPath(at.path, name), at.walked + QStringList{name}};
 }
 
+Result<FolderBoundary::Place> FolderBoundary::placeToWrite(const QString &relative) const
+{
+    Result<Place> found = place(relative);
+    if (found && found.value().folder < 0)
+        return errors::pathNotFound();
+    return found;
+}
+
 Result<QString> FolderBoundary::path(const QString &relative) const
 {
     if (split(relative).isEmpty())
@@ -347,12 +355,10 @@ Status FolderBoundary::makeFolders(const QString &relative) const
 
 Status FolderBoundary::makeFolder(const QString &relative) const
 {
-    const Result<Place> found = place(relative);
+    const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
     const Place &at = found.value();
-    if (at.folder < 0)
-        return errors::pathNotFound();
     if (::mkdirat(at.folder, QFile::encodeName(at.name).constData(), 0777) != 0)
         return errno == EEXIST ? errors::pathFileAccess() : errorFromSystem(errno);
     return {};
@@ -360,12 +366,10 @@ Status FolderBoundary::makeFolder(const QString &relative) const
 
 Status FolderBoundary::copyFile(const QString &from, const QString &relative) const
 {
-    const Result<Place> found = place(relative);
+    const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
     const Place &at = found.value();
-    if (at.folder < 0)
-        return errors::pathNotFound();
     struct stat source = {};
     const Result<int> opened = openUserDescriptor(from, source);
     if (!opened)
@@ -386,12 +390,10 @@ Status FolderBoundary::copyFile(const QString &from, const QString &relative) co
 
 Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &bytes) const
 {
-    const Result<Place> found = place(relative);
+    const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
     const Place &at = found.value();
-    if (at.folder < 0)
-        return errors::pathNotFound();
     FileReplacement out(at.folder, at.name, at.path);
     if (Status opened = out.open(); !opened)
         return opened;

@@ -61,6 +61,8 @@ private:
     QStringList split(const QString &relative) const;
     Result<Walk> walk(const QStringList &names, bool make) const;
     Result<Place> place(const QString &relative) const;
+    // The same, where the folder it lies in is there to write into (76 otherwise).
+    Result<Place> placeToWrite(const QString &relative) const;
     Result<int> root() const;
     QString matched(int folder, const QString &name) const;
     Error linkError(const QStringList &walked, int folder, const QString &name, int reached) const;
