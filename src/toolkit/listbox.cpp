@@ -303,7 +303,8 @@ bool ListBox::viewportEvent(QEvent *e)
 
 void ListBox::mousePressEvent(QMouseEvent *e)
 {
-    if (!indexAt(e->position().toPoint()).isValid()) {
+    if (selectionMode() == QAbstractItemView::SingleSelection &&
+        !indexAt(e->position().toPoint()).isValid()) {
         e->accept();
         return;
     }

@@ -49,9 +49,9 @@ protected:
     PLENDRA_LOOK_EVENTS(QListWidget)
     // Paints the viewport's background before the contents, in place of Qt's fill.
     bool viewportEvent(QEvent *e) override;
-    // A press below the last item, where none is listed, keeps the chosen item, and so does a Ctrl+click
-    // on it in a list that chooses one: Qt's own list would choose none and run the list's Click with
-    // no item.
+    // In a list that chooses one item, a press below the last item, where none is listed, keeps the
+    // chosen item, and so does a Ctrl+click on it: Qt's own list would choose none and run the list's
+    // Click with no item.
     void mousePressEvent(QMouseEvent *e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
