@@ -7,12 +7,12 @@
 // The peak is reset before each load (/proc/self/clear_refs), so one run gives every size's own figure.
 #include "app/app.h"
 #include "designer/form1.h"
+#include "processmemory.h"
 #include "system/services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -21,25 +21,6 @@
 using namespace plendra;
 
 namespace {
-
-// A figure of /proc/self/status in megabytes: "VmRSS" now, "VmHWM" the peak since the last reset.
-double memoryMegabytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB$").arg(QLatin1String(field)),
-                                  QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch found = line.match(QString::fromLatin1(status.readAll()));
-    return found.hasMatch() ? found.captured(1).toDouble() / 1024.0 : -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-        std::abort();
-}
 
 void settle()
 {
@@ -77,11 +58,12 @@ void BM_EmptyFieldsPage(benchmark::State &state)
     const double fileMegabytes = double(QFileInfo(page).size()) / (1 << 20);
     double rise = 0;
     for (auto _ : state) {
-        const double before = memoryMegabytes("VmRSS");
-        resetPeak();
+        const double before = memory::statusMiB("VmRSS");
+        if (!memory::restartPeak())
+            std::abort();
         form.LoadOpen();
         settle();
-        rise = memoryMegabytes("VmHWM") - before;
+        rise = memory::statusMiB("VmHWM") - before;
         if (!form.Command1.find(1) || form.Command1.find(1)->Caption() != QLatin1String("Install"))
             std::abort();
     }

@@ -8,6 +8,7 @@
 // through Qt's reader alone: the check's share of a large picture's load.
 //
 // The files are found through PLENDRA_SOURCE_DIR, else beside the build folder.
+#include "processmemory.h"
 #include "system/picture.h"
 
 #include <QBuffer>
@@ -30,25 +31,6 @@ QString picturesFolder()
     return QDir::cleanPath(root + QStringLiteral("/tests/system/pictures"));
 }
 
-qint64 memoryKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-void restartPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 const char *const kClaiming[] = {
     "claims-text.png",  "claims-itxt.png",    "claims-ztxt.png",   "claims-scal.png", "claims-pcal.png",
     "claims-splt.png",  "claims-palette.bmp", "claims-pixels.bmp", "claims-data.gif", "claims-image.ico",
@@ -60,13 +42,13 @@ void loadMeasured(benchmark::State &state, const QString &path, bool expectLoade
     bool asExpected = true;
     for (auto _ : state) {
         state.PauseTiming();
-        restartPeakMemory();
-        const qint64 before = memoryKb("VmRSS:");
+        (void)memory::restartPeak();
+        const qint64 before = memory::statusKiB("VmRSS");
         state.ResumeTiming();
         const Result<Picture> picture = Picture::load(path);
         benchmark::DoNotOptimize(picture);
         state.PauseTiming();
-        peakGrowth = std::max(peakGrowth, memoryKb("VmHWM:") - before);
+        peakGrowth = std::max(peakGrowth, memory::statusKiB("VmHWM") - before);
         asExpected = asExpected && picture.ok() == expectLoaded;
         state.ResumeTiming();
     }

@@ -7,6 +7,7 @@
 #include "designer/form1.h"
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
+#include "processmemory.h"
 #include "shell/mdiform1.h"
 #include "system/services.h"
 
@@ -22,27 +23,6 @@
 using namespace plendra;
 
 namespace {
-
-// A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
-double statusMegabytes(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key) + 1).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// The peak resident size starts again from the present one.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 struct Page
 {
@@ -111,8 +91,8 @@ void BM_TypeHugeSize(benchmark::State &state)
         for (QWidget *w : std::initializer_list<QWidget *>{button, clear, gradient})
             w->show();
         QApplication::processEvents();
-        const double before = statusMegabytes("VmRSS:");
-        resetPeak();
+        const double before = memory::statusMiB("VmRSS");
+        (void)memory::restartPeak();
         state.ResumeTiming();
 
         const struct
@@ -132,7 +112,7 @@ void BM_TypeHugeSize(benchmark::State &state)
         }
 
         state.PauseTiming();
-        peak = statusMegabytes("VmHWM:");
+        peak = memory::statusMiB("VmHWM");
         rise = peak - before;
         state.ResumeTiming();
     }

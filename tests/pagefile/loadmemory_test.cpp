@@ -1,7 +1,7 @@
 #include "pagefiletest.h"
+#include "support/processmemory.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 // Under the address sanitizer freed memory is held back from reuse: the peak then tells nothing of the
 // reader.
@@ -16,26 +16,6 @@
 namespace plendra::test {
 namespace {
 
-// A figure of the process's memory from /proc/self/status, in KiB ("VmRSS" now, "VmHWM" the peak since
-// the last reset); -1 where the system gives none.
-qint64 memoryKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB$").arg(QLatin1String(field)),
-                                  QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch found = line.match(QString::fromLatin1(status.readAll()));
-    return found.hasMatch() ? found.captured(1).toLongLong() : -1;
-}
-
-// The peak starts again from what the process holds now.
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
 using LoadMemory = PageFileTest;
 
 // A page of one button followed by empty fields, millions of records of nothing: its load holds the
@@ -46,7 +26,7 @@ TEST_F(LoadMemory, APageOfEmptyFieldsLoadsItsButtonInMemoryInProportionToTheFile
 #ifdef PLENDRA_FREED_MEMORY_HELD
     GTEST_SKIP() << "the address sanitizer holds freed memory back";
 #endif
-    if (!resetPeak() || memoryKiB("VmHWM") < 0)
+    if (!memory::restartPeak() || memory::statusKiB("VmHWM") < 0)
         GTEST_SKIP() << "the system gives no peak memory that can be reset";
     (void)form().Command1.load(1);
     form().Command1.find(1)->setCaption(QStringLiteral("Install"));
@@ -64,10 +44,10 @@ TEST_F(LoadMemory, APageOfEmptyFieldsLoadsItsButtonInMemoryInProportionToTheFile
             ASSERT_EQ(file.write(chunk), chunk.size());
     }
     const qint64 fileKiB = QFileInfo(pagePath(1)).size() / 1024;
-    const qint64 before = memoryKiB("VmRSS");
-    ASSERT_TRUE(resetPeak());
+    const qint64 before = memory::statusKiB("VmRSS");
+    ASSERT_TRUE(memory::restartPeak());
     form().LoadOpen();
-    const qint64 rise = memoryKiB("VmHWM") - before;
+    const qint64 rise = memory::statusKiB("VmHWM") - before;
     ASSERT_NE(form().Command1.find(1), nullptr);
     EXPECT_EQ(form().Command1.find(1)->Caption(), "Install");
     EXPECT_EQ(form().Command1.UBound(), 1);

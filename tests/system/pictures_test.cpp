@@ -1,4 +1,5 @@
 #include "support/appfixture.h"
+#include "support/processmemory.h"
 #include "system/picture.h"
 
 #include <QBuffer>
@@ -260,26 +261,6 @@ TEST_F(Pictures, WhatIsNoPictureIsError481AndAMissingFileError53)
     EXPECT_EQ(folder.error().number, 75);
 }
 
-// The process's memory in kB as the system counts it: "VmRSS" now, "VmHWM" its peak.
-qint64 memoryKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// Starts the peak over from the memory in use now; false where the system does not allow it.
-bool restartPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
-}
-
 // Files of a few bytes whose own structure claims far more: the image reader would make room for it
 // (a gigabyte for a PNG's text chunk) before finding it missing. They are refused before the reader,
 // and one that fits but whose pixels pass the reader's own limit is refused by the reader.
@@ -291,8 +272,8 @@ TEST_F(Pictures, FilesThatClaimMoreThanTheyHoldAreRefusedWithoutMakingRoomForIt)
                            "past-limit.png"};
     const QString folder =
         qEnvironmentVariable("PLENDRA_SOURCE_DIR") + QStringLiteral("/tests/system/pictures/");
-    const bool peakRestarted = restartPeakMemory();
-    const qint64 before = memoryKb("VmRSS:");
+    const bool peakRestarted = memory::restartPeak();
+    const qint64 before = memory::statusKiB("VmRSS");
     for (const char *file : files) {
         SCOPED_TRACE(file);
         const QString path = folder + QLatin1String(file);
@@ -301,7 +282,7 @@ TEST_F(Pictures, FilesThatClaimMoreThanTheyHoldAreRefusedWithoutMakingRoomForIt)
         EXPECT_EQ(r.ok() ? 0 : r.error().number, 481);
     }
     if (peakRestarted && before > 0) {
-        EXPECT_LT(memoryKb("VmHWM:") - before, 50 * 1024);
+        EXPECT_LT(memory::statusKiB("VmHWM") - before, 50 * 1024);
     }
 }
 
