@@ -21,14 +21,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The accessibility bus is started on demand through the session bus.
-address=""
-for _ in $(seq 1 50); do
-  address=$(timeout 5 dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
-  [ -n "$address" ] && break
-  sleep 0.2
-done
-if [ -z "$address" ]; then
+source "$3"
+if ! address=$(accessibility_bus_address); then
   echo "SKIPPED: the accessibility bus (org.a11y.Bus) could not be started on the session bus"
   exit 77
 fi
@@ -64,4 +58,4 @@ echo "the StyleButton was pressed over the accessibility bus"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$driver" "$here/accessibility.py"
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$driver" "$here/accessibility.py" "$here/a11ybus.sh"

@@ -13,14 +13,8 @@ set -u
 exe=$1
 script=$2
 source "$3"
-address=""
-for _ in $(seq 1 50); do
-  address=$(timeout 5 dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ' || true)
-  [ -n "$address" ] && break
-  sleep 0.2
-done
-if [ -z "$address" ]; then
+source "$4"
+if ! accessibility_bus_address >/dev/null; then
   echo "SKIPPED: the accessibility bus (org.a11y.Bus) could not be started on the session bus"
   rm -rf "$home"; exit 77
 fi
@@ -42,4 +36,4 @@ exit $result
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh" "$here/a11ybus.sh"
