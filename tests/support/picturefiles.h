@@ -3,6 +3,8 @@
 // (GIF, OS/2 and newer bitmap headers, icons and cursors, masks cut short).
 #pragma once
 
+#include "../controls/gifwriter.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -52,6 +54,35 @@ inline QImage halves(int w, int h, QRgb left, QRgb right)
         for (int x = w / 2; x < w; ++x)
             image.setPixel(x, y, right);
     return image;
+}
+
+// Indices (one byte a pixel, rows from the top) packed `bits` (1, 4 or 8) to a pixel into rows from
+// the bottom, each padded to four bytes, as bitmaps and icons hold them.
+inline QByteArray packedRows(int width, const QByteArray &indices, int bits)
+{
+    const int height = int(indices.size()) / width;
+    const int stride = ((width * bits + 31) / 32) * 4;
+    QByteArray pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bits;
+            const int shift = 8 - bits - bit % 8;
+            row[bit / 8] = char(row[bit / 8] | (indices[y * width + x] << shift));
+        }
+        pixels += row;
+    }
+    return pixels;
+}
+
+// A bitmap file of an info header (with its palette) and the pixels after it.
+inline QByteArray bitmapFile(const QByteArray &info, const QByteArray &pixels)
+{
+    QByteArray file("BM");
+    put32(file, quint32(14 + info.size() + pixels.size()));
+    put32(file, 0);
+    put32(file, quint32(14 + info.size()));
+    return file + info + pixels;
 }
 
 // An icon (type 1) or cursor (type 2) file with one 32-bit image per entry; for a cursor the
@@ -138,16 +169,7 @@ inline QByteArray paletteIcon(int width, const QByteArray &indices, const QList<
     put32(body, 0);
     for (QRgb c : palette)
         put32(body, c & 0xffffff);
-    const int stride = ((width * bits + 31) / 32) * 4;
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(stride, '\0');
-        for (int x = 0; x < width; ++x) {
-            const int bit = x * bits;
-            const int shift = 8 - bits - bit % 8;
-            row[bit / 8] = char(row[bit / 8] | (indices[y * width + x] << shift));
-        }
-        body += row;
-    }
+    body += packedRows(width, indices, bits);
     body.append(QByteArray(((width + 31) / 32) * 4 * height, '\0'));
     QByteArray file;
     put16(file, 0);
@@ -199,22 +221,7 @@ inline QByteArray indexedBitmap(int headerSize, int width, const QByteArray &ind
         if (entry == 4)
             info.append(char(0));
     }
-    const int stride = ((width * bits + 31) / 32) * 4;
-    QByteArray pixels;
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(stride, '\0');
-        for (int x = 0; x < width; ++x) {
-            const int bit = x * bits;
-            const int shift = 8 - bits - bit % 8;
-            row[bit / 8] = char(row[bit / 8] | (indices[y * width + x] << shift));
-        }
-        pixels += row;
-    }
-    QByteArray file("BM");
-    put32(file, quint32(14 + info.size() + pixels.size()));
-    put32(file, 0);
-    put32(file, quint32(14 + info.size()));
-    return file + info + pixels;
+    return bitmapFile(info, packedRows(width, indices, bits));
 }
 
 // A 32-bit bitmap with its alpha under the 124-byte header, which names each channel's mask, rows
@@ -242,45 +249,7 @@ inline QByteArray alphaBitmap(const QImage &source)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             put32(pixels, image.pixel(x, y));
-    QByteArray file("BM");
-    put32(file, quint32(14 + info.size() + pixels.size()));
-    put32(file, 0);
-    put32(file, quint32(14 + info.size()));
-    return file + info + pixels;
-}
-
-// LZW data that a GIF decoder reads as `indices` (each below 4): a clear code before every pixel
-// keeps the code table, and so the code width, from growing.
-inline QByteArray gifImageData(const QByteArray &indices)
-{
-    constexpr int minCodeSize = 2, clear = 4, end = 5, width = 3;
-    QByteArray packed;
-    quint32 bits = 0;
-    int count = 0;
-    const auto putCode = [&](int code) {
-        bits |= quint32(code) << count;
-        count += width;
-        while (count >= 8) {
-            packed.append(char(bits & 0xff));
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    for (char index : indices) {
-        putCode(clear);
-        putCode(index);
-    }
-    putCode(end);
-    if (count > 0)
-        packed.append(char(bits & 0xff));
-    QByteArray data(1, char(minCodeSize));
-    for (qsizetype at = 0; at < packed.size(); at += 255) {
-        const QByteArray block = packed.mid(at, 255);
-        data.append(char(block.size()));
-        data.append(block);
-    }
-    data.append(char(0));
-    return data;
+    return bitmapFile(info, pixels);
 }
 
 // A GIF of 3 by 2 pixels with a global table of four colours (red, blue, green, white), one frame per
@@ -288,40 +257,40 @@ inline QByteArray gifImageData(const QByteArray &indices)
 // table of its own (black, yellow, cyan, magenta) and a comment before it.
 inline QByteArray gifFile(const QByteArray &frames, bool localTable = false)
 {
-    QByteArray gif("GIF89a");
-    put16(gif, 3);
-    put16(gif, 2);
-    gif.append(char(0x81)); // global colour table of 4 entries
-    gif.append(char(0));
-    gif.append(char(0));
-    gif.append(QByteArray("\xff\x00\x00"
-                          "\x00\x00\xff"
-                          "\x00\xff\x00"
-                          "\xff\xff\xff",
-                          12));
+    QByteArray file("GIF89a");
+    put16(file, 3);
+    put16(file, 2);
+    file.append(char(0x81)); // global colour table of 4 entries
+    file.append(char(0));
+    file.append(char(0));
+    file.append(QByteArray("\xff\x00\x00"
+                           "\x00\x00\xff"
+                           "\x00\xff\x00"
+                           "\xff\xff\xff",
+                           12));
     if (frames.size() > 1)
-        gif.append(QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19));
+        file.append(QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19));
     for (qsizetype i = 0; i < frames.size(); ++i) {
         const bool local = localTable && i == 1;
         if (local)
-            gif.append(QByteArray("\x21\xfe\x05hello\x00", 9));
-        gif.append(QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8)); // 0.1 s per frame
-        gif.append(char(0x2c));
-        put16(gif, 0);
-        put16(gif, 0);
-        put16(gif, 3);
-        put16(gif, 2);
-        gif.append(char(local ? 0x81 : 0));
+            file.append(QByteArray("\x21\xfe\x05hello\x00", 9));
+        file.append(QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8)); // 0.1 s per frame
+        file.append(char(0x2c));
+        put16(file, 0);
+        put16(file, 0);
+        put16(file, 3);
+        put16(file, 2);
+        file.append(char(local ? 0x81 : 0));
         if (local)
-            gif.append(QByteArray("\x00\x00\x00"
-                                  "\xff\xff\x00"
-                                  "\x00\xff\xff"
-                                  "\xff\x00\xff",
-                                  12));
-        gif.append(gifImageData(QByteArray(6, frames[i])));
+            file.append(QByteArray("\x00\x00\x00"
+                                   "\xff\xff\x00"
+                                   "\x00\xff\xff"
+                                   "\xff\x00\xff",
+                                   12));
+        file.append(gif::lzw(QList<quint8>(6, quint8(frames[i])), 2));
     }
-    gif.append(char(0x3b));
-    return gif;
+    file.append(char(0x3b));
+    return file;
 }
 
 // A two-frame animated GIF, 3 by 2 pixels: the first frame red, the second blue.
