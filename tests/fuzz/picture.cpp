@@ -1,5 +1,6 @@
 // fuzz-libs: plendra_system
-// Any bytes handed to the picture loader give a picture or error 481, never a crash; what loads also saves.
+// Any bytes handed to the picture loader give a picture or error 481, never a crash. Its seed folder is
+// written by tools/gen-picture-corpus.
 #include "system/picture.h"
 
 #include <QBuffer>
