@@ -14,7 +14,7 @@ namespace {
 constexpr int kTickMs = 3;
 // The longest the widget under the pointer goes unasked while nothing says it changed: a widget raised
 // or moved over a resting pointer sends no event to the window or to the watched widget.
-constexpr qint64 kLongestUnaskedMs = 100;
+constexpr int kCheckMs = 100;
 
 const QString kWatchName = QStringLiteral("leaveWatch");
 
@@ -49,9 +49,12 @@ bool pointerMayHaveMoved(QEvent::Type type)
 LeaveWatch::LeaveWatch(QWidget &window) : QObject(&window), m_window(window.windowHandle())
 {
     setObjectName(kWatchName);
-    m_timer.setInterval(kTickMs);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &LeaveWatch::tick);
+    m_tick.setInterval(kTickMs);
+    m_tick.setSingleShot(true);
+    m_tick.setTimerType(Qt::PreciseTimer);
+    connect(&m_tick, &QTimer::timeout, this, &LeaveWatch::ask);
+    m_check.setInterval(kCheckMs);
+    connect(&m_check, &QTimer::timeout, this, &LeaveWatch::ask);
     if (m_window)
         m_window->installEventFilter(this);
 }
@@ -78,9 +81,9 @@ void LeaveWatch::watch(QWidget &widget, std::function<void()> left)
         watch->m_watched.push_back({&widget, std::move(left)});
         widget.installEventFilter(watch);
     }
-    watch->m_mayHaveChanged = true;
-    if (!watch->m_timer.isActive())
-        watch->m_timer.start();
+    watch->mayHaveChanged();
+    if (!watch->m_check.isActive())
+        watch->m_check.start();
 }
 
 void LeaveWatch::forget(QWidget &widget)
@@ -93,37 +96,44 @@ void LeaveWatch::forget(QWidget &widget)
         widget.removeEventFilter(watch);
     }
     if (watch->m_watched.empty())
-        watch->m_timer.stop();
+        watch->stop();
 }
 
 bool LeaveWatch::watches(const QWidget &widget)
 {
     LeaveWatch *watch = of(widget);
-    return watch && watch->m_timer.isActive() &&
-           std::any_of(watch->m_watched.begin(), watch->m_watched.end(),
-                       [&](const Watched &w) { return w.widget == &widget; });
+    return watch && std::any_of(watch->m_watched.begin(), watch->m_watched.end(),
+                                [&](const Watched &w) { return w.widget == &widget; });
 }
 
 bool LeaveWatch::eventFilter(QObject *, QEvent *event)
 {
-    if (pointerMayHaveMoved(event->type()))
-        m_mayHaveChanged = true;
+    if (!m_watched.empty() && pointerMayHaveMoved(event->type()))
+        mayHaveChanged();
     return false;
 }
 
-void LeaveWatch::tick()
+void LeaveWatch::mayHaveChanged()
+{
+    if (!m_tick.isActive())
+        m_tick.start();
+}
+
+void LeaveWatch::stop()
+{
+    m_tick.stop();
+    m_check.stop();
+}
+
+void LeaveWatch::ask()
 {
     m_watched.erase(
         std::remove_if(m_watched.begin(), m_watched.end(), [](const Watched &w) { return !w.widget; }),
         m_watched.end());
     if (m_watched.empty()) {
-        m_timer.stop();
+        stop();
         return;
     }
-    if (!m_mayHaveChanged && m_sinceAsked.isValid() && m_sinceAsked.elapsed() < kLongestUnaskedMs)
-        return;
-    m_mayHaveChanged = false;
-    m_sinceAsked.start();
     // Once for every widget watched.
     const QWidget *under = QApplication::widgetAt(QCursor::pos());
     std::vector<Watched> left;
@@ -137,7 +147,7 @@ void LeaveWatch::tick()
         it = m_watched.erase(it);
     }
     if (m_watched.empty())
-        m_timer.stop();
+        stop();
     // Told after the watch is in order: a widget told may be watched again, or go.
     for (const Watched &w : left)
         if (w.widget)

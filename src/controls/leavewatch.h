@@ -1,13 +1,12 @@
 // The watch that tells a widget the pointer has left it, for controls whose hover the platform's leave
 // event alone does not end (a button's hover ends when the window under the pointer is another one,
-// every 3 ms as the original polled it). The widgets watched in one window share one watch: at each
-// tick the widget under the pointer is asked for once for all of them, and only when it may have
-// changed since the last answer (the window saw the pointer move, enter, leave or press, or a watched
-// widget left, hid or moved), and otherwise at least every 100 ms, so a pointer resting on a button
-// costs next to nothing.
+// found within 3 ms as the original's poll found it). The widgets watched in one window share one
+// watch, and the widget under the pointer is asked for once for all of them: 3 ms after anything that
+// may have changed it (the window saw the pointer move, enter, leave or press, or a watched widget
+// left, hid or moved), and otherwise every 100 ms, so a pointer resting on a button costs next to
+// nothing.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -42,14 +41,16 @@ private:
         std::function<void()> left;
     };
 
-    void tick();
+    // The widget under the pointer may be another one now: asked for at the next tick.
+    void mayHaveChanged();
+    void ask();
+    void stop();
     std::vector<Watched>::iterator find(const QWidget &widget);
 
     std::vector<Watched> m_watched;
-    QTimer m_timer;
+    QTimer m_tick;  // 3 ms after a change
+    QTimer m_check; // every 100 ms while any widget is watched
     QPointer<QWindow> m_window;
-    QElapsedTimer m_sinceAsked;
-    bool m_mayHaveChanged = true;
 };
 
 } // namespace plendra

@@ -16,6 +16,9 @@ namespace {
 class PageShowTest : public PageFileTest
 {
 protected:
+    // As the program does before its first window: the page's face lists the page's stack.
+    static void SetUpTestSuite() { installAccessibleFactory(); }
+
     // Two objects of each of three kinds on page 1: the first of each shown, the second left hidden.
     void buildPage()
     {
@@ -106,7 +109,6 @@ TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrN
 
     // The page file keeps its records by kind: the objects stack as the labels, then the animated
     // pictures, each kind by index, as a reader finds them on the page.
-    installAccessibleFactory();
     const auto stacking = [&f] {
         QList<QWidget *> objects;
         QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&f);
