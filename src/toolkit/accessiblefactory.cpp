@@ -12,9 +12,6 @@ namespace plendra {
 
 namespace {
 
-// The object whose own face Qt is being asked for, to be given the page as its parent.
-QObject *g_ownFaceOf = nullptr;
-
 QAccessibleInterface *ownFace(QObject *object)
 {
     auto *control = qobject_cast<UserControl *>(object);
@@ -29,17 +26,14 @@ QAccessibleInterface *ownFace(QObject *object)
 QAccessibleInterface *makeInterface(const QString &, QObject *object)
 {
     // Qt asks once per class of the object's ancestry; the first answer is taken.
-    if (!object || !object->isWidgetType() || object == g_ownFaceOf)
+    if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (ObjectStack::of(*widget)) {
-        // The face the object would have anywhere else, under the page.
+        // The object's one face, with the page as its parent.
         if (QAccessibleInterface *face = ownFace(object))
-            return new StackedObjectAccessible(widget, face);
-        g_ownFaceOf = object;
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
-        g_ownFaceOf = nullptr;
-        return face ? new StackedObjectAccessible(widget, face) : nullptr;
+            return face;
+        return stackedObjectFace(*widget);
     }
     if (ObjectStack::ofPage(*widget))
         return new PageAccessible(widget);
