@@ -30,6 +30,7 @@
 #include "shell/mdiform1.h"
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
+#include "system/desktopdialogs.h"
 #include "system/paths.h"
 #include "wizard/form9.h"
 
@@ -434,6 +435,7 @@ int App::showModal(QDialog &dialog)
     if (dialog.parentWidget() != &owner)
         dialog.setParent(&owner, dialog.windowFlags() | Qt::Dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
+    keepAboveStayingWindows(dialog);
     return execModal(dialog);
 }
 
