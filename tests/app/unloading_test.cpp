@@ -8,6 +8,7 @@
 #include "shell/form15.h"
 #include "shell/form17.h"
 #include "shell/form22.h"
+#include "shell/form4.h"
 #include "shell/form7.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +139,16 @@ TEST_F(Unloading, AWindowUnloadedWhileItsOwnBoxIsUpIsDeletedOnlyAfterItsHandler)
          [](QWidget &w) { click(static_cast<Form17 &>(w).StyleButton3); },
          [](QWidget &w) -> QWidget * { return static_cast<Form17 &>(w).StyleButton4; },
          [](App &a) { return a.hasForm17(); }},
+        {"Start screen, a template: folder dialog",
+         [](App &a, const QString &) -> QWidget * {
+             EXPECT_TRUE(a.showStartScreen());
+             click(a.form4().StyleButton6); // the pane of the first templates
+             return &a.form4();
+         },
+         [](QWidget &w) { click(static_cast<Form4 &>(w).StyleButton11); },
+         // Another template: copied into the folder its own dialog answers, it opens and the screen goes.
+         [](QWidget &w) -> QWidget * { return static_cast<Form4 &>(w).StyleButton12; },
+         [](App &a) { return a.hasForm4(); }},
         {"Select Folder, a folder outside the project: message",
          [](App &a, const QString &) -> QWidget * {
              Form15 &w = a.form15();
@@ -152,10 +164,14 @@ TEST_F(Unloading, AWindowUnloadedWhileItsOwnBoxIsUpIsDeletedOnlyAfterItsHandler)
     picture.fill(Qt::red);
     const QString chosenFile = projectFolder() + QStringLiteral("/arrow.bmp");
     ASSERT_TRUE(picture.save(chosenFile, "BMP"));
+    // The folder every folder dialog answers: a template is copied into it.
+    const QTemporaryDir templatesInto;
+    copyTemplates();
 
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         fakes.dialogs->files = {chosenFile};
+        fakes.dialogs->folders = {templatesInto.path()};
         fakes.dialogs->colors = {0x00FF00};
         QPointer<QWidget> window = row.open(app(), projectFolder());
         window->show();
