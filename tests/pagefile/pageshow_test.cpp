@@ -189,17 +189,17 @@ TEST_F(PageShowTest, RichTextsAndFileListsReadHiddenLookAsThoseMadeOnTheShownPag
         float width, height;
     } boxes[] = {{"long.txt", "Many", 1935, 1215},
                  {"short.txt", "Few", 1935, 1215},
-                 {"long.txt", "Few", 6000, 4000},
-                 {"short.txt", "Many", 6000, 4000}};
+                 {"long.txt", "Few", 3000, 2400},
+                 {"short.txt", "Many", 3000, 2400}};
     for (int i = 1; i <= int(std::size(boxes)); ++i) {
         const auto &box = boxes[i - 1];
         RichTextBox *text = f.rt.load(i).value();
-        (void)text->Move(240, float(i * 4500 - 4000), box.width, box.height);
+        (void)text->Move(float(i * 3200 - 2960), 240, box.width, box.height);
         text->setTag(QStringLiteral("Data\\") + QLatin1String(box.file));
         ASSERT_TRUE(text->setFileName(dataFolder() + QLatin1Char('/') + QLatin1String(box.file)).ok());
         text->show();
         FileListBox *list = f.File.load(i).value();
-        (void)list->Move(7000, float(i * 4500 - 4000), box.width, box.height);
+        (void)list->Move(float(i * 3200 - 2960), 3000, box.width, box.height);
         list->setToolTipText(QStringLiteral("Data\\") + QLatin1String(box.folder));
         ASSERT_TRUE(list->setPath(dataFolder() + QLatin1Char('/') + QLatin1String(box.folder)).ok());
         list->show();
@@ -252,7 +252,23 @@ TEST_F(PageShowTest, RichTextsAndFileListsReadHiddenLookAsThoseMadeOnTheShownPag
         }
         return seen;
     };
+    // And the pixels of each box on the screen (a null image for a box the window does not show whole).
+    const auto drawn = [&] {
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(app().mdiForm1().winId()).toImage();
+        QList<QImage> boxes;
+        for (const int i : f.rt.loadedIndexes())
+            for (QWidget *box :
+                 {static_cast<QWidget *>(f.rt.find(i)), static_cast<QWidget *>(f.File.find(i))}) {
+                const QRect place =
+                    QRect(box->mapTo(&app().mdiForm1(), QPoint()), box->size()) & shown.rect();
+                boxes << (place.size() == box->size() ? shown.copy(place) : QImage());
+            }
+        return boxes;
+    };
     const QStringList made = looks();
+    const QList<QImage> madeDrawn = drawn();
+    for (const QImage &box : madeDrawn)
+        ASSERT_FALSE(box.isNull());
     // What the boxes show is what is compared: each has a bar where its contents need one.
     ASSERT_TRUE(made.at(0).contains(QStringLiteral("down 1 ")));
     ASSERT_TRUE(made.at(4).contains(QStringLiteral("down 0 ")));
@@ -264,12 +280,14 @@ TEST_F(PageShowTest, RichTextsAndFileListsReadHiddenLookAsThoseMadeOnTheShownPag
     f.page.setText(QStringLiteral("1"));
     QApplication::processEvents();
     EXPECT_EQ(looks(), made);
+    EXPECT_EQ(drawn(), madeDrawn);
     f.page.setText(QStringLiteral("2"));
     app().mdiForm1().hide();
     f.page.setText(QStringLiteral("1"));
     app().mdiForm1().show();
     QApplication::processEvents();
     EXPECT_EQ(looks(), made);
+    EXPECT_EQ(drawn(), madeDrawn);
 }
 
 } // namespace
