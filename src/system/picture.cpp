@@ -2,6 +2,7 @@
 
 #include "system/fileops.h"
 #include "system/filereplacement.h"
+#include "system/folderboundary.h"
 #include "system/picturestructure.h"
 #include "system/userfile.h"
 
@@ -89,16 +90,30 @@ PictureFormat sniffPictureFormat(const QByteArray &b)
     return PictureFormat::None;
 }
 
+namespace {
+
+// Far larger than any picture the image readers would decode; not worth reading into memory.
+constexpr qint64 kLargestPictureFile = qint64(512) << 20;
+
+} // namespace
+
 Result<Picture> Picture::load(const QString &path)
 {
     if (path.isEmpty())
         return Picture();
-    // Far larger than any picture the image readers would decode; not worth reading into memory.
-    constexpr qint64 largestPictureFile = qint64(512) << 20;
-    const Result<QByteArray> bytes = readUserFile(path, largestPictureFile);
+    return fromFile(readUserFile(path, kLargestPictureFile));
+}
+
+Result<Picture> Picture::load(const FolderBoundary &folder, const QString &relative)
+{
+    return fromFile(folder.readFile(relative, kLargestPictureFile));
+}
+
+Result<Picture> Picture::fromFile(const Result<QByteArray> &bytes)
+{
     if (!bytes)
         return bytes.error();
-    if (bytes.value().size() > largestPictureFile)
+    if (bytes.value().size() > kLargestPictureFile)
         return errors::invalidPicture();
     return fromData(bytes.value());
 }
@@ -145,24 +160,40 @@ Picture Picture::fromImage(const QImage &image)
     return Picture(d);
 }
 
-Status Picture::save(const QString &path) const
+Result<QByteArray> Picture::storedBytes() const
 {
     if (isNull())
         return errors::invalidProperty();
-    // The whole file is made first and written in one go: whatever its size, a full disk fails the
-    // write or the commit with the same error and the system's reason.
     QByteArray bytes = m_d->original;
     if (bytes.isEmpty()) {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !m_d->image.save(&buffer, "BMP"))
             return errors::pathFileAccess();
     }
+    return bytes;
+}
+
+Status Picture::save(const QString &path) const
+{
+    // The whole file is made first and written in one go: whatever its size, a full disk fails the
+    // write or the commit with the same error and the system's reason.
+    const Result<QByteArray> bytes = storedBytes();
+    if (!bytes)
+        return bytes.error();
     FileReplacement file(path);
     if (Status opened = file.open(); !opened)
         return opened;
-    if (Status written = file.write(bytes.constData(), bytes.size()); !written)
+    if (Status written = file.write(bytes.value().constData(), bytes.value().size()); !written)
         return written;
     return file.commit();
+}
+
+Status Picture::save(const FolderBoundary &folder, const QString &relative) const
+{
+    const Result<QByteArray> bytes = storedBytes();
+    if (!bytes)
+        return bytes.error();
+    return folder.replaceFile(relative, bytes.value());
 }
 
 } // namespace plendra
