@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "support/mixedpage.h"
+#include "support/rawwrite.h"
 #include "system/services.h"
 #include "toolkit/image.h"
 
@@ -17,7 +18,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <unistd.h>
 
 using namespace plendra;
 
@@ -80,13 +80,8 @@ void BM_RawWriteSynced(benchmark::State &state)
     page.open(QIODevice::ReadOnly);
     const QByteArray bytes = page.readAll();
     const QString path = project.folder.filePath(QStringLiteral("Data/raw.esr"));
-    for (auto _ : state) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.flush();
-        benchmark::DoNotOptimize(::fdatasync(f.handle()));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::writeSynced(path, bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

@@ -424,12 +424,17 @@ Result<FolderBoundary::Item> FolderBoundary::item(const QString &relative) const
     return Item{kindOf(st.st_mode), real};
 }
 
-Result<QList<FolderBoundary::Entry>> FolderBoundary::entries(const QString &relative) const
+Result<FolderBoundary::Walk> FolderBoundary::walkTo(const QString &relative, bool make) const
 {
     const Result<QStringList> names = split(relative);
     if (!names)
         return names.error();
-    const Result<Walk> way = walk(names.value(), false);
+    return walk(names.value(), make);
+}
+
+Result<QList<FolderBoundary::Entry>> FolderBoundary::entries(const QString &relative) const
+{
+    const Result<Walk> way = walkTo(relative, false);
     if (!way)
         return way.error();
     const int folder = way.value().folder;
@@ -502,22 +507,14 @@ Result<QByteArray> FolderBoundary::readFile(const QString &relative, qint64 limi
 
 Status FolderBoundary::reaches(const QString &relative) const
 {
-    const Result<QStringList> names = split(relative);
-    if (!names)
-        return names.error();
-    const Result<Walk> way = walk(names.value(), false);
-    if (!way)
+    if (const Result<Walk> way = walkTo(relative, false); !way)
         return way.error();
     return {};
 }
 
 Status FolderBoundary::makeFolders(const QString &relative) const
 {
-    const Result<QStringList> names = split(relative);
-    if (!names)
-        return names.error();
-    const Result<Walk> made = walk(names.value(), true);
-    if (!made)
+    if (const Result<Walk> made = walkTo(relative, true); !made)
         return made.error();
     return {};
 }
@@ -622,8 +619,7 @@ Status FolderBoundary::removeFile(const QString &relative) const
 
 int FolderBoundary::removeStaleTemporaries(const QString &relative) const
 {
-    const Result<QStringList> names = split(relative);
-    const Result<Walk> way = names ? walk(names.value(), false) : Result<Walk>(names.error());
+    const Result<Walk> way = walkTo(relative, false);
     if (!way || way.value().folder < 0)
         return 0;
     return FileReplacement::removeStaleTemporaries(way.value().folder);

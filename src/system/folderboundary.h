@@ -109,6 +109,7 @@ private:
     struct Walk;
     Result<QStringList> split(const QString &relative) const;
     Result<Walk> walk(const QStringList &names, bool make) const;
+    Result<Walk> walkTo(const QString &relative, bool make) const;
     Result<Place> place(const QString &relative) const;
     // The same, where the folder it lies in is there to write into (76 otherwise).
     Result<Place> placeToWrite(const QString &relative) const;
