@@ -625,11 +625,4 @@ int FolderBoundary::removeStaleTemporaries(const QString &relative) const
     return FileReplacement::removeStaleTemporaries(way.value().folder);
 }
 
-Error refusedStoredPath(const QString &projectFolder, const QString &stored)
-{
-    const Result<QString> path =
-        FolderBoundary(projectFolder, QStringLiteral("the project folder")).path(stored);
-    return path ? errors::leadsOutOfProject() : path.error();
-}
-
 } // namespace plendra

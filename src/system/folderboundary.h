@@ -136,8 +136,4 @@ private:
     mutable QString m_lastReal;
 };
 
-// Why a stored path of the project at `projectFolder` is refused: the link on the way (the name itself
-// included) and what it does.
-Error refusedStoredPath(const QString &projectFolder, const QString &stored);
-
 } // namespace plendra

@@ -154,9 +154,9 @@ TEST_F(ProjectRaceTest, ClonesOfTheLargePageWriteNothingOutside)
     const auto pageFiles = [&] {
         return QDir(dataFolder()).entryList({QStringLiteral("sys* .esr")}, QDir::Files).size();
     };
-    qsizetype before = 0;
+    // Counted only while the names are in place: during the write, Data may be the link.
+    qsizetype before = pageFiles();
     const auto write = [&](int) {
-        before = pageFiles();
         (void)pages.l->setListIndex(0);
         QTest::mouseClick(pages.StyleButton4, Qt::LeftButton, {}, pages.StyleButton4->rect().center());
     };
@@ -169,6 +169,7 @@ TEST_F(ProjectRaceTest, ClonesOfTheLargePageWriteNothingOutside)
             EXPECT_EQ(readFile(data(QStringLiteral("sys%1 .esr").arg(after))),
                       readFile(data(QStringLiteral("sys1 .esr"))));
         }
+        before = after;
     };
     EXPECT_EQ(escapes("Clone", 30, write, check), 0);
 }

@@ -189,17 +189,18 @@ TEST_F(FolderBoundaryTest, AFolderMovedOutIsNotWrittenToAgain)
               QStringList{"first.bmp"});
 }
 
-// The project folder is bounded the same way: a name the resolver refuses is explained by its link.
+// The project folder is bounded the same way: a stored path refused is explained by its link.
 TEST_F(FolderBoundaryTest, ARefusedStoredPathIsExplainedByItsLink)
 {
     outside.plant(chosen(QStringLiteral("Data/1P1Over.pic")), Leads::Outside, QStringLiteral("11.pic"));
     outside.plant(chosen(QStringLiteral("Data/1P1Down.pic")), Leads::ToItself);
     outside.plant(chosen(QStringLiteral("Data/gone.pic")), Leads::Nowhere);
-    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("data\\1P1Over.pic")).reason,
+    const FolderBoundary project(chosen(), QStringLiteral("the project folder"));
+    EXPECT_EQ(project.path(QStringLiteral("data\\1P1Over.pic")).error().reason,
               "the link \"Data/1P1Over.pic\" leads outside the project folder");
-    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("Data\\1p1down.pic")).reason,
+    EXPECT_EQ(project.path(QStringLiteral("Data\\1p1down.pic")).error().reason,
               "the link \"Data/1P1Down.pic\" leads to itself");
-    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("Data\\gone.pic")).reason,
+    EXPECT_EQ(project.path(QStringLiteral("Data\\gone.pic")).error().reason,
               "the link \"Data/gone.pic\" leads nowhere");
 }
 
