@@ -177,7 +177,7 @@ void Form25::Command3_Click()
         return;
     const PageContext context(page, m_app);
     const std::optional<Picture> picture =
-        dialogs::storePicture(m_app, *chosen, context.objectFilePath(index.value(), QStringLiteral("scro")));
+        dialogs::storePicture(m_app, *chosen, context.objectFileName(index.value(), QStringLiteral("scro")));
     if (picture)
         s->setPicture(*picture);
 }

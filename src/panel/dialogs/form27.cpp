@@ -8,7 +8,7 @@
 #include "panel/dialogs/form18.h"
 #include "panel/panelcontrols.h"
 #include "shell/mdiform1.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/quotedoubling.h"
 
@@ -138,7 +138,7 @@ std::optional<QString> Form27::pictureFile(const QString &suffix) const
     const Result<qint16> index = parseInteger16(page.Text7.text());
     if (!index || !object())
         return std::nullopt;
-    return PageContext(page, m_app).objectFilePath(index.value(), suffix);
+    return PageContext(page, m_app).objectFileName(index.value(), suffix);
 }
 
 void Form27::choosePicture(TextBox &box, const QString &suffix)
@@ -162,7 +162,7 @@ void Form27::choosePicture(TextBox &box, const QString &suffix)
 void Form27::removePicture(TextBox &box, const QString &suffix)
 {
     if (const std::optional<QString> file = pictureFile(suffix))
-        (void)removeFile(*file);
+        (void)m_app.form1().project().removeFile(*file);
     box.setText(QString());
 }
 
