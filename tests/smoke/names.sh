@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole program on the accessibility bus, under Xvfb with a window manager, a session bus and the
-# accessibility bus: names.py walks it as a screen reader meets it and lists every node it could not
-# name; passes when there is none. Exits 77 (skipped) only when the accessibility bus cannot be started.
+# accessibility bus: names.py walks every window as a screen reader meets it and lists every node it
+# could not name, every window that does not read as a frame or dialog, and every control of its table
+# missing; passes when there is none. Exits 77 (skipped) only when the accessibility bus cannot be
+# started.
 set -euo pipefail
 exe=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,4 +38,4 @@ exit $result
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh" "$here/a11ybus.sh"
+"$here/xserver.sh" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh" "$here/a11ybus.sh"

@@ -7,7 +7,8 @@
 # window as it lays itself out at 1024 x 740. SHOTS=<folder> keeps the screenshots.
 set -euo pipefail
 exe=$(realpath "$1")
-session=$(dirname "$(realpath "$0")")/session.sh
+here=$(dirname "$(realpath "$0")")
+session=$here/session.sh
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<'INNER'
@@ -98,4 +99,4 @@ echo "owners smoke passed"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe" "$session"
+"$here/xserver.sh" "$inner" "$exe" "$session"
