@@ -17,6 +17,27 @@ window_of_size() {
   done
   return 1
 }
+no_window_of_size() { ! window_of_size "$1" >/dev/null; }
+# The window shows what it draws: its part of the screen is not all of one colour.
+drawn() { # window-id
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
+  [ -n "${WIDTH:-}" ] || return 1
+  [ "$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format '%[fx:standard_deviation>0]' \
+    info: 2>/dev/null)" = 1 ]
+}
+# The time a file was last replaced (a save writes a new file and renames it over the old one).
+stamp() { stat -c '%i %y' "$1" 2>/dev/null; }
+saved_since() { [ "$(stamp "$1")" != "$2" ]; } # file stamp
+# The window manager has handled every event that came before: it has answered a request sent after them
+# (one more desktop, then the number as it was).
+desktops_are() { [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]; }
+window_manager_caught_up() {
+  local n
+  n=$(xdotool get_num_desktops 2>/dev/null) || return 1
+  xdotool set_num_desktops $((n + 1)) && wait_for 10 desktops_are $((n + 1)) &&
+    xdotool set_num_desktops "$n" && wait_for 10 desktops_are "$n"
+}
 # Runs the command until it succeeds, at most about `seconds` seconds of tries.
 wait_for() { # seconds command...
   local n=$(( $1 * 10 )); shift
