@@ -252,32 +252,34 @@ TEST_F(AccessibleNames, ProjectSettingsAndTheWizardNameEveryControl)
 // reader met without a name read by their visible labels, with their roles.
 TEST_F(AccessibleNames, EveryOtherWindowNamesEveryControlByItsLabel)
 {
-    const auto opened = [&](QWidget &window, const QString &when) {
-        window.show();
-        walk(window, when);
-    };
     Form15 &folder = app().form15();
-    opened(folder, QStringLiteral("Select Folder"));
     Form24 &actions = app().form24();
-    opened(actions, QStringLiteral("All Actions"));
     Form25 &scroll = app().form25();
-    opened(scroll, QStringLiteral("Scroll Properties"));
     Form26 &shape = app().form26();
-    opened(shape, QStringLiteral("Shape"));
     Form27 &imageOver = app().form27();
-    opened(imageOver, QStringLiteral("Image Over"));
     Form23 &publish = app().form23();
-    opened(publish, QStringLiteral("publish"));
+    const std::pair<QWidget *, const char *> windows[] = {
+        {&folder, "Select Folder"},
+        {&actions, "All Actions"},
+        {&scroll, "Scroll Properties"},
+        {&shape, "Shape"},
+        {&imageOver, "Image Over"},
+        {&publish, "publish"},
+        {&app().form6(), "Tip of the Day"},
+        {&app().form7(), "Multiline Text Editor"},
+        {&app().form10(), "About"},
+        {&app().form21(), "Background Sound"},
+        {&app().form22(), "Change Control Cursor"},
+        {&app().form28(), "Buttons"},
+        {&app().form4(), "the start screen"},
+    };
+    for (const auto &[window, when] : windows) {
+        window->show();
+        walk(*window, QString::fromLatin1(when));
+    }
     clickOn(*publish.Option1);
     clickOn(*publish.StyleButton8); // Go: the output folder's page
     walk(publish, QStringLiteral("publish, output folder"));
-    opened(app().form6(), QStringLiteral("Tip of the Day"));
-    opened(app().form7(), QStringLiteral("Multiline Text Editor"));
-    opened(app().form10(), QStringLiteral("About"));
-    opened(app().form21(), QStringLiteral("Background Sound"));
-    opened(app().form22(), QStringLiteral("Change Control Cursor"));
-    opened(app().form28(), QStringLiteral("Buttons"));
-    opened(app().form4(), QStringLiteral("the start screen"));
     EXPECT_TRUE(found().isEmpty()) << found().join(QLatin1Char('\n')).toStdString();
 
     // A text box by its editor, which the reader focuses.
@@ -310,8 +312,9 @@ TEST_F(AccessibleNames, EveryOtherWindowNamesEveryControlByItsLabel)
         ASSERT_NE(face, nullptr) << n.name;
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(n.name))
             << n.control->objectName().toStdString();
-        if (n.role != QAccessible::NoRole)
+        if (n.role != QAccessible::NoRole) {
             EXPECT_EQ(face->role(), n.role) << n.name;
+        }
     }
 }
 

@@ -248,6 +248,11 @@ class Walk:
         xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(title), "windowactivate", "--sync")
         xdotool("key", *keys)
 
+    def visit(self, what, button=None):
+        """Waits for a window of the table, checks it, walks the program and closes the window."""
+        self.window(what)
+        self.close(what, button)
+
     def type_into(self, name, text, within=None):
         node = self.find(name, "text", within=within)
         node.queryEditableText().setTextContents(text)
@@ -290,30 +295,25 @@ def drive(walk):
         walk.audit("selected after " + tool)
         if tool == "Insert File List Tool":
             walk.act("Select Folder", "push button")
-            walk.window("folder chooser")
-            walk.close("folder chooser")
+            walk.visit("folder chooser")
         elif tool == "Insert Shape":
             walk.act("Shape Properties", "push button")
-            walk.window("shape")
-            walk.close("shape")
+            walk.visit("shape")
         elif tool == "Insert  Scroll Text":
             walk.press_page(clicks=2)
-            walk.window("scrolling text")
-            walk.close("scrolling text")
+            walk.visit("scrolling text")
         elif tool == "Insert Gradient Label":
             # The dialog shows the label's caption: one of the user's, not the "Text1" it starts with.
             walk.press_page(clicks=2)
             dialog = walk.top_window("dialog", "GradientLabel")
             walk.type_into("Caption", "Welcome", within=dialog)
             walk.find("Welcome", "label", within=dialog)
-            walk.window("gradient label")
-            walk.close("gradient label")
+            walk.visit("gradient label")
     walk.act("Action", "page tab")
     walk.find("Show all Actions", "push button")
     walk.audit("the Action tab")
     walk.act("Show all Actions", "push button")
-    walk.window("All Actions")
-    walk.close("All Actions", "Done")
+    walk.visit("All Actions", "Done")
     walk.act("Properties", "page tab")
 
     # A picture button, from the gallery: a picture chosen with the pointer.
@@ -325,17 +325,14 @@ def drive(walk):
     walk.gone_window(gallery)
     walk.press_page()
     walk.act("advanced  Picture  Properties", "push button")
-    walk.window("picture button")
-    walk.close("picture button")
+    walk.visit("picture button")
 
     walk.add("Insert Normal  Label ", "Label Properties", ("check box", "Tarnsparent"))
     walk.act("Advanced Text", "push button")
-    walk.window("text editor")
-    walk.close("text editor", "Cancel")
+    walk.visit("text editor", "Cancel")
 
     walk.act("Change Control Cursor", "push button")
-    walk.window("cursor window")
-    walk.close("cursor window")
+    walk.visit("cursor window")
 
     walk.act("Project Setting", "push button")
     for tab in ("Disply Setting", "Intro Video", " Sound"):
@@ -345,27 +342,22 @@ def drive(walk):
 
     walk.press_page(dx=300, dy=250)  # the bare page
     walk.act("Select Background sound", "push button")
-    walk.window("background sound")
-    walk.close("background sound")
+    walk.visit("background sound")
     walk.act("Transparency", "check box")
     walk.enabled("Select Custom mask color", "push button")  # the mask colour is chosen once ticked
     walk.act("Select Custom mask color", "push button")
-    walk.window("transparent colour")
-    walk.close("transparent colour")
+    walk.visit("transparent colour")
 
     walk.act("Publish your Project", "push button")
     walk.window("publish")
     walk.act("Hard Drive Folder", "radio button")
     walk.act("Go", "push button")
-    walk.window("publish to a folder")
-    walk.close("publish to a folder", "Cancel")
+    walk.visit("publish to a folder", "Cancel")
 
     walk.menu("Help", "Tip of the Day")
-    walk.window("tip of the day")
-    walk.close("tip of the day", "Close")
+    walk.visit("tip of the day", "Close")
     walk.menu("Help", "About")
-    walk.window("information screen")
-    walk.close("information screen", "OK")
+    walk.visit("information screen", "OK")
 
     # The start screen, and the wizard behind its access code.
     # By its shortcut: the item's action over the bus would answer only once the question it asks is.

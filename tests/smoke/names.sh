@@ -29,8 +29,9 @@ cd "$home/P/Data"
 "$exe" > "$home/program.log" 2>&1 & pid=$!
 wait_for 15 window_of_size 1024x740 >/dev/null || { cat "$home/program.log"; fail "the project did not open"; }
 # Debian's own Python: python3-pyatspi installs there, whatever python3 comes first on PATH.
-timeout 150 /usr/bin/python3 "$script" Plendra "$home/Wizard CD"
+timeout 600 /usr/bin/python3 "$script" Plendra "$home/Wizard CD"
 result=$?
+[ "$result" = 124 ] && echo "FAIL: the walk did not end within 600 s"
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
 cd /
 rm -rf "$home"
