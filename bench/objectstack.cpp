@@ -5,7 +5,10 @@
 // - the accessible page: every child of the page's face asked for, and its index asked back, at
 //   4,000 and 16,000 objects (goal: 16,000 within 5x of 4,000);
 // - a drag-outline step: the outline moved by the pointer over a page of 1,000 or 8,000 labels, all in
-//   view, until painted (goal: 8,000 within 2x of 1,000).
+//   view, until painted (goal: 8,000 within 2x of 1,000);
+// - emptying an array: 1,000 or 4,000 labels shown on the page, the array emptied at once (`clear`,
+//   outside a page's unload: hidden and deleted together) until they are gone and the page is painted
+//   (goal: 4,000 within 5x of 1,000).
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
@@ -200,8 +203,34 @@ void BM_DragOutlineStep(benchmark::State &state)
     designer.settle();
 }
 
+void BM_EmptyArray(benchmark::State &state)
+{
+    Designer designer;
+    Form1 &f = designer.form();
+    const int labels = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 1; i <= labels; ++i) {
+            Label *l = f.Label1.load(i).value();
+            l->setCaption(QStringLiteral("Label %1").arg(i));
+            (void)l->Move(float(900 * ((i - 1) % 60)), float(225 * ((i - 1) / 60)), 900, 225);
+            l->show();
+        }
+        designer.settle();
+        f.repaint();
+        state.ResumeTiming();
+        f.Label1.clear();
+        designer.settle();
+        f.repaint();
+    }
+    if (f.Label1.Count() != 1)
+        state.SkipWithError("the array was not emptied");
+    state.SetItemsProcessed(state.iterations() * labels);
+}
+
 } // namespace
 
 BENCHMARK(BM_AddThenPress)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AccessibleChildren)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragOutlineStep)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyArray)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);

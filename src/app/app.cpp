@@ -30,12 +30,12 @@
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
 #include "system/paths.h"
+#include "system/picture.h"
 #include "toolkit/accessiblefactory.h"
 #include "wizard/form9.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QImageReader>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -51,14 +51,7 @@ namespace {
 // The program's icon is the page-file icon of the install folder, every size it holds.
 QIcon programIcon(const QString &programFolder)
 {
-    QIcon icon;
-    QImageReader reader(joinPath(programFolder, QStringLiteral("ico.ico")));
-    do {
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
-    return icon;
+    return Picture::windowIcon(joinPath(programFolder, QStringLiteral("ico.ico")));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "controls/stylebutton.h"
 
+#include "controls/leavewatch.h"
+
 #include "controls/buttonpainter.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/objectstack.h"
@@ -10,13 +12,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QTimer>
 
 #include <cmath>
 
 namespace plendra {
 
-StyleButton::StyleButton(QWidget *parent) : UserControl(parent), m_overTimer(new QTimer(this))
+StyleButton::StyleButton(QWidget *parent) : UserControl(parent)
 {
     // The button raises its own Click under its own rules; events() raises the rest as for any control.
     events()->setClickOnRelease(false);
@@ -24,9 +25,6 @@ StyleButton::StyleButton(QWidget *parent) : UserControl(parent), m_overTimer(new
     setMouseTracking(true);
     // Every pixel of the look's region is painted: Qt paints nothing the button covers.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_overTimer->setInterval(3);
-    m_overTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_overTimer, &QTimer::timeout, this, &StyleButton::overTimerTick);
     m_font = makeFont();
     watchFont();
     // A button made in code is a newly placed instance; a stored one reads its settings over these.
@@ -36,7 +34,7 @@ StyleButton::StyleButton(QWidget *parent) : UserControl(parent), m_overTimer(new
 StyleButton::~StyleButton()
 {
     m_paintingAllowed = false;
-    m_overTimer->stop();
+    LeaveWatch::forget(*this);
 }
 
 void StyleButton::InitProperties()
@@ -487,7 +485,7 @@ bool StyleButton::IsMouseOver() const
 
 bool StyleButton::hoverPollActive() const
 {
-    return m_overTimer->isActive();
+    return LeaveWatch::watches(*this);
 }
 
 // ---- size, show, hide ----------------------------------------------------------------------------------

@@ -12,8 +12,6 @@
 #include <QRegion>
 #include <QString>
 
-class QTimer;
-
 namespace plendra {
 
 class StyleButton : public UserControl
@@ -205,7 +203,8 @@ private:
 
     void pressStep(int &button, int &shift, float &x, float &y);
     void clickStep();
-    void overTimerTick();
+    // The hover ends: the leave watch found the pointer elsewhere.
+    void pointerLeft();
 
     // Stored settings.
     OleColor m_backColor = 0;
@@ -255,7 +254,6 @@ private:
     quint8 m_lastKeyCode = 0;
     QString m_accessKey;
     int m_shortcutId = 0;
-    QTimer *m_overTimer;
     // A press on this button is under way (its release may click).
     bool m_pressed = false;
     // The release that ends a double-click raises no Click.

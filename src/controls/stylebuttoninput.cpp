@@ -1,6 +1,8 @@
 // StyleButton's mouse, keyboard, focus, hover and access-key handling.
 #include "controls/stylebutton.h"
 
+#include "controls/leavewatch.h"
+
 #include "system/codepage.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/keys.h"
@@ -9,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcutEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ void StyleButton::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (button == 0 && !m_mouseIsOver) {
-        m_overTimer->start();
+        LeaveWatch::watch(*this, [this] { pointerLeft(); });
         m_mouseIsOver = true;
         paintUp();
         emit MouseOver();
@@ -127,11 +128,8 @@ void StyleButton::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void StyleButton::overTimerTick()
+void StyleButton::pointerLeft()
 {
-    if (IsMouseOver())
-        return;
-    m_overTimer->stop();
     m_mouseIsOver = false;
     paintUp();
     emit MouseOut();

@@ -359,6 +359,7 @@ private:
     void showObjectMenu();
     bool previewPageKey(QObject *watched, QKeyEvent *event);
     std::optional<QString> projectFile(const QString &stored) const;
+    void showProjectIcon();
 };
 
 } // namespace plendra

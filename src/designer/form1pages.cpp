@@ -86,8 +86,7 @@ void Form1::Form_Load()
         bg && QFileInfo(*bg).isFile())
         if (auto picture = plendra::Picture::load(*bg); picture.ok())
             setPicture(picture.value());
-    if (const auto icon = projectFile(QStringLiteral("autorun.ico")); icon && QFileInfo(*icon).isFile())
-        setWindowIcon(QIcon(*icon));
+    showProjectIcon();
 
     // With no project yet the list usually keeps the working folder: started in a project's data
     // folder, that is the project's pages.
@@ -121,6 +120,15 @@ void Form1::Form_Load()
         if (window && window->widget() == this)
             Form_Activate();
     });
+}
+
+// The project's icon goes through the picture checks like any picture the program reads; one they
+// refuse is skipped without a word.
+void Form1::showProjectIcon()
+{
+    if (const auto icon = projectFile(QStringLiteral("autorun.ico")); icon && QFileInfo(*icon).isFile())
+        if (const QIcon shown = plendra::Picture::windowIcon(*icon); !shown.isNull())
+            setWindowIcon(shown);
 }
 
 void Form1::Form_Activate()
@@ -180,8 +188,7 @@ void Form1::Pat_Change()
     if (const auto bg = projectFile(QStringLiteral("data\\bg.bmp")); bg && QFileInfo(*bg).isFile())
         if (auto picture = plendra::Picture::load(*bg); picture.ok())
             setPicture(picture.value());
-    if (const auto icon = projectFile(QStringLiteral("autorun.ico")); icon && QFileInfo(*icon).isFile())
-        setWindowIcon(QIcon(*icon));
+    showProjectIcon();
     // The drag-and-drop window follows the project, even while it is hidden.
     if (!Pat.text().isEmpty())
         m_app.form13().navigate(Pat.text() + QLatin1Char('/'));

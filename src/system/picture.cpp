@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
+#include <QPixmap>
 
 namespace plendra {
 
@@ -72,6 +74,35 @@ QByteArray readerFormat(PictureFormat format)
     return {};
 }
 
+// Far larger than any picture the image readers would decode; not worth reading into memory.
+constexpr qint64 kLargestPictureFile = qint64(512) << 20;
+
+Result<QByteArray> readPictureFile(const QString &path)
+{
+    Result<QByteArray> bytes = readUserFile(path, kLargestPictureFile);
+    if (bytes && bytes.value().size() > kLargestPictureFile)
+        return errors::invalidPicture();
+    return bytes;
+}
+
+// Image `index` of bytes the structure checks passed (0 for a file of one image), as Qt's reader gives it.
+QImage readImage(const QByteArray &bytes, PictureFormat format, int index)
+{
+    QBuffer buffer;
+    buffer.setData(format == PictureFormat::Bitmap ? PictureStructure::readableBitmap(bytes) : bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, readerFormat(format));
+    reader.setDecideFormatFromContent(false);
+    if (index > 0 && !reader.jumpToImage(index))
+        return {};
+    return reader.read();
+}
+
+bool isIconFormat(PictureFormat format)
+{
+    return format == PictureFormat::Icon || format == PictureFormat::Cursor;
+}
+
 } // namespace
 
 PictureFormat sniffPictureFormat(const QByteArray &b)
@@ -93,13 +124,9 @@ Result<Picture> Picture::load(const QString &path)
 {
     if (path.isEmpty())
         return Picture();
-    // Far larger than any picture the image readers would decode; not worth reading into memory.
-    constexpr qint64 largestPictureFile = qint64(512) << 20;
-    const Result<QByteArray> bytes = readUserFile(path, largestPictureFile);
+    const Result<QByteArray> bytes = readPictureFile(path);
     if (!bytes)
         return bytes.error();
-    if (bytes.value().size() > largestPictureFile)
-        return errors::invalidPicture();
     return fromData(bytes.value());
 }
 
@@ -111,28 +138,46 @@ Result<Picture> Picture::fromData(const QByteArray &bytes)
     if (format == PictureFormat::None || !PictureStructure::fits(bytes, format))
         return errors::invalidPicture();
 
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, readerFormat(format));
-    reader.setDecideFormatFromContent(false);
-
     auto d = QSharedPointer<Data>::create();
     d->format = format;
-    if (format == PictureFormat::Icon || format == PictureFormat::Cursor) {
+    int index = 0;
+    if (isIconFormat(format)) {
         const std::optional<IconEntry> entry = chooseIconEntry(bytes);
         if (!entry)
             return errors::invalidPicture();
-        if (entry->index > 0 && !reader.jumpToImage(entry->index))
-            return errors::invalidPicture();
+        index = entry->index;
         if (format == PictureFormat::Cursor)
             d->hotSpot = entry->hotSpot;
         d->original = bytes;
     }
-    d->image = reader.read();
+    d->image = readImage(bytes, format, index);
     if (d->image.isNull())
         return errors::invalidPicture();
     return Picture(d);
+}
+
+QIcon Picture::windowIcon(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const Result<QByteArray> bytes = readPictureFile(path);
+    if (!bytes)
+        return {};
+    const PictureFormat format = sniffPictureFormat(bytes.value());
+    if (!isIconFormat(format)) {
+        const Result<Picture> picture = fromData(bytes.value());
+        return picture ? QIcon(QPixmap::fromImage(picture.value().image())) : QIcon();
+    }
+    if (!PictureStructure::fits(bytes.value(), format))
+        return {};
+    QIcon icon;
+    for (int i = 0, count = le16(bytes.value(), 4); i < count; ++i) {
+        if (!PictureStructure::iconEntryFits(bytes.value(), i))
+            continue;
+        if (const QImage image = readImage(bytes.value(), format, i); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 Picture Picture::fromImage(const QImage &image)

@@ -4,6 +4,7 @@
 #include "system/result.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QSharedPointer>
@@ -29,6 +30,9 @@ public:
     static Result<Picture> load(const QString &path);
     // The same from bytes already in memory.
     static Result<Picture> fromData(const QByteArray &bytes);
+    // A picture file as a window's icon: every image of an icon or cursor whose entry holds what it
+    // claims, or the one image of another picture; the null icon for a file `load` would refuse.
+    static QIcon windowIcon(const QString &path);
     // A picture made by the program (a placeholder, a drawing); it is stored as a bitmap.
     static Picture fromImage(const QImage &image);
 

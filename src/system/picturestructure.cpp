@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace plendra {
@@ -65,47 +66,89 @@ bool pngFits(QByteArrayView b)
     return true;
 }
 
+// Where a bitmap's parts lie, as its header gives them.
+struct BitmapLayout
+{
+    bool knownHeader = true; // false for a header the readers know no fields of
+    bool os2 = false;        // the 12-byte header, whose palette entries take three bytes
+    qint64 width = 0, height = 0;
+    quint32 bits = 0, compression = 0;
+    quint64 headerEnd = 0; // past the file header, the info header and any colour masks
+    quint64 entrySize = 4;
+    quint64 claimedEntries = 0; // what the header alone gives the palette (the readers read as many)
+    quint64 entries = 0;        // what the palette holds: no more than room is left before the pixels
+    quint64 pixels = 0;         // where the pixels start
+};
+
+constexpr qsizetype kBitmapFileHeader = 14;
+
+// Nothing where the header itself is refused: one cut short, a palette of more colours than its
+// depth allows, or pixels said to start inside the header.
+std::optional<BitmapLayout> bitmapLayout(QByteArrayView b)
+{
+    if (!within(b, kBitmapFileHeader, 4))
+        return std::nullopt;
+    const quint32 infoSize = le32(b, kBitmapFileHeader);
+    if (!within(b, kBitmapFileHeader, infoSize))
+        return std::nullopt;
+    BitmapLayout l;
+    quint32 colorsUsed = 0;
+    quint64 masks = 0;
+    if (infoSize == 12) {
+        l.os2 = true;
+        l.width = qint16(le16(b, 18));
+        l.height = qint16(le16(b, 20));
+        l.bits = le16(b, 24);
+        l.entrySize = 3;
+    } else if (infoSize >= 40) {
+        l.width = qint32(le32(b, 18));
+        l.height = qint32(le32(b, 22));
+        l.bits = le16(b, 28);
+        l.compression = le32(b, 30);
+        colorsUsed = le32(b, 46);
+        if (infoSize == 40)
+            masks = l.compression == 3 ? 12 : l.compression == 6 ? 16 : 0;
+    } else {
+        l.knownHeader = false;
+        return l;
+    }
+    l.headerEnd = kBitmapFileHeader + quint64(infoSize) + masks;
+    const quint64 offset = le32(b, 10);
+    if (offset < l.headerEnd)
+        return std::nullopt;
+    if (l.bits <= 8) {
+        const quint64 most = quint64(1) << l.bits;
+        if (l.bits > 0 && colorsUsed > most)
+            return std::nullopt;
+        l.claimedEntries = colorsUsed != 0 ? colorsUsed : most;
+        // A palette shorter than its depth allows ends where the pixels start.
+        const quint64 room = (offset - l.headerEnd) / l.entrySize;
+        l.entries = room > 0 ? std::min(l.claimedEntries, room) : l.claimedEntries;
+    }
+    l.pixels = std::max(l.headerEnd + l.entries * l.entrySize, offset);
+    return l;
+}
+
 // The palette of a bitmap of up to 256 colours and its pixels when they are not compressed. Only the
 // last row may lack its padding, as some writers leave it out.
 bool bitmapFits(QByteArrayView b)
 {
-    constexpr qsizetype fileHeader = 14;
-    if (!within(b, fileHeader, 4))
+    const std::optional<BitmapLayout> l = bitmapLayout(b);
+    if (!l)
         return false;
-    const quint32 infoSize = le32(b, fileHeader);
-    if (!within(b, fileHeader, infoSize))
-        return false;
-    qint64 width = 0, height = 0;
-    quint32 bits = 0, compression = 0, colorsUsed = 0, entrySize = 4;
-    quint64 masks = 0;
-    if (infoSize == 12) {
-        width = qint16(le16(b, 18));
-        height = qint16(le16(b, 20));
-        bits = le16(b, 24);
-        entrySize = 3;
-    } else if (infoSize >= 40) {
-        width = qint32(le32(b, 18));
-        height = qint32(le32(b, 22));
-        bits = le16(b, 28);
-        compression = le32(b, 30);
-        colorsUsed = le32(b, 46);
-        if (infoSize == 40)
-            masks = compression == 3 ? 12 : compression == 6 ? 16 : 0;
-    } else {
-        return true; // a header the readers know no fields of
-    }
-    const quint64 palette = bits <= 8 ? (colorsUsed != 0 ? colorsUsed : quint64(1) << bits) * entrySize : 0;
-    const quint64 paletteEnd = fileHeader + quint64(infoSize) + masks + palette;
-    if (!within(b, 0, paletteEnd))
-        return false;
-    const bool uncompressed = compression == 0 || compression == 3 || compression == 6;
-    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    if (!uncompressed || !knownDepth || width <= 0 || height == 0)
+    if (!l->knownHeader)
         return true;
-    const quint64 rows = quint64(height < 0 ? -height : height);
-    const quint64 start = std::max(paletteEnd, quint64(le32(b, 10)));
-    const quint64 pixels = rowBytes(quint64(width), bits) * (rows - 1) + (quint64(width) * bits + 7) / 8;
-    return within(b, start, pixels);
+    if (!within(b, 0, l->headerEnd + l->entries * l->entrySize))
+        return false;
+    const bool uncompressed = l->compression == 0 || l->compression == 3 || l->compression == 6;
+    const quint32 bits = l->bits;
+    const bool knownDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (!uncompressed || !knownDepth || l->width <= 0 || l->height == 0)
+        return true;
+    const quint64 rows = quint64(l->height < 0 ? -l->height : l->height);
+    const quint64 pixels =
+        rowBytes(quint64(l->width), bits) * (rows - 1) + (quint64(l->width) * bits + 7) / 8;
+    return within(b, l->pixels, pixels);
 }
 
 // Skips a GIF's data sub-blocks (each a length byte and that many bytes, ended by an empty one); the
@@ -213,6 +256,38 @@ bool PictureStructure::fits(QByteArrayView file, PictureFormat format)
     return false;
 }
 
+QByteArray PictureStructure::readableBitmap(const QByteArray &file)
+{
+    const std::optional<BitmapLayout> l = bitmapLayout(file);
+    if (!l || !l->knownHeader || l->bits == 0 || l->entries >= l->claimedEntries)
+        return file;
+    if (!l->os2) {
+        QByteArray named = file;
+        qToLittleEndian<quint32>(quint32(l->entries), named.data() + kBitmapFileHeader + 32);
+        return named;
+    }
+    // The same picture under the Windows header, which can name its colours, each entry in four bytes.
+    constexpr quint32 info = 40;
+    const quint64 paletteEnd = kBitmapFileHeader + info + l->entries * 4;
+    const QByteArrayView pixels = QByteArrayView(file).sliced(qsizetype(l->pixels));
+    QByteArray out(qsizetype(paletteEnd), '\0');
+    char *d = out.data();
+    d[0] = 'B';
+    d[1] = 'M';
+    qToLittleEndian<quint32>(quint32(paletteEnd + quint64(pixels.size())), d + 2);
+    qToLittleEndian<quint32>(quint32(paletteEnd), d + 10);
+    qToLittleEndian<quint32>(info, d + 14);
+    qToLittleEndian<qint32>(qint32(l->width), d + 18);
+    qToLittleEndian<qint32>(qint32(l->height), d + 22);
+    qToLittleEndian<quint16>(1, d + 26);
+    qToLittleEndian<quint16>(quint16(l->bits), d + 28);
+    qToLittleEndian<quint32>(quint32(l->entries), d + 46);
+    for (quint64 i = 0; i < l->entries; ++i)
+        std::memcpy(d + kBitmapFileHeader + info + i * 4, file.constData() + l->headerEnd + i * 3, 3);
+    out.append(pixels);
+    return out;
+}
+
 bool PictureStructure::iconEntryFits(QByteArrayView file, int index)
 {
     const qsizetype entry = 6 + qsizetype(index) * 16;
@@ -239,7 +314,8 @@ bool PictureStructure::iconEntryFits(QByteArrayView file, int index)
     if (colors > 256 || width <= 0 || height <= 0)
         return true; // the reader refuses these itself, before it reads any pixel
     const quint64 pixels = knownDepth ? rowBytes(quint64(width), bits) * quint64(height) : 0;
-    const quint64 mask = rowBytes(quint64(width), 1) * quint64(height);
+    // A 32-bit image's alpha says what shows, so the reader does without a mask cut short.
+    const quint64 mask = bits == 32 ? 0 : rowBytes(quint64(width), 1) * quint64(height);
     return within(image, 0, info + colors * 4 + pixels + mask);
 }
 

@@ -64,12 +64,9 @@ QAccessibleInterface *faceFromTable(QWidget *widget)
     return nullptr;
 }
 
-// The object whose own face Qt is being asked for, to be given the page as its parent.
-QObject *g_ownFaceOf = nullptr;
-
 QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType() || object == g_ownFaceOf)
+    if (!object || !object->isWidgetType())
         return nullptr;
     // Qt asks once for each class of the object's ancestry, most derived first, and takes the first face
     // given: the table answers at the first asking for the whole ancestry, and after it Qt's own faces.
@@ -77,13 +74,11 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (ObjectStack::of(*widget)) {
-        // The face the object would have anywhere else, under the page.
+        // The object's one face, with the page as its parent: the table's (the program's own controls
+        // give theirs), else one by what the object is.
         if (QAccessibleInterface *face = faceFromTable(widget))
-            return new StackedObjectAccessible(widget, face);
-        g_ownFaceOf = object;
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
-        g_ownFaceOf = nullptr;
-        return face ? new StackedObjectAccessible(widget, face) : nullptr;
+            return face;
+        return stackedObjectFace(*widget);
     }
     if (ObjectStack::ofPage(*widget))
         return new PageAccessible(widget);

@@ -1,10 +1,11 @@
 // The one factory that gives assistive clients the faces the program makes itself, from one table of
 // kinds. A row names a class: a widget takes the row of the most derived class of its ancestry that has
 // one, so the rows may be added in any order and a subclass's row wins over its base's. A widget with no
-// row keeps Qt's face. The toolkit's own kinds (the program's controls, the combo box) are rows from the
-// start; the layers above add theirs (`addAccessibleKinds`). Apart from the table, the place of a widget
-// decides: a page that holds a stack reads its objects from the stack, and an object on a page keeps the
-// face the table (or Qt) gives it, with the page as its parent. A face is made only when a client asks.
+// row keeps Qt's face. The toolkit's own kinds (the program's controls, the combo box, the spinner) are
+// rows from the start; the layers above add theirs (`addAccessibleKinds`). Apart from the table, the place
+// of a widget decides: a page that holds a stack reads its objects from the stack, and an object on a page
+// has one face, the table's or else one by what it is (`stackedObjectFace`), with the page as its parent.
+// A face is made only when a client asks.
 #pragma once
 
 #include <QAccessible>

@@ -1,27 +1,31 @@
-// A page's objects as one stack, in stacking order (bottom first): add on top, remove, bring to front,
-// send to back, the object at a point, Tab order and the accessible children all come from here, and no
-// caller knows how the objects are packed.
+// Everything a page shows, as one list in stacking order (bottom first): the page's own controls, its
+// objects and its furniture (sizing handles, drag outline), each an entry of its own. Add on top, remove,
+// bring to front, send to back and the page's accessible children are read from or made on this list,
+// and everything else is derived from it: the order of the page's widgets in Qt, the layers the objects
+// are packed in (ObjectPacking), the furniture's cut-outs.
 //
 // The packing: Qt looks through every widget stacked above one it repaints within its parent, and paints
 // each child in a call nested in its parent's, so thousands of objects that were all children of the
 // page made the first paint after a load square in their number and a pile of them ran past the stack.
-// The objects are held in layers of a bounded number instead (plain widgets as large as the page, each
-// masked to its objects' shapes), made, filled, reused and swept here alone.
+// Each run of objects with no control of the page between them is held in layers of a bounded number
+// instead (plain widgets as large as the page, each masked to its objects' shapes). The page's own
+// controls stay children of the page in their place between the layers, never packed.
 //
-// The page's furniture (sizing handles, the drag outline) stands above every layer. It keeps its place
-// in the stacking all the same: an object added or brought to the front after a piece of furniture came
-// to the front covers it, and the furniture then takes no press and shows nothing where that object is.
+// The furniture stands above every layer and every control of the page in Qt, in its order in the list,
+// the drag outline topmost. It keeps its place in the list all the same: an entry above it in the list
+// covers it, and the furniture then takes no press and shows nothing where that entry is.
 //
-// Work that follows a change (a layer's mask, the furniture's cut-outs) is done once per turn of the
-// event loop, not at each object's move; anything that asks where a press goes makes it first.
+// Work that follows a change (a layer's mask, the furniture's cut-outs, layers left empty) is done once
+// per turn of the event loop, not at each object's move; anything that asks where a press goes makes it
+// first.
 #pragma once
+
+#include "toolkit/objectpacking.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -29,16 +33,17 @@ class QWindow;
 
 namespace plendra {
 
-class ObjectLayer;
-
 class ObjectStack : public QObject
 {
     Q_OBJECT
 public:
+    // Takes the page's widgets as they stand, in Qt's order, as the page's own controls.
     explicit ObjectStack(QWidget &page);
     ~ObjectStack() override;
 
-    // The stack `object` is one of the objects of; null for any other widget.
+    // The stack `object` is one of the objects of, from the moment it is made in the place the stack gave
+    // it (Qt may make its accessible face before it is added) until it is deleted; null for any other
+    // widget.
     static ObjectStack *of(const QWidget &object);
     // The stack of `page`; null for a widget that holds none.
     static ObjectStack *ofPage(const QWidget &page);
@@ -47,57 +52,44 @@ public:
 
     // The widget a new object is to be made in: adding it then moves nothing.
     QWidget &placeForNew();
-    // On top of every object and every piece of furniture. A widget of the page that is not one of its
-    // objects (a single control of the page brought to the front) becomes one.
+    // On top of every entry but the drag outline.
     void add(QWidget &object);
     // Off the stack; the caller hides or deletes it.
     void remove(QWidget &object);
     void removeAll(const std::vector<QWidget *> &objects);
-    // Above every object and piece of furniture; beneath every object. Sending a widget of the page
-    // that is not one of its objects to the back lowers it beneath everything on the page.
-    void bringToFront(QWidget &object);
-    void sendToBack(QWidget &object);
+    // What `ZOrder` does on a page. An object goes above every entry but the drag outline, or beneath
+    // every object; a control of the page above every entry but the drag outline, or beneath everything;
+    // a piece of furniture as `furnitureToFront`.
+    void bringToFront(QWidget &widget);
+    void sendToBack(QWidget &widget);
 
-    bool contains(const QWidget &object) const { return m_entries.contains(&object); }
-    int count() const { return int(m_order.size()); }
-    // Bottom first.
-    QWidget *at(int index) const;
-    int indexOf(const QWidget &object) const;
-    QList<QWidget *> objects() const;
-    // The objects in the order Tab goes through them: the order they were made in, whatever their
-    // stacking since.
-    QList<QWidget *> tabOrder() const;
-    // The topmost shown object that takes a press at this point of the page (the furniture aside).
-    QWidget *objectAt(QPoint onPage);
-    // Every widget of the page in stacking order, bottom first: its own controls beneath the objects, the
-    // objects in their places, the furniture above.
+    // Every widget of the page in stacking order, bottom first, as its accessible face lists them.
     QList<QWidget *> pageWidgets() const;
-    // The same one at a time, as the page's accessible face lists them.
-    int pageWidgetCount() const;
+    int pageWidgetCount() const { return int(m_list.size()); }
     QWidget *pageWidget(int index) const;
     int pageWidgetIndex(const QWidget &widget) const;
     // Changes whenever the page's widgets or their order may have: what was read by place before it
     // changed may stand elsewhere now.
     quint64 changes() const { return m_changes; }
 
-    // A piece of the page's furniture, a child of the page; `alwaysOnTop` for one that stays above
-    // everything (the drag outline). Any other starts beneath every object.
+    // Makes a widget of the page a piece of its furniture: `alwaysOnTop` for one that stays above
+    // everything (the drag outline); any other goes beneath every object.
     void addFurniture(QWidget &item, bool alwaysOnTop = false);
+    // Above every entry but the drag outline.
     void furnitureToFront(QWidget &item);
 
-    // Told by an object that changed its shape or whether presses pass through it (Qt sends no event
-    // for either); `Control` tells it for every control.
-    static void reshaped(QWidget &object);
+    // Told by a widget of the page that changed its shape or whether presses pass through it (Qt sends
+    // no event for either); `Control` tells it for every control.
+    static void reshaped(QWidget &widget);
 
     // While a page is read or emptied, nothing that follows a change is done; letting go does what is
     // pending at once.
     void holdMasks();
     void releaseMasks();
-    // Does whatever is pending now rather than when control is back in the event loop.
-    void makePending();
 
-    // For tests: the layers it packs its objects in.
-    int layerCount() const { return int(m_layers.size()); }
+    // The layers it packs its objects in: what the benchmarks' figures and the tests of the packing
+    // rest on.
+    int layerCount() const { return m_packing.layerCount(); }
     // For benchmarks only: no layer is masked, as the baseline of what masks cost.
     void setMasksEnabled(bool on) { m_masksEnabled = on; }
 
@@ -106,58 +98,68 @@ protected:
 
 private:
     friend class ObjectLayer;
-    struct Entry
-    {
-        ObjectLayer *layer = nullptr;
-        qint64 stamp = 0; // higher is above; furniture has stamps too
-        quint64 made = 0; // the order objects came in, for Tab
-        // Where it stood when its layer's mask was last made: a page shown sends each object the moves
-        // and sizes it had while hidden, most of them no change at all.
-        QRect masked;
-    };
-    struct Furniture
-    {
-        QPointer<QWidget> item;
-        qint64 stamp = 0;
-        bool alwaysOnTop = false;
-    };
+    friend class ObjectPacking;
 
-    ObjectLayer *topLayerWithRoom();
-    ObjectLayer *newLayer(bool onTop);
-    void stackAboveLayers(ObjectLayer &layer);
-    bool isFurniture(const QObject *object) const;
-    void moveInto(QWidget &object, ObjectLayer &layer);
-    void takeOut(QWidget &object, bool keepInLayer);
-    // An object deleted without being removed first.
-    void forget(const QObject *object);
-    void layerChanged(ObjectLayer &layer);
+    enum class Kind : quint8 {
+        Own,       // a control of the page itself
+        Object,    // packed in a layer
+        Furniture, // above every layer and control in Qt, cut where entries above it in the list lie
+        Topmost,   // the drag outline: above everything, in the list and in Qt
+    };
+    Kind kindOf(const QObject *widget) const;
+    // A widget the page shows among its controls: not a window of its own, nor a layer, nor what Qt puts
+    // on a page for a while (a focus frame, a menu).
+    static bool standsOnPage(const QObject &child);
+    bool isEntry(const QObject *widget) const { return m_packing.holds(widget) || m_kinds.contains(widget); }
+
+    // The list, with each place known on demand.
+    int find(const QWidget &widget) const;
+    void insertAt(int index, QWidget &widget);
+    void eraseAt(int index);
+    // Where an entry on top goes: beneath the topmost entries.
+    int topPlace() const;
+    // The topmost object or control of the page beneath `index`, furniture passed over; null for none.
+    QWidget *packedBeneath(int index) const;
+    // The lowest object of the list and its place; -1 for none.
+    int lowestObject() const;
+    void listChanged() { ++m_changes; }
+
+    void objectToFront(QWidget &object, int at);
+    void objectToBack(QWidget &object, int at);
+    void ownToFront(QWidget &widget, int at);
+    void ownToBack(QWidget &widget, int at);
+    // Two runs of objects a control of the page no longer stands between share a layer where they fit.
+    void joinAround(int at);
+    // The lowest piece of furniture in Qt's order: what a layer or control on top of the others stands
+    // beneath; null for none.
+    QWidget *lowestFurniture() const;
+    void placeFurniture(QWidget &item, int at);
+    // A widget that came to the page after the stack: one of its controls, on top, from the next turn.
+    void welcome(QWidget &widget);
+    // A control or piece of furniture that left the page.
+    void forget(const QObject *widget);
+    // An object that left its layer: deleted without being taken off first, or moving to another.
+    void objectLeft(const QObject &object, const ObjectLayer &from);
+
+    // The work that follows a change (objectstackpending.cpp).
+    void objectsChanged(ObjectLayer &layer);
+    void furnitureMoved();
     void schedule();
-    void sweepEmptyLayers();
+    void makePending();
+    void settleNewcomers();
     void cutFurniture();
-    void restacked()
-    {
-        m_pageWidgetsKnown = false;
-        ++m_changes;
-    }
-    void knowPageWidgets() const;
     void hookWindow();
-    int positionOf(const QWidget &object) const;
 
     QWidget &m_page;
-    std::vector<QWidget *> m_order;
-    QHash<const QObject *, Entry> m_entries;
-    mutable QHash<const QWidget *, int> m_positions;
-    mutable bool m_positionsKnown = true;
-    std::vector<ObjectLayer *> m_layers; // bottom first, one run in the page's children
-    std::vector<Furniture> m_furniture;
-    qint64 m_top = 0, m_bottom = 0;
-    quint64 m_made = 0;
-    // The page's own widgets beneath the layers and above them.
-    mutable QList<QWidget *> m_beneath, m_above;
-    mutable bool m_pageWidgetsKnown = false;
+    std::vector<QWidget *> m_list;
+    QHash<const QObject *, Kind> m_kinds; // every entry but the objects, which the packing knows
+    ObjectPacking m_packing;
+    mutable QHash<const QWidget *, int> m_places;
+    mutable bool m_placesKnown = false;
+    std::vector<QPointer<QWidget>> m_newcomers;
     quint64 m_changes = 0;
     bool m_held = false;
-    bool m_pending = false; // a mask or a cut-out to make, or layers to sweep
+    bool m_pending = false; // a mask, a cut-out or a newcomer to settle, or layers to sweep
     bool m_posted = false;
     bool m_masksEnabled = true;
     QPointer<QWindow> m_window; // where presses come in, watched to make what is pending first

@@ -11,14 +11,15 @@ namespace plendra {
 namespace {
 
 constexpr int kWestern = 1252;
+constexpr int kUtf8 = 65001;
 
-// The code pages a file may declare: one-byte and double-byte pages only, as a decoder is given one
-// character's bytes at a time. In ascending order.
+// The code pages a file may declare: one-byte and double-byte pages, as a decoder is given one
+// character's bytes at a time, and UTF-8, which this reader gathers itself. In ascending order.
 constexpr std::array kKnown = {437,   737,   775,   850,   852,   855,   857,   860,   861,   862,
                                863,   864,   865,   866,   869,   874,   932,   936,   949,   950,
                                1250,  1251,  1252,  1253,  1254,  1255,  1256,  1257,  1258,  1361,
                                10000, 10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10010,
-                               10017, 10021, 10029, 10079, 10081, 10082, 20866, 21866};
+                               10017, 10021, 10029, 10079, 10081, 10082, 20866, 21866, kUtf8};
 
 // Where the number stands in kKnown, or -1.
 int knownIndex(int number)
@@ -187,6 +188,11 @@ const RtfCodePage &RtfCodePage::of(int number)
     return *page;
 }
 
+bool RtfCodePage::knows(int number)
+{
+    return knownIndex(number) >= 0;
+}
+
 int RtfCodePage::madeOnThisThread()
 {
     const auto &made = madePages();
@@ -195,6 +201,12 @@ int RtfCodePage::madeOnThisThread()
 
 RtfCodePage::RtfCodePage(int number) : m_number(number)
 {
+    if (number == kUtf8) {
+        // A byte alone is a character only below 0x80; the sequences are gathered by the reader.
+        for (int b = 0; b < 256; ++b)
+            m_single[b] = b < 0x80 ? char16_t(b) : char16_t(QChar::ReplacementCharacter);
+        return;
+    }
     QStringDecoder decoder = number == kWestern ? QStringDecoder() : decoderFor(number);
     if (!decoder.isValid()) {
         m_number = kWestern;
@@ -221,30 +233,91 @@ RtfCodePage::RtfCodePage(int number) : m_number(number)
         m_decoder.emplace(std::move(decoder));
 }
 
-bool RtfCodePage::isLead(unsigned char b) const
+bool RtfCodePage::isUtf8() const
 {
+    return m_number == kUtf8;
+}
+
+int RtfCodePage::length(unsigned char first) const
+{
+    if (isUtf8()) {
+        // Overlong forms (0xC0, 0xC1) and leads past U+10FFFF (0xF5 up) start no sequence.
+        if (first >= 0xC2 && first <= 0xDF)
+            return 2;
+        if (first >= 0xE0 && first <= 0xEF)
+            return 3;
+        if (first >= 0xF0 && first <= 0xF4)
+            return 4;
+        return 1;
+    }
     if (!m_decoder)
-        return false;
+        return 1;
+    bool lead = false;
     switch (m_number) {
     case 932:
     case 10001:
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        lead = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC);
+        break;
     case 1361:
-        return (b >= 0x84 && b <= 0xD3) || (b >= 0xD8 && b <= 0xDE) || (b >= 0xE0 && b <= 0xF9);
+        lead = (first >= 0x84 && first <= 0xD3) || (first >= 0xD8 && first <= 0xDE) ||
+               (first >= 0xE0 && first <= 0xF9);
+        break;
     default:
-        return b >= 0x81 && b <= 0xFE;
+        lead = first >= 0x81 && first <= 0xFE;
+        break;
     }
+    return lead ? 2 : 1;
 }
 
-qsizetype RtfCodePage::pair(unsigned char lead, unsigned char trail, char16_t *out) const
+bool RtfCodePage::continues(const unsigned char *gathered, int count, unsigned char next) const
 {
-    const char bytes[2] = {char(lead), char(trail)};
-    QVarLengthArray<QChar, 16> buffer(m_decoder->requiredSpace(2));
-    const qsizetype size = m_decoder->appendToBuffer(buffer.data(), QByteArrayView(bytes, 2)) - buffer.data();
+    if (!isUtf8())
+        return true;
+    if (count == 1) {
+        // The second byte of a few leads is narrower: no overlong form, no surrogate, nothing past
+        // U+10FFFF.
+        switch (gathered[0]) {
+        case 0xE0:
+            return next >= 0xA0 && next <= 0xBF;
+        case 0xED:
+            return next >= 0x80 && next <= 0x9F;
+        case 0xF0:
+            return next >= 0x90 && next <= 0xBF;
+        case 0xF4:
+            return next >= 0x80 && next <= 0x8F;
+        default:
+            break;
+        }
+    }
+    return next >= 0x80 && next <= 0xBF;
+}
+
+qsizetype RtfCodePage::character(const unsigned char *bytes, int count, char16_t *out) const
+{
+    if (isUtf8()) {
+        char32_t code = count == 2 ? bytes[0] & 0x1F : count == 3 ? bytes[0] & 0x0F : bytes[0] & 0x07;
+        for (int i = 1; i < count; ++i)
+            code = code << 6 | (bytes[i] & 0x3F);
+        if (code < 0x10000) {
+            out[0] = char16_t(code);
+            return 1;
+        }
+        out[0] = QChar::highSurrogate(code);
+        out[1] = QChar::lowSurrogate(code);
+        return 2;
+    }
+    const QByteArrayView whole(reinterpret_cast<const char *>(bytes), count);
+    QVarLengthArray<QChar, 16> buffer(m_decoder->requiredSpace(count));
+    const qsizetype size = m_decoder->appendToBuffer(buffer.data(), whole) - buffer.data();
     const qsizetype kept = qMin(size, qsizetype(2));
     for (qsizetype i = 0; i < kept; ++i)
         out[i] = buffer[i].unicode();
     return kept;
+}
+
+char16_t RtfCodePage::cutShort() const
+{
+    return isUtf8() ? char16_t(QChar::ReplacementCharacter) : 0;
 }
 
 } // namespace plendra

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
 #include <utility>
 
 namespace plendra {
@@ -38,8 +39,9 @@ struct State
 // What the font table says of a font.
 struct Font
 {
-    int codePage = 0; // 0 where its character set names none
+    int codePage = 0; // its own page, else its character set's; 0 where neither names one
     int charset = -1;
+    int ownCodePage = 0; // "\cpg", 0 where none is given
     RtfSymbolFont::Kind symbol = RtfSymbolFont::None;
 };
 
@@ -87,7 +89,7 @@ public:
     std::vector<RtfReader::Run> run()
     {
         // The document ends with the group it opened with; what follows its closing brace is not part
-        // of it.
+        // of it, unless it is more of the document (see pop).
         while (!m_done && m_pos < m_data.size()) {
             const char c = m_data[m_pos++];
             if (c == '\r' || c == '\n')
@@ -109,6 +111,7 @@ public:
                 break;
             }
         }
+        cutCharacter();
         return std::move(m_runs);
     }
 
@@ -122,8 +125,8 @@ private:
 
     void push()
     {
+        cutCharacter();
         ++m_depth;
-        m_lead = -1;
         m_groupStart = true;
         if (!pastLimit())
             m_stack.push_back(m_stack.back());
@@ -131,8 +134,8 @@ private:
 
     void pop()
     {
-        m_lead = -1;
-        if (m_depth == 0)
+        cutCharacter();
+        if (m_depth == 0 || (m_depth == 1 && documentGoesOn()))
             return;
         if (state().fontTable)
             finishFontName();
@@ -143,6 +146,21 @@ private:
             m_hiddenFrom = 0;
         m_pendingSkip = 0;
         m_done = m_depth == 0;
+    }
+
+    // Some writers close one group too many (an office suite after a shape): where the document's
+    // outermost group closes and, line breaks aside, a control word or a group follows, that brace
+    // ended no document and reading goes on in the document's state. Anything else after it (text,
+    // a NUL, junk) is no part of the document.
+    bool documentGoesOn() const
+    {
+        qsizetype at = m_pos;
+        while (at < m_data.size() && (m_data[at] == '\r' || m_data[at] == '\n'))
+            ++at;
+        if (at >= m_data.size())
+            return false;
+        return m_data[at] == '{' ||
+               (m_data[at] == '\\' && at + 1 < m_data.size() && isLetter(m_data[at + 1]));
     }
 
     // The current group is a destination that is not shown.
@@ -202,37 +220,58 @@ private:
         return font && font->symbol != RtfSymbolFont::None ? RtfSymbolFont::character(font->symbol, c) : 0;
     }
 
-    // A text byte, written as "\'hh" or as itself, in the code page in force. The two bytes of a
-    // double-byte character are one character; the second may be written as itself even when the first is
-    // not, so a byte that follows a first byte directly is its second.
+    // A text byte, written as "\'hh" or as itself, in the code page in force. The bytes of a character
+    // of more than one (double-byte pages, UTF-8) are gathered into one; a later byte may be written
+    // as itself even when the first is not, so a byte that follows a first byte directly is its next.
     void byte(unsigned char b)
     {
         if (hidden())
             return;
         if (m_pendingSkip > 0) {
             --m_pendingSkip;
-            m_lead = -1;
+            m_partialSize = 0;
             return;
         }
-        const Font *font = fontInForce();
-        if (m_lead < 0) {
-            if (const char16_t symbol = symbolCharacter(font, b)) {
-                emitText(QStringView(&symbol, 1));
+        if (m_partialSize > 0) {
+            if (m_partialPage->continues(m_partial.data(), m_partialSize, b)) {
+                m_partial[size_t(m_partialSize++)] = b;
+                if (m_partialSize == m_partialLength) {
+                    char16_t character[2];
+                    const qsizetype size =
+                        m_partialPage->character(m_partial.data(), m_partialSize, character);
+                    m_partialSize = 0;
+                    emitText(QStringView(character, size));
+                }
                 return;
             }
+            // A byte that cannot go on the character starts afresh.
+            cutCharacter();
+        }
+        const Font *font = fontInForce();
+        if (const char16_t symbol = symbolCharacter(font, b)) {
+            emitText(QStringView(&symbol, 1));
+            return;
         }
         const RtfCodePage &codePage = codePageInForce(font);
-        if (m_lead >= 0) {
-            char16_t pair[2];
-            const qsizetype size = codePage.pair(static_cast<unsigned char>(m_lead), b, pair);
-            m_lead = -1;
-            emitText(QStringView(pair, size));
-        } else if (codePage.isLead(b)) {
-            m_lead = b;
-        } else {
-            const char16_t single = codePage.single(b);
-            emitText(QStringView(&single, 1));
+        if (const int length = codePage.length(b); length > 1) {
+            m_partial[0] = b;
+            m_partialSize = 1;
+            m_partialLength = length;
+            m_partialPage = &codePage;
+            return;
         }
+        const char16_t single = codePage.single(b);
+        emitText(QStringView(&single, 1));
+    }
+
+    // A character whose bytes stop before its last: dropped, or read as the page says.
+    void cutCharacter()
+    {
+        if (m_partialSize == 0)
+            return;
+        m_partialSize = 0;
+        if (const char16_t shown = m_partialPage->cutShort())
+            emitCharacter(shown);
     }
 
     void literal(char c)
@@ -244,7 +283,7 @@ private:
                 m_fontName += QLatin1Char(c);
             return;
         }
-        if (m_lead >= 0 || static_cast<unsigned char>(c) >= 0x80) {
+        if (m_partialSize > 0 || static_cast<unsigned char>(c) >= 0x80) {
             byte(static_cast<unsigned char>(c));
             return;
         }
@@ -289,7 +328,7 @@ private:
         const char c = m_data[m_pos];
         // An escaped brace or backslash may be the second byte of a double-byte character.
         if (c != '\'' && c != '\\' && c != '{' && c != '}')
-            m_lead = -1;
+            cutCharacter();
         if (isLetter(c)) {
             controlWord(starred);
             return;
@@ -475,12 +514,15 @@ private:
         if (word == "f") {
             finishFontName();
             m_definingFont = param;
-        } else if (word == "fcharset" && m_definingFont >= 0 &&
+        } else if ((word == "fcharset" || word == "cpg") && m_definingFont >= 0 &&
                    (m_fonts.size() < kMaxFonts || m_fonts.contains(m_definingFont))) {
             m_fontKnown = false;
             Font &font = m_fonts[m_definingFont];
-            font.charset = param;
-            font.codePage = RtfCodePage::ofCharset(param);
+            (word == "cpg" ? font.ownCodePage : font.charset) = param;
+            // A font's own code page comes before its character set's, whichever the entry names
+            // first; one this reader does not know names none.
+            font.codePage = RtfCodePage::knows(font.ownCodePage) ? font.ownCodePage
+                                                                 : RtfCodePage::ofCharset(font.charset);
         }
     }
 
@@ -509,7 +551,11 @@ private:
     const Font *m_font = nullptr; // the font last asked for, by its number
     int m_fontAsked = 0;
     bool m_fontKnown = false;
-    int m_lead = -1;                         // the first byte of a double-byte character, until its second
+    // The first bytes of a character of more than one, until its last, and the page they are read in.
+    std::array<unsigned char, 4> m_partial{};
+    int m_partialSize = 0;
+    int m_partialLength = 0;
+    const RtfCodePage *m_partialPage = nullptr;
     const RtfCodePage *m_codePage = nullptr; // the page last asked for, by its number
     int m_codePageAsked = 0;
     std::vector<RtfReader::Run> m_runs;

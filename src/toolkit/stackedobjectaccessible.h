@@ -1,45 +1,26 @@
-// The accessible face of one of a page's objects: the face Qt or the control gives it, but with the page
-// as its parent, whatever widget the page's stack packs it in.
+// The accessible face of one of a page's objects: its one face in Qt's cache, with the page's face as
+// its parent, whatever layer the page's stack packs it in (no layer is in the accessible tree). The
+// program's own controls give theirs (`UserControl::createAccessible`); the standard controls a page
+// holds are read as Qt reads them, by the faces below.
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
+#include <QAccessibleWidget>
 
 namespace plendra {
 
-class StackedObjectAccessible : public QAccessibleInterface
+// The face of a page object that is not one of the program's own controls: a label, an option button,
+// a rich-text view, a file list or any other widget, by what it is.
+QAccessibleInterface *stackedObjectFace(QWidget &object);
+// The face of the page `widget` is an object of; null when it is none.
+QAccessibleInterface *pageFaceOf(const QWidget &widget);
+
+// A plain widget on a page: what Qt gives any widget, under the page.
+class StackedObjectAccessible : public QAccessibleWidget
 {
 public:
-    // `face` is the object's own face; it is kept in Qt's list of faces under an id of its own, and let
-    // go with this one.
-    StackedObjectAccessible(QWidget *object, QAccessibleInterface *face);
-    ~StackedObjectAccessible() override;
+    explicit StackedObjectAccessible(QWidget *object, QAccessible::Role role = QAccessible::Client);
 
-    bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
-    QAccessibleInterface *focusChild() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
-    QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString &text) override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
-    QAccessible::State state() const override;
-    QColor foregroundColor() const override;
-    QColor backgroundColor() const override;
-    void *interface_cast(QAccessible::InterfaceType type) override;
-    void virtual_hook(int id, void *data) override;
-
-private:
-    QPointer<QWidget> m_object;
-    QAccessibleInterface *m_face;
-    QAccessible::Id m_faceId;
 };
 
 } // namespace plendra

@@ -1,5 +1,6 @@
 #include "toolkit/usercontrolaccessible.h"
 
+#include "toolkit/stackedobjectaccessible.h"
 #include "toolkit/usercontrol.h"
 
 #include <QAccessible>
@@ -13,6 +14,13 @@ namespace plendra {
 UserControlAccessible::UserControlAccessible(QWidget *widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role)
 {
+}
+
+QAccessibleInterface *UserControlAccessible::parent() const
+{
+    if (QAccessibleInterface *page = pageFaceOf(*widget()))
+        return page;
+    return QAccessibleWidget::parent();
 }
 
 QString UserControlAccessible::text(QAccessible::Text t) const

@@ -14,6 +14,8 @@ class UserControlAccessible : public QAccessibleWidget
 public:
     UserControlAccessible(QWidget *widget, QAccessible::Role role);
 
+    // The page, for one of a page's objects.
+    QAccessibleInterface *parent() const override;
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }

@@ -25,6 +25,7 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 #include "support/clicks.h"
+#include "support/processmemory.h"
 #include "wizard/form9.h"
 
 #include <QApplication>
@@ -120,6 +121,35 @@ TEST_F(WindowIcons, ThePageWindowShowsTheProjectIconUntilItIsDeleted)
     EXPECT_FALSE(QFileInfo::exists(projectFolder() + QStringLiteral("/autorun.ico")));
     EXPECT_EQ(iconImage(frame->windowIcon()), program);
     EXPECT_EQ(iconImage(app().form30().windowIcon()), program);
+}
+
+// A project icon whose picture claims far more than its file holds (a PNG inside an icon, its text
+// chunk claiming 2 GB in 70 bytes) is refused at every open before any room is made for it: the page
+// window keeps the program's icon, and nothing is said.
+TEST_F(WindowIcons, AProjectIconClaimingMoreThanItHoldsIsSkippedAtOpen)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += QByteArray("\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89", 25);
+    png += QByteArray("\x7f\xff\xff\xf0tEXtComment", 15);
+    QByteArray icon("\0\0\x01\0\x01\0\x01\x01\0\0\x01\0\x20\0", 14);
+    icon += char(png.size());
+    icon += QByteArray("\0\0\0\x16\0\0\0", 7);
+    icon += png;
+    ASSERT_EQ(icon.size(), 70);
+    writeFile(projectFolder() + QStringLiteral("/autorun.ico"), icon);
+    Form1 &page = app().form1();
+    auto *frame = qobject_cast<QMdiSubWindow *>(page.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QImage program = iconImage(QApplication::windowIcon());
+    const bool peakRestarted = memory::restartPeak();
+    const qint64 before = memory::statusKiB("VmRSS");
+    page.Pat.setText(projectFolder());
+    EXPECT_EQ(page.Pat.text(), projectFolder());
+    if (peakRestarted && before > 0) {
+        EXPECT_LT(memory::statusKiB("VmHWM") - before, 50 * 1024);
+    }
+    EXPECT_EQ(iconImage(frame->windowIcon()), program);
+    EXPECT_TRUE(fakes.prompts->shown.empty());
 }
 
 // The dialogs and tool windows stay above the main window (the window manager keeps a window above its

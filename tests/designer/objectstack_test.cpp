@@ -11,8 +11,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QWindow>
 
@@ -67,56 +70,134 @@ protected:
     }
     void command(const char *code) { form.t.setText(QString::fromLatin1(code)); }
 
-    // The objects of the stack in the order the page's focus chain goes through them.
-    QList<QWidget *> focusOrder()
+    QAccessibleInterface *pageFace() { return QAccessible::queryAccessibleInterface(&form); }
+    // The page's widgets as a reader finds them: the page's accessible children, in order.
+    QList<QWidget *> readersOrder()
     {
         QList<QWidget *> order;
-        for (QWidget *w = form.nextInFocusChain(); w != &form; w = w->nextInFocusChain())
-            if (stack().contains(*w))
-                order.append(w);
+        QAccessibleInterface *page = pageFace();
+        for (int i = 0; i < page->childCount(); ++i)
+            if (QAccessibleInterface *child = page->child(i); child && child->object())
+                order.append(static_cast<QWidget *>(child->object()));
         return order;
     }
-
-    // At `at`, presses find the stack's objects there from the top down: each hidden in turn uncovers
-    // the next, for Qt's routing and for the stack alike.
-    void expectPressesFollowTheStack(QPoint at)
+    // Among them, the page's objects.
+    QList<QWidget *> objectsInOrder()
     {
-        QList<QWidget *> there;
-        for (QWidget *w : stack().objects())
-            if (!w->isHidden() && w->geometry().contains(at) &&
-                (w->mask().isEmpty() || w->mask().contains(at - w->pos())))
-                there.prepend(w); // topmost first
-        ASSERT_GE(there.size(), 2) << "a pile to look into";
-        for (QWidget *w : there) {
-            EXPECT_EQ(stack().objectAt(at), w);
-            EXPECT_TRUE(isIn(routedTo(at), w)) << w->objectName().toStdString();
+        QList<QWidget *> order = readersOrder();
+        order.removeIf([](QWidget *w) { return !ObjectStack::of(*w); });
+        return order;
+    }
+    // The page's objects and its comment label: what the user stacks.
+    QList<QWidget *> stackedByUser()
+    {
+        QList<QWidget *> order = readersOrder();
+        order.removeIf([this](QWidget *w) { return !ObjectStack::of(*w) && w != form.Label3->widget(); });
+        return order;
+    }
+    // What a press selected, as the page's state boxes name it: a button or the comment label.
+    QWidget *selected()
+    {
+        if (form.copy_id.text() == kind::Comment)
+            return form.Label3->widget();
+        if (form.copy_id.text() == kind::Button)
+            if (StyleButton *b = form.Command1.find(form.tagg.text().toInt()))
+                return b->widget();
+        return nullptr;
+    }
+    // What presses through the window at `at` select, from the top down: each found is hidden in turn to
+    // uncover the next.
+    QList<QWidget *> pressOrder(QPoint at)
+    {
+        QList<QWidget *> found;
+        for (;;) {
+            form.copy_id.setText(QString());
+            pressThroughWindow(at);
+            QWidget *w = selected();
+            if (!w || found.contains(w))
+                break;
+            found.append(w);
             w->hide();
         }
-        for (QWidget *w : there)
+        for (QWidget *w : found)
             w->show();
         QApplication::processEvents();
+        return found;
     }
-    // The page's face lists the page's widgets as the stack has them now, whatever it handed out before.
-    void expectAccessibleFaceFollowsTheStack()
+    // The objects the focus goes through as Tab is pressed in the window, from the first shown one made.
+    QList<QWidget *> tabOrder(const QList<QWidget *> &made)
     {
-        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&form);
-        ASSERT_NE(page, nullptr);
-        const QList<QWidget *> widgets = stack().pageWidgets();
-        ASSERT_EQ(page->childCount(), widgets.size());
-        for (int i = 0; i < widgets.size(); ++i) {
+        QList<QWidget *> order;
+        const auto start = std::find_if(made.begin(), made.end(), [](QWidget *w) { return !w->isHidden(); });
+        if (start == made.end())
+            return order;
+        form.window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.window()));
+        (*start)->setFocus(Qt::TabFocusReason);
+        order.append(*start);
+        for (qsizetype i = 0; i < 2 * made.size() + 100; ++i) {
+            QTest::keyClick(form.window()->windowHandle(), Qt::Key_Tab);
+            QWidget *w = QApplication::focusWidget();
+            if (w == *start)
+                break;
+            if (w && ObjectStack::of(*w) && !order.contains(w))
+                order.append(w);
+        }
+        return order;
+    }
+    static QList<QWidget *> shown(QList<QWidget *> widgets)
+    {
+        widgets.removeIf([](QWidget *w) { return w->isHidden(); });
+        return widgets;
+    }
+    // The accessible children read back by index, each once; the comment's parent is the page.
+    void expectReadersListConsistent()
+    {
+        QAccessibleInterface *page = pageFace();
+        QSet<QObject *> seen;
+        for (int i = 0; i < page->childCount(); ++i) {
             QAccessibleInterface *child = page->child(i);
             ASSERT_NE(child, nullptr) << i;
-            EXPECT_EQ(child->object(), widgets.at(i)) << i;
             EXPECT_EQ(page->indexOfChild(child), i) << i;
+            EXPECT_EQ(child->parent(), page) << i;
+            EXPECT_FALSE(seen.contains(child->object())) << i;
+            seen.insert(child->object());
+            EXPECT_NE(child->object()->objectName(), QStringLiteral("ObjectLayer")) << i;
         }
+        QAccessibleInterface *comment = QAccessible::queryAccessibleInterface(form.Label3->widget());
+        EXPECT_EQ(comment->parent(), page);
+        EXPECT_GE(page->indexOfChild(comment), 0);
     }
-    void expectOrdersAgree(QPoint at, bool restackedSinceMade)
+    // After an edit: the stacking a reader finds is `expected` (objects and comment, bottom first), the
+    // presses at `at` find its entries there from the top down, and Tab goes through `made`.
+    void expectAgree(QPoint at, const QList<QWidget *> &expected, const QList<QWidget *> &made)
     {
-        expectAccessibleFaceFollowsTheStack();
-        expectPressesFollowTheStack(at);
-        EXPECT_EQ(focusOrder(), stack().tabOrder());
-        if (!restackedSinceMade)
-            EXPECT_EQ(stack().tabOrder(), stack().objects());
+        expectReadersListConsistent();
+        EXPECT_EQ(stackedByUser(), expected);
+        // Every widget of the page there, from the top down as the reader lists them, as far as presses
+        // select them (a press on the graphic comment selects nothing).
+        QList<QWidget *> there;
+        for (QWidget *w : readersOrder())
+            if (!w->isHidden() && !w->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                w->geometry().contains(at) && (w->mask().isEmpty() || w->mask().contains(at - w->pos())))
+                there.prepend(w);
+        const auto unselectable = std::find_if(there.begin(), there.end(), [&](QWidget *w) {
+            return !ObjectStack::of(*w) && w != form.Label3->widget();
+        });
+        there.erase(unselectable, there.end());
+        ASSERT_GE(there.size(), 2) << "a pile to look into";
+        const QList<QWidget *> pressed = pressOrder(at);
+        EXPECT_EQ(pressed.size(), there.size());
+        for (qsizetype i = 0; i < std::min(pressed.size(), there.size()); ++i)
+            if (pressed.at(i) != there.at(i)) {
+                ADD_FAILURE() << "presses and stacking part at " << i << ": "
+                              << pressed.at(i)->objectName().toStdString() << " against "
+                              << there.at(i)->objectName().toStdString();
+                break;
+            }
+        QList<QWidget *> objectsMade = shown(made);
+        objectsMade.removeIf([](QWidget *w) { return !ObjectStack::of(*w); });
+        EXPECT_EQ(tabOrder(objectsMade), objectsMade);
     }
 
     Label *first = nullptr;
@@ -140,7 +221,6 @@ TEST_F(ObjectStackTest, PressesReachTheObjectUnderThePointerWhereverItIsPacked)
     // Moved away, hidden, or shown again, the upper object takes its place in the routing with it: a
     // press that comes before the event loop has run finds it where it is now.
     (void)last->Move(9000, 300);
-    EXPECT_EQ(stack().objectAt(overlap), first->widget());
     pressThroughWindow(overlap);
     EXPECT_EQ(form.lb.text(), QStringLiteral("1"));
     EXPECT_TRUE(isIn(routedTo(QPoint(605, 25)), *last));
@@ -173,7 +253,6 @@ TEST_F(ObjectStackTest, APressAShapedObjectLeavesOutReachesTheObjectBeneath)
 
     EXPECT_TRUE(isIn(routedTo(button->pos() + leftOut), *first));
     EXPECT_TRUE(isIn(routedTo(button->pos() + taken), *shaped));
-    EXPECT_EQ(stack().objectAt(button->pos() + leftOut), first->widget());
     pressThroughWindow(button->pos() + leftOut);
     EXPECT_EQ(form.copy_id.text(), kind::Label);
     EXPECT_EQ(form.lb.text(), QStringLiteral("1"));
@@ -183,21 +262,22 @@ TEST_F(ObjectStackTest, BringToFrontAndSendToBackStackAcrossThePacking)
 {
     placeFirstAndLast();
     first->ZOrder(0);
-    EXPECT_EQ(stack().objects().constLast(), first->widget());
+    EXPECT_EQ(objectsInOrder().constLast(), first->widget());
     EXPECT_TRUE(isIn(routedTo(overlap), *first));
     pressThroughWindow(overlap);
     EXPECT_EQ(form.lb.text(), QStringLiteral("1"));
     first->ZOrder(1);
-    EXPECT_EQ(stack().objects().constFirst(), first->widget());
+    EXPECT_EQ(objectsInOrder().constFirst(), first->widget());
     EXPECT_TRUE(isIn(routedTo(overlap), *last));
     last->ZOrder(1);
     EXPECT_TRUE(isIn(routedTo(overlap), *first));
-    EXPECT_LT(stack().indexOf(*last->widget()), stack().indexOf(*first->widget()));
+    EXPECT_EQ(objectsInOrder().indexOf(last->widget()), 0);
+    EXPECT_EQ(objectsInOrder().indexOf(first->widget()), 1);
 
-    // The page's dot grid goes beneath everything on the page.
+    // The page's dot grid goes beneath everything on the page, and stays the page's own.
     form.f->ZOrder(1);
-    EXPECT_EQ(stack().pageWidgets().constFirst(), form.f->widget());
-    EXPECT_FALSE(stack().contains(*form.f->widget()));
+    EXPECT_EQ(readersOrder().constFirst(), form.f->widget());
+    EXPECT_EQ(form.f->widget()->parentWidget(), &form);
 }
 
 // A press on a button brings the handles to the front; an object added afterwards goes above them, in
@@ -242,37 +322,59 @@ TEST_F(ObjectStackTest, AddsEachFollowedByAPressFillEachLayerBeforeTheNext)
         pressThroughWindow(added->geometry().center());
         ASSERT_EQ(form.tagg.text(), QString::number(i));
     }
-    EXPECT_EQ(stack().count(), 1200);
+    EXPECT_EQ(objectsInOrder().size(), 1200);
     EXPECT_EQ(stack().layerCount(), 10); // 1,200 objects, 128 a layer
 }
 
-// Buttons added through the command box pile in the page's corner, across a layer's end.
-TEST_F(ObjectStackTest, TheStackPressesAndTabAgreeAfterEveryEdit)
+// Buttons added through the command box pile in the page's corner, across a layer's end, and the
+// comment label is shown over them. After every edit a user makes, the stacking a reader finds is as
+// the edits made it, presses through the window find the pile from the top down in that order, and Tab
+// goes through the objects in the order they were made.
+TEST_F(ObjectStackTest, TheStackingPressesReaderAndTabAgreeAfterEveryEdit)
 {
-    for (int i = 0; i < kManyObjects; ++i)
+    QList<QWidget *> made;
+    const auto add = [&] {
         command("6");
+        made.append(form.Command1.find(form.Command1.UBound())->widget());
+    };
+    for (int i = 0; i < kManyObjects; ++i)
+        add();
     const QPoint corner = form.Command1.find(1)->geometry().center();
+    QWidget *comment = form.Label3->widget();
+    // The comment label is one of the page's own controls, beneath every object it did not come above.
+    QList<QWidget *> expected = made;
+    expected.prepend(comment);
+    // Shown over the pile's corner.
+    const auto showComment = [&] {
+        form.Label3->show();
+        (void)form.Label3->Move(float(15 * (corner.x() - 30)), float(15 * (corner.y() - 5)), 15 * 60,
+                                15 * 10);
+    };
+    showComment();
     {
         SCOPED_TRACE("added");
-        expectOrdersAgree(corner, false);
+        expectAgree(corner, expected, made);
     }
     {
         SCOPED_TRACE("deleted");
-        press(*form.Command1.find(60));
+        pressThroughWindow(corner);
+        QWidget *gone = selected();
+        ASSERT_NE(gone, nullptr);
         command("5");
         QApplication::processEvents();
-        EXPECT_EQ(stack().count(), kManyObjects - 1);
-        expectOrdersAgree(corner, false);
+        made.removeOne(gone);
+        expected.removeOne(gone);
+        expectAgree(corner, expected, made);
     }
     {
         SCOPED_TRACE("duplicated");
-        press(*form.Command1.find(3));
+        pressThroughWindow(corner);
         command("4");
         QApplication::processEvents();
-        StyleButton *copy = form.Command1.find(form.Command1.UBound());
-        EXPECT_EQ(stack().objects().constLast(), copy->widget());
-        (void)copy->Move(0, 0);
-        expectOrdersAgree(corner, false);
+        QWidget *copy = form.Command1.find(form.Command1.UBound())->widget();
+        made.append(copy);
+        expected.append(copy);
+        expectAgree(corner, expected, made);
     }
     {
         SCOPED_TRACE("loaded");
@@ -281,15 +383,56 @@ TEST_F(ObjectStackTest, TheStackPressesAndTabAgreeAfterEveryEdit)
         form.page.setText(QStringLiteral("2"));
         form.page.setText(QStringLiteral("1"));
         QApplication::processEvents();
-        EXPECT_EQ(stack().count(), kManyObjects);
-        expectOrdersAgree(corner, false);
+        ASSERT_EQ(form.Command1.Count(), kManyObjects + 1);
+        // Made again as the page file holds them, each on top of the last.
+        made = stackedByUser();
+        made.removeOne(comment);
+        expected = made;
+        expected.prepend(comment);
+        showComment();
+        expectAgree(corner, expected, made);
     }
     {
-        SCOPED_TRACE("brought to the front and sent to the back");
+        SCOPED_TRACE("objects brought to the front and sent to the back");
+        QWidget *front = form.Command1.find(2)->widget();
+        QWidget *back = form.Command1.find(kManyObjects - 1)->widget();
         form.Command1.find(2)->ZOrder(0);
         form.Command1.find(kManyObjects - 1)->ZOrder(1);
-        EXPECT_EQ(stack().objects().constLast(), form.Command1.find(2)->widget());
-        expectOrdersAgree(corner, true);
+        expected.removeOne(front);
+        expected.append(front);
+        expected.removeOne(back);
+        expected.insert(1, back); // beneath every object, above the comment label
+        expectAgree(corner, expected, made);
+    }
+    const int layers = stack().layerCount();
+    {
+        SCOPED_TRACE("the comment label brought to the front, and buttons added above it");
+        form.Label3->ZOrder(0);
+        expected.removeOne(comment);
+        expected.append(comment);
+        expectAgree(corner, expected, made);
+        for (int i = 0; i < 3; ++i) {
+            add();
+            expected.append(made.constLast());
+        }
+        expectAgree(corner, expected, made);
+        EXPECT_EQ(comment->parentWidget(), &form);
+    }
+    {
+        SCOPED_TRACE("Show\\Hide Comment Text");
+        StyleButton *toggle = app().mdiForm1().button(QStringLiteral("ActiveButton2"));
+        ASSERT_NE(toggle, nullptr);
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+        EXPECT_TRUE(comment->isHidden());
+        expectAgree(corner, expected, made);
+        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+        EXPECT_FALSE(comment->isHidden());
+        expected.removeOne(comment);
+        expected.append(comment);
+        expectAgree(corner, expected, made);
+        // The layer of the buttons above it and the one beneath are one again.
+        EXPECT_EQ(stack().layerCount(), layers);
+        EXPECT_EQ(comment->parentWidget(), &form);
     }
 }
 
@@ -310,7 +453,7 @@ TEST_F(ObjectStackTest, EachObjectIsTheAccessibleChildOfThePageOnce)
     }
     EXPECT_EQ(labels, kManyObjects + 1); // the hidden template is listed too
 
-    for (QWidget *object : stack().objects()) {
+    for (QWidget *object : objectsInOrder()) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->parent(), page);
@@ -331,6 +474,146 @@ TEST_F(ObjectStackTest, EachObjectIsTheAccessibleChildOfThePageOnce)
     ASSERT_NE(buttonFace->actionInterface(), nullptr);
     EXPECT_TRUE(
         buttonFace->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+// What Qt's cache of accessible faces takes in while it lives, as the cache names it on its own debug
+// category: each face by its id.
+class CacheInserts
+{
+public:
+    CacheInserts()
+    {
+        s_ids = &m_ids;
+        m_previous = qInstallMessageHandler(&CacheInserts::heard);
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.cache.debug=true"));
+    }
+    ~CacheInserts()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_previous);
+        s_ids = nullptr;
+    }
+    CacheInserts(const CacheInserts &) = delete;
+    CacheInserts &operator=(const CacheInserts &) = delete;
+
+    // The faces taken in for `object`.
+    int of(const QObject *object) const
+    {
+        int faces = 0;
+        for (QAccessible::Id id : m_ids)
+            if (QAccessibleInterface *face = QAccessible::accessibleInterface(id);
+                face && face->object() == object)
+                ++faces;
+        return faces;
+    }
+    bool heardAny() const { return !m_ids.isEmpty(); }
+
+private:
+    static void heard(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        static const QRegularExpression insert(QStringLiteral("^insert - id: (\\d+)"));
+        if (!s_ids || qstrcmp(context.category, "qt.accessibility.cache") != 0)
+            return;
+        if (const QRegularExpressionMatch m = insert.match(message); m.hasMatch())
+            s_ids->append(QAccessible::Id(m.captured(1).toUInt()));
+    }
+
+    static inline QList<QAccessible::Id> *s_ids = nullptr;
+    QList<QAccessible::Id> m_ids;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// Each widget of a page has one accessible face in Qt's cache, made once and the same each time it is
+// asked for; a page object reads as its kind reads, under the page, and the comment label brought to
+// the front is still the page's own.
+TEST_F(ObjectStackTest, EachWidgetOfThePageHasOneFaceTheSameEachTimeAskedFor)
+{
+    // Qt may make a widget's face as the widget is made: the cache is heard from the start.
+    const CacheInserts inserts;
+    placeFirstAndLast();
+    first->setCaption(QStringLiteral("First label"));
+    OptionButton *option = placeAt(form.o, 1, 600, 4500);
+    option->setCaption(QStringLiteral("Op&tion"));
+    option->setChecked(true);
+    RichTextBox *rich = placeAt(form.rt, 1, 3000, 4500);
+    rich->setText(QStringLiteral("Rich\r\ntext"));
+    FileListBox *files = placeAt(form.File, 1, 6000, 4500);
+    TextBox *box = placeAt(form.txt, 1, 600, 7500);
+    Image *picture = placeAt(form.pic, 1, 3000, 7500);
+    StyleButton *button = placeAt(form.Command1, 1, 6000, 7500);
+    form.Label3->show();
+    form.Label3->ZOrder(0);
+    QApplication::processEvents();
+
+    QAccessibleInterface *page = pageFace();
+    const QList<QWidget *> widgets = readersOrder();
+    ASSERT_EQ(widgets.size(), page->childCount());
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget *w = widgets.at(i);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(face, nullptr) << i;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w), face) << i;
+        EXPECT_EQ(page->child(i), face) << i;
+        EXPECT_EQ(page->indexOfChild(face), i) << i;
+        EXPECT_EQ(face->parent(), page) << i;
+        EXPECT_EQ(QAccessible::accessibleInterface(QAccessible::uniqueId(face)), face) << i;
+        EXPECT_LE(inserts.of(w), 1) << i << " " << w->objectName().toStdString();
+    }
+    ASSERT_TRUE(inserts.heardAny());
+
+    const struct
+    {
+        const char *what;
+        QWidget *widget;
+        QAccessible::Role role;
+        QString name;
+    } kinds[] = {
+        {"label", first->widget(), QAccessible::StaticText, QStringLiteral("First label")},
+        {"option button", option->widget(), QAccessible::RadioButton, QStringLiteral("Option")},
+        {"rich text", rich->widget(), QAccessible::EditableText, QString()},
+        {"file list", files->widget(), QAccessible::List, QString()},
+        {"text box", box->widget(), QAccessible::Client, QString()},
+        {"picture", picture->widget(), QAccessible::Client, QString()},
+        {"button", button->widget(), QAccessible::Button, QString()},
+        {"comment label", form.Label3->widget(), QAccessible::StaticText,
+         QStringLiteral("Comment Text Tool")},
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(kind.widget);
+        // The page's own comment label may have had its face before.
+        if (kind.widget != form.Label3->widget()) {
+            EXPECT_EQ(inserts.of(kind.widget), 1);
+        }
+        EXPECT_EQ(face->parent(), page);
+        EXPECT_EQ(face->role(), kind.role);
+        if (!kind.name.isEmpty()) {
+            EXPECT_EQ(face->text(QAccessible::Name), kind.name);
+        }
+    }
+    EXPECT_EQ(form.Label3->widget()->parentWidget(), &form);
+
+    QAccessibleInterface *optionFace = QAccessible::queryAccessibleInterface(option->widget());
+    EXPECT_TRUE(optionFace->state().checkable);
+    EXPECT_TRUE(optionFace->state().checked);
+    EXPECT_EQ(optionFace->text(QAccessible::Accelerator),
+              QKeySequence::mnemonic(QStringLiteral("Op&tion")).toString(QKeySequence::NativeText));
+    QAccessibleInterface *richFace = QAccessible::queryAccessibleInterface(rich->widget());
+    EXPECT_EQ(richFace->text(QAccessible::Value), QStringLiteral("Rich\ntext"));
+    ASSERT_NE(richFace->textInterface(), nullptr);
+    EXPECT_EQ(richFace->textInterface()->characterCount(), 9);
+    EXPECT_EQ(richFace->textInterface()->text(0, 9), QStringLiteral("Rich\ntext"));
+    QAccessibleInterface *listFace = QAccessible::queryAccessibleInterface(files->widget());
+    files->clear();
+    files->addItems({QStringLiteral("a.txt"), QStringLiteral("b.txt")});
+    ASSERT_EQ(listFace->childCount(), 2);
+    QAccessibleInterface *row = listFace->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("b.txt"));
+    EXPECT_EQ(row->parent(), listFace);
+    EXPECT_EQ(listFace->indexOfChild(row), 1);
+    EXPECT_EQ(listFace->child(1), row);
 }
 
 // The screen as the user sees the page.

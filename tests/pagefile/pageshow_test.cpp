@@ -3,8 +3,10 @@
 #include "pagefiletest.h"
 
 #include "shell/mdiform1.h"
+#include "toolkit/accessiblefactory.h"
 #include "toolkit/objectstack.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 
@@ -14,6 +16,9 @@ namespace {
 class PageShowTest : public PageFileTest
 {
 protected:
+    // As the program does before its first window: the page's face lists the page's stack.
+    static void SetUpTestSuite() { installAccessibleFactory(); }
+
     // Two objects of each of three kinds on page 1: the first of each shown, the second left hidden.
     void buildPage()
     {
@@ -103,8 +108,15 @@ TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrN
     app().mdiForm1().resize(1100, 800);
 
     // The page file keeps its records by kind: the objects stack as the labels, then the animated
-    // pictures, each kind by index.
-    const auto stacking = [&f] { return f.objectStack().objects(); };
+    // pictures, each kind by index, as a reader finds them on the page.
+    const auto stacking = [&f] {
+        QList<QWidget *> objects;
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&f);
+        for (int i = 0; i < page->childCount(); ++i)
+            if (auto *w = static_cast<QWidget *>(page->child(i)->object()); ObjectStack::of(*w))
+                objects.append(w);
+        return objects;
+    };
     const auto expectAsSaved = [&](const char *when) {
         SCOPED_TRACE(when);
         const QImage shown = QGuiApplication::primaryScreen()->grabWindow(app().mdiForm1().winId()).toImage();

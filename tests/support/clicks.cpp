@@ -3,6 +3,7 @@
 #include "toolkit/listview.h"
 #include "toolkit/objectstack.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -12,9 +13,10 @@ namespace plendra::test {
 
 QWidget *widgetAt(QWidget &host, QPoint point, QPoint &local)
 {
-    // As the window does before it routes a press: a page's stack makes what it has pending first.
+    // As the window does before it routes a press: a page's stack makes what it has pending first (what
+    // it would make once the event loop runs).
     for (ObjectStack *stack : host.window()->findChildren<ObjectStack *>())
-        stack->makePending();
+        QCoreApplication::sendPostedEvents(stack, QEvent::MetaCall);
     QWidget *w = host.childAt(point);
     if (!w)
         w = &host;

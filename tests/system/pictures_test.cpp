@@ -1,149 +1,17 @@
 #include "support/appfixture.h"
+#include "support/picturefiles.h"
 #include "support/processmemory.h"
 #include "system/picture.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace plendra::test {
 namespace {
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-QImage filled(int w, int h, QRgb color)
-{
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(color);
-    return image;
-}
-
-void put16(QByteArray &b, quint16 v)
-{
-    b.append(char(v & 0xff));
-    b.append(char(v >> 8));
-}
-
-void put32(QByteArray &b, quint32 v)
-{
-    put16(b, quint16(v & 0xffff));
-    put16(b, quint16(v >> 16));
-}
-
-// An icon (type 1) or cursor (type 2) file with one 32-bit image per entry; for a cursor the
-// directory's planes and bit-count fields hold the hot spot.
-QByteArray iconFile(const QList<QImage> &images, int type = 1, QPoint hotSpot = {})
-{
-    QList<QByteArray> bodies;
-    for (const QImage &source : images) {
-        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-        QByteArray body;
-        put32(body, 40);
-        put32(body, quint32(image.width()));
-        put32(body, quint32(image.height() * 2));
-        put16(body, 1);
-        put16(body, 32);
-        for (int i = 0; i < 6; ++i)
-            put32(body, 0);
-        for (int y = image.height() - 1; y >= 0; --y)
-            for (int x = 0; x < image.width(); ++x)
-                put32(body, image.pixel(x, y));
-        const int maskStride = ((image.width() + 31) / 32) * 4;
-        body.append(QByteArray(maskStride * image.height(), '\0'));
-        bodies << body;
-    }
-    QByteArray file;
-    put16(file, 0);
-    put16(file, quint16(type));
-    put16(file, quint16(images.size()));
-    quint32 offset = quint32(6 + 16 * images.size());
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        file.append(char(images[i].width()));
-        file.append(char(images[i].height()));
-        file.append(char(0));
-        file.append(char(0));
-        put16(file, type == 2 ? quint16(hotSpot.x()) : 1);
-        put16(file, type == 2 ? quint16(hotSpot.y()) : 32);
-        put32(file, quint32(bodies[i].size()));
-        put32(file, offset);
-        offset += quint32(bodies[i].size());
-    }
-    for (const QByteArray &body : bodies)
-        file.append(body);
-    return file;
-}
-
-// LZW data that a GIF decoder reads as `indices`: a clear code before every pixel keeps the
-// code table, and so the code width, from growing.
-QByteArray gifImageData(const QByteArray &indices)
-{
-    constexpr int minCodeSize = 2, clear = 4, end = 5, width = 3;
-    QByteArray packed;
-    quint32 bits = 0;
-    int count = 0;
-    const auto putCode = [&](int code) {
-        bits |= quint32(code) << count;
-        count += width;
-        while (count >= 8) {
-            packed.append(char(bits & 0xff));
-            bits >>= 8;
-            count -= 8;
-        }
-    };
-    for (char index : indices) {
-        putCode(clear);
-        putCode(index);
-    }
-    putCode(end);
-    if (count > 0)
-        packed.append(char(bits & 0xff));
-    QByteArray data(1, char(minCodeSize));
-    for (qsizetype at = 0; at < packed.size(); at += 255) {
-        const QByteArray block = packed.mid(at, 255);
-        data.append(char(block.size()));
-        data.append(block);
-    }
-    data.append(char(0));
-    return data;
-}
-
-// A two-frame animated GIF, 3 by 2 pixels: the first frame red, the second blue.
-QByteArray twoFrameGif()
-{
-    QByteArray gif("GIF89a");
-    put16(gif, 3);
-    put16(gif, 2);
-    gif.append(char(0x81)); // global colour table of 4 entries
-    gif.append(char(0));
-    gif.append(char(0));
-    gif.append(QByteArray("\xff\x00\x00"
-                          "\x00\x00\xff"
-                          "\x00\xff\x00"
-                          "\xff\xff\xff",
-                          12));
-    gif.append(QByteArray("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19));
-    for (char index : {char(0), char(1)}) {
-        gif.append(QByteArray("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8)); // 0.1 s per frame
-        gif.append(char(0x2c));
-        put16(gif, 0);
-        put16(gif, 0);
-        put16(gif, 3);
-        put16(gif, 2);
-        gif.append(char(0));
-        gif.append(gifImageData(QByteArray(6, index)));
-    }
-    gif.append(char(0x3b));
-    return gif;
-}
 
 class Pictures : public ::testing::Test
 {
@@ -232,6 +100,8 @@ TEST_F(Pictures, WhatIsNoPictureIsError481AndAMissingFileError53)
     iconBodyCut.chop(600);
     const QByteArray bitmap = encoded(filled(20, 20, qRgb(1, 2, 3)), "BMP");
     const QByteArray gif = twoFrameGif();
+    QByteArray pixelsInHeader = encoded(filled(4, 4, qRgb(1, 2, 3)), "BMP");
+    pixelsInHeader[10] = 20;
 
     const std::pair<const char *, QByteArray> invalid[] = {
         {"text named .pic", "This is a page of text, not a picture.\r\n"},
@@ -242,6 +112,9 @@ TEST_F(Pictures, WhatIsNoPictureIsError481AndAMissingFileError53)
         {"icon image cut short", iconBodyCut},
         {"zeros", QByteArray(64, '\0')},
         {"metafile-like bytes", QByteArray("\xd7\xcd\xc6\x9a\x00\x00", 6) + QByteArray(40, '\x01')},
+        {"a bitmap naming more colours than its depth allows",
+         indexedBitmap(40, 8, QByteArray(8, '\1'), {qRgb(0, 0, 0), qRgb(9, 9, 9), qRgb(255, 255, 255)}, 1)},
+        {"a bitmap whose pixels start inside its header", pixelsInHeader},
     };
     for (const auto &[what, bytes] : invalid) {
         SCOPED_TRACE(what);
@@ -301,6 +174,72 @@ TEST_F(Pictures, OneColourPicturesOfManyPixelsFromFewBytesStillLoad)
         EXPECT_EQ(r.value().image().size(), QSize(4000, 4000));
         EXPECT_NEAR(qGray(r.value().image().pixel(2000, 2000)), 200, 2);
     }
+}
+
+// Good pictures whose parts are shorter than their headers alone say: an OS/2 bitmap whose palette
+// holds two colours (the offset to its pixels says where it ends, its depth allows 256), and a 32-bit
+// icon whose mask is cut short or missing (its alpha says what shows). Each reads at its size with its
+// pixels: as Qt reads the same picture from a file it reads whole, and as Qt reads the icon itself.
+TEST_F(Pictures, PicturesShorterThanTheirHeadersSayReadWithTheirPixels)
+{
+    const QList<QRgb> palette = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    const auto checkered = [](int width, int height) {
+        QByteArray indices;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                indices.append(char((x / 3 + y) % 2));
+        return indices;
+    };
+    const auto painted = [&](int width, const QByteArray &indices) {
+        QImage image(width, int(indices.size()) / width, QImage::Format_ARGB32);
+        for (int i = 0; i < indices.size(); ++i)
+            image.setPixel(i % width, i / width, palette[indices[i]]);
+        return image;
+    };
+    const auto qtReading = [](const QByteArray &bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return QImageReader(&buffer).read();
+    };
+    const QImage icon = halves(16, 16, qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 255));
+    const QByteArray small = checkered(12, 5), large = checkered(40, 30);
+    const QByteArray named = indexedBitmap(40, 40, large, palette);
+    // The Windows header's colours used left at none: the depth alone gives the palette 256.
+    QByteArray unnamed = named;
+    unnamed[46] = 0;
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        QImage qt; // what Qt reads of the same picture
+    } cases[] = {
+        {"OS/2 bitmap, 8 bits, two colours, smaller than a full palette",
+         indexedBitmap(12, 12, small, palette), qtReading(encoded(painted(12, small), "BMP"))},
+        {"OS/2 bitmap, 8 bits, two colours, larger than a full palette",
+         indexedBitmap(12, 40, large, palette), qtReading(encoded(painted(40, large), "BMP"))},
+        {"OS/2 bitmap, 4 bits, two colours", indexedBitmap(12, 12, small, palette, 4),
+         qtReading(encoded(painted(12, small), "BMP"))},
+        {"Windows bitmap, 8 bits, two colours, naming none", unnamed, qtReading(named)},
+        {"32-bit icon, its mask cut short", iconFile({icon}, 1, {}, 40),
+         qtReading(iconFile({icon}, 1, {}, 40))},
+        {"32-bit icon without a mask", iconFile({icon}, 1, {}, 64), qtReading(iconFile({icon}, 1, {}, 64))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.qt.isNull());
+        const Result<Picture> r = Picture::fromData(c.bytes);
+        ASSERT_TRUE(r.ok()) << r.error().number;
+        EXPECT_EQ(r.value().image().size(), c.qt.size());
+        EXPECT_EQ(r.value().image().convertToFormat(QImage::Format_ARGB32),
+                  c.qt.convertToFormat(QImage::Format_ARGB32));
+    }
+    // The icon as Qt reads it is the icon drawn: the cut mask hides nothing.
+    EXPECT_EQ(
+        Picture::fromData(iconFile({icon}, 1, {}, 40)).value().image().convertToFormat(QImage::Format_ARGB32),
+        icon);
+    // A cut that reaches the colour pixels is still refused.
+    EXPECT_FALSE(Picture::fromData(iconFile({icon}, 1, {}, 65)).ok());
 }
 
 // Each icon entry is judged on its own: one whose bitmap claims more than the file holds is passed over

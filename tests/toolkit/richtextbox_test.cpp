@@ -212,6 +212,23 @@ TEST(RichTextFilesElsewhere, CodePageRulesAndTheirFallbacks)
         {"Mac Turkish by the document's code page", "{\\rtf1\\ansicpg10081 \\'da}", "Ğ"},
         {"a Mac page this Qt lacks, through the page it was made from", "{\\rtf1\\ansicpg10079 \\'8e}", "é"},
         {"Mac Japanese's own signs", "{\\rtf1\\ansicpg10001 \\'fd\\'fe\\'ff}", "©™…"},
+        {"a font's own code page named before its character set",
+         "{\\rtf1{\\fonttbl{\\f0\\cpg1251\\fcharset0 A;}}\\f0\\'e4}", "д"},
+        {"a font's own double-byte page", "{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg936 A;}}\\f0\\'b2\\'e2}",
+         "测"},
+        {"a font's code page unknown by number",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset204\\cpg4242 A;}}\\f0\\'e4}", "д"},
+        {"UTF-8 of four bytes", "{\\rtf1\\ansicpg65001 \\'f0\\'9f\\'98\\'80}", "\U0001F600"},
+        {"UTF-8's overlong form", "{\\rtf1\\ansicpg65001 \\'c0\\'afa}", "\uFFFD\uFFFDa"},
+        {"UTF-8 of a surrogate", "{\\rtf1\\ansicpg65001 \\'ed\\'a0\\'80}", "\uFFFD\uFFFD\uFFFD"},
+        {"UTF-8 past U+10FFFF", "{\\rtf1\\ansicpg65001 \\'f4\\'90\\'80\\'80}", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"UTF-8 cut by a control word", "{\\rtf1\\ansicpg65001 \\'e4\\'b8\\par b}", "\uFFFD\nb"},
+        {"UTF-8 cut by a letter", "{\\rtf1\\ansicpg65001 \\'e4b}", "\uFFFDb"},
+        {"UTF-8 cut by the file's end", "{\\rtf1\\ansicpg65001 a\\'e4", "a\uFFFD"},
+        {"UTF-8 stand-ins of a Unicode character count bytes",
+         "{\\rtf1\\ansicpg65001\\uc3\\u20013\\'e4\\'b8\\'adb}", "中b"},
+        {"UTF-8 leaves a symbol font its own",
+         "{\\rtf1\\ansicpg65001{\\fonttbl{\\f3\\fcharset2 Symbol;}}\\f3\\'b7}", "•"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readAll(c.rtf), QString::fromUtf8(c.text)) << c.why;

@@ -54,6 +54,16 @@ TEST(RichTextFromElsewhere, ReadsAsItsMakerMeant)
         // and check mark; "\upr" shows its Unicode part.
         {"symbol-font.rtf", "α-D-Glucosidase\r\n••▪✓ €", "", ""},
         {"hyphens.rtf", "non\u2011breaking hy\u00ADphen", "", ""},
+        // An office suite closes a shape's group once too often: the paragraphs after it still show,
+        // in the document's code page.
+        {"extra-brace.rtf", "One.\r\nTwo.\r\n\r\nThree.\r\nFour.\r\nFive.\r\n", "Four.", ""},
+        {"extra-brace-cyrillic.rtf", "Да.\r\nПривет.\r\n", "", ""},
+        // Junk after the document's end that holds a brace and a control word is still no part of it.
+        {"after-end-brace.rtf", "Text.", "", ""},
+        // A font's own code page over its character set: Cyrillic over Western, UTF-8 over Japanese.
+        {"font-cpg.rtf", "При 中國\r\n", "", ""},
+        // UTF-8 escaped, as itself and mixed; a byte that starts no character.
+        {"utf8-ansicpg.rtf", "中 國 國 \uFFFD!\r\n", "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -118,6 +128,36 @@ TEST(RichTextFromElsewhere, HidingAndFormattingEndWithTheirGroups)
     };
     for (const auto &c : cases)
         EXPECT_EQ(textOf(c.rtf), QString::fromUtf8(c.text)) << c.why;
+}
+
+// Where the document's outermost group closes: a closing brace that more of the document follows (a
+// control word or a group, line breaks aside) ends nothing; anything else after it stays unread.
+TEST(RichTextFromElsewhere, TheDocumentEndsWhereNoMoreOfItFollows)
+{
+    const struct
+    {
+        const char *why;
+        QByteArray rtf;
+        const char *text;
+        const char *bold;
+    } cases[] = {
+        {"a group after a brace too many", "{\\rtf1 a}{\\b b}}", "ab", "b"},
+        {"a control word after line breaks", "{\\rtf1 a}\r\n\r\n\\par b}", "a\nb", ""},
+        {"the document's formatting goes on", "{\\rtf1\\b a}\\i b}", "ab", "ab"},
+        {"the font table goes on", "{\\rtf1{\\fonttbl{\\f1\\fcharset204 A;}}\\f1\\'e4}\\par\\'e4}", "д\nд",
+         ""},
+        {"a brace too many at the very end", "{\\rtf1 a}}", "a", ""},
+        {"text after the end", "{\\rtf1 a} b{\\b c}}", "a", ""},
+        {"a NUL before a control word", QByteArray("{\\rtf1 a}\0\\par b}", 17), "a", ""},
+        {"an escaped byte after the end", "{\\rtf1 a}\\'41}", "a", ""},
+        {"a control symbol after the end", "{\\rtf1 a}\\~b}", "a", ""},
+        {"a blank before the control word", "{\\rtf1 a} \\par b}", "a", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(textOf(c.rtf), QString::fromUtf8(c.text)) << c.why;
+        EXPECT_EQ(formattedText(RtfReader::read(c.rtf), &RtfReader::Run::bold), QString::fromUtf8(c.bold))
+            << c.why;
+    }
 }
 
 // A file that switches, again and again, to a font whose code page this Qt cannot decode makes no more
