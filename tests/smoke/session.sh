@@ -48,6 +48,6 @@ wait_for() { # seconds command...
 # itself on the root window.
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  wait_for 30 window_manager_runs || fail "the window manager did not start"
+  openbox >"$home/openbox.log" 2>&1 &
+  wait_for 30 window_manager_runs || { cat "$home/openbox.log"; fail "the window manager did not start"; }
 fi
