@@ -1,6 +1,7 @@
 #include "actions/actionsaving.h"
 
 #include "actions/actionlist.h"
+#include "actions/form24.h"
 #include "app/app.h"
 #include "designer/form1.h"
 #include "designer/kindcodes.h"
@@ -75,6 +76,7 @@ void ActionSaving::save(Control *owner)
             return;
         }
         owner->setTag(*list);
+        m_app.form24().followOwnerList(*owner);
     }
     m_panel.visb();
     if (owner)

@@ -72,6 +72,15 @@ void Form24::bindOwner()
     m_boundPageLoad = page.pageLoads();
 }
 
+void Form24::followOwnerList(const Control &owner)
+{
+    // Not only when the user comes back to the window: a "Done" pressed without activating it (by a
+    // screen reader) would write back the list read before.
+    const ActionOwner current = currentOwner();
+    if (current.kind == ActionOwner::Found && current.control == &owner)
+        refresh();
+}
+
 ActionOwner Form24::currentOwner() const
 {
     Form1 &page = m_app.form1();

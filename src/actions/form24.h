@@ -27,12 +27,12 @@ public:
     HiddenBox tool{QStringLiteral("tool"), QStringLiteral("Text1")}; // whose list: an action-owner code
     HiddenBox id{QStringLiteral("id")};                              // the owner element's index
     HiddenList List1{QStringLiteral("List1")}; // the working copy, one action entry per row
-    ListBox *l;                // one description line per row of List1
-    StyleButton *StyleButton1; // "Remove selected action"
-    StyleButton *StyleButton3; // "Clear All Action"
-    StyleButton *StyleButton2; // "Done"
-    QPushButton *Command2;     // hidden: the reload
-    QPushButton *Command1;     // hidden: the description step
+    ListBox *l;                                // one description line per row of List1
+    StyleButton *StyleButton1;                 // "Remove selected action"
+    StyleButton *StyleButton3;                 // "Clear All Action"
+    StyleButton *StyleButton2;                 // "Done"
+    QPushButton *Command2;                     // hidden: the reload
+    QPushButton *Command1;                     // hidden: the description step
 
     // Fills the working copy with the entries of `actionList`; a list that already fills it is left
     // alone.
@@ -41,6 +41,9 @@ public:
     // replaced by another (a page switch, an open), they name no owner any more, even where another
     // object now has that number: the copy reloads empty and "Done" stores nothing.
     void bindOwner();
+    // The action list of `owner` changed elsewhere (an action saved to it): the window reads it again
+    // when it is the bound owner's, dropping removals not yet confirmed with "Done".
+    void followOwnerList(const Control &owner);
 
     void Command2_Click();
     void Command1_Click();

@@ -2,6 +2,7 @@
 
 #include "actions/form24.h"
 #include "app/accessiblekinds.h"
+#include "app/modalloops.h"
 #include "designer/form1.h"
 #include "gallery/form28.h"
 #include "gallery/form29.h"
@@ -29,6 +30,7 @@
 #include "shell/mdiform1.h"
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
+#include "system/desktopdialogs.h"
 #include "system/paths.h"
 #include "system/picture.h"
 #include "toolkit/accessiblefactory.h"
@@ -56,7 +58,9 @@ QIcon programIcon(const QString &programFolder)
 
 } // namespace
 
-App::App(Services services) : m_services(std::move(services))
+App::App(Services services)
+    : m_services(std::move(services)),
+      m_modalLoops(std::make_unique<ModalLoops>(*m_services.prompts, *m_services.dialogs))
 {
     // Before the first window: an assistive client may ask for a face as soon as one shows.
     installAccessibleFactory();
@@ -427,7 +431,29 @@ int App::showModal(QDialog &dialog)
     if (dialog.parentWidget() != &owner)
         dialog.setParent(&owner, dialog.windowFlags() | Qt::Dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
+    keepAboveStayingWindows(dialog);
+    return execModal(dialog);
+}
+
+Prompts &App::prompts()
+{
+    return m_modalLoops->prompts();
+}
+
+CommonDialogs &App::dialogs()
+{
+    return m_modalLoops->dialogs();
+}
+
+int App::execModal(QDialog &dialog)
+{
+    const ModalLoops::Open open(*m_modalLoops);
     return dialog.exec();
+}
+
+void App::unloadWindow(QWidget &window)
+{
+    m_modalLoops->unload(window);
 }
 
 void App::unloadForm15()
@@ -442,8 +468,7 @@ void App::unloadForm17()
     // The child window goes with its frame in the work area.
     QWidget *window = m_form17->parentWidget() ? m_form17->parentWidget() : m_form17.data();
     m_form17 = nullptr;
-    window->hide();
-    window->deleteLater();
+    unloadWindow(*window);
 }
 
 void App::unloadForm21()

@@ -43,6 +43,7 @@ class Form13;
 class Form23;
 class Form28;
 class Form29;
+class ModalLoops;
 
 class App
 {
@@ -52,8 +53,9 @@ public:
     App(const App &) = delete;
     App &operator=(const App &) = delete;
 
-    Prompts &prompts() { return *m_services.prompts; }
-    CommonDialogs &dialogs() { return *m_services.dialogs; }
+    // Every message box and dialog a window opens comes through these (see ModalLoops).
+    Prompts &prompts();
+    CommonDialogs &dialogs();
     Shell &shell() { return *m_services.shell; }
     SettingsStore &settings() { return *m_services.settings; }
     ClassesRegistry &registry() { return *m_services.registry; }
@@ -78,6 +80,8 @@ public:
 
     // Shows a dialog modally, owned by the main window; returns when it is closed.
     int showModal(QDialog &dialog);
+    // Runs a dialog's own modal loop: windows unloaded meanwhile wait until it has closed.
+    int execModal(QDialog &dialog);
     Form12 &form12(); // page manager
     Form15 &form15(); // folder chooser
     Form17 &form17(); // project password, a child of the main window
@@ -147,25 +151,23 @@ public:
     bool hasEnded() const { return m_ended; }
     void setEndObserver(std::function<void()> observer) { m_endObserver = std::move(observer); }
 
-    // Unloads a window: it is hidden and deleted once control returns to the event loop (so a
-    // window may unload itself from its own handler); its next use makes it afresh.
-    template <class W> static void unloadWindow(std::unique_ptr<W> &slot)
+    // Unloads a window: it is hidden at once and deleted from the event loop once no message box or
+    // dialog is open (a handler of it may have opened one and go on when it closes); its next use
+    // makes it afresh.
+    void unloadWindow(QWidget &window);
+    template <class W> void unloadWindow(std::unique_ptr<W> &slot)
     {
-        if (!slot)
-            return;
-        W *window = slot.release();
-        window->hide();
-        window->deleteLater();
+        if (slot)
+            unloadWindow(*static_cast<QWidget *>(slot.release()));
     }
     // The same for a window its parent owns.
-    template <class W> static void unloadWindow(QPointer<W> &slot)
+    template <class W> void unloadWindow(QPointer<W> &slot)
     {
         if (!slot)
             return;
         W *window = slot.data();
         slot = nullptr;
-        window->hide();
-        window->deleteLater();
+        unloadWindow(*static_cast<QWidget *>(window));
     }
 
     // Called by a window the main window owns as it is about to show: a dialog-type window while the main
@@ -180,6 +182,8 @@ private:
     static void setWindowType(QWidget &window, Qt::WindowType type);
 
     Services m_services;
+    // Made before the windows and gone after them: windows still waiting to be deleted go with it.
+    std::unique_ptr<ModalLoops> m_modalLoops;
     bool m_ended = false;
     std::function<void()> m_endObserver;
     std::unique_ptr<QObject> m_mainWindowOwnership; // outlives the windows it watches

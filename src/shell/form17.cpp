@@ -131,17 +131,20 @@ void Form17::filterText(TextBox *box)
 
 void Form17::showUnlock()
 {
-    Frame2->hide();
-    Frame1->show();
-    if (QWidget *frame = parentWidget())
-        frame->show();
-    show();
+    showPanel(*Frame1);
 }
 
 void Form17::showProtect()
 {
-    Frame2->show();
-    Frame2->raise();
+    showPanel(*Frame2);
+}
+
+// The two panels lie on one another: the one beneath is hidden, or Tab and a screen reader would reach
+// its boxes and buttons (the unlock panel's Cancel ends the program).
+void Form17::showPanel(Frame &panel)
+{
+    for (Frame *f : {Frame1, Frame2})
+        f->setVisible(f == &panel);
     if (QWidget *frame = parentWidget())
         frame->show();
     show();

@@ -32,7 +32,7 @@ public:
     StyleButton *StyleButton3; // "OK"
     StyleButton *StyleButton4; // "Cancel"
 
-    // Shows the window with the unlock panel alone, or with the protect panel over it.
+    // Shows the window with the unlock panel, or with the protect panel in its place.
     void showUnlock();
     void showProtect();
 
@@ -45,6 +45,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showPanel(Frame &panel);
     void watchPasswordBox(TextBox *box);
     void filterKey(int &keyAscii);
     void filterText(TextBox *box);

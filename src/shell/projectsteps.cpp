@@ -80,8 +80,7 @@ void ProjectSteps::ActiveButton34_Click()
         return;
     page.page.setText(QStringLiteral("1"));
     Form17 &password = m_app.form17();
-    child::show(password);
-    password.Frame2->show();
+    password.showProtect();
     child::minimize(page);
     child::setLeft(password, 2000);
     child::setTop(password, 2000);

@@ -6,6 +6,8 @@
 #include <QFontDialog>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace plendra {
 
 namespace {
@@ -82,11 +84,35 @@ FontChoice choiceFromFont(const QFont &font, const FontChoice &previous)
     return c;
 }
 
+void keepAboveStayingWindows(QWidget &dialog)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool anyStaying = std::any_of(windows.cbegin(), windows.cend(), [&dialog](const QWidget *w) {
+        return w != &dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (anyStaying)
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+namespace {
+
+// A file dialog as Qt's own functions make it, owned by the active window.
+std::optional<QString> runFileDialog(QFileDialog &dialog)
+{
+    keepAboveStayingWindows(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chosen(dialog.selectedFiles().value(0));
+}
+
+} // namespace
+
 std::optional<QString> DesktopDialogs::openFile(const QString &title, const QString &filter,
                                                 const QString &initialDir)
 {
-    return chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), title, initialDir,
-                                               toQtFileFilter(filter)));
+    QFileDialog dialog(QApplication::activeWindow(), title, initialDir, toQtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
 }
 
 std::optional<QString> DesktopDialogs::saveFile(const QString &title, const QString &filter,
@@ -95,13 +121,18 @@ std::optional<QString> DesktopDialogs::saveFile(const QString &title, const QStr
     QString start = initialDir;
     if (!defaultName.isEmpty())
         start = initialDir.isEmpty() ? defaultName : initialDir + QLatin1Char('/') + defaultName;
-    return chosen(
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, toQtFileFilter(filter)));
+    QFileDialog dialog(QApplication::activeWindow(), title, start, toQtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return runFileDialog(dialog);
 }
 
 std::optional<quint32> DesktopDialogs::chooseColor(quint32 initial)
 {
-    const QColor c = QColorDialog::getColor(colorFromValue(initial), QApplication::activeWindow());
+    QColorDialog dialog(colorFromValue(initial), QApplication::activeWindow());
+    keepAboveStayingWindows(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QColor c = dialog.selectedColor();
     if (!c.isValid())
         return std::nullopt;
     return colorToValue(c);
@@ -134,6 +165,7 @@ std::optional<FontChoice> DesktopDialogs::chooseFont(const FontChoice &initial)
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setCurrentFont(fontFromChoice(initial));
     const FontChoice shown = choiceFromFont(dialog.currentFont(), initial);
+    keepAboveStayingWindows(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return keepUnchangedFontValues(choiceFromFont(dialog.selectedFont(), initial), shown, initial);
@@ -141,7 +173,10 @@ std::optional<FontChoice> DesktopDialogs::chooseFont(const FontChoice &initial)
 
 std::optional<QString> DesktopDialogs::chooseFolder(const QString &title, const QString &initialDir)
 {
-    return chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialDir));
+    QFileDialog dialog(QApplication::activeWindow(), title, initialDir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runFileDialog(dialog);
 }
 
 } // namespace plendra

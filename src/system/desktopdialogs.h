@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace plendra {
 
 class DesktopDialogs final : public CommonDialogs
@@ -19,6 +21,10 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     std::optional<QString> chooseFolder(const QString &title, const QString &initialDir) override;
 };
+
+// A modal dialog stands above every shown window that keeps itself on top (the text editor, "All
+// Actions"): beneath one it would block that window and lie covered by it. Call before it shows.
+void keepAboveStayingWindows(QWidget &dialog);
 
 // "Pictures|*.bmp;*.gif|All Files (*.*)|*.*" becomes "Pictures (*.bmp *.gif);;All Files (*)": a
 // description's own pattern list in parentheses is replaced by the real one, and "*.*" matches

@@ -1,5 +1,7 @@
 #include "system/desktopprompts.h"
 
+#include "system/desktopdialogs.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QWindow>
@@ -113,16 +115,20 @@ MsgResult DesktopPrompts::message(const QString &text, MsgButtons buttons, MsgIc
         box.setEscapeButton(QMessageBox::Cancel);
     else if (offered.size() == 1)
         box.setEscapeButton(offered.first());
+    keepAboveStayingWindows(box);
     box.exec();
     return messageResult(buttons, box.standardButton(box.clickedButton()));
 }
 
 QString DesktopPrompts::input(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(owner(), shownTitle(title), prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(shownTitle(title));
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(defaultText);
+    keepAboveStayingWindows(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace plendra

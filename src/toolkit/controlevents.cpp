@@ -4,10 +4,24 @@
 #include "toolkit/twips.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace plendra {
+
+namespace {
+
+// What a key filter sees: a character that can be typed into a box, and Backspace, which edits it. Tab
+// and Shift+Tab move the focus (a filter that dropped them would hold it in the box), and Enter,
+// Escape and the Ctrl keys are commands of the box or its window, not text.
+bool isTypedCharacter(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code < 256 && (code == 8 || (code >= 32 && code != 127));
+}
+
+} // namespace
 
 ControlEvents::ControlEvents(QWidget *widget) : m_widget(widget)
 {
@@ -24,6 +38,11 @@ void ControlEvents::watch(QWidget *part)
     // A part that goes away before the control must not be looked at again.
     connect(part, &QObject::destroyed, this,
             [this](QObject *gone) { m_parts.removeAll(static_cast<QWidget *>(gone)); });
+}
+
+bool ControlEvents::filtersKeys() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ControlEvents::KeyPress));
 }
 
 bool ControlEvents::isWatched(QObject *object) const
@@ -99,7 +118,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
                 return true; // the handler took the key
         }
         const QString text = ke->text();
-        if (text.size() == 1 && text.at(0).unicode() < 256) {
+        if (text.size() == 1 && isTypedCharacter(text.at(0))) {
             int ascii = text.at(0).unicode();
             emit KeyPress(ascii);
             if (ascii == 0)

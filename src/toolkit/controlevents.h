@@ -29,6 +29,10 @@ public:
     // themselves and switch off the Click of a plain press and release.
     void setClickOnRelease(bool on) { m_clickOnRelease = on; }
 
+    // Whether a key filter listens to KeyPress. KeyPress carries only characters that can be typed
+    // into a box, and Backspace: never Tab, so a filter cannot hold the focus.
+    bool filtersKeys() const;
+
 signals:
     void Click();
     void DblClick();

@@ -303,12 +303,18 @@ bool ListBox::viewportEvent(QEvent *e)
 
 void ListBox::mousePressEvent(QMouseEvent *e)
 {
-    if (selectionMode() == QAbstractItemView::SingleSelection &&
-        !indexAt(e->position().toPoint()).isValid()) {
+    const QModelIndex at = indexAt(e->position().toPoint());
+    if (selectionMode() == QAbstractItemView::SingleSelection && !at.isValid()) {
         e->accept();
         return;
     }
+    // A click on the item already chosen is a click all the same: the list's Click runs as for any
+    // other item, and the choice stays.
+    const bool again = at.isValid() && e->button() == Qt::LeftButton &&
+                       !e->modifiers().testFlag(Qt::ControlModifier) && at.row() == ListIndex();
     QListWidget::mousePressEvent(e);
+    if (again && at.row() == ListIndex() && events()->raising())
+        emit events()->Click();
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,

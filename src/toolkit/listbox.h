@@ -1,5 +1,6 @@
 // A list box with one chosen item. Click is raised whenever ListIndex changes, by the user or by code
-// (not for a write of the index it holds, nor by AddItem, RemoveItem or Clear).
+// (not for a write of the index it holds, nor by AddItem, RemoveItem or Clear), and on a click on the
+// item already chosen.
 #pragma once
 
 #include "system/result.h"

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusFrame>
 #include <QMenu>
+#include <QWindow>
 #include <algorithm>
 
 namespace plendra {

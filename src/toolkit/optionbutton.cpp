@@ -1,6 +1,7 @@
 #include "toolkit/optionbutton.h"
 
 #include "toolkit/controlevents.h"
+#include "toolkit/frame.h"
 #include "toolkit/manywidgets.h"
 
 #include <QPaintEvent>
@@ -35,7 +36,11 @@ void OptionButton::setValue(bool on)
 
 void OptionButton::paintEvent(QPaintEvent *e)
 {
-    paintBackground(this, e->rect());
+    // On a frame of its own colour the option shows the frame's ground, which the style shades: a fill
+    // of the plain colour would stand out around it as a lighter box.
+    const auto *frame = qobject_cast<const Frame *>(parentWidget());
+    if (!frame || frame->BackColor() != BackColor())
+        paintBackground(this, e->rect());
     QRadioButton::paintEvent(e);
 }
 

@@ -19,22 +19,6 @@ namespace {
 class SavingActions : public ActionsTest
 {
 protected:
-    // "Add Action" when the tab is idle, a type, and a typed parameter.
-    void compose(int type, const QString &parameter = {})
-    {
-        (void)panel.Appearance0->setTab(1);
-        if (panel.chang->isVisibleTo(&panel))
-            QTest::mouseClick(panel.chang, Qt::LeftButton);
-        panel.Combo2->show();
-        pick(panel.Combo2, type);
-        if (!parameter.isEmpty())
-            typeInto(panel.tot, parameter);
-    }
-    void save(QWidget *button)
-    {
-        button->show();
-        clickOn(button);
-    }
     bool idle() const
     {
         return panel.chang->isVisibleTo(&panel) && panel.action_show->isVisibleTo(&panel) &&

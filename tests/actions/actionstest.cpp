@@ -111,6 +111,23 @@ void ActionsTest::typeInto(TextBox *box, const QString &text)
     QTest::keyClicks(box->editor(), text);
 }
 
+void ActionsTest::compose(int type, const QString &parameter)
+{
+    (void)panel.Appearance0->setTab(1);
+    if (panel.chang->isVisibleTo(&panel))
+        QTest::mouseClick(panel.chang, Qt::LeftButton);
+    panel.Combo2->show();
+    pick(panel.Combo2, type);
+    if (!parameter.isEmpty())
+        typeInto(panel.tot, parameter);
+}
+
+void ActionsTest::save(QWidget *button)
+{
+    button->show();
+    clickOn(button);
+}
+
 QByteArray ActionsTest::savePage()
 {
     form.t.setText(QStringLiteral("3"));

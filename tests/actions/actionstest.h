@@ -35,6 +35,10 @@ protected:
     void pick(ComboBox *list, int index);
     // Keys typed into a text box.
     void typeInto(TextBox *box, const QString &text);
+    // "Add Action" when the tab is idle, a type, and a typed parameter.
+    void compose(int type, const QString &parameter = {});
+    // A "Save this action" button clicked, shown first as the selection of its owner shows it.
+    void save(QWidget *button);
     // The page saved through the command box and its file's bytes.
     QByteArray savePage();
 

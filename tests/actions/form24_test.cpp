@@ -5,7 +5,9 @@
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
 #include "shell/mdiform1.h"
+#include "toolkit/accessiblefactory.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QTest>
 
@@ -166,6 +168,45 @@ TEST_F(AllActions, ThePageOwnerRereadsThePagesList)
     clickButton(all.StyleButton1);
     clickButton(all.StyleButton2);
     EXPECT_EQ(form.Tag(), QStringLiteral("min***Sepa***"));
+}
+
+// A screen reader presses "Done" without activating the window: an action saved to the owner since the
+// window read its list is kept, and the lines showed it before the press.
+TEST_F(AllActions, DonePressedByAReaderKeepsAnActionSavedMeanwhile)
+{
+    installAccessibleFactory(); // as the program does, so the buttons answer as themselves
+    form.setTag(kThree);
+    select(form);
+    ASSERT_EQ(all.tool.text(), owner::Page);
+    showAllActions();
+    ASSERT_EQ(rows().size(), 3);
+    activateDesigner();
+
+    compose(3, QStringLiteral("b.example"));
+    save(panel.frms);
+    const QString four = kThree + QStringLiteral("***code***URL***Sepa***b.example");
+    ASSERT_EQ(form.Tag(), four);
+    EXPECT_EQ(rows().size(), 4);
+    EXPECT_EQ(lines().value(3), QStringLiteral("Action NO: 4 :-  Open Web Site URL :-  b.example"));
+
+    ASSERT_FALSE(all.isActiveWindow());
+    QAccessibleInterface *done = QAccessible::queryAccessibleInterface(all.StyleButton2);
+    ASSERT_NE(done, nullptr);
+    ASSERT_NE(done->actionInterface(), nullptr);
+    done->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !all.isVisible(); }));
+    EXPECT_EQ(form.Tag(), four);
+
+    // A removal not yet confirmed gives way to the list as saved, as when the user comes back.
+    showAllActions();
+    clickLine(0);
+    clickButton(all.StyleButton1);
+    activateDesigner();
+    compose(3, QStringLiteral("c.example"));
+    save(panel.frms);
+    EXPECT_EQ(rows().size(), 5);
+    clickButton(all.StyleButton2);
+    EXPECT_EQ(form.Tag(), four + QStringLiteral("***code***URL***Sepa***c.example"));
 }
 
 TEST_F(AllActions, ADeletedOwnerGivesAnEmptyCopyAndDoneStoresNothing)

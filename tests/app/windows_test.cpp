@@ -25,6 +25,7 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 #include "support/clicks.h"
+#include "support/everywindow.h"
 #include "support/processmemory.h"
 #include "wizard/form9.h"
 
@@ -46,23 +47,6 @@ using WindowIcons = AppFixture;
 QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// Every window a user meets in a session: the main window and its frames, the free windows and dialogs.
-void openEveryWindow(App &app)
-{
-    (void)app.form1();
-    (void)app.form2();
-    (void)app.form12();
-    (void)app.form13();
-    (void)app.form16();
-    (void)app.form17();
-    (void)app.form29();
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             &app.form6(), &app.form7(), &app.form8(), &app.form10(), &app.form15(), &app.form20(),
-             &app.form21(), &app.form22(), &app.form23(), &app.form24(), &app.form25(), &app.form26(),
-             &app.form27(), &app.form28(), &app.form30(), &app.form9()})
-        (void)w;
 }
 
 TEST_F(WindowIcons, EveryTitleBarShowsTheProgramsIconNotTheToolkitsLogo)

@@ -229,6 +229,29 @@ TEST_F(MenuEditorTest, TwoActionsSavedThroughThePanelMakeTheItemsList)
     EXPECT_EQ(item(1, 3).tag, QStringLiteral("min***Sepa***"));
 }
 
+// A click on the entry already chosen is a click on a list entry like any other: it selects the item
+// again, so the buffer empties and the Action tab comes back with its type list.
+TEST_F(MenuEditorTest, AClickOnTheChosenEntrySelectsItsItemAgain)
+{
+    enter();
+    addItem(QStringLiteral("a"));
+    select(0);
+    saveAction(10);
+    saveAction(5, QStringLiteral("hello"));
+    ASSERT_EQ(item(1, 2).tag, QStringLiteral("min***Sepa******code***MessageBox***Sepa***hello"));
+    (void)panel.Appearance0->setTab(0);
+    panel.Combo2->hide();
+
+    select(0);
+    EXPECT_EQ(editor().List1->ListIndex(), 0);
+    EXPECT_TRUE(editor().tot.text().isEmpty());
+    EXPECT_EQ(panel.Appearance0->Tab(), 1);
+    EXPECT_TRUE(panel.Combo2->isVisibleTo(&panel));
+    EXPECT_EQ(item(1, 2).tag, QStringLiteral("min***Sepa******code***MessageBox***Sepa***hello"));
+    saveAction(10);
+    EXPECT_EQ(item(1, 2).tag, QStringLiteral("min***Sepa***"));
+}
+
 TEST_F(MenuEditorTest, DeleteRenameStoreAndAddActOnTheItemShown)
 {
     Form29 &e = enter();

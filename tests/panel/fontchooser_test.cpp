@@ -4,6 +4,7 @@
 #include "buttontexttest.h"
 
 #include "panel/dialogs/form18.h"
+#include "shell/form7.h"
 #include "system/desktopdialogs.h"
 #include "system/fieldreader.h"
 
@@ -17,6 +18,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace plendra::test {
 namespace {
@@ -183,6 +186,44 @@ TEST_F(FontChooserTest, WhatTheUserLeftAloneComesBackAsItWentIn)
                 }
             }
         }
+    }
+}
+
+// The text editor keeps itself above every window. The chooser the panel's "Font" opens while it is up
+// stands above it too (a later window of the same layer lies over it), not beneath the editor it blocks;
+// with no such window up, the chooser is an ordinary dialog as before.
+TEST_F(FontChooserTest, TheChooserOpensAboveTheTextEditor)
+{
+    Label &label = add(form.Label1, QStringLiteral("7"), 1500, 1500);
+    select(label);
+    clickOn(*panel.TolvekButton2);
+    ASSERT_TRUE(app().hasForm7());
+    Form7 &editor = app().form7();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(editor.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (const bool editorUp : {true, false}) {
+        SCOPED_TRACE(editorUp ? "editor up" : "editor closed");
+        std::optional<bool> chooserOnTop;
+        auto *timer = new QTimer(&form);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+            auto *chooser = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            chooserOnTop = chooser->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            EXPECT_EQ(app().hasForm7() && app().form7().isVisible(), editorUp);
+            QPushButton *cancel = chooser->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+        });
+        timer->start();
+        clickOn(*panel.StyleButton21);
+        ASSERT_TRUE(chooserOnTop.has_value());
+        EXPECT_EQ(*chooserOnTop, editorUp);
+        waitForTheApply();
+        if (app().hasForm7())
+            app().form7().close();
     }
 }
 

@@ -43,6 +43,27 @@ TEST_F(PublishTest, TheDialogOpensOnTheChoicePageOwnedByTheMainWindow)
     EXPECT_EQ(d.StyleButton4->Caption(), "...");
 }
 
+// The two option buttons lie on their frame's ground: beside their captions, their pixels are the
+// frame's, with no box of another grey around them.
+TEST_F(PublishTest, TheOptionButtonsShowTheirFramesBackground)
+{
+    Form23 &d = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QImage shot = d.grab().toImage();
+    for (OptionButton *option : {d.Option1, d.Option2}) {
+        SCOPED_TRACE(option->objectName().toStdString());
+        ASSERT_EQ(option->parentWidget(), d.Frame6);
+        // Right of the caption, and the frame just right of the option and just above it.
+        const int textEnd = option->fontMetrics().horizontalAdvance(option->Caption()) + 40;
+        ASSERT_LT(textEnd, option->width() - 20);
+        const QColor frame = shot.pixelColor(option->mapTo(&d, QPoint(option->width() + 4, option->height() / 2)));
+        EXPECT_EQ(shot.pixelColor(option->mapTo(&d, QPoint(option->width() / 2, -3))), frame);
+        for (const int x : {textEnd, option->width() - 2})
+            for (const int y : {1, option->height() / 2, option->height() - 2})
+                EXPECT_EQ(shot.pixelColor(option->mapTo(&d, QPoint(x, y))), frame) << x << "," << y;
+    }
+}
+
 TEST_F(PublishTest, GoOnTheChoicePageShowsThePageOfTheOptionChosen)
 {
     const struct

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -318,6 +319,33 @@ TEST_F(Form12Test, TheListFollowsThePageShownWithoutRunningItsClick)
     click(pages().ActiveButton13); // steps from the page on screen
     EXPECT_EQ(l.ListIndex(), 2);
     EXPECT_EQ(clicks, 1);
+}
+
+// The page shown is the page chosen in the list: a click on it saves the page and loads nothing again,
+// so the objects on view stay the same widgets.
+TEST_F(Form12Test, AClickOnThePageShownSavesItAndReloadsNothing)
+{
+    ListBox &l = *pages().l;
+    choose(1);
+    ASSERT_EQ(page().page.text(), QStringLiteral("2"));
+    int clicks = 0;
+    QObject::connect(l.events(), &ControlEvents::Click, [&] { ++clicks; });
+    page().t.setText(QStringLiteral("7")); // a label added since the page was saved
+    const QPointer<QWidget> button = page().Command1.find(1);
+    const QPointer<QWidget> label = page().Label1.find(page().Label1.UBound());
+    ASSERT_TRUE(button && label && label != page().Label1.find(0));
+    const QString file = dataPath(QStringLiteral("sys2 .esr"));
+    ASSERT_TRUE(QFile::remove(file));
+
+    choose(1);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(QFile::exists(file)) << "the page is saved";
+    const QByteArray written = readFile(file);
+    EXPECT_EQ(page().page.text(), QStringLiteral("2"));
+    EXPECT_EQ(page().Command1.find(1), button.data());
+    EXPECT_EQ(page().Label1.find(page().Label1.UBound()), label.data());
+    page().t.setText(QStringLiteral("3"));
+    EXPECT_EQ(readFile(file), written) << "the label is in the file";
 }
 
 // A click below the last page, where no page is listed, or a Ctrl+click on the page chosen, leaves the

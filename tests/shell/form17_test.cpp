@@ -7,11 +7,16 @@
 #include "shelltest.h"
 #include "system/numbers.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
+#include <QSet>
+
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 namespace plendra::test {
 namespace {
@@ -319,6 +324,71 @@ TEST_F(Form17Test, ALockedProjectOpensNoEditorFromTheMenus)
     EXPECT_TRUE(editor->isEnabled());
     editor->trigger();
     EXPECT_TRUE(form29Shown());
+}
+
+// The two panels lie on one another. Only the one on view takes Tab and Shift+Tab and shows to a screen
+// reader: the unlock panel's Cancel beneath the protect panel would end the program without a save.
+TEST_F(Form17Test, TheKeyboardAndTheReaderReachOnlyThePanelOnView)
+{
+    MDIForm1 &main = app().mdiForm1();
+    showWindow(main);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const auto walk = [&](TextBox *start, Frame *onView, Frame *beneath) {
+        SCOPED_TRACE(onView->Caption().toStdString());
+        EXPECT_TRUE(onView->isVisible());
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(beneath);
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->state().invisible);
+        for (const bool shift : {false, true}) {
+            start->editor()->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(start->editor()->hasFocus());
+            QSet<QWidget *> reached;
+            for (int step = 0; step < 12; ++step) {
+                QWidget *focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                QTest::sendKeyEvent(QTest::Click, focus, shift ? Qt::Key_Backtab : Qt::Key_Tab,
+                                    QStringLiteral("\t"), shift ? Qt::ShiftModifier : Qt::NoModifier);
+                focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                EXPECT_FALSE(beneath->isAncestorOf(focus)) << focus->objectName().toStdString();
+                if (step == 0)
+                    EXPECT_NE(focus, start->editor()) << "Tab left the box";
+                reached << focus;
+            }
+            const bool aroundThePanel = std::any_of(reached.cbegin(), reached.cend(), [&](QWidget *w) {
+                return w != start->editor() && onView->isAncestorOf(w);
+            });
+            EXPECT_TRUE(aroundThePanel) << "the panel's other boxes and buttons take the focus";
+        }
+        EXPECT_TRUE(fakes.prompts->shown.empty());
+    };
+
+    QTest::mouseClick(main.button(QStringLiteral("ActiveButton34")), Qt::LeftButton);
+    ASSERT_TRUE(app().hasForm17());
+    Form17 &protect = app().form17();
+    walk(protect.Text2, protect.Frame2, protect.Frame1);
+
+    // The protect panel used, the unlock panel comes up when the protected page loads again.
+    type(protect.Text2, QStringLiteral("42"));
+    type(protect.Text3, QStringLiteral("42"));
+    click(protect.StyleButton3);
+    settle();
+    ASSERT_FALSE(app().hasForm17());
+    ASSERT_TRUE(page().Save().ok());
+    page().chb.setText(QStringLiteral("0"));
+    fakes.prompts->shown.clear();
+    page().LoadOpen();
+    ASSERT_TRUE(app().hasForm17());
+    Form17 &unlock = app().form17();
+    walk(unlock.Text1, unlock.Frame1, unlock.Frame2);
+
+    // The same window going from one panel to the other hides the first.
+    unlock.showProtect();
+    walk(unlock.Text2, unlock.Frame2, unlock.Frame1);
+    unlock.showUnlock();
+    walk(unlock.Text1, unlock.Frame1, unlock.Frame2);
+    EXPECT_FALSE(app().hasEnded());
 }
 
 TEST_F(Form17Test, CancelOnTheUnlockPanelEndsTheProgram)

@@ -43,6 +43,14 @@ QString FakePrompts::input(const QString &prompt, const QString &title, const QS
     return r;
 }
 
+void FakeDialogs::opened()
+{
+    if (whileOpen) {
+        const QString what = asked.last();
+        whileOpen(what);
+    }
+}
+
 template <typename T> static std::optional<T> take(std::deque<std::optional<T>> &queue)
 {
     std::optional<T> r;
@@ -57,6 +65,7 @@ std::optional<QString> FakeDialogs::openFile(const QString &title, const QString
 {
     openedAt << dir;
     asked << QStringLiteral("open:%1|%2").arg(title, filter);
+    opened();
     return take(files);
 }
 
@@ -64,6 +73,7 @@ std::optional<QString> FakeDialogs::saveFile(const QString &title, const QString
                                              const QString &)
 {
     asked << QStringLiteral("save:%1|%2").arg(title, filter);
+    opened();
     return take(files);
 }
 
@@ -71,6 +81,7 @@ std::optional<quint32> FakeDialogs::chooseColor(quint32 initial)
 {
     colorsStartedAt << initial;
     asked << QStringLiteral("color");
+    opened();
     if (realColorChooser)
         return realColorChooser->chooseColor(initial);
     return take(colors);
@@ -80,6 +91,7 @@ std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial)
 {
     asked << QStringLiteral("font");
     fontsStartedAt << initial;
+    opened();
     if (realFontChooser)
         return realFontChooser->chooseFont(initial);
     return take(fonts);
@@ -88,6 +100,7 @@ std::optional<FontChoice> FakeDialogs::chooseFont(const FontChoice &initial)
 std::optional<QString> FakeDialogs::chooseFolder(const QString &title, const QString &)
 {
     asked << QStringLiteral("folder:%1").arg(title);
+    opened();
     return take(folders);
 }
 

@@ -54,10 +54,16 @@ public:
     QList<quint32> colorsStartedAt;
     // The font each font chooser opened on.
     QList<FontChoice> fontsStartedAt;
+    // Runs while a dialog is open, before it answers (with what `asked` got for it): what the event loop
+    // may do meanwhile, and what the test looks at then.
+    std::function<void(const QString &asked)> whileOpen;
     // When set, fonts are chosen in this chooser (the desktop one, driven by the test) instead.
     CommonDialogs *realFontChooser = nullptr;
     // The same for colours.
     CommonDialogs *realColorChooser = nullptr;
+
+private:
+    void opened();
 };
 
 class FakeShell final : public Shell

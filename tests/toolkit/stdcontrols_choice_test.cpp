@@ -75,6 +75,8 @@ TYPED_TEST(ListClicks, AddRemoveAndClearRaiseNoClick)
     EXPECT_EQ(clicks.count(), 0);
 }
 
+// Every click on an item is a click, also on the item already chosen (the page manager saves the page
+// shown on it); the arrow keys raise it only as they change the choice.
 TEST(ListBoxClick, UserClickOnAnItemClicksOnce)
 {
     ListBox list;
@@ -90,10 +92,17 @@ TEST(ListBoxClick, UserClickOnAnItemClicksOnce)
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(downs.count(), 1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(downs.count(), 2);
+    // A double-click's second press is no click of its own.
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(clicks.count(), 2);
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.ListIndex(), 2);
-    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::keyClick(&list, Qt::Key_Down); // already the last
+    EXPECT_EQ(clicks.count(), 3);
 }
 
 // Lists share what they learn of their rows' sizes; each must still lay out its rows as Qt's own list

@@ -55,7 +55,7 @@ void Form18::open(App &app, QWidget *owner)
     }
     dialog->setWindowModality(Qt::ApplicationModal);
     // The apply unloads the window, which ends the modal loop.
-    (void)dialog->exec();
+    (void)app.execModal(*dialog);
 }
 
 void Form18::unload()
@@ -66,8 +66,7 @@ void Form18::unload()
         m_app.unloadForm18();
         return;
     }
-    hide();
-    deleteLater();
+    m_app.unloadWindow(*this);
 }
 
 void Form18::Form_Load()
