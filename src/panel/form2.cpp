@@ -178,6 +178,9 @@ void Form2::nameListsAndGroups()
         {Text35, QStringLiteral("Width")},
         {Text36, QStringLiteral("Height")},
         {Text42, Label4->Caption()},
+        // The page-size spinners, by the rows they step.
+        {UpDown1, QStringLiteral("Page Width")},
+        {UpDown2, QStringLiteral("Page Height")},
     };
     for (const auto &n : named)
         n.control->setReaderName(n.name);

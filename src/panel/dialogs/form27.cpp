@@ -95,6 +95,12 @@ void Form27::build()
     StyleButton3->setCaption(QStringLiteral("Font"));
     Label6 = makeLabel(Frame3, "Label6", QStringLiteral("ToolTipText"), 120, 810, 1000);
     Text2 = make<TextBox>(Frame3, "Text2", 1140, 780, 4125, 315);
+    // For a screen reader, each box by its row caption; the caption box's row reads "Text", which a
+    // reader would take for the kind of control, so it is named by what it sets.
+    for (const auto &[box, caption] : {std::pair{t1, Label1}, {t2, Label2}, {t3, Label3}, {Text2, Label6}})
+        box->setReaderName(caption->Caption());
+    Text1->setReaderName(QStringLiteral("Caption"));
+    StyleButton2->setAccessibleName(Label5->Caption());
 
     StyleButton4 = make<StyleButton>(this, "StyleButton4", 4260, 5340, 1215, 375);
     StyleButton4->setCaption(QStringLiteral("OK"));
