@@ -15,6 +15,7 @@
 #include "designer/form1.h"
 #include "pagefile/pagewriter.h"
 #include "support/mixedpage.h"
+#include "support/rawwrite.h"
 #include "system/fileops.h"
 #include "system/services.h"
 #include "toolkit/accessiblefactory.h"
@@ -60,7 +61,8 @@ void settle()
 void createBarePage(Form1 &f)
 {
     for (int i = 0; i < kObjects; ++i)
-        benchmark::DoNotOptimize(bench::createBareObject(f, i % bench::kObjectKinds, i / bench::kObjectKinds + 1));
+        benchmark::DoNotOptimize(
+            bench::createBareObject(f, i % bench::kObjectKinds, i / bench::kObjectKinds + 1));
 }
 
 // The mixed page: every object placed, tagged and shown, so its record carries real values.
@@ -125,13 +127,8 @@ void BM_RawWriteSynced(benchmark::State &state)
     buildPage(page);
     const QByteArray bytes = pageBytes(page);
     const QString path = besidePage(page);
-    for (auto _ : state) {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.flush();
-        benchmark::DoNotOptimize(::fdatasync(f.handle()));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::writeSynced(path, bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 

@@ -1,5 +1,4 @@
 #include "app/app.h"
-#include "toolkit/accessiblefactory.h"
 
 #include <QApplication>
 
@@ -7,7 +6,6 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plendra"));
-    plendra::installAccessibleFactory();
     plendra::App app(plendra::makeRealServices());
     app.start();
     // A start that handed its project to the window that edits it has nothing to show.

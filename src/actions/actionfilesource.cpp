@@ -4,6 +4,7 @@
 #include "designer/form1.h"
 #include "panel/form2.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "toolkit/controlevents.h"
 
@@ -74,31 +75,29 @@ void ActionFileSource::copyIntoProject()
     }
     const QString name = storable.value();
     const QString parameter = QStringLiteral("data\\") + name;
-    const QString project = m_app.form1().Pat.text();
-
-    const std::optional<QString> dataFolder =
-        project.isEmpty() ? std::nullopt : resolveStoredPath(project, QStringLiteral("data"));
-    const std::optional<QString> existing =
-        project.isEmpty() ? std::nullopt : resolveStoredPath(project, parameter);
-    if (!dataFolder || !existing) {
+    const FolderBoundary &project = m_app.form1().project();
+    const Result<FolderBoundary::Item> existing = project.item(parameter);
+    if (m_app.form1().Pat.text().isEmpty() || !project.path(QStringLiteral("data")) || !existing) {
         m_app.prompts().message(QStringLiteral("The file could not be copied: no project folder is open."),
                                 MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    const QString target = joinPath(*dataFolder, name);
     // A file chosen from the Data folder itself is already in place.
-    if (!isSameFile(*chosen, *existing)) {
-        if (QFileInfo::exists(*existing)) {
+    const QString existingPath = project.path(parameter).valueOr(QString());
+    const bool there = existing.value().kind != FolderBoundary::Kind::Missing;
+    if (!(there && isSameFile(*chosen, existingPath))) {
+        if (there) {
             // Page files and the menu bar file live there too: replace nothing unasked.
             const MsgResult answer = m_app.prompts().message(
                 QStringLiteral("The project's Data folder already holds a file named \"%1\".\r\nReplace it?")
-                    .arg(QFileInfo(*existing).fileName()),
+                    .arg(QFileInfo(existingPath).fileName()),
                 MsgButtons::YesNo, MsgIcon::Question);
             if (answer != MsgResult::Yes)
                 return;
         }
-        const Status copied = copyFile(*chosen, target);
-        if (!copied) {
+        // A file there under another spelling of the name is the one the parameter names: it is
+        // replaced.
+        if (const Status copied = project.copyFile(*chosen, parameter); !copied) {
             m_app.prompts().message(
                 QStringLiteral("The file could not be copied into the project's Data folder:\r\n"
                                "%1")
@@ -106,10 +105,6 @@ void ActionFileSource::copyIntoProject()
                 MsgButtons::OK, MsgIcon::Critical);
             return;
         }
-        // The copy goes by the name the parameter holds, not by another spelling already there.
-        if (QFileInfo(*existing).fileName() != name && QFileInfo::exists(*existing) &&
-            !isSameFile(*existing, target))
-            (void)removeFile(*existing);
     }
     p.tot->setText(parameter);
     p.Shape1->setVisible(false);

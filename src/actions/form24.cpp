@@ -32,6 +32,7 @@ Form24::Form24(App &app, QWidget *parent)
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(QStringLiteral("All Actions"));
     l->setObjectName(QStringLiteral("l"));
+    l->setReaderName(windowTitle()); // for a screen reader
     (void)l->Move(120, 120, 6375, 4545);
     const struct
     {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "actions/form24.h"
+#include "app/accessiblekinds.h"
 #include "app/modalloops.h"
 #include "designer/form1.h"
 #include "gallery/form28.h"
@@ -12,7 +13,6 @@
 #include "panel/dialogs/form30.h"
 #include "panel/form2.h"
 #include "publish/form23.h"
-#include "shell/childframeaccessible.h"
 #include "shell/form10.h"
 #include "shell/form11.h"
 #include "shell/form12.h"
@@ -33,6 +33,7 @@
 #include "system/desktopdialogs.h"
 #include "system/paths.h"
 #include "system/picture.h"
+#include "toolkit/accessiblefactory.h"
 #include "wizard/form9.h"
 
 #include <QApplication>
@@ -61,6 +62,9 @@ App::App(Services services)
     : m_services(std::move(services)),
       m_modalLoops(std::make_unique<ModalLoops>(*m_services.prompts, *m_services.dialogs))
 {
+    // Before the first window: an assistive client may ask for a face as soon as one shows.
+    installAccessibleFactory();
+    addWindowAccessibleKinds();
     // Every window that names no icon of its own, frames in the work area included, shows the program's;
     // without it the title bars would show the toolkit's logo.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -79,7 +83,6 @@ App::App(Services services)
 // project's icon and the page's name).
 static QMdiSubWindow *addFrame(MDIForm1 &main, QWidget *child)
 {
-    ChildFrameAccessible::install();
     QMdiSubWindow *frame = main.mdiArea()->addSubWindow(child);
     QObject::connect(child, &QWidget::windowIconChanged, frame,
                      [frame, child] { frame->setWindowIcon(child->windowIcon()); });

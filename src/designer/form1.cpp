@@ -15,6 +15,7 @@
 #include "shell/form16.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
@@ -237,6 +238,16 @@ void Form1::openProject(const QString &folder)
     // Reopening the folder already open is an open too: its page comes back as its file has it.
     Pat.assign(QString());
     Pat.setText(folder);
+}
+
+const FolderBoundary &Form1::project() const
+{
+    // `Pat` written without its handler (a reset before an open) still names the project.
+    if (!m_project || m_projectText != Pat.text()) {
+        m_project = std::make_unique<FolderBoundary>(Pat.text(), QStringLiteral("the project folder"));
+        m_projectText = Pat.text();
+    }
+    return *m_project;
 }
 
 void Form1::showDesigner()

@@ -35,6 +35,7 @@ namespace plendra {
 
 class App;
 class DragOverlay;
+class FolderBoundary;
 class ObjectStack;
 class PageFile;
 class SelectionSteps;
@@ -119,6 +120,10 @@ public:
     void openProject(const QString &folder);
     // Shows the page and the main window around it.
     void showDesigner();
+    // The open project: the folder `Pat` names, opened when `Pat` was last written and held since, so
+    // that every file read or written in the project is in the folder that was opened, wherever it has
+    // moved (see FolderBoundary). With `Pat` empty there is none, and everything in it fails.
+    const FolderBoundary &project() const;
 
     // The one end of a selection, for whatever takes the selected object's page away (a page switch,
     // an open) and for menu-bar mode: no handles, no outline, no resizer, `copy_id` and the index boxes
@@ -358,8 +363,11 @@ private:
     void wirePageInput();
     void showObjectMenu();
     bool previewPageKey(QObject *watched, QKeyEvent *event);
+    // The disk path of a stored path of the project, for showing it or handing it on.
     std::optional<QString> projectFile(const QString &stored) const;
     void showProjectIcon();
+    mutable std::unique_ptr<FolderBoundary> m_project;
+    mutable QString m_projectText; // the text of `Pat` it was opened for
 };
 
 } // namespace plendra

@@ -13,7 +13,6 @@
 #include "shell/form16.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
-#include "system/filereplacement.h"
 #include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "system/paths.h"
@@ -53,7 +52,9 @@ QString pageNumberText(double n)
 std::optional<QString> Form1::projectFile(const QString &stored) const
 {
     // With no project yet the paths start at the root, as a path without a folder in front would.
-    return resolveStoredPath(Pat.text().isEmpty() ? QDir::rootPath() : Pat.text(), stored);
+    if (Pat.text().isEmpty())
+        return resolveStoredPath(QDir::rootPath(), stored);
+    return project().path(stored).toOptional();
 }
 
 bool Form1::mayLeavePage(const Status &saved)
@@ -81,11 +82,14 @@ void Form1::Form_Load()
     child::setLeft(*this, 3000);
     child::setTop(*this, 70);
 
-    // Every step below stands alone: one that fails is skipped.
-    if (const auto bg = projectFile(QStringLiteral("data\\bg") + page.text() + QStringLiteral(".bmp"));
-        bg && QFileInfo(*bg).isFile())
-        if (auto picture = plendra::Picture::load(*bg); picture.ok())
-            setPicture(picture.value());
+    // Every step below stands alone: one that fails is skipped. With no project yet the paths start at
+    // the root, as a path without a folder in front would.
+    const FolderBoundary root(QDir::rootPath());
+    const FolderBoundary &folder = Pat.text().isEmpty() ? root : project();
+    if (auto picture =
+            plendra::Picture::load(folder, QStringLiteral("data\\bg") + page.text() + QStringLiteral(".bmp"));
+        picture.ok())
+        setPicture(picture.value());
     showProjectIcon();
 
     // With no project yet the list usually keeps the working folder: started in a project's data
@@ -126,9 +130,11 @@ void Form1::Form_Load()
 // refuse is skipped without a word.
 void Form1::showProjectIcon()
 {
-    if (const auto icon = projectFile(QStringLiteral("autorun.ico")); icon && QFileInfo(*icon).isFile())
-        if (const QIcon shown = plendra::Picture::windowIcon(*icon); !shown.isNull())
-            setWindowIcon(shown);
+    if (Pat.text().isEmpty())
+        return;
+    if (const QIcon shown = plendra::Picture::windowIcon(project(), QStringLiteral("autorun.ico"));
+        !shown.isNull())
+        setWindowIcon(shown);
 }
 
 void Form1::Form_Activate()
@@ -161,16 +167,21 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 void Form1::Pat_Change()
 {
-    const std::optional<QString> data = projectFile(QStringLiteral("data"));
-    m_lastOpen = data ? File1->setPath(*data) : Status(refusedStoredPath(Pat.text(), QStringLiteral("data")));
+    // The project is the folder opened now: whatever comes to stand at its path later is not it.
+    m_project = std::make_unique<FolderBoundary>(Pat.text(), QStringLiteral("the project folder"));
+    m_projectText = Pat.text();
+    (void)m_project->open();
+    const Result<QString> data = project().path(QStringLiteral("data"));
+    m_lastOpen = data ? File1->setPath(data.value()) : Status(data.error());
     // Without its data folder the project is not opened: lists and page stay as they were.
     if (!m_lastOpen)
         return;
     // This window edits the project now: it holds the project's lock, and no longer the one before.
     m_app.projectLock().keepOnly(Pat.text());
-    // What a save killed half way left beside its file goes, unless a save is writing it still.
-    FileReplacement::removeStaleTemporaries(Pat.text());
-    FileReplacement::removeStaleTemporaries(*data);
+    // What a save killed half way left beside its file goes, from every folder the program writes in,
+    // unless a save is writing it still.
+    for (const char *folder : {"", "data", "data\\sound"})
+        (void)project().removeStaleTemporaries(QString::fromLatin1(folder));
     MDIForm1 &main = m_app.mdiForm1();
     Form2 &panel = m_app.form2();
     Form12 &manager = m_app.form12();
@@ -185,9 +196,8 @@ void Form1::Pat_Change()
     }
     LoadOpen();
 
-    if (const auto bg = projectFile(QStringLiteral("data\\bg.bmp")); bg && QFileInfo(*bg).isFile())
-        if (auto picture = plendra::Picture::load(*bg); picture.ok())
-            setPicture(picture.value());
+    if (auto picture = plendra::Picture::load(project(), QStringLiteral("data\\bg.bmp")); picture.ok())
+        setPicture(picture.value());
     showProjectIcon();
     // The drag-and-drop window follows the project, even while it is hidden.
     if (!Pat.text().isEmpty())

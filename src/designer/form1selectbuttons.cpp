@@ -6,10 +6,9 @@
 #include "designer/selectionsteps.h"
 #include "panel/form2.h"
 #include "shell/mdiform1.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
-#include "system/paths.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -29,18 +28,15 @@ static void showGraphicComment(App &app, Form1 &form)
     Form2 &p = app.form2();
     p.Image5->setPicture(form.pic.base().Picture());
     p.Text13->setText(QStringLiteral("No Image File Selected"));
-    const QString project = form.Pat.text();
-    const std::optional<QString> data = resolveStoredPath(project, QStringLiteral("Data"));
-    if (project.isEmpty() || !data || !QFileInfo(*data).isDir()) {
+    const FolderBoundary &project = form.project();
+    const auto data = project.item(QStringLiteral("Data"));
+    if (!data || data.value().kind != FolderBoundary::Kind::Folder) {
         p.Text13->setText(QStringLiteral("No Picture Selected"));
         return;
     }
-    const std::optional<QString> file =
-        resolveStoredPath(project, QStringLiteral("Data\\") + form.page.text() + QLatin1Char('P') +
-                                       form.tagg.text() + QStringLiteral("gr.pic"));
-    if (!file)
-        return;
-    const Result<plendra::Picture> picture = plendra::Picture::load(*file);
+    const Result<plendra::Picture> picture =
+        plendra::Picture::load(project, QStringLiteral("Data\\") + form.page.text() + QLatin1Char('P') +
+                                            form.tagg.text() + QStringLiteral("gr.pic"));
     if (!picture)
         return;
     p.Image5->setPicture(picture.value());

@@ -4,11 +4,11 @@
 #include "app/app.h"
 #include "designer/kindcodes.h"
 #include "designer/selectionsteps.h"
-#include "panel/form2.h"
 #include "panel/dialogs/form27.h"
 #include "panel/dialogs/styledialogbuttons.h"
+#include "panel/form2.h"
 #include "shell/mdiform1.h"
-#include "system/paths.h"
+#include "system/folderboundary.h"
 #include "system/sound.h"
 
 #include <QFileInfo>
@@ -19,13 +19,10 @@ namespace plendra {
 
 namespace {
 
-// A file of the page's object in the data folder, through the resolver; nothing outside the project.
-std::optional<QString> objectFile(const Form1 &form, const QString &index, const QString &suffix)
+// A file of the page's object in the data folder, as stored.
+QString objectFile(const Form1 &form, const QString &index, const QString &suffix)
 {
-    if (form.Pat.text().isEmpty())
-        return std::nullopt;
-    return resolveStoredPath(form.Pat.text(),
-                             QStringLiteral("Data\\") + form.page.text() + QLatin1Char('P') + index + suffix);
+    return QStringLiteral("Data\\") + form.page.text() + QLatin1Char('P') + index + suffix;
 }
 
 } // namespace
@@ -64,18 +61,19 @@ void Form1::pic_MouseDown(int Index, int Button, int, float X, float Y)
     p.Image1->setPicture(pc->Picture());
     // The graphic comment: the file's picture and path; the template's picture for a missing file;
     // the template's picture and the file's own path for one that is no picture.
-    const std::optional<QString> comment = objectFile(*this, picc.text(), QStringLiteral("grpic.pic"));
-    const Result<plendra::Picture> loaded =
-        comment ? plendra::Picture::load(*comment) : Result<plendra::Picture>(errors::fileNotFound());
+    const QString stored = objectFile(*this, picc.text(), QStringLiteral("grpic.pic"));
+    const Result<QString> comment = project().path(stored);
+    const Result<plendra::Picture> loaded = comment ? plendra::Picture::load(project(), stored)
+                                                    : Result<plendra::Picture>(errors::fileNotFound());
     if (loaded) {
         p.Image4->setPicture(loaded.value());
-        p.Text12->setText(*comment);
+        p.Text12->setText(comment.value());
     } else if (loaded.error().number == errors::fileNotFound().number) {
         p.Image4->setPicture(pic.base().Picture());
         p.Text12->setText(QStringLiteral("No Picture File Select"));
     } else {
         p.Image4->setPicture(pic.base().Picture());
-        p.Text12->setText(*comment);
+        p.Text12->setText(comment.value());
     }
 }
 
@@ -87,8 +85,7 @@ void Form1::pic_Click(int Index)
         return;
     // The project's click sound; a missing file plays nothing, and the page does not wait for it.
     const std::optional<QString> sound =
-        Pat.text().isEmpty() ? std::nullopt
-                             : resolveStoredPath(Pat.text(), QStringLiteral("data\\enter.wav"));
+        Pat.text().isEmpty() ? std::nullopt : projectFile(QStringLiteral("data\\enter.wav"));
     if (sound && QFileInfo(*sound).isFile())
         (void)m_app.sound().play(*sound);
 }
@@ -172,13 +169,15 @@ void Form1::imageover_MouseDown(int Index, int Button, int, float X, float Y)
     const QString suffixes[] = {QStringLiteral("Normal.pic"), QStringLiteral("Over.pic"),
                                 QStringLiteral("Down.pic")};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<QString> file = objectFile(*this, Text7.text(), suffixes[i]);
-        if (!file || !QFileInfo(*file).isFile())
+        const QString stored = objectFile(*this, Text7.text(), suffixes[i]);
+        const Result<FolderBoundary::Item> file = project().item(stored);
+        if (!file || file.value().kind != FolderBoundary::Kind::File)
             continue;
-        boxes[i]->setText(*file);
+        boxes[i]->setText(project().path(stored).valueOr(QString()));
         // A file that is no picture leaves the preview empty.
         if (i == 0)
-            dialog.Picture1->setPicture(plendra::Picture::load(*file).valueOr(plendra::Picture()));
+            dialog.Picture1->setPicture(
+                plendra::Picture::load(project(), stored).valueOr(plendra::Picture()));
     }
     dialog.Text1->setText(b->Caption());
     dialog.Text2->setText(b->ToolTipText());

@@ -110,18 +110,18 @@ void Form28::Image_Click(const Cell &cell)
     const auto copy = [&](const char *name, const QString &suffix) {
         if (index <= 0)
             return; // nothing was added, and the template has no files
-        const std::optional<QString> target = page.objectFilePath(index, suffix);
+        const QString stored = page.objectFileName(index, suffix);
         const QString shown = QStringLiteral("%1P%2%3.pic").arg(designer.page.text()).arg(index).arg(suffix);
+        // The name, or a folder on the way, is a link: what it does is why.
+        const Result<QString> target = page.project().path(stored);
         if (!target) {
-            // The name, or a folder on the way, is a link: what it does is why.
-            failures << QStringLiteral("%1: %2").arg(
-                shown, refusedStoredPath(page.projectFolder(), QStringLiteral("Data\\") + shown).why());
+            failures << QStringLiteral("%1: %2").arg(shown, target.error().why());
             return;
         }
         // A file missing from the set is named where the user can look for it, not by the copy it was for.
         const QString source = setFile(name);
-        if (const Status copied = copyFile(source, *target); !copied)
-            failures << QStringLiteral("%1: %2").arg(QFileInfo(source).isFile() ? *target : source,
+        if (const Status copied = page.project().copyFile(source, stored); !copied)
+            failures << QStringLiteral("%1: %2").arg(QFileInfo(source).isFile() ? target.value() : source,
                                                      copied.error().why());
     };
 

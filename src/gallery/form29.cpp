@@ -12,6 +12,7 @@
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "system/prompts.h"
 #include "toolkit/colors.h"
@@ -299,10 +300,9 @@ bool Form29::Command2_Click()
 
 Status Form29::save() const
 {
-    const QString project = m_app.form1().Pat.text();
-    if (project.isEmpty())
+    if (m_app.form1().Pat.text().isEmpty())
         return {}; // no project open: nothing to keep
-    return m_unread ? Status(fileNotRead()) : MenuBarFile::save(project, m_bar);
+    return m_unread ? Status(fileNotRead()) : MenuBarFile::save(m_app.form1().project(), m_bar);
 }
 
 QString Form29::saveFailure(const Status &saved) const
@@ -315,15 +315,17 @@ void Form29::Command4_Click()
 {
     List1->Clear();
     m_unread = false;
-    const QString project = m_app.form1().Pat.text();
-    if (project.isEmpty())
+    if (m_app.form1().Pat.text().isEmpty())
         return;
-    const std::optional<QString> file = MenuBarFile::path(project);
-    if (file && !QFileInfo::exists(*file))
+    const FolderBoundary &project = m_app.form1().project();
+    const Result<FolderBoundary::Item> file = project.item(MenuBarFile::kStoredPath);
+    if (file && file.value().kind == FolderBoundary::Kind::Missing)
         return; // never saved: the menus stay as they are
     // Read whole: nothing else of the editor can start while the file is open.
-    const Result<QByteArray> bytes =
-        file ? readFileContent(*file) : Result<QByteArray>(errors::leadsOutOfProject());
+    Result<QByteArray> bytes =
+        file ? project.readFile(MenuBarFile::kStoredPath, kLargestReadFile) : file.error();
+    if (bytes && bytes.value().size() > kLargestReadFile)
+        bytes = tooLargeToRead(kLargestReadFile);
     if (!bytes) {
         m_unread = true;
         m_app.prompts().message(

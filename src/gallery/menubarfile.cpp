@@ -1,8 +1,7 @@
 #include "gallery/menubarfile.h"
 
 #include "system/fieldreader.h"
-#include "system/fileops.h"
-#include "system/paths.h"
+#include "system/folderboundary.h"
 #include "system/seqwriter.h"
 
 namespace plendra {
@@ -84,13 +83,6 @@ MenuBar::MenuBar()
         menus[size_t(k)].caption = menuTexts().defaultCaption[size_t(k)];
 }
 
-std::optional<QString> MenuBarFile::path(const QString &projectFolder)
-{
-    if (projectFolder.isEmpty())
-        return std::nullopt;
-    return resolveStoredPath(projectFolder, kStoredPath);
-}
-
 QByteArray MenuBarFile::write(const MenuBar &bar)
 {
     SeqWriter w;
@@ -99,11 +91,7 @@ QByteArray MenuBarFile::write(const MenuBar &bar)
         for (const auto &[number, item] : bar.menus[size_t(k - 1)].items) {
             if (number < MenuBar::kFirstNumber || item.caption == MenuBar::kDeleted)
                 continue;
-            w.writeText(tag)
-                .writeInteger(number)
-                .writeText(item.caption)
-                .writeText(item.tag)
-                .endRecord();
+            w.writeText(tag).writeInteger(number).writeText(item.caption).writeText(item.tag).endRecord();
         }
     }
     for (int k = 1; k <= MenuBar::kMenus; ++k) {
@@ -154,12 +142,12 @@ void MenuBarFile::apply(MenuBar &bar, const std::vector<MenuRecord> &records)
     }
 }
 
-Status MenuBarFile::save(const QString &projectFolder, const MenuBar &bar)
+Status MenuBarFile::save(const FolderBoundary &project, const MenuBar &bar)
 {
-    const std::optional<QString> file = path(projectFolder);
-    if (!file)
-        return projectFolder.isEmpty() ? errors::pathNotFound() : errors::leadsOutOfProject();
-    return replaceFileContent(*file, write(bar));
+    // A link at the name that leads out of the project is named as such, not only as a link.
+    if (const Result<QString> place = project.path(kStoredPath); !place)
+        return place.error();
+    return project.replaceFile(kStoredPath, write(bar));
 }
 
 } // namespace plendra

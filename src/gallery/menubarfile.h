@@ -10,13 +10,13 @@
 
 namespace plendra {
 
+class FolderBoundary;
+
 class MenuBarFile
 {
 public:
-    // The file's path as stored, relative to the project folder.
+    // The file's path as stored, relative to the project folder (found without regard to case).
     static inline const QString kStoredPath = QStringLiteral("data\\Menu.mnu");
-    // The file of a project folder, found without regard to case; nothing without a project folder.
-    static std::optional<QString> path(const QString &projectFolder);
 
     // The whole file for a menu bar: deleted items and placeholders are left out.
     static QByteArray write(const MenuBar &bar);
@@ -29,8 +29,8 @@ public:
     // Applies records to a menu bar as a reload does: items are created or updated, nothing removed.
     static void apply(MenuBar &bar, const std::vector<MenuRecord> &records);
 
-    // Writes the file whole, or leaves the old one as it was and says why.
-    static Status save(const QString &projectFolder, const MenuBar &bar);
+    // Writes the file of `project` whole, or leaves the old one as it was and says why.
+    static Status save(const FolderBoundary &project, const MenuBar &bar);
 };
 
 } // namespace plendra

@@ -8,7 +8,7 @@
 #include "pagefile/pagebound.h"
 #include "pagefile/pagecontext.h"
 #include "panel/form2.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/prompts.h"
 #include "toolkit/frame.h"
 
@@ -36,20 +36,19 @@ QString ObjectCommands::defaultWebAddress()
     return defaultWebViewAddress();
 }
 
-std::optional<QString> ObjectCommands::filePath(const ObjectFileRole &role, int index) const
+QString ObjectCommands::fileName(const ObjectFileRole &role, int index) const
 {
     const PageContext page(m_form, m_app);
     if (role.name == ObjectFileRole::Name::Cursor)
-        return page.cursorFilePath(index, role.suffix);
-    return page.objectFilePath(index, role.suffix, role.extension);
+        return page.cursorFileName(index, role.suffix);
+    return page.objectFileName(index, role.suffix, role.extension);
 }
 
 // A new object must not show files a deleted object left under its index.
 void ObjectCommands::removeFiles(const ObjectKind &kind, int index)
 {
     for (const ObjectFileRole &role : kind.files)
-        if (const auto path = filePath(role, index))
-            (void)removeFile(*path);
+        (void)m_form.project().removeFile(fileName(role, index));
 }
 
 void ObjectCommands::refresh()
@@ -87,8 +86,7 @@ void ObjectCommands::add(Add what)
     if (what == Add::Picture) {
         // The placeholder picture is the object's picture until the user chooses one.
         const ObjectFileRole &role = kind->files.front();
-        const std::optional<QString> path = filePath(role, n);
-        const Status saved = path ? role.picture(element).save(*path) : Status(errors::pathNotFound());
+        const Status saved = role.picture(element).save(m_form.project(), fileName(role, n));
         if (!saved) {
             (void)kind->unload(m_form, n);
             tell(QStringLiteral("The picture could not be added: ") + saved.error().description);
@@ -136,15 +134,13 @@ void ObjectCommands::deleteSelected()
     // The slot's files give way to the last object's, which stay under its old index.
     const auto files = [&] {
         removeFiles(*kind, *slotIndex);
+        const FolderBoundary &project = m_form.project();
         for (const ObjectFileRole &role : kind->files) {
-            const std::optional<QString> target = filePath(role, *slotIndex);
-            if (!target)
-                continue;
-            if (role.onDelete == ObjectFileRole::Delete::SavePicture) {
-                (void)role.picture(slot).save(*target);
-            } else if (const std::optional<QString> source = filePath(role, last)) {
-                (void)copyFile(*source, *target);
-            }
+            const QString target = fileName(role, *slotIndex);
+            if (role.onDelete == ObjectFileRole::Delete::SavePicture)
+                (void)role.picture(slot).save(project, target);
+            else
+                (void)project.copyFile(project, fileName(role, last), target);
         }
     };
     kind->carry(slot, lastElement, files);
@@ -186,16 +182,13 @@ void ObjectCommands::duplicateSelected()
     if (sourceIndex) {
         const Control &source = *kind->find(m_form, *sourceIndex);
         kind->copy(copy, source);
+        const FolderBoundary &project = m_form.project();
         for (const ObjectFileRole &role : kind->files) {
-            const std::optional<QString> target = filePath(role, n);
-            if (!target)
-                continue;
-            if (role.onDuplicate == ObjectFileRole::Duplicate::SavePicture) {
-                (void)role.picture(copy).save(*target);
-            } else if (role.onDuplicate == ObjectFileRole::Duplicate::CopyFile) {
-                if (const std::optional<QString> from = filePath(role, *sourceIndex))
-                    (void)copyFile(*from, *target);
-            }
+            const QString target = fileName(role, n);
+            if (role.onDuplicate == ObjectFileRole::Duplicate::SavePicture)
+                (void)role.picture(copy).save(project, target);
+            else if (role.onDuplicate == ObjectFileRole::Duplicate::CopyFile)
+                (void)project.copyFile(project, fileName(role, *sourceIndex), target);
         }
     }
     if (kind->parkOnDuplicate)

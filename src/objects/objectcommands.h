@@ -53,7 +53,8 @@ public:
 private:
     const ObjectKind *selectedKind();
     std::optional<int> selectedIndex(const ObjectKind &kind) const;
-    std::optional<QString> filePath(const ObjectFileRole &role, int index) const;
+    // The name of an object's file in the project, as stored.
+    QString fileName(const ObjectFileRole &role, int index) const;
     void removeFiles(const ObjectKind &kind, int index);
     void refresh();
     void tell(const QString &text);

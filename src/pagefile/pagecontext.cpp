@@ -1,6 +1,7 @@
 #include "pagefile/pagecontext.h"
 
 #include "designer/form1.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "toolkit/control.h"
 #include "toolkit/objectstack.h"
@@ -21,6 +22,11 @@ QString PageContext::pageText() const
     return m_form.page.text();
 }
 
+const FolderBoundary &PageContext::project() const
+{
+    return m_form.project();
+}
+
 std::optional<QString> PageContext::projectPath(const QString &stored) const
 {
     return resolveStoredPath(projectFolder(), stored, m_folders.get());
@@ -31,34 +37,31 @@ void PageContext::indexFolders() const
     m_folders = std::make_shared<FolderIndex>();
 }
 
-std::optional<QString> PageContext::pageFilePath() const
+QString PageContext::pageFileName() const
 {
-    return projectPath(QStringLiteral("data\\sys") + pageText() + QStringLiteral(" .esr"));
+    return QStringLiteral("data\\sys") + pageText() + QStringLiteral(" .esr");
 }
 
-std::optional<QString> PageContext::objectFilePath(int index, const QString &suffix,
-                                                   const QString &extension) const
+QString PageContext::objectFileName(int index, const QString &suffix, const QString &extension) const
 {
-    return projectPath(QStringLiteral("Data\\") + pageText() + QLatin1Char('P') + QString::number(index) +
-                       suffix + extension);
+    return QStringLiteral("Data\\") + pageText() + QLatin1Char('P') + QString::number(index) + suffix +
+           extension;
 }
 
-std::optional<QString> PageContext::cursorFilePath(int index, const QString &suffix) const
+QString PageContext::cursorFileName(int index, const QString &suffix) const
 {
-    return projectPath(QStringLiteral("Data\\") + pageText() + QLatin1Char('p') + QString::number(index) +
-                       suffix + QStringLiteral(".ico"));
+    return QStringLiteral("Data\\") + pageText() + QLatin1Char('p') + QString::number(index) + suffix +
+           QStringLiteral(".ico");
 }
 
 bool PageContext::mayBeInDataFolder(const QString &name) const
 {
     if (!m_dataNames) {
         m_dataNames.emplace();
-        if (const std::optional<QString> data = projectPath(QStringLiteral("Data"))) {
-            const QStringList entries =
-                QDir(*data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            m_dataNames->reserve(entries.size());
-            for (const QString &entry : entries)
-                m_dataNames->insert(entry.toLower());
+        if (const auto entries = project().entries(QStringLiteral("Data"))) {
+            m_dataNames->reserve(entries.value().size());
+            for (const FolderBoundary::Entry &entry : entries.value())
+                m_dataNames->insert(entry.name.toLower());
         }
     }
     return m_dataNames->contains(name.toLower());
@@ -69,8 +72,8 @@ bool PageContext::objectFileExists(int index, const QString &suffix, const QStri
     const QString name = pageText() + QLatin1Char('P') + QString::number(index) + suffix + extension;
     if (!mayBeInDataFolder(name))
         return false;
-    const std::optional<QString> path = objectFilePath(index, suffix, extension);
-    return path && QFileInfo(*path).isFile();
+    const Result<FolderBoundary::Item> item = project().item(objectFileName(index, suffix, extension));
+    return item && item.value().kind == FolderBoundary::Kind::File;
 }
 
 Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
@@ -78,11 +81,9 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
 {
     if (!mayBeInDataFolder(pageText() + QLatin1Char('P') + QString::number(index) + suffix + extension))
         return errors::fileNotFound();
-    const std::optional<QString> path = objectFilePath(index, suffix, extension);
-    if (!path)
-        return errors::fileNotFound();
+    const QString name = objectFileName(index, suffix, extension);
     if (!m_budgets)
-        return Picture::load(*path);
+        return Picture::load(project(), name);
     // A picture's size in memory is known only once it is read: the last one read may go past the
     // budget, by no more than the largest picture the image reader makes.
     ReadBudget &pictures = m_budgets->pictureBytes;
@@ -91,7 +92,7 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
         spent.reason = QStringLiteral("the page's other pictures take what is given to pictures");
         return spent;
     }
-    Result<Picture> picture = Picture::load(*path);
+    Result<Picture> picture = Picture::load(project(), name);
     if (picture)
         pictures.left -= picture.value().image().sizeInBytes();
     return picture;

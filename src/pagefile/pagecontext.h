@@ -17,6 +17,7 @@ namespace plendra {
 
 class App;
 class Control;
+class FolderBoundary;
 class FolderIndex;
 class Form1;
 
@@ -33,8 +34,11 @@ public:
     QString projectFolder() const;
     QString pageText() const;
 
-    // A path kept relative to the project folder, found on disk without regard to case; nothing for
-    // a path that leaves the project folder or without a project folder.
+    // The open project, through which every file of the page is read and written.
+    const FolderBoundary &project() const;
+    // A path kept relative to the project folder, found on disk without regard to case, to hand to a
+    // control that shows what it names; nothing for a path that leaves the project folder or without a
+    // project folder.
     std::optional<QString> projectPath(const QString &stored) const;
     // From here on, this context and its copies find paths and list folders through one index, each
     // folder read once: for a page load, in which the program writes no file. Lookups made elsewhere
@@ -43,14 +47,15 @@ public:
     // That index; null without one.
     FolderIndex *folderIndex() const { return m_folders.get(); }
 
+    // The names of the page's files in the project, as stored.
     // The page file "data\sys<page> .esr".
-    std::optional<QString> pageFilePath() const;
+    QString pageFileName() const;
     // A file an object keeps in the data folder: "Data\<page>P<index><suffix><extension>".
-    std::optional<QString> objectFilePath(int index, const QString &suffix,
-                                          const QString &extension = QStringLiteral(".pic")) const;
+    QString objectFileName(int index, const QString &suffix,
+                           const QString &extension = QStringLiteral(".pic")) const;
     // An object's cursor file: "Data\<page>p<index><suffix>.ico", with a lower-case "p" (the cursor
     // dialog writes them; delete and duplicate move and copy them with their object).
-    std::optional<QString> cursorFilePath(int index, const QString &suffix) const;
+    QString cursorFileName(int index, const QString &suffix) const;
     bool objectFileExists(int index, const QString &suffix,
                           const QString &extension = QStringLiteral(".pic")) const;
     // The picture in that file; 53 when it is missing, 481 when it holds no picture.

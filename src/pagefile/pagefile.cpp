@@ -12,12 +12,12 @@
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "toolkit/listview.h"
 #include "toolkit/objectstack.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -72,10 +72,12 @@ Status PageFile::save()
     const PageContext page(m_form, m_app);
     if (page.projectFolder().isEmpty())
         return errors::pathNotFound();
-    const std::optional<QString> path = page.pageFilePath();
+    const FolderBoundary &project = page.project();
+    const QString stored = page.pageFileName();
+    const Result<QString> path = project.path(stored);
     if (!path)
-        return errors::leadsOutOfProject();
-    if (m_unread.contains(*path))
+        return path.error();
+    if (m_unread.contains(path.value()))
         return pageNotRead();
     if (pageObjectCount(m_form) > kMostPageObjects)
         return pageTooManyObjects();
@@ -83,7 +85,7 @@ Status PageFile::save()
     const QByteArray bytes = PageWriter::pageBytes(m_form);
     if (bytes.size() > kLargestReadFile)
         return pageTooLargeToReadBack();
-    return replaceFileContent(*path, bytes);
+    return project.replaceFile(stored, bytes);
 }
 
 void PageFile::loadOpen()
@@ -97,25 +99,30 @@ void PageFile::loadOpen()
     removeObjects(m_form);
 
     const PageContext page(m_form, m_app);
-    const std::optional<QString> path = page.pageFilePath();
+    const FolderBoundary &project = page.project();
+    const QString stored = page.pageFileName();
+    const Result<QString> path = project.path(stored);
     if (!path) {
-        // Never read, and never saved over either (the save asks the resolver too).
+        // Never read, and never saved over either (the save asks the project too).
         if (!page.projectFolder().isEmpty()) {
             tellUnreadable(
                 joinPath(page.projectFolder(), QStringLiteral("Data/sys%1 .esr").arg(page.pageText())),
-                errors::leadsOutOfProject().explained());
+                path.error().explained());
             showMainBar();
         }
         return;
     }
-    if (!QFileInfo::exists(*path)) {
-        m_unread.remove(*path);
+    const Result<FolderBoundary::Item> found = project.item(stored);
+    if (found && found.value().kind == FolderBoundary::Kind::Missing) {
+        m_unread.remove(path.value());
         showMainBar();
         return;
     }
-    const Result<QByteArray> bytes = readFileContent(*path);
+    Result<QByteArray> bytes = found ? project.readFile(stored, kLargestReadFile) : found.error();
+    if (bytes && bytes.value().size() > kLargestReadFile)
+        bytes = tooLargeToRead(kLargestReadFile);
     if (!bytes.ok()) {
-        tellUnreadable(*path, bytes.error().explained());
+        tellUnreadable(path.value(), bytes.error().explained());
         showMainBar();
         return;
     }
@@ -123,16 +130,16 @@ void PageFile::loadOpen()
     case PageReader::Outcome::Read:
         break;
     case PageReader::Outcome::NotAPage:
-        tellUnreadable(*path, QStringLiteral("It is not a page file."));
+        tellUnreadable(path.value(), QStringLiteral("It is not a page file."));
         showMainBar();
         return;
     case PageReader::Outcome::TooManyObjects:
-        tellUnreadable(*path, QStringLiteral("It holds more than %1 objects, the most a page holds.")
-                                  .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
+        tellUnreadable(path.value(), QStringLiteral("It holds more than %1 objects, the most a page holds.")
+                                         .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
         showMainBar();
         return;
     }
-    m_unread.remove(*path);
+    m_unread.remove(path.value());
     finishLoad();
 }
 
@@ -171,10 +178,10 @@ void PageFile::finishLoad()
     showMainBar();
     const PageContext page(m_form, m_app);
     m_form.setPicture(Picture());
-    if (const auto background =
-            page.projectPath(QStringLiteral("data\\bg") + page.pageText() + QStringLiteral(".bmp")))
-        if (const Result<Picture> picture = Picture::load(*background); picture.ok())
-            m_form.setPicture(picture.value());
+    if (const Result<Picture> picture = Picture::load(
+            page.project(), QStringLiteral("data\\bg") + page.pageText() + QStringLiteral(".bmp"));
+        picture.ok())
+        m_form.setPicture(picture.value());
     m_form.f->ZOrder(1);
     m_app.form2().ref();
 }
@@ -226,8 +233,8 @@ bool PageFile::holdsBackPage() const
     const PageContext page(m_form, m_app);
     if (page.projectFolder().isEmpty())
         return false;
-    const std::optional<QString> path = page.pageFilePath();
-    return !path || m_unread.contains(*path);
+    const Result<QString> path = page.project().path(page.pageFileName());
+    return !path || m_unread.contains(path.value());
 }
 
 } // namespace plendra

@@ -21,11 +21,10 @@
 #include "panel/sources/fontstylelist.h"
 #include "panel/sources/sourcepickers.h"
 #include "panel/sources/webviewsettings.h"
-#include "system/paths.h"
+#include "system/folderboundary.h"
 #include "system/picture.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -179,6 +178,9 @@ void Form2::nameListsAndGroups()
         {Text35, QStringLiteral("Width")},
         {Text36, QStringLiteral("Height")},
         {Text42, Label4->Caption()},
+        // The page-size spinners, by the rows they step.
+        {UpDown1, QStringLiteral("Page Width")},
+        {UpDown2, QStringLiteral("Page Height")},
     };
     for (const auto &n : named)
         n.control->setReaderName(n.name);
@@ -257,21 +259,18 @@ void Form2::Form_Load()
 
     // Only a missing data folder says so in the field; a missing or unreadable picture leaves the field
     // and the preview as they are.
-    const QString project = m_app.form1().Pat.text();
-    const auto dataFolder =
-        project.isEmpty() ? std::nullopt : resolveStoredPath(project, QStringLiteral("Data"));
-    if (!dataFolder || !QFileInfo(*dataFolder).isDir()) {
+    const FolderBoundary &project = m_app.form1().project();
+    const auto dataFolder = project.item(QStringLiteral("Data"));
+    if (!dataFolder || dataFolder.value().kind != FolderBoundary::Kind::Folder) {
         Text2->setText(QStringLiteral("No Picture Selected"));
         return;
     }
-    const auto file = resolveStoredPath(project, QStringLiteral("Data\\bg.bmp"));
-    if (!file)
-        return;
-    const auto picture = Picture::load(*file);
+    const QString file = QStringLiteral("Data\\bg.bmp");
+    const auto picture = Picture::load(project, file);
     if (!picture)
         return;
     Image6->setPicture(picture.value());
-    Text2->setText(*file);
+    Text2->setText(project.path(file).valueOr(QString()));
 }
 
 void Form2::butomo()

@@ -1,7 +1,7 @@
 #include "panel/panelcontrols.h"
 
 #include "controls/stylebutton.h"
-#include "panel/swatchaccessible.h"
+#include "panel/swatch.h"
 
 #include "toolkit/colors.h"
 
@@ -38,10 +38,8 @@ Label *makeLabel(QWidget *parent, const char *name, const QString &caption, floa
 
 Label *makeSwatch(QWidget *parent, const char *name, float left, float top, float width, float height)
 {
-    SwatchAccessible::install();
-    auto *l = make<Label>(parent, name, left, top, width, height);
+    auto *l = make<Swatch>(parent, name, left, top, width, height);
     l->setBorderStyle(1);
-    l->setProperty(kSwatchProperty, true);
     return l;
 }
 

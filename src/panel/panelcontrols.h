@@ -33,9 +33,7 @@ QPushButton *makePushButton(QWidget *parent, const char *name, const QString &ca
 Label *makeLabel(QWidget *parent, const char *name, const QString &caption, float left, float top,
                  float width, float height = 255);
 
-// A colour swatch: a bordered, opaque label showing a colour as its back colour. It carries
-// kSwatchProperty, by which assistive clients get a face that can be pressed (SwatchAccessible).
-inline constexpr char kSwatchProperty[] = "plendraSwatch";
+// A colour swatch (Swatch): a bordered, opaque label showing a colour as its back colour.
 Label *makeSwatch(QWidget *parent, const char *name, float left, float top, float width = 600,
                   float height = 255);
 

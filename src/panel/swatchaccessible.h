@@ -1,4 +1,4 @@
-// SwatchAccessible: a colour swatch as assistive clients see it: a button named by what it colours,
+// SwatchAccessible: a colour swatch (Swatch) as assistive clients see it: a button named by what it colours,
 // whose Press does what a click does (the colour dialog, then the colour).
 #pragma once
 
@@ -10,9 +10,6 @@ class SwatchAccessible : public UserControlAccessible
 {
 public:
     explicit SwatchAccessible(QWidget *swatch);
-
-    // Makes swatches (labels marked by panel::makeSwatch) answer with this face; once per program.
-    static void install();
 
 protected:
     bool pressable() const override { return true; }

@@ -123,6 +123,7 @@ void Form23::buildFolderPage()
     VarnithBrowseFolder1 = new FolderBrowse(m_app.dialogs(), Frame4);
     VarnithBrowseFolder1->setObjectName(QStringLiteral("VarnithBrowseFolder1"));
     VarnithBrowseFolder1->setDialogTitle(QStringLiteral("Select Output folder"));
+    VarnithBrowseFolder1->setReaderName(Label3->Caption());
     (void)VarnithBrowseFolder1->Move(360, 960, 6240, 375);
     StyleButton5 = publishButton(Frame4, "StyleButton5", "Go", 4200, 4920);
     StyleButton6 = publishButton(Frame4, "StyleButton6", "Cancel", 5520, 4920);

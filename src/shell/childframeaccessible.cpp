@@ -4,28 +4,9 @@
 
 namespace plendra {
 
-namespace {
-
-QAccessibleInterface *frameInterface(const QString &, QObject *object)
-{
-    auto *frame = qobject_cast<QMdiSubWindow *>(object);
-    return frame ? new ChildFrameAccessible(frame) : nullptr;
-}
-
-} // namespace
-
 ChildFrameAccessible::ChildFrameAccessible(QMdiSubWindow *frame)
     : QAccessibleWidget(frame, QAccessible::Window)
 {
-}
-
-void ChildFrameAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(frameInterface);
-        return true;
-    }();
-    (void)installed;
 }
 
 QMdiSubWindow *ChildFrameAccessible::frame() const

@@ -14,9 +14,6 @@ class ChildFrameAccessible : public QAccessibleWidget
 public:
     explicit ChildFrameAccessible(QMdiSubWindow *frame);
 
-    // Makes the frames answer with this face; once per program.
-    static void install();
-
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 

@@ -2,7 +2,6 @@
 
 #include "designer/form1.h"
 #include "designer/kindcodes.h"
-#include "system/paths.h"
 
 namespace plendra::cursorfile {
 
@@ -37,11 +36,9 @@ std::optional<QString> objectName(const Form1 &page)
     return std::nullopt;
 }
 
-std::optional<QString> path(const Form1 &page, const QString &name)
+QString stored(const QString &name)
 {
-    if (page.Pat.text().isEmpty())
-        return std::nullopt;
-    return resolveStoredPath(page.Pat.text(), QStringLiteral("Data\\") + name);
+    return QStringLiteral("Data\\") + name;
 }
 
 } // namespace plendra::cursorfile

@@ -17,8 +17,8 @@ QString pageName();
 // picture button, label or hot spot, picture). Nothing for the page, another kind, or a selection
 // whose page or index text is no plain name.
 std::optional<QString> objectName(const Form1 &page);
-// The disk path of a cursor file of the open project; nothing without a project.
-std::optional<QString> path(const Form1 &page, const QString &name);
+// A cursor file of the project as stored.
+QString stored(const QString &name);
 
 } // namespace cursorfile
 } // namespace plendra

@@ -6,8 +6,8 @@
 #include "shell/mdiform1.h"
 #include "shell/pageclone.h"
 #include "shell/projectsteps.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
-#include "system/paths.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/filelistbox.h"
 
@@ -138,7 +138,7 @@ void Form12::StyleButton4_Click()
     Form1 &page = m_app.form1();
     const int source = l->ListIndex() + 1;
     if (source >= 1 && !page.Pat.text().isEmpty())
-        (void)pageclone::copyPageAsNext(page.Pat.text(), source);
+        (void)pageclone::copyPageAsNext(page.project(), source);
     refillPageLists();
 }
 
@@ -153,7 +153,7 @@ void Form12::refillPageLists()
     l->Clear();
     // The designer's file list reads the data folder again: its count is the new page count.
     const auto data =
-        page.Pat.text().isEmpty() ? std::nullopt : resolveStoredPath(page.Pat.text(), QStringLiteral("data"));
+        page.Pat.text().isEmpty() ? std::nullopt : page.project().path(QStringLiteral("data")).toOptional();
     if (!data || !page.File1->setPath(*data))
         page.File1->Refresh();
     const int count = page.File1->ListCount();

@@ -27,6 +27,9 @@ Form15::Form15(App &app, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     StyleButton1->setObjectName(QStringLiteral("StyleButton1"));
     Label1->setCaption(kSelectMessage);
+    // For a screen reader: the list by the words above it, the box below by what it holds.
+    Dir1->setReaderName(kSelectMessage);
+    Text1->setReaderName(QStringLiteral("Folder"));
     Label1->setBackStyle(0); // on the window's own colour, not a box of its own
     StyleButton1->setCaption(QStringLiteral("OK"));
     StyleButton1->setButtonType(3);

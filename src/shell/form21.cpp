@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/mdiform1.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "system/prompts.h"
 
@@ -48,12 +48,17 @@ void Form21::Form_Load()
     m_app.form1().Pat.addWatcher(this, [this] { showProjectFolder(); });
 }
 
+namespace {
+
+const QString kSoundFolder = QStringLiteral("Data\\sound");
+
+} // namespace
+
 std::optional<QString> Form21::soundFolder() const
 {
-    const QString project = m_app.form1().Pat.text();
-    if (project.isEmpty())
+    if (m_app.form1().Pat.text().isEmpty())
         return std::nullopt;
-    return resolveStoredPath(project, QStringLiteral("Data\\sound"));
+    return m_app.form1().project().path(kSoundFolder).toOptional();
 }
 
 void Form21::showProjectFolder()
@@ -69,14 +74,16 @@ void Form21::Command1_Click()
     const std::optional<QString> chosen = m_app.dialogs().openFile({}, kSoundFilter, m_lastChosen);
     if (chosen && !chosen->isEmpty()) {
         m_lastChosen = *chosen;
-        if (const auto folder = soundFolder()) {
+        if (soundFolder()) {
+            const FolderBoundary &project = m_app.form1().project();
             // Template and wizard projects may come without the folder.
-            if (!QFileInfo(*folder).isDir())
-                (void)makeFolder(*folder);
+            if (const auto folder = project.item(kSoundFolder);
+                folder && folder.value().kind == FolderBoundary::Kind::Missing)
+                (void)project.makeFolder(kSoundFolder);
             // Under the name the disc's player reads, or not at all.
             const Result<QString> name = storableFileName(QFileInfo(*chosen).fileName());
             if (name)
-                (void)copyFile(*chosen, joinPath(*folder, name.value()));
+                (void)project.copyFile(*chosen, joinStoredPath(kSoundFolder, name.value()));
             else
                 (void)m_app.prompts().message(name.error().description, MsgButtons::OK, MsgIcon::Exclamation);
         }
@@ -87,9 +94,10 @@ void Form21::Command1_Click()
 void Form21::Command2_Click()
 {
     const QString name = l->FileName();
-    const auto folder = soundFolder();
-    if (!name.isEmpty() && folder && QFileInfo(*folder).isDir())
-        (void)removeFile(joinPath(*folder, name));
+    // A name of the list is one name in the folder, never a way into another.
+    if (!name.isEmpty() && soundFolder() && !name.contains(QLatin1Char('\\')) &&
+        !name.contains(QLatin1Char('/')))
+        (void)m_app.form1().project().removeFile(joinStoredPath(kSoundFolder, name));
     showProjectFolder();
 }
 

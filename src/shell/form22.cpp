@@ -4,7 +4,7 @@
 #include "designer/form1.h"
 #include "shell/cursorfile.h"
 #include "shell/mdiform1.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/picture.h"
 
 #include <QCloseEvent>
@@ -81,8 +81,7 @@ void Form22::chooseCursor(const QString &name)
         m_app.prompts().message(picture.error().description);
         return;
     }
-    const std::optional<QString> target = cursorfile::path(m_app.form1(), name);
-    const Status copied = target ? copyFile(*chosen, *target) : Status(errors::pathNotFound());
+    const Status copied = m_app.form1().project().copyFile(*chosen, cursorfile::stored(name));
     if (!copied.ok()) {
         m_app.prompts().message(copied.error().description);
         return;
@@ -92,8 +91,7 @@ void Form22::chooseCursor(const QString &name)
 
 void Form22::removeCursor(const QString &name)
 {
-    if (const auto target = cursorfile::path(m_app.form1(), name))
-        (void)removeFile(*target);
+    (void)m_app.form1().project().removeFile(cursorfile::stored(name));
 }
 
 void Form22::closeEvent(QCloseEvent *event)

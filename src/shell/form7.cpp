@@ -6,7 +6,9 @@
 #include "panel/form2.h"
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
+#include "system/paths.h"
 #include "system/skippingsteps.h"
 #include "system/textfile.h"
 #include "toolkit/controlevents.h"
@@ -14,6 +16,7 @@
 #include "wizard/form9.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 
 namespace plendra {
@@ -197,12 +200,28 @@ void Form7::Combo1_Click()
     m_showing = false;
 }
 
+std::optional<QString> Form7::inProject(const QString &chosen) const
+{
+    const QString project = QDir::cleanPath(m_app.form1().Pat.text());
+    const QString file = QDir::cleanPath(chosen);
+    if (m_app.form1().Pat.text().isEmpty() || file == project || !isWithinFolder(file, project))
+        return std::nullopt;
+    const QString below = file.mid(project.endsWith(QLatin1Char('/')) ? project.size() : project.size() + 1);
+    // A name holding "\" would be read as two names on the way.
+    if (below.contains(QLatin1Char('\\')))
+        return std::nullopt;
+    return below;
+}
+
 void Form7::Command1_Click()
 {
     const std::optional<QString> chosen = m_app.dialogs().openFile({}, kTextFilter);
     if (!chosen || chosen->isEmpty())
         return;
-    const Result<QString> text = readTextFile(*chosen);
+    const std::optional<QString> stored = inProject(*chosen);
+    const Result<QString> text =
+        stored ? textFromFile(m_app.form1().project().readFile(*stored, kLargestTextFile))
+               : readTextFile(*chosen);
     if (!text) {
         m_app.prompts().message(QStringLiteral("The file %1 could not be loaded: %2")
                                     .arg(QFileInfo(*chosen).fileName(), text.error().description),
@@ -217,7 +236,9 @@ void Form7::Command2_Click()
     const std::optional<QString> chosen = m_app.dialogs().saveFile({}, kTextFilter);
     if (!chosen || chosen->isEmpty())
         return;
-    const Status saved = writeTextFile(*chosen, Text1->Text());
+    const std::optional<QString> stored = inProject(*chosen);
+    const Status saved = stored ? m_app.form1().project().replaceFile(*stored, textFileBytes(Text1->Text()))
+                                : writeTextFile(*chosen, Text1->Text());
     if (!saved)
         m_app.prompts().message(QStringLiteral("The file %1 could not be saved: %2")
                                     .arg(QFileInfo(*chosen).fileName(), saved.error().description),

@@ -12,6 +12,7 @@
 #include "shell/ownedwindow.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace plendra {
 
@@ -53,6 +54,9 @@ private:
     // Shows an alignment without applying it to the selected object.
     void showAlignment(int alignment);
     void writeText(const QString &text);
+    // A file chosen inside the open project, as stored below it: read and written through the project,
+    // as every file of it is. Nothing for a file elsewhere.
+    std::optional<QString> inProject(const QString &chosen) const;
 
     App &m_app;
     bool m_showing = false;

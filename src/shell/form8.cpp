@@ -124,6 +124,8 @@ void Form8::buildDisplayTab(QWidget *tab)
     UpDown2 = panel::make<UpDown>(Frame3, "UpDown2", 2160, 810, 255, 285);
     Text2->setReaderName(Label1->Caption());
     Text3->setReaderName(Label2->Caption());
+    UpDown1->setReaderName(Label1->Caption());
+    UpDown2->setReaderName(Label2->Caption());
     spinner(UpDown1);
     spinner(UpDown2);
 

@@ -1,9 +1,7 @@
 #include "shell/pageclone.h"
 
-#include "system/fileops.h"
-#include "system/paths.h"
+#include "system/folderboundary.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <optional>
 #include <vector>
@@ -11,13 +9,6 @@
 namespace plendra::pageclone {
 
 namespace {
-
-// A link or a special file planted in the folder is neither copied nor removed.
-bool isPlainFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
-}
 
 // A file of some page, cut into its name's parts: the page number and the text around it.
 struct PageFileName
@@ -57,9 +48,9 @@ int nextPageNumber(const QStringList &names)
     return highest + 1;
 }
 
-// Every name is resolved through the data folder's entries as read once: a link at a name the clone
-// reads or writes is followed only where it stays inside the project.
-Status copyPage(const FolderEntries &data, int source, int target)
+// Every name is one entry of the data folder as read once; only plain files are read or removed.
+Status copyPage(const FolderBoundary &project, const QList<FolderBoundary::Entry> &data, int source,
+                int target)
 {
     if (source < 1 || target < 1 || source == target)
         return errors::fileNotFound();
@@ -71,44 +62,46 @@ Status copyPage(const FolderEntries &data, int source, int target)
     const QString pageFile = QStringLiteral("sys%1 .esr").arg(source);
     const QString from = QString::number(source);
     const QString to = QString::number(target);
+    const auto inData = [](const QString &name) { return QStringLiteral("data/") + name; };
     std::optional<Own> page;
-    for (const QString &name : data.names()) {
-        const std::optional<PageFileName> parts = pageFileName(name);
-        if (!parts || (parts->number != to && parts->number != from))
-            continue;
-        const std::optional<QString> path = data.path(name);
-        if (!path || !isPlainFile(*path))
+    for (const FolderBoundary::Entry &entry : data) {
+        const std::optional<PageFileName> parts = pageFileName(entry.name);
+        // A link or a special file planted in the folder is neither copied nor removed; a name that is
+        // no single name in a page's path is none of a page's.
+        if (!parts || (parts->number != to && parts->number != from) ||
+            entry.kind != FolderBoundary::Kind::File || entry.name.contains(QLatin1Char('\\')))
             continue;
         if (parts->number == to) {
-            (void)removeFile(*path); // leftovers of a page once numbered so
+            (void)project.removeFile(inData(entry.name)); // leftovers of a page once numbered so
             continue;
         }
-        const std::optional<QString> copy = data.path(parts->before + to + parts->after);
-        if (!copy)
-            continue;
-        if (!page && name.compare(pageFile, Qt::CaseInsensitive) == 0)
-            page = Own{*path, *copy};
+        const Own copy{inData(entry.name), inData(parts->before + to + parts->after)};
+        if (!page && entry.name.compare(pageFile, Qt::CaseInsensitive) == 0)
+            page = copy;
         else
-            own.push_back(Own{*path, *copy});
+            own.push_back(copy);
     }
     if (!page)
         return errors::fileNotFound();
-    const Status copied = copyUserFile(page->from, page->to);
+    const Status copied = project.copyFile(project, page->from, page->to);
     if (!copied)
         return copied;
     for (const Own &file : own)
-        (void)copyUserFile(file.from, file.to);
+        (void)project.copyFile(project, file.from, file.to);
     return {};
 }
 
 } // namespace
 
-Status copyPageAsNext(const QString &projectFolder, int source)
+Status copyPageAsNext(const FolderBoundary &project, int source)
 {
-    const FolderEntries data(projectFolder, QStringLiteral("data"));
-    if (!data.folder())
+    const Result<QList<FolderBoundary::Entry>> data = project.entries(QStringLiteral("data"));
+    if (!data)
         return errors::pathNotFound();
-    return copyPage(data, source, nextPageNumber(data.names()));
+    QStringList names;
+    for (const FolderBoundary::Entry &entry : data.value())
+        names << entry.name;
+    return copyPage(project, data.value(), source, nextPageNumber(names));
 }
 
 } // namespace plendra::pageclone

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form8.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "system/picture.h"
 
@@ -48,27 +48,24 @@ ProjectSettingsFiles::ProjectSettingsFiles(App &app, Form8 &window) : m_app(app)
         connect(button, &StyleButton::Click, this, step);
 }
 
-std::optional<QString> ProjectSettingsFiles::projectFile(const QString &name) const
+// A file chosen, or one of the program's, copied into the open project under its stored name; a failure
+// is skipped without a word.
+void ProjectSettingsFiles::copyIn(const QString &file, const QString &stored) const
 {
-    const QString project = m_app.form1().Pat.text();
-    if (project.isEmpty())
-        return std::nullopt;
-    return resolveStoredPath(project, name);
+    (void)m_app.form1().project().copyFile(file, stored);
 }
 
-std::optional<QString> ProjectSettingsFiles::dataFile(const QString &name) const
+QString ProjectSettingsFiles::dataFile(const QString &name)
 {
-    return projectFile(QStringLiteral("Data\\") + name);
+    return QStringLiteral("Data\\") + name;
 }
 
 void ProjectSettingsFiles::pictureBrowse(TextBox &box, const QString &target)
 {
     const std::optional<QString> answer = m_app.dialogs().openFile({}, kSettingsPictureFilter);
     box.setText(answer.value_or(QString()));
-    const auto file = chosen(answer);
-    const auto to = dataFile(target);
-    if (file && to)
-        (void)copyFile(*file, *to);
+    if (const auto file = chosen(answer))
+        copyIn(*file, dataFile(target));
 }
 
 void ProjectSettingsFiles::splashBrowse()
@@ -83,14 +80,12 @@ void ProjectSettingsFiles::creditsBrowse()
 
 void ProjectSettingsFiles::splashClear()
 {
-    if (const auto file = dataFile(QStringLiteral("sphe.pic")))
-        (void)removeFile(*file);
+    (void)m_app.form1().project().removeFile(dataFile(QStringLiteral("sphe.pic")));
 }
 
 void ProjectSettingsFiles::creditsClear()
 {
-    if (const auto file = dataFile(QStringLiteral("cr.pic")))
-        (void)removeFile(*file);
+    (void)m_app.form1().project().removeFile(dataFile(QStringLiteral("cr.pic")));
 }
 
 void ProjectSettingsFiles::iconBrowse()
@@ -108,8 +103,7 @@ void ProjectSettingsFiles::iconBrowse()
         return;
     }
     m_app.form1().setWindowIcon(QIcon(QPixmap::fromImage(icon.value().image())));
-    if (const auto to = projectFile(QStringLiteral("autorun.ico")))
-        (void)copyFile(*file, *to);
+    copyIn(*file, QStringLiteral("autorun.ico"));
 }
 
 void ProjectSettingsFiles::videoBrowse()
@@ -125,8 +119,7 @@ void ProjectSettingsFiles::videoBrowse()
     }
     m_window.tvideo->setText(*file);
     m_app.form1().v.setText(title.value());
-    if (const auto to = dataFile(title.value()))
-        (void)copyFile(*file, *to);
+    copyIn(*file, dataFile(title.value()));
 }
 
 void ProjectSettingsFiles::videoClear()
@@ -142,8 +135,7 @@ void ProjectSettingsFiles::soundBrowse(TextBox &box, const QString &target)
     if (!file)
         return;
     box.setText(*file);
-    if (const auto to = dataFile(target))
-        (void)copyFile(*file, *to);
+    copyIn(*file, dataFile(target));
 }
 
 void ProjectSettingsFiles::clickBrowse()
@@ -158,10 +150,9 @@ void ProjectSettingsFiles::overBrowse()
 
 void ProjectSettingsFiles::soundReset(const QString &stock, const QString &target)
 {
-    const auto from = resolveChosenPath(joinPath(m_app.programFolder(), QStringLiteral("Sound/") + stock));
-    const auto to = dataFile(target);
-    if (from && to)
-        (void)copyFile(*from, *to);
+    if (const auto from =
+            resolveChosenPath(joinPath(m_app.programFolder(), QStringLiteral("Sound/") + stock)))
+        copyIn(*from, dataFile(target));
 }
 
 void ProjectSettingsFiles::clickReset()

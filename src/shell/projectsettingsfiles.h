@@ -31,10 +31,9 @@ public:
     void overReset();     // Command11
 
 private:
-    // A file of the project's data folder (or of the project folder itself), matched without regard to
-    // case; nothing without a project.
-    std::optional<QString> dataFile(const QString &name) const;
-    std::optional<QString> projectFile(const QString &name) const;
+    // A file of the project's data folder as stored (matched without regard to case).
+    static QString dataFile(const QString &name);
+    void copyIn(const QString &file, const QString &stored) const;
     void pictureBrowse(TextBox &box, const QString &target);
     void soundBrowse(TextBox &box, const QString &target);
     void soundReset(const QString &stock, const QString &target);

@@ -7,6 +7,7 @@
 #include "shell/mdiform1.h"
 #include "shell/projectclaim.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QDir>
@@ -77,9 +78,12 @@ void StartScreenProjects::Command1_Click()
 
 Status StartScreenProjects::makeBlankProject(const QString &target)
 {
-    for (const QString &folder :
-         {target, joinPath(target, QStringLiteral("Data")), joinPath(target, QStringLiteral("Data/sound"))}) {
-        if (Status s = makeFolder(folder); !s)
+    if (Status s = makeFolder(target); !s)
+        return s;
+    // Below the folder made, everything is made in it, never past a link put there meanwhile.
+    const FolderBoundary made(target, QStringLiteral("the project folder"));
+    for (const QString &folder : {QStringLiteral("Data"), QStringLiteral("Data/sound")}) {
+        if (Status s = made.makeFolder(folder); !s)
             return s;
     }
     Form1 &page = m_app.form1();
@@ -91,7 +95,7 @@ Status StartScreenProjects::makeBlankProject(const QString &target)
             resolveStoredPath(m_app.programFolder(), QString::fromLatin1(file.source));
         if (!source)
             return errors::fileNotFound();
-        if (Status s = copyFile(*source, joinPath(target, QString::fromLatin1(file.target))); !s)
+        if (Status s = page.project().copyFile(*source, QString::fromLatin1(file.target)); !s)
             return s;
     }
     page.showDesigner();

@@ -1,5 +1,6 @@
 #include "system/desktopshell.h"
 
+#include "system/copyplan.h"
 #include "system/fileops.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
@@ -7,18 +8,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace plendra {
 
@@ -27,144 +24,23 @@ namespace {
 const QString replaceTitle = QStringLiteral("Confirm File Replace");
 const QString errorTitle = QStringLiteral("Error Copying File or Folder");
 
-struct PlannedFile
-{
-    QString from;     // the file read: for a link, the file it leads to
-    QString relative; // where it lands, relative to the copy's root
-};
-
-struct CopyPlan
-{
-    QStringList folders; // relative to the copy's root, parents first
-    std::vector<PlannedFile> files;
-    QSet<QString> existing; // `relative` of files already present in the target
-    QStringList leftOut;    // links not followed, each with why
-};
-
-// A link to a folder met in the walk, followed once the folders themselves are planned.
-struct FolderLink
-{
-    QString target;      // the real folder it leads to
-    QString relative;    // where its copy lands
-    QStringList entered; // the real folders the link lies in, the copy's root first
-};
-
-// Plans the copy of a folder: first the folders and files as they are, then, in the order they are met,
-// the content of the folders that links lead to.
-class CopyPlanner
-{
-public:
-    CopyPlanner(const QString &root, CopyPlan &plan) : m_root(root), m_plan(plan) {}
-
-    void plan()
-    {
-        m_copies[m_root] = 1;
-        planFolder(m_root, {}, {m_root});
-        // Links met while a link's folder is copied join the queue.
-        for (std::size_t i = 0; i < m_links.size(); ++i) {
-            const FolderLink link = m_links[i];
-            if (m_copies.value(link.target) >= kMostCopies) {
-                leaveOut(link.relative, QStringLiteral("it leads to a folder copied already"));
-                continue;
-            }
-            ++m_copies[link.target];
-            m_plan.folders << link.relative;
-            QStringList entered = link.entered;
-            entered << link.target;
-            planFolder(link.target, link.relative, entered);
-        }
-    }
-
-private:
-    // Links that lead to one folder again and again, each level of folders to the next twice over,
-    // would copy the deepest folder once for every path through them: 2 to the power of the depth. A
-    // folder is copied where it is and once more through a link, never more.
-    static constexpr int kMostCopies = 2;
-
-    void leaveOut(const QString &relative, const QString &why)
-    {
-        m_plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(relative), why);
-    }
-
-    // Adds what the real folder `folder` holds to the plan, landing under `relative`. `entered` holds
-    // the real folders the walk is inside, the copy's root first.
-    void planFolder(const QString &folder, const QString &relative, const QStringList &entered)
-    {
-        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QFileInfo info = it.fileInfo();
-            const QString landing =
-                relative.isEmpty() ? info.fileName() : relative + QLatin1Char('/') + info.fileName();
-            if (!info.isSymLink()) {
-                if (!info.isDir()) {
-                    m_plan.files.push_back({path, landing});
-                } else if (m_copies.value(path) >= kMostCopies) {
-                    // Only in a folder copied through a link: where it is, it is met first.
-                    leaveOut(landing, QStringLiteral("it is a folder copied already"));
-                } else {
-                    ++m_copies[path];
-                    m_plan.folders << landing;
-                    QStringList inside = entered;
-                    inside << path;
-                    planFolder(path, landing, inside);
-                }
-                continue;
-            }
-            // A link is followed only where it stays inside the folder copied: a private file or a
-            // whole disk elsewhere is not the user's to hand on with it.
-            // A link to itself, or to a loop of links, has a canonical path (its own) but leads to
-            // nothing that exists.
-            const QString from = info.canonicalFilePath();
-            if (!resolveStoredPath(m_root, path.mid(m_root.size() + 1))) {
-                leaveOut(landing, from.isEmpty() || !info.exists()
-                                      ? QStringLiteral("it leads nowhere")
-                                      : QStringLiteral("it leads outside the folder"));
-                continue;
-            }
-            if (!info.isDir()) {
-                m_plan.files.push_back({from, landing});
-                continue;
-            }
-            // A link to a folder the walk is inside (or to one holding it) would copy without end.
-            if (std::any_of(entered.cbegin(), entered.cend(),
-                            [&](const QString &inside) { return isWithinFolder(inside, from); })) {
-                leaveOut(landing, QStringLiteral("it leads back into a folder that holds it"));
-                continue;
-            }
-            m_links.push_back({from, landing, entered});
-        }
-    }
-
-    const QString m_root;
-    CopyPlan &m_plan;
-    std::vector<FolderLink> m_links;
-    QHash<QString, int> m_copies; // by real folder, the times its content is planned
-};
-
 // The place of a planned file or folder in the folder the copy lands in: under the copy's own name.
 QString landing(const QString &root, const QString &relative)
 {
     return relative.isEmpty() ? root : root + QLatin1Char('/') + relative;
 }
 
-CopyPlan planCopy(const QString &source, const FolderBoundary &into, const QString &root)
+// Which planned files the target holds already. Into a folder not there yet nothing can be replaced: no
+// file needs looking for. A file behind a link that leads out is not there for the copy: it is left out.
+void findExisting(CopyPlan &plan, const FolderBoundary &into, const QString &root)
 {
-    CopyPlan plan;
-    CopyPlanner(source, plan).plan();
-    std::sort(plan.folders.begin(), plan.folders.end());
-    std::sort(plan.files.begin(), plan.files.end(),
-              [](const PlannedFile &a, const PlannedFile &b) { return a.relative < b.relative; });
-    // Into a folder not there yet nothing can be replaced: no file needs looking for. A file behind a
-    // link that leads out is not there for the copy: it is left out.
-    if (QFileInfo::exists(landing(into.folder(), root))) {
-        for (const PlannedFile &file : plan.files) {
-            const Result<QString> at = into.path(landing(root, file.relative));
-            if (at && QFileInfo::exists(at.value()))
-                plan.existing << file.relative;
-        }
+    if (!QFileInfo::exists(landing(into.folder(), root)))
+        return;
+    for (const PlannedFile &file : plan.files) {
+        const Result<QString> at = into.path(landing(root, file.relative));
+        if (at && QFileInfo::exists(at.value()))
+            plan.existing << file.relative;
     }
-    return plan;
 }
 
 // At most a screenful of names.
@@ -177,13 +53,13 @@ QString screenful(const QStringList &names)
     return text;
 }
 
-// The links in the source a copy left out, and what it wrote nothing to in the target.
+// What of the source a copy left out, and what it wrote nothing to in the target.
 QString leftOutText(const QStringList &leftOut, const QString &source, const QStringList &notWritten,
                     const QString &target)
 {
     QStringList parts;
     if (!leftOut.isEmpty()) {
-        parts << QStringLiteral("These links in \"%1\" were not copied:\n\n%2")
+        parts << QStringLiteral("These in \"%1\" were not copied:\n\n%2")
                      .arg(QDir::toNativeSeparators(source), screenful(leftOut));
     }
     if (!notWritten.isEmpty()) {
@@ -270,11 +146,23 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
             MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
+    // What is copied is read from the folder copied, held open from here on: a file is read only where
+    // it lies inside, and only once it is known to be a regular file.
+    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
+                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
     CopyPlan plan;
     if (source.isDir()) {
-        plan = planCopy(sourcePath, into, root);
+        Result<CopyPlan> planned = planCopy(origin);
+        if (!planned) {
+            m_prompts.message(
+                QStringLiteral("Cannot copy \"%1\": %2").arg(source.fileName(), planned.error().why()),
+                MsgButtons::OK, MsgIcon::Critical, errorTitle);
+            return false;
+        }
+        plan = std::move(planned.value());
+        findExisting(plan, into, root);
     } else {
-        plan.files.push_back({sourcePath, QString()});
+        plan.files.push_back({QFileInfo(sourcePath).fileName(), QString()});
         if (QFileInfo::exists(target))
             plan.existing << QString();
     }
@@ -357,8 +245,17 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
         if ((!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false))
             continue;
         // A folder given to copy may hold FIFOs or links to devices: only regular files are read. An
-        // existing target is replaced only once the new file is complete.
-        if (const Status copied = into.copyFile(file.from, landing(root, file.relative)); !copied) {
+        // existing target is replaced only once the new file is complete. What fails in the source is
+        // left out and named; what fails in the target ends the copy.
+        bool sourceFailed = false;
+        if (const Status copied =
+                into.copyFile(origin, file.from, landing(root, file.relative), &sourceFailed);
+            !copied) {
+            if (sourceFailed) {
+                plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.from),
+                                                             copied.error().why());
+                continue;
+            }
             progress.cancel();
             const Error &error = copied.error();
             m_prompts.message(

@@ -191,13 +191,17 @@ Result<QByteArray> readFileContent(const QString &path, qint64 limit)
         return folder;
     }
     Result<QByteArray> bytes = readUserFile(file, limit);
-    if (bytes && bytes.value().size() > limit) {
-        Error tooLarge = errors::pathFileAccess();
-        tooLarge.reason =
-            QStringLiteral("the file is larger than %1, the most that is read").arg(sizeText(limit));
-        return tooLarge;
-    }
+    if (bytes && bytes.value().size() > limit)
+        return tooLargeToRead(limit);
     return bytes;
+}
+
+Error tooLargeToRead(qint64 limit)
+{
+    Error tooLarge = errors::pathFileAccess();
+    tooLarge.reason =
+        QStringLiteral("the file is larger than %1, the most that is read").arg(sizeText(limit));
+    return tooLarge;
 }
 
 } // namespace plendra

@@ -61,6 +61,9 @@ Status commitReplacement(QSaveFile &file);
 // The most readFileContent reads unless told otherwise: far more than any file of a project.
 inline constexpr qint64 kLargestReadFile = qint64(64) << 20;
 
+// What a read of a file larger than `limit` bytes, the most it reads, fails with: 75, saying so.
+Error tooLargeToRead(qint64 limit);
+
 // A file's whole content. Only a regular file (after links) is read, as with readUserFile.
 // Errors: 53 no such file (or it is a folder), 75 it is no regular file (a FIFO, a device), it
 // cannot be read, or it is larger than `limit` bytes (the reason says so).

@@ -1,6 +1,7 @@
 #include "system/filereplacement.h"
 
 #include "system/fileops.h"
+#include "system/foldernames.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -235,15 +235,17 @@ int FileReplacement::removeStaleTemporaries(const QString &folder)
     const int dir = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return 0;
+    const int removed = removeStaleTemporaries(dir);
+    ::close(dir);
+    return removed;
+}
+
+int FileReplacement::removeStaleTemporaries(int dir)
+{
     QList<QByteArray> names;
-    if (DIR *listing = ::fdopendir(::fcntl(dir, F_DUPFD_CLOEXEC, 0))) {
-        // The copy of the descriptor shares its place in the listing: from the start again.
-        ::rewinddir(listing);
-        while (const dirent *entry = ::readdir(listing)) {
-            if (isTemporaryName(QFile::decodeName(entry->d_name)))
-                names << QByteArray(entry->d_name);
-        }
-        ::closedir(listing);
+    for (const QString &name : folderNames(dir).value_or(QStringList())) {
+        if (isTemporaryName(name))
+            names << encoded(name);
     }
     int removed = 0;
     for (const QByteArray &name : std::as_const(names)) {
@@ -259,7 +261,6 @@ int FileReplacement::removeStaleTemporaries(const QString &folder)
             ++removed;
         ::close(fd);
     }
-    ::close(dir);
     return removed;
 }
 

@@ -43,8 +43,11 @@ public:
     // list of the program shows it and a file of the longest name the file system holds can still be
     // replaced.
     static bool isTemporaryName(const QString &name);
-    // Takes away the temporary files in `folder` that no replacement is writing (each running one
-    // holds a lock on its own): those left by a program killed while it wrote. How many were taken.
+    // Takes away the temporary files in the folder open as `folder` that no replacement is writing
+    // (each running one holds a lock on its own): those left by a program killed while it wrote. How
+    // many were taken.
+    static int removeStaleTemporaries(int folder);
+    // The same for the folder at `folder`.
     static int removeStaleTemporaries(const QString &folder);
 
 private:

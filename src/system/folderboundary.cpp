@@ -2,6 +2,7 @@
 
 #include "system/fileops.h"
 #include "system/filereplacement.h"
+#include "system/foldernames.h"
 #include "system/paths.h"
 #include "system/userfile.h"
 
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <cerrno>
-#include <climits>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,18 +17,6 @@
 namespace plendra {
 
 namespace {
-
-// Where an open folder or file lies, every link on its way followed: the system's own word for it, not
-// what the names that led there said.
-QString realPathOf(int fd)
-{
-    char buffer[PATH_MAX];
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t n = ::readlink(proc.constData(), buffer, sizeof buffer);
-    if (n <= 0 || n == ssize_t(sizeof buffer))
-        return {};
-    return QFile::decodeName(QByteArray(buffer, n));
-}
 
 bool isLinkAt(int folder, const QByteArray &name)
 {
@@ -43,6 +30,31 @@ Error noFolder(const QStringList &walked)
     error.reason =
         QStringLiteral("\"%1\" is no folder").arg(QDir::toNativeSeparators(walked.join(QLatin1Char('/'))));
     return error;
+}
+
+FolderBoundary::Kind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FolderBoundary::Kind::File;
+    if (S_ISDIR(mode))
+        return FolderBoundary::Kind::Folder;
+    if (S_ISLNK(mode))
+        return FolderBoundary::Kind::Link;
+    return FolderBoundary::Kind::Other;
+}
+
+// What was opened for reading is no regular file: a folder is "not found" as a file, the rest (a FIFO,
+// a device, a socket) is refused before a byte is read.
+Error notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode)) {
+        Error folder = errors::fileNotFound();
+        folder.reason = QStringLiteral("it is a folder");
+        return folder;
+    }
+    Error refused = errors::pathFileAccess();
+    refused.reason = QStringLiteral("it is no regular file");
+    return refused;
 }
 
 // The bytes of the open regular file `in` (as `st` describes it) into `name` of the open folder
@@ -130,7 +142,7 @@ Status copyInto(int in, const struct stat &st, int folder, const QString &name, 
 
 struct FolderBoundary::Walk
 {
-    int folder = -1; // the boundary's own descriptor; -1 when a folder on the way is not there yet
+    int folder = -1; // held by the boundary; -1 when a folder on the way is not there yet
     QString path;
     QStringList walked; // the names as found, from the boundary down
 };
@@ -144,7 +156,7 @@ struct FolderBoundary::Place
 };
 
 FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names names)
-    : m_folder(QDir::cleanPath(QDir(folder).absolutePath())),
+    : m_folder(folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath())),
       m_what(what.isEmpty() ? QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(m_folder)) : what),
       m_names(names)
 {
@@ -158,16 +170,32 @@ FolderBoundary::~FolderBoundary()
         ::close(m_root);
 }
 
+Status FolderBoundary::open() const
+{
+    const Result<int> opened = root();
+    if (!opened)
+        return opened.error();
+    return {};
+}
+
 Result<int> FolderBoundary::root() const
 {
     if (m_root >= 0)
         return m_root;
+    if (m_folder.isEmpty())
+        return errors::pathNotFound();
     const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? errors::pathNotFound() : errorFromSystem(errno);
     m_root = fd;
-    m_realRoot = realPathOf(fd);
     return fd;
+}
+
+bool FolderBoundary::holds(int fd) const
+{
+    // Both where they are now: a boundary moved as a whole still holds what it held.
+    const QString real = realPathOf(fd);
+    return !real.isEmpty() && isWithinFolder(real, realPathOf(m_root));
 }
 
 QString FolderBoundary::matched(int folder, const QString &name) const
@@ -176,19 +204,8 @@ QString FolderBoundary::matched(int folder, const QString &name) const
     if (m_names == Names::Exact ||
         ::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return name;
-    // Of names differing only in case, the first in order: the same one every time.
-    QString found;
-    if (DIR *listing = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0))) {
-        // The copy of the descriptor shares its place in the listing: from the start again.
-        ::rewinddir(listing);
-        while (const dirent *entry = ::readdir(listing)) {
-            const QString candidate = QFile::decodeName(entry->d_name);
-            if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || candidate < found))
-                found = candidate;
-        }
-        ::closedir(listing);
-    }
-    return found.isEmpty() ? name : found;
+    const std::optional<QStringList> names = folderNames(folder);
+    return names ? matchAnyCase(*names, name).value_or(name) : name;
 }
 
 Error FolderBoundary::linkError(const QStringList &walked, int folder, const QString &name, int reached) const
@@ -212,13 +229,17 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
     const Result<int> top = root();
     if (!top) {
         // The folder itself is not there yet, so nothing below it is either.
-        if (make || top.error().number != errors::pathNotFound().number)
+        if (make || top.error().number != errors::pathNotFound().number || m_folder.isEmpty())
             return top.error();
         return Walk{-1, joinPath(m_folder, names.join(QLatin1Char('/'))), names};
     }
     const QString key = names.join(QLatin1Char('/'));
-    if (m_last >= 0 && key == m_lastKey)
-        return Walk{m_last, m_lastPath, m_lastWalked};
+    if (m_last >= 0 && key == m_lastKey) {
+        // Only while it is still where it was found, inside: once moved, the names lead elsewhere.
+        const QString now = realPathOf(m_last);
+        if (now == m_lastReal && isWithinFolder(now, realPathOf(m_root)))
+            return Walk{m_last, m_lastPath, m_lastWalked};
+    }
     int folder = top.value();
     bool owned = false;
     const auto release = [&] {
@@ -228,15 +249,14 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
     QString path = m_folder;
     QStringList walked;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i] == QLatin1String("..")) {
-            release();
-            return errors::badFileName();
-        }
         const QString name = matched(folder, names[i]);
         const QByteArray native = QFile::encodeName(name);
         walked << name;
         path = joinPath(path, name);
-        int next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // A link there is followed, and what it leads to checked once it is open.
+        if (next < 0 && (errno == ELOOP || errno == ENOTDIR) && isLinkAt(folder, native))
+            next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (next < 0 && errno == ENOENT && make && !isLinkAt(folder, native)) {
             if (::mkdirat(folder, native.constData(), 0777) != 0 && errno != EEXIST) {
                 const int code = errno;
@@ -263,7 +283,7 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
             return error;
         }
         // Where it lies once open, not where its name said: a link put there meanwhile is caught too.
-        if (!isWithinFolder(realPathOf(next), m_realRoot)) {
+        if (!holds(next)) {
             const Error error = linkError(walked, folder, name, 0);
             ::close(next);
             release();
@@ -280,24 +300,42 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
         m_lastKey = key;
         m_lastPath = path;
         m_lastWalked = walked;
+        m_lastReal = realPathOf(folder);
     }
     return Walk{folder, path, walked};
 }
 
-QStringList FolderBoundary::split(const QString &relative) const
+Result<QStringList> FolderBoundary::split(const QString &relative) const
 {
-    if (m_names == Names::AnyCase)
-        return splitStoredPath(relative);
-    // A name of a folder copied may hold a backslash.
-    QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    names.removeAll(QStringLiteral("."));
+    if (m_names == Names::Exact) {
+        // A name of a folder copied may hold a backslash.
+        QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        names.removeAll(QStringLiteral("."));
+        if (names.contains(QStringLiteral("..")))
+            return errors::badFileName();
+        return names;
+    }
+    // ".." steps back a name, as the stored path says; never above the folder.
+    QStringList names;
+    for (const QString &name : splitStoredPath(relative)) {
+        if (name != QLatin1String("..")) {
+            names << name;
+        } else if (names.isEmpty()) {
+            return errors::badFileName();
+        } else {
+            names.removeLast();
+        }
+    }
     return names;
 }
 
 Result<FolderBoundary::Place> FolderBoundary::place(const QString &relative) const
 {
-    QStringList names = split(relative);
-    if (names.isEmpty() || names.last() == QLatin1String(".."))
+    Result<QStringList> split = this->split(relative);
+    if (!split)
+        return split.error();
+    QStringList &names = split.value();
+    if (names.isEmpty())
         return errors::badFileName();
     const QString last = names.takeLast();
     const Result<Walk> way = walk(names, false);
@@ -318,7 +356,10 @@ Result<FolderBoundary::Place> FolderBoundary::placeToWrite(const QString &relati
 
 Result<QString> FolderBoundary::path(const QString &relative) const
 {
-    if (split(relative).isEmpty())
+    const Result<QStringList> names = split(relative);
+    if (!names)
+        return names.error();
+    if (names.value().isEmpty())
         return m_folder;
     const Result<Place> found = place(relative);
     if (!found)
@@ -329,7 +370,7 @@ Result<QString> FolderBoundary::path(const QString &relative) const
         const int target = ::openat(at.folder, native.constData(), O_PATH | O_CLOEXEC);
         if (target < 0)
             return linkError(at.walked, at.folder, at.name, errno == ELOOP ? ELOOP : ENOENT);
-        const bool inside = isWithinFolder(realPathOf(target), m_realRoot);
+        const bool inside = holds(target);
         ::close(target);
         if (!inside)
             return linkError(at.walked, at.folder, at.name, 0);
@@ -337,18 +378,143 @@ Result<QString> FolderBoundary::path(const QString &relative) const
     return at.path;
 }
 
+Result<FolderBoundary::Item> FolderBoundary::item(const QString &relative) const
+{
+    const Result<QStringList> names = split(relative);
+    if (!names)
+        return names.error();
+    int fd = -1;
+    if (names.value().isEmpty()) {
+        const Result<int> top = root();
+        if (!top)
+            return top.error().number == errors::pathNotFound().number ? Result<Item>(Item{})
+                                                                       : Result<Item>(top.error());
+        fd = ::fcntl(top.value(), F_DUPFD_CLOEXEC, 0);
+    } else {
+        const Result<Place> found = place(relative);
+        if (!found)
+            return found.error();
+        const Place &at = found.value();
+        if (at.folder < 0)
+            return Item{};
+        const QByteArray native = QFile::encodeName(at.name);
+        fd = ::openat(at.folder, native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return errno == ENOENT ? Result<Item>(Item{}) : Result<Item>(errorFromSystem(errno));
+        struct stat st = {};
+        if (::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode)) {
+            ::close(fd);
+            fd = ::openat(at.folder, native.constData(), O_PATH | O_CLOEXEC);
+            if (fd < 0)
+                return linkError(at.walked, at.folder, at.name, errno == ELOOP ? ELOOP : ENOENT);
+            if (!holds(fd)) {
+                ::close(fd);
+                return linkError(at.walked, at.folder, at.name, 0);
+            }
+        }
+    }
+    struct stat st = {};
+    const bool known = fd >= 0 && ::fstat(fd, &st) == 0;
+    const int code = errno;
+    const QString real = known ? realPathOf(fd) : QString();
+    if (fd >= 0)
+        ::close(fd);
+    if (!known)
+        return errorFromSystem(code);
+    return Item{kindOf(st.st_mode), real};
+}
+
+Result<FolderBoundary::Walk> FolderBoundary::walkTo(const QString &relative, bool make) const
+{
+    const Result<QStringList> names = split(relative);
+    if (!names)
+        return names.error();
+    return walk(names.value(), make);
+}
+
+Result<QList<FolderBoundary::Entry>> FolderBoundary::entries(const QString &relative) const
+{
+    const Result<Walk> way = walkTo(relative, false);
+    if (!way)
+        return way.error();
+    const int folder = way.value().folder;
+    if (folder < 0)
+        return errors::pathNotFound();
+    const std::optional<QStringList> listed = folderNames(folder);
+    if (!listed)
+        return errorFromSystem(errno);
+    QList<Entry> entries;
+    entries.reserve(listed->size());
+    for (const QString &name : *listed) {
+        struct stat st = {};
+        if (::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            entries.append({name, kindOf(st.st_mode)});
+    }
+    return entries;
+}
+
+Result<int> FolderBoundary::openFile(const QString &relative, struct stat &st) const
+{
+    const Result<Place> found = place(relative);
+    if (!found)
+        return found.error();
+    const Place &at = found.value();
+    if (at.folder < 0)
+        return errors::fileNotFound();
+    const QByteArray native = QFile::encodeName(at.name);
+    // Opened as a place first, which does nothing to what it opens (a device, a FIFO), and read only
+    // once it is known to be a regular file.
+    int place = ::openat(at.folder, native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (place < 0)
+        return errno == ENOENT ? errors::fileNotFound() : errorFromSystem(errno);
+    const auto closePlace = qScopeGuard([&place] { ::close(place); });
+    if (::fstat(place, &st) != 0)
+        return errorFromSystem(errno);
+    if (S_ISLNK(st.st_mode)) {
+        ::close(place);
+        place = ::openat(at.folder, native.constData(), O_PATH | O_CLOEXEC);
+        if (place < 0)
+            return linkError(at.walked, at.folder, at.name, errno == ELOOP ? ELOOP : ENOENT);
+        if (!holds(place))
+            return linkError(at.walked, at.folder, at.name, 0);
+        if (::fstat(place, &st) != 0)
+            return errorFromSystem(errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        return notAFile(st.st_mode);
+    // The very file checked, opened for reading: no name is looked up again.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(place);
+    const int fd = ::open(self.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errorFromSystem(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notAFile(st.st_mode);
+    }
+    return fd;
+}
+
+Result<QByteArray> FolderBoundary::readFile(const QString &relative, qint64 limit) const
+{
+    struct stat st = {};
+    const Result<int> opened = openFile(relative, st);
+    if (!opened)
+        return opened.error();
+    const int fd = opened.value();
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    return readOpenFile(fd, qint64(st.st_size), limit);
+}
+
 Status FolderBoundary::reaches(const QString &relative) const
 {
-    const Result<Walk> way = walk(split(relative), false);
-    if (!way)
+    if (const Result<Walk> way = walkTo(relative, false); !way)
         return way.error();
     return {};
 }
 
 Status FolderBoundary::makeFolders(const QString &relative) const
 {
-    const Result<Walk> made = walk(split(relative), true);
-    if (!made)
+    if (const Result<Walk> made = walkTo(relative, true); !made)
         return made.error();
     return {};
 }
@@ -364,18 +530,12 @@ Status FolderBoundary::makeFolder(const QString &relative) const
     return {};
 }
 
-Status FolderBoundary::copyFile(const QString &from, const QString &relative) const
+Status FolderBoundary::copyOpenFile(int in, const struct stat &source, const QString &relative) const
 {
     const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
     const Place &at = found.value();
-    struct stat source = {};
-    const Result<int> opened = openUserDescriptor(from, source);
-    if (!opened)
-        return opened.error();
-    const int in = opened.value();
-    const auto closeIn = qScopeGuard([in] { ::close(in); });
     struct stat there = {};
     if (::fstatat(at.folder, QFile::encodeName(at.name).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(there.st_mode))
@@ -386,6 +546,39 @@ Status FolderBoundary::copyFile(const QString &from, const QString &relative) co
             return {};
     }
     return copyInto(in, source, at.folder, at.name, at.path);
+}
+
+Status FolderBoundary::copyFile(const QString &from, const QString &relative) const
+{
+    // Where it goes is known before anything is read.
+    if (const Result<Place> found = placeToWrite(relative); !found)
+        return found.error();
+    struct stat source = {};
+    const Result<int> opened = openUserDescriptor(from, source);
+    if (!opened)
+        return opened.error();
+    const int in = opened.value();
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
+    return copyOpenFile(in, source, relative);
+}
+
+Status FolderBoundary::copyFile(const FolderBoundary &source, const QString &from, const QString &relative,
+                                bool *sourceFailed) const
+{
+    if (sourceFailed)
+        *sourceFailed = false;
+    if (const Result<Place> found = placeToWrite(relative); !found)
+        return found.error();
+    struct stat st = {};
+    const Result<int> opened = source.openFile(from, st);
+    if (!opened) {
+        if (sourceFailed)
+            *sourceFailed = true;
+        return opened.error();
+    }
+    const int in = opened.value();
+    const auto closeIn = qScopeGuard([in] { ::close(in); });
+    return copyOpenFile(in, st, relative);
 }
 
 Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &bytes) const
@@ -413,16 +606,23 @@ Status FolderBoundary::removeFile(const QString &relative) const
     if (at.folder < 0 || ::fstatat(at.folder, native.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
         S_ISDIR(st.st_mode))
         return errors::fileNotFound();
+    // A link that leads out, to itself or nowhere is named as such and left where it is, as every other
+    // use of the name refuses it.
+    if (S_ISLNK(st.st_mode)) {
+        if (const Result<Item> target = item(relative); !target)
+            return target.error();
+    }
     if (::unlinkat(at.folder, native.constData(), 0) != 0)
         return errors::pathFileAccess();
     return {};
 }
 
-Error refusedStoredPath(const QString &projectFolder, const QString &stored)
+int FolderBoundary::removeStaleTemporaries(const QString &relative) const
 {
-    const Result<QString> path =
-        FolderBoundary(projectFolder, QStringLiteral("the project folder")).path(stored);
-    return path ? errors::leadsOutOfProject() : path.error();
+    const Result<Walk> way = walkTo(relative, false);
+    if (!way || way.value().folder < 0)
+        return 0;
+    return FileReplacement::removeStaleTemporaries(way.value().folder);
 }
 
 } // namespace plendra

@@ -4,6 +4,7 @@
 #include "system/picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace plendra {
 
@@ -169,15 +173,45 @@ QByteArray mimePackageXml(const DesktopFileType &type, const QString &iconName)
     return xml;
 }
 
-QByteArray desktopEntryText(const DesktopFileType &type, const QString &iconPath)
+QString desktopOpenerCommand(const DesktopFileType &type, const QString &dataHome)
+{
+    const QFileInfo opener(type.opener);
+    const QString target = opener.canonicalFilePath();
+    if (target.isEmpty())
+        return type.opener; // nothing there yet to name or link to
+    const QString name = opener.fileName();
+    const QString onPath = QStandardPaths::findExecutable(name);
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == target)
+        return name;
+    const QString folder = dataHome + QLatin1Char('/') + type.id;
+    const QString link = folder + QLatin1Char('/') + name;
+    if (QFileInfo(link).symLinkTarget() == target)
+        return link;
+    if (!QDir().mkpath(folder))
+        return type.opener;
+    // Made beside the name and renamed over it, so the name never stands empty and nothing is written
+    // through whatever stood there (an older install's link).
+    const QByteArray made = QFile::encodeName(
+        folder + QStringLiteral("/.%1.%2").arg(name).arg(QCoreApplication::applicationPid()));
+    ::unlink(made.constData());
+    if (::symlink(QFile::encodeName(target).constData(), made.constData()) != 0)
+        return type.opener;
+    if (::rename(made.constData(), QFile::encodeName(link).constData()) != 0) {
+        ::unlink(made.constData());
+        return type.opener;
+    }
+    return link;
+}
+
+QByteArray desktopEntryText(const DesktopFileType &type, const QString &command, const QString &iconPath)
 {
     QStringList lines{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
                       QStringLiteral("Name=") +
                           desktopStringValue(type.appName.isEmpty() ? type.id : type.appName)};
     if (!type.comment.isEmpty())
         lines << QStringLiteral("Comment=") + desktopStringValue(type.comment);
-    lines << QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(type.opener))
-          << QStringLiteral("TryExec=") + desktopStringValue(type.opener);
+    lines << QStringLiteral("Exec=") + desktopStringValue(desktopExecLine(command))
+          << QStringLiteral("TryExec=") + desktopStringValue(command);
     if (!iconPath.isEmpty())
         lines << QStringLiteral("Icon=") + desktopStringValue(iconPath);
     // Only for opening page files, as the association does; the program has no menu entry of its own.
@@ -210,11 +244,13 @@ bool writeFreedesktopFileType(const DesktopFileType &type, const QString &dataHo
     if (!writeIfChanged(mimeFolder + QStringLiteral("/packages/") + type.id + QStringLiteral(".xml"),
                         mimePackageXml(type, typeIcon), &mimeChanged) ||
         !writeIfChanged(appsFolder + QLatin1Char('/') + type.id + QStringLiteral(".desktop"),
-                        desktopEntryText(type, appIcon), &desktopChanged))
+                        desktopEntryText(type, desktopOpenerCommand(type, dataHome), appIcon),
+                        &desktopChanged))
         return false;
     if (mimeChanged || !QFileInfo::exists(mimeFolder + QStringLiteral("/mime.cache")))
         runIfInstalled(QStringLiteral("update-mime-database"), mimeFolder);
-    if (desktopChanged)
+    // Also where an earlier run ended between writing the entry and indexing it.
+    if (desktopChanged || !QFileInfo::exists(appsFolder + QStringLiteral("/mimeinfo.cache")))
         runIfInstalled(QStringLiteral("update-desktop-database"), appsFolder);
     return true;
 }

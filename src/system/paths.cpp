@@ -1,12 +1,14 @@
 #include "system/paths.h"
 
 #include "system/codepage.h"
+#include "system/foldernames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace plendra {
 
@@ -39,18 +41,12 @@ bool hasDriveLetter(const QString &path)
 
 } // namespace
 
-// Listings by folder, filters and order, the entries matched by name in a folder, and the real paths
-// of the paths asked about.
+// The files a file list shows by folder, the names of each folder to match in, and the real paths of
+// the paths asked about.
 struct FolderIndex::Kept
 {
-    // The names in a folder, and for each name as case-folded the first in name order.
-    struct Names
-    {
-        QSet<QString> exact;
-        QHash<QString, QString> folded;
-    };
     QHash<QString, QStringList> listings;
-    QHash<QString, Names> names;
+    QHash<QString, CaseMatch> names;
     QHash<QString, std::optional<QString>> realPaths;
 };
 
@@ -58,55 +54,31 @@ namespace {
 
 using Kept = FolderIndex::Kept;
 
-std::optional<QString> findEntry(const QString &folder, const QString &name);
+// Whether anything, a link leading nowhere included, stands at `path`.
+bool entryAt(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
 
 // The names in `folder`, read once into `kept`.
-const Kept::Names &namesIn(Kept &kept, const QString &folder)
+const CaseMatch &namesIn(Kept &kept, const QString &folder)
 {
     auto names = kept.names.constFind(folder);
-    if (names == kept.names.constEnd()) {
-        Kept::Names read;
-        const QStringList entries = QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        // From the last to the first, so that of names differing only in case the first in order stays.
-        for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-            read.exact.insert(*it);
-            read.folded.insert(it->toCaseFolded(), *it);
-        }
-        names = kept.names.insert(folder, read);
-    }
+    if (names == kept.names.constEnd())
+        names = kept.names.insert(folder, CaseMatch(folderNames(folder).value_or(QStringList())));
     return *names;
 }
 
-// The entry of `folder` named `name` without regard to case; an exact match wins, otherwise the
-// first in name order, so the choice is stable when several differ only in case.
+// The entry of `folder` named `name` without regard to case (matchAnyCase).
 std::optional<QString> matchEntry(Kept *kept, const QString &folder, const QString &name)
 {
-    if (!kept)
-        return findEntry(folder, name);
-    const Kept::Names &names = namesIn(*kept, folder);
-    if (names.exact.contains(name))
+    if (kept)
+        return namesIn(*kept, folder).find(name);
+    if (entryAt(joinPath(folder, name)))
         return name;
-    const auto folded = names.folded.constFind(name.toCaseFolded());
-    if (folded != names.folded.constEnd())
-        return *folded;
-    return std::nullopt;
-}
-
-std::optional<QString> findEntry(const QString &folder, const QString &name)
-{
-    if (QFileInfo::exists(joinPath(folder, name)))
-        return name;
-    const QFileInfo info(folder);
-    if (!info.isDir())
-        return std::nullopt;
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return std::nullopt;
+    const std::optional<QStringList> names = folderNames(folder);
+    return names ? matchAnyCase(*names, name) : std::nullopt;
 }
 
 // Walks `components` down from `root`, matching existing ones without regard to case. ".." climbs
@@ -139,35 +111,10 @@ std::optional<QString> walk(Kept *kept, const QString &root, const QStringList &
     return joinPath(root, taken.join(QLatin1Char('/')));
 }
 
-// Where the file system takes `path` (absolute, without "." or ".."): the real path of its deepest
-// entry that exists, links followed, with the rest appended as given. Nothing when that entry is a
-// link leading nowhere: writing there would create the link's target, wherever that is.
-std::optional<QString> findRealPath(const QString &path)
-{
-    QString existing = path;
-    QString rest;
-    for (;;) {
-        const QFileInfo info(existing);
-        if (info.exists()) {
-            const QString real = info.canonicalFilePath();
-            if (real.isEmpty())
-                return std::nullopt;
-            return joinPath(real, rest);
-        }
-        if (info.isSymLink())
-            return std::nullopt;
-        const qsizetype cut = existing.lastIndexOf(QLatin1Char('/'));
-        if (cut <= 0)
-            return joinPath(QStringLiteral("/"), joinPath(existing.mid(1), rest));
-        rest = joinPath(existing.mid(cut + 1), rest);
-        existing.truncate(cut);
-    }
-}
-
-std::optional<QString> realPathOf(Kept *kept, const QString &path)
+std::optional<QString> knownRealPath(Kept *kept, const QString &path)
 {
     if (!kept)
-        return findRealPath(path);
+        return realPathOf(path);
     const auto known = kept->realPaths.constFind(path);
     if (known != kept->realPaths.constEnd())
         return *known;
@@ -176,12 +123,12 @@ std::optional<QString> realPathOf(Kept *kept, const QString &path)
     // with the name appended, and the folder's is found once for all the names asked about in it.
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
     const QString name = path.mid(cut + 1);
-    if (cut > 0 && !name.isEmpty() && !namesIn(*kept, path.left(cut)).exact.contains(name)) {
-        const std::optional<QString> folder = realPathOf(kept, path.left(cut));
+    if (cut > 0 && !name.isEmpty() && !namesIn(*kept, path.left(cut)).contains(name)) {
+        const std::optional<QString> folder = knownRealPath(kept, path.left(cut));
         if (folder)
             real = joinPath(*folder, name);
     } else {
-        real = findRealPath(path);
+        real = realPathOf(path);
     }
     kept->realPaths.insert(path, real);
     return real;
@@ -228,72 +175,32 @@ std::optional<QString> resolveStoredPath(const QString &projectFolder, const QSt
     Kept *kept = index ? &index->kept() : nullptr;
     if (projectFolder.isEmpty() || hasDriveLetter(stored) || (!stored.isEmpty() && isSeparator(stored[0])))
         return std::nullopt;
-    const QString root = QDir::cleanPath(toDiskSeparators(projectFolder));
+    const QString root = QDir::cleanPath(projectFolder);
     const std::optional<QString> path = walk(kept, root, splitStoredPath(stored), false);
     if (!path)
         return std::nullopt;
     // The text stays inside, but a link on the way may lead out: a project folder from someone else
     // must not make the program read or write elsewhere. The folder itself may be a link.
-    const std::optional<QString> realRoot = realPathOf(kept, QDir::cleanPath(QDir(root).absolutePath()));
-    const std::optional<QString> realPath = realPathOf(kept, QDir::cleanPath(QDir(*path).absolutePath()));
+    const std::optional<QString> realRoot = knownRealPath(kept, QDir::cleanPath(QDir(root).absolutePath()));
+    const std::optional<QString> realPath = knownRealPath(kept, QDir::cleanPath(QDir(*path).absolutePath()));
     if (!realRoot || !realPath || !isWithinFolder(*realPath, *realRoot))
         return std::nullopt;
     return path;
-}
-
-FolderEntries::FolderEntries(const QString &projectFolder, const QString &stored)
-    : m_folder(resolveStoredPath(projectFolder, stored))
-{
-    if (!m_folder)
-        return;
-    m_realProject = realPathOf(
-        nullptr, QDir::cleanPath(QDir(QDir::cleanPath(toDiskSeparators(projectFolder))).absolutePath()));
-    m_names = QDir(*m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::NoSort);
-}
-
-std::optional<QString> FolderEntries::path(const QString &name) const
-{
-    if (!m_folder || !m_realProject || name.isEmpty() || name == QLatin1String(".") ||
-        name == QLatin1String("..") || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return std::nullopt;
-    QFileInfo info(joinPath(*m_folder, name));
-    if (!info.exists() && !info.isSymLink()) {
-        // A few names are looked up among many: comparing is cheaper than folding every name first.
-        const QString *entry = nullptr;
-        for (const QString &candidate : m_names) {
-            if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!entry || candidate < *entry))
-                entry = &candidate;
-        }
-        if (entry)
-            info = QFileInfo(joinPath(*m_folder, *entry));
-    }
-    // The folder lies inside the project: only a link can lead out of it.
-    if (!info.isSymLink())
-        return info.filePath();
-    const QString real = info.canonicalFilePath();
-    if (real.isEmpty() || !isWithinFolder(real, *m_realProject))
-        return std::nullopt;
-    return info.filePath();
 }
 
 FolderIndex::FolderIndex() : m_kept(std::make_unique<Kept>()) {}
 
 FolderIndex::~FolderIndex() = default;
 
-QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort, FolderIndex *index)
+QStringList listFiles(const QString &folder, FolderIndex *index)
 {
     if (!index)
-        return QDir(folder).entryList(filters, sort);
+        return folderFiles(folder);
     Kept &kept = index->kept();
-    const QString key = QString::number(filters.toInt()) + QLatin1Char(' ') + QString::number(sort.toInt()) +
-                        QLatin1Char(' ') + folder;
-    const auto known = kept.listings.constFind(key);
+    const auto known = kept.listings.constFind(folder);
     if (known != kept.listings.constEnd())
         return *known;
-    const QStringList entries = QDir(folder).entryList(filters, sort);
-    kept.listings.insert(key, entries);
-    return entries;
+    return *kept.listings.insert(folder, folderFiles(folder));
 }
 
 std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder, FolderIndex *index)
@@ -315,7 +222,7 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
 
 QString shownStoredPath(const QString &projectFolder, const QString &stored)
 {
-    const QString root = QDir::cleanPath(toDiskSeparators(projectFolder));
+    const QString root = QDir::cleanPath(projectFolder);
     return walk(nullptr, root, splitStoredPath(stored), true).value_or(root);
 }
 
@@ -323,8 +230,8 @@ std::optional<QString> relativeToProject(const QString &projectFolder, const QSt
 {
     if (projectFolder.isEmpty() || path.isEmpty())
         return std::nullopt;
-    const QString folder = QDir::cleanPath(toDiskSeparators(projectFolder));
-    const QString full = QDir::cleanPath(toDiskSeparators(path));
+    const QString folder = QDir::cleanPath(projectFolder);
+    const QString full = QDir::cleanPath(path);
     if (!full.startsWith(folder, Qt::CaseInsensitive))
         return std::nullopt;
     if (full.size() == folder.size())
@@ -397,8 +304,7 @@ Result<QString> storableFileName(const QString &name)
 Status storableAsItIs(const QString &projectFolder, const QString &path)
 {
     // Only the names below the project folder are kept in a page; the folders above it are the user's.
-    const qsizetype above =
-        QDir::cleanPath(toDiskSeparators(projectFolder)).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    const qsizetype above = QDir::cleanPath(projectFolder).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
     const QStringList names = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(above);
     for (const QString &name : names) {
         const Result<QString> stored = storableFileName(name);

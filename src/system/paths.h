@@ -36,31 +36,6 @@ QStringList splitStoredPath(const QString &path);
 std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored,
                                          FolderIndex *index = nullptr);
 
-// One folder of a project read once, its entries resolved as resolveStoredPath resolves them: for
-// callers that act on several names of a large folder (a thousand pages), where resolving each name
-// alone would read the whole folder again for every name not there yet.
-class FolderEntries
-{
-public:
-    // The folder `stored` of `projectFolder`, as resolveStoredPath finds it.
-    FolderEntries(const QString &projectFolder, const QString &stored);
-
-    // Its disk path; nothing when it leaves the project folder.
-    const std::optional<QString> &folder() const { return m_folder; }
-    // The names of all its entries as read, in no order; none when it is missing.
-    const QStringList &names() const { return m_names; }
-    // The disk path of its entry `name`: the entry matched without regard to case (an exact match
-    // first, otherwise the first in name order), a name not there kept as given (a file about to be
-    // written). Nothing for a name that is no single entry (empty, "." or "..", with a separator),
-    // or for an entry that is a link whose target lies outside the project folder or nowhere.
-    std::optional<QString> path(const QString &name) const;
-
-private:
-    std::optional<QString> m_folder;
-    std::optional<QString> m_realProject;
-    QStringList m_names;
-};
-
 // The folders read during one span in which the program itself writes no file (a page load): each
 // folder is listed once for each filter and order, a name is matched once in its folder, and the check
 // that a path stays inside the project finds each real path once, since a page load lists the same
@@ -82,9 +57,8 @@ private:
     std::unique_ptr<Kept> m_kept;
 };
 
-// `QDir(folder).entryList(filters, sort)`, read once in `index` when one is given.
-QStringList listFolder(const QString &folder, QDir::Filters filters, QDir::SortFlags sort,
-                       FolderIndex *index = nullptr);
+// folderFiles(folder): the files a file list shows, in no order; read once in `index` when one is given.
+QStringList listFiles(const QString &folder, FolderIndex *index = nullptr);
 
 // The disk path of a path the user picked or typed: absolute paths are allowed, relative ones
 // are taken from `baseFolder` (the current folder when empty); components are matched without

@@ -2,6 +2,7 @@
 
 #include "system/fileops.h"
 #include "system/filereplacement.h"
+#include "system/folderboundary.h"
 #include "system/picturestructure.h"
 #include "system/userfile.h"
 
@@ -77,9 +78,8 @@ QByteArray readerFormat(PictureFormat format)
 // Far larger than any picture the image readers would decode; not worth reading into memory.
 constexpr qint64 kLargestPictureFile = qint64(512) << 20;
 
-Result<QByteArray> readPictureFile(const QString &path)
+Result<QByteArray> checkedPictureFile(const Result<QByteArray> &bytes)
 {
-    Result<QByteArray> bytes = readUserFile(path, kLargestPictureFile);
     if (bytes && bytes.value().size() > kLargestPictureFile)
         return errors::invalidPicture();
     return bytes;
@@ -124,10 +124,20 @@ Result<Picture> Picture::load(const QString &path)
 {
     if (path.isEmpty())
         return Picture();
-    const Result<QByteArray> bytes = readPictureFile(path);
-    if (!bytes)
-        return bytes.error();
-    return fromData(bytes.value());
+    return fromFile(readUserFile(path, kLargestPictureFile));
+}
+
+Result<Picture> Picture::load(const FolderBoundary &folder, const QString &relative)
+{
+    return fromFile(folder.readFile(relative, kLargestPictureFile));
+}
+
+Result<Picture> Picture::fromFile(const Result<QByteArray> &bytes)
+{
+    const Result<QByteArray> checked = checkedPictureFile(bytes);
+    if (!checked)
+        return checked.error();
+    return fromData(checked.value());
 }
 
 Result<Picture> Picture::fromData(const QByteArray &bytes)
@@ -160,7 +170,17 @@ QIcon Picture::windowIcon(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    const Result<QByteArray> bytes = readPictureFile(path);
+    return iconFromFile(readUserFile(path, kLargestPictureFile));
+}
+
+QIcon Picture::windowIcon(const FolderBoundary &folder, const QString &relative)
+{
+    return iconFromFile(folder.readFile(relative, kLargestPictureFile));
+}
+
+QIcon Picture::iconFromFile(const Result<QByteArray> &read)
+{
+    const Result<QByteArray> bytes = checkedPictureFile(read);
     if (!bytes)
         return {};
     const PictureFormat format = sniffPictureFormat(bytes.value());
@@ -190,24 +210,40 @@ Picture Picture::fromImage(const QImage &image)
     return Picture(d);
 }
 
-Status Picture::save(const QString &path) const
+Result<QByteArray> Picture::storedBytes() const
 {
     if (isNull())
         return errors::invalidProperty();
-    // The whole file is made first and written in one go: whatever its size, a full disk fails the
-    // write or the commit with the same error and the system's reason.
     QByteArray bytes = m_d->original;
     if (bytes.isEmpty()) {
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !m_d->image.save(&buffer, "BMP"))
             return errors::pathFileAccess();
     }
+    return bytes;
+}
+
+Status Picture::save(const QString &path) const
+{
+    // The whole file is made first and written in one go: whatever its size, a full disk fails the
+    // write or the commit with the same error and the system's reason.
+    const Result<QByteArray> bytes = storedBytes();
+    if (!bytes)
+        return bytes.error();
     FileReplacement file(path);
     if (Status opened = file.open(); !opened)
         return opened;
-    if (Status written = file.write(bytes.constData(), bytes.size()); !written)
+    if (Status written = file.write(bytes.value().constData(), bytes.value().size()); !written)
         return written;
     return file.commit();
+}
+
+Status Picture::save(const FolderBoundary &folder, const QString &relative) const
+{
+    const Result<QByteArray> bytes = storedBytes();
+    if (!bytes)
+        return bytes.error();
+    return folder.replaceFile(relative, bytes.value());
 }
 
 } // namespace plendra

@@ -12,6 +12,8 @@
 
 namespace plendra {
 
+class FolderBoundary;
+
 enum class PictureFormat { None, Bitmap, Gif, Jpeg, Png, Icon, Cursor };
 
 // Copies share one picture object, as when two controls are given the same picture; a picture never
@@ -28,11 +30,15 @@ public:
     // else that is no regular file (a FIFO, a device) or an unreadable file, 481 "Invalid picture"
     // for anything that is not a picture of these formats.
     static Result<Picture> load(const QString &path);
+    // The same for the file at `relative` inside `folder` (a project's picture), read through it.
+    static Result<Picture> load(const FolderBoundary &folder, const QString &relative);
     // The same from bytes already in memory.
     static Result<Picture> fromData(const QByteArray &bytes);
     // A picture file as a window's icon: every image of an icon or cursor whose entry holds what it
     // claims, or the one image of another picture; the null icon for a file `load` would refuse.
     static QIcon windowIcon(const QString &path);
+    // The same for the file at `relative` inside `folder` (the project's icon), read through it.
+    static QIcon windowIcon(const FolderBoundary &folder, const QString &relative);
     // A picture made by the program (a placeholder, a drawing); it is stored as a bitmap.
     static Picture fromImage(const QImage &image);
 
@@ -53,6 +59,8 @@ public:
     // everything else as a bitmap. The old file is replaced only once the new one is complete.
     // The empty picture cannot be saved (380 "Invalid property value").
     Status save(const QString &path) const;
+    // The same to `relative` inside `folder`, written through it.
+    Status save(const FolderBoundary &folder, const QString &relative) const;
 
 private:
     struct Data
@@ -63,6 +71,10 @@ private:
         QPoint hotSpot;
     };
     explicit Picture(QSharedPointer<const Data> d) : m_d(std::move(d)) {}
+    static Result<Picture> fromFile(const Result<QByteArray> &bytes);
+    static QIcon iconFromFile(const Result<QByteArray> &bytes);
+    // The bytes save() writes.
+    Result<QByteArray> storedBytes() const;
 
     QSharedPointer<const Data> m_d;
 };

@@ -10,10 +10,14 @@ namespace plendra {
 
 Result<QString> readTextFile(const QString &path)
 {
-    Result<QByteArray> bytes = readUserFile(path, kLargestTextFile);
+    return textFromFile(readUserFile(path, kLargestTextFile));
+}
+
+Result<QString> textFromFile(const Result<QByteArray> &bytes)
+{
     if (!bytes)
         return bytes.error();
-    QByteArray &data = bytes.value();
+    QByteArray data = bytes.value();
     if (data.size() > kLargestTextFile)
         return Error{7, QStringLiteral("Out of memory"), {}};
     if (data.contains('\0'))
@@ -35,7 +39,12 @@ Result<QString> readTextFile(const QString &path)
 
 Status writeTextFile(const QString &path, const QString &text)
 {
-    return replaceFileContent(path, (text + QLatin1String("\r\n")).toUtf8());
+    return replaceFileContent(path, textFileBytes(text));
+}
+
+QByteArray textFileBytes(const QString &text)
+{
+    return (text + QLatin1String("\r\n")).toUtf8();
 }
 
 } // namespace plendra

@@ -1,6 +1,7 @@
 #include "system/userfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -66,18 +67,30 @@ Status openUserFile(QFile &file, const QString &path)
 
 Result<QByteArray> readUserFile(const QString &path, qint64 limit)
 {
-    QFile file;
-    if (Status opened = openUserFile(file, path); !opened)
-        return opened.error();
+    struct stat st = {};
+    const Result<int> fd = openUserDescriptor(path, st);
+    if (!fd)
+        return fd.error();
+    Result<QByteArray> bytes = readOpenFile(fd.value(), qint64(st.st_size), limit);
+    ::close(fd.value());
+    return bytes;
+}
+
+Result<QByteArray> readOpenFile(int fd, qint64 size, qint64 limit)
+{
     const qint64 wanted = std::max<qint64>(limit, 0) + 1;
     QByteArray bytes;
     // The size is only a hint (the file may grow while it is read); the limit is what bounds it.
-    bytes.reserve(qsizetype(std::min(wanted, std::max<qint64>(file.size(), 0))));
+    bytes.reserve(qsizetype(std::min(wanted, std::max<qint64>(size, 0))));
     char buffer[64 * 1024];
     while (bytes.size() < wanted) {
-        const qint64 n = file.read(buffer, std::min<qint64>(qint64(sizeof buffer), wanted - bytes.size()));
-        if (n < 0)
+        const ssize_t n =
+            ::read(fd, buffer, size_t(std::min<qint64>(qint64(sizeof buffer), wanted - bytes.size())));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
             return errors::pathFileAccess();
+        }
         if (n == 0)
             break;
         bytes.append(buffer, qsizetype(n));

@@ -26,5 +26,8 @@ Result<int> openUserDescriptor(const QString &path, struct stat &st);
 // longer than `limit` tells the caller the file is too large without reading it all. Errors as
 // openUserFile, and 75 when reading fails.
 Result<QByteArray> readUserFile(const QString &path, qint64 limit);
+// The same from the regular file open as `fd`, of `size` bytes when it was opened (only a hint: the
+// limit is what bounds the read). The file stays open.
+Result<QByteArray> readOpenFile(int fd, qint64 size, qint64 limit);
 
 } // namespace plendra

@@ -1,10 +1,45 @@
-// Gives assistive clients an interface for each of the program's own controls. Installed once, before
-// the first window; an interface is made only when a client asks for one.
+// The one factory that gives assistive clients the faces the program makes itself, from one table of
+// kinds. A row names a class: a widget takes the row of the most derived class of its ancestry that has
+// one, so the rows may be added in any order and a subclass's row wins over its base's. A widget with no
+// row keeps Qt's face. The toolkit's own kinds (the program's controls, the combo box, the spinner) are
+// rows from the start; the layers above add theirs (`addAccessibleKinds`). Apart from the table, the place
+// of a widget decides: a page that holds a stack reads its objects from the stack, and an object on a page
+// has one face, the table's or else one by what it is (`stackedObjectFace`), with the page as its parent.
+// A face is made only when a client asks.
 #pragma once
+
+#include <QAccessible>
+#include <QMetaObject>
+#include <initializer_list>
+
+class QAccessibleInterface;
+class QWidget;
 
 namespace plendra {
 
-// Safe to call more than once: the factory is installed the first time only.
+struct AccessibleKind
+{
+    const QMetaObject *kind = nullptr;
+    // The face of a widget of the kind; it may give none, and then the next row up its ancestry answers.
+    QAccessibleInterface *(*make)(QWidget *widget) = nullptr;
+    // Without `make`: Qt's plain face of a widget, reading with this role (a window as a dialog or frame).
+    QAccessible::Role role = QAccessible::NoRole;
+
+    template <class W> static AccessibleKind of(QAccessibleInterface *(*make)(QWidget *))
+    {
+        return {&W::staticMetaObject, make, QAccessible::NoRole};
+    }
+    template <class W> static AccessibleKind of(QAccessible::Role role)
+    {
+        return {&W::staticMetaObject, nullptr, role};
+    }
+};
+
+// Installs the factory with the toolkit's rows. Safe to call more than once: it is installed once.
 void installAccessibleFactory();
+
+// Adds rows to the table. A class already in it keeps the row it has; the same rows given again (each
+// set of windows adds its own) change nothing.
+void addAccessibleKinds(std::initializer_list<AccessibleKind> rows);
 
 } // namespace plendra

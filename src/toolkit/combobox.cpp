@@ -1,6 +1,5 @@
 #include "toolkit/combobox.h"
 
-#include "toolkit/comboboxaccessible.h"
 #include "toolkit/controlevents.h"
 
 #include <QAbstractItemView>
@@ -52,7 +51,6 @@ ComboBox::ComboBox(QWidget *parent)
     connect(this, &QComboBox::editTextChanged, this, &ComboBox::editTextChangedTo);
     setStyle(0);
     applyLook();
-    ComboBoxAccessible::install();
 }
 
 void ComboBox::setReaderName(const QString &name)

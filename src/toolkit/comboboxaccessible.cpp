@@ -1,33 +1,12 @@
 #include "toolkit/comboboxaccessible.h"
 
-#include "toolkit/combobox.h"
-
 #include <QAbstractItemView>
 #include <QKeySequence>
 #include <QLineEdit>
 
 namespace plendra {
 
-namespace {
-
-QAccessibleInterface *comboInterface(const QString &, QObject *object)
-{
-    auto *combo = qobject_cast<ComboBox *>(object);
-    return combo ? new ComboBoxAccessible(combo) : nullptr;
-}
-
-} // namespace
-
 ComboBoxAccessible::ComboBoxAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
-
-void ComboBoxAccessible::install()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(comboInterface);
-        return true;
-    }();
-    (void)installed;
-}
 
 QComboBox *ComboBoxAccessible::combo() const
 {

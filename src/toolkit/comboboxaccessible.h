@@ -14,9 +14,6 @@ class ComboBoxAccessible : public QAccessibleWidget
 public:
     explicit ComboBoxAccessible(QComboBox *combo);
 
-    // Makes ComboBoxes answer with this face; once per program.
-    static void install();
-
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 

@@ -135,8 +135,7 @@ void FileListBox::read(ReadBudget *names)
         return c != 0 ? c < 0 : a < b;
     };
     // Hidden and special files stay out: only plain files (or links to them) are listed.
-    const QStringList entries =
-        listFolder(m_path, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort, m_folders);
+    const QStringList entries = listFiles(m_path, m_folders);
     // While a page is read its lists share one listing of each folder: the names the last list chose
     // from that very listing with the same pattern are this list's too.
     struct Chosen

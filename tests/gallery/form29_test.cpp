@@ -446,7 +446,7 @@ TEST_F(MenuEditorTest, AMenuBarFileThatCannotBeReadIsToldAndNeverSavedOver)
         std::function<bool(const QString &)> untouched;
     };
     const Case cases[] = {
-        {"a link on the way leads out of the project folder",
+        {"the link \"Data/Menu.mnu\" leads outside the project folder",
          [&](const QString &file) { ASSERT_TRUE(QFile::link(outside, file)); },
          [&](const QString &file) {
              return QFileInfo(file).isSymLink() && readFile(outside) == outsideBytes;

@@ -1,6 +1,8 @@
 // The menu bar file: the exact bytes written, and what the reader keeps and skips.
+#include "designer/form1.h"
 #include "gallery/menubarfile.h"
 #include "support/appfixture.h"
+#include "system/folderboundary.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,33 +132,37 @@ TEST(MenuBarFile, ReadingKeepsItemsTheFileLacks)
     EXPECT_EQ(bar.menus[0].items.at(5).caption, QStringLiteral("kept"));
 }
 
+// Saved into the project as the editor saves it: through the open project.
 class MenuBarFileSaving : public AppFixture
 {
+protected:
+    MenuBarFileSaving() { app().form1().Pat.setText(projectFolder()); }
+    Status save(const MenuBar &bar) { return MenuBarFile::save(app().form1().project(), bar); }
 };
 
 TEST_F(MenuBarFileSaving, FindsTheDataFolderWithoutRegardToCaseAndReplacesTheFile)
 {
     writeFile(dataFolder() + QStringLiteral("/menu.MNU"), "old");
-    ASSERT_TRUE(MenuBarFile::save(projectFolder(), example()).ok());
+    ASSERT_TRUE(save(example()).ok());
     EXPECT_EQ(readFile(dataFolder() + QStringLiteral("/menu.MNU")), golden());
     EXPECT_FALSE(QFile::exists(dataFolder() + QStringLiteral("/Menu.mnu")));
 }
 
 TEST_F(MenuBarFileSaving, AFailedSaveSaysWhyAndLeavesTheOldFile)
 {
-    EXPECT_EQ(MenuBarFile::save(QString(), example()).error().number, 76);
+    EXPECT_EQ(MenuBarFile::save(FolderBoundary(QString()), example()).error().number, 76);
     QDir(dataFolder()).removeRecursively();
-    const Status missing = MenuBarFile::save(projectFolder(), example());
+    const Status missing = save(example());
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().number, 76);
     QDir().mkpath(dataFolder() + QStringLiteral("/Menu.mnu")); // a folder where the file should be
-    EXPECT_FALSE(MenuBarFile::save(projectFolder(), example()).ok());
+    EXPECT_FALSE(save(example()).ok());
     EXPECT_TRUE(QFileInfo(dataFolder() + QStringLiteral("/Menu.mnu")).isDir());
 }
 
 // A link planted at the menu bar file's name, leading to a page file, out of the project, or to
-// itself: the save fails saying why (the resolver refuses the last two as leading out or nowhere),
-// and no file changes, the link included.
+// itself: the save fails saying why (the project refuses the last two, naming the link and what it
+// does), and no file changes, the link included.
 TEST_F(MenuBarFileSaving, TheFileIsNeverWrittenThroughALinkAtItsName)
 {
     QTemporaryDir elsewhere;
@@ -173,13 +179,15 @@ TEST_F(MenuBarFileSaving, TheFileIsNeverWrittenThroughALinkAtItsName)
     } links[] = {{"to a page file", QStringLiteral("sys1 .esr"),
                   QDir::toNativeSeparators(menu) +
                       QStringLiteral(" is a link, and no file is written through a link")},
-                 {"out of the project", victim, errors::leadsOutOfProject().reason},
-                 {"to itself", QStringLiteral("Menu.mnu"), errors::leadsOutOfProject().reason}};
+                 {"out of the project", victim,
+                  QStringLiteral("the link \"Data/Menu.mnu\" leads outside the project folder")},
+                 {"to itself", QStringLiteral("Menu.mnu"),
+                  QStringLiteral("the link \"Data/Menu.mnu\" leads to itself")}};
     for (const auto &link : links) {
         SCOPED_TRACE(link.where);
         QFile::remove(menu);
         ASSERT_TRUE(QFile::link(link.to, menu));
-        const Status saved = MenuBarFile::save(projectFolder(), example());
+        const Status saved = save(example());
         ASSERT_FALSE(saved.ok());
         EXPECT_EQ(saved.error().number, 75);
         EXPECT_EQ(saved.error().reason.toStdString(), link.why.toStdString());

@@ -120,7 +120,7 @@ TEST_F(HostileProjectTest, AnUnreadablePageSaysWhyAndIsNeverSavedOver)
     };
     const Case cases[] = {
         {2, [&](const QString &path) { ASSERT_TRUE(QFile::link(victim, path)); },
-         "a link on the way leads out of the project folder", isLink},
+         "the link \"Data/sys2 .esr\" leads outside the project folder", isLink},
         {3,
          [](const QString &path) {
              QFile file(path);
@@ -257,10 +257,7 @@ TEST_F(HostileProjectTest, PathsFoundWhileTheLoadsMessageIsUpAreFoundAsOutsideAL
         EXPECT_EQ(readFile(pagePath(1)), page);
         EXPECT_EQ(PageContext(form(), app()).projectPath(QStringLiteral("data\\later.txt")),
                   dataPath(QStringLiteral("Later.TXT")));
-        EXPECT_TRUE(listFolder(dataFolder(),
-                               QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name)
-                        .contains(QStringLiteral("Later.TXT")));
+        EXPECT_TRUE(listFiles(dataFolder()).contains(QStringLiteral("Later.TXT")));
         EXPECT_EQ(resolveChosenPath(dataPath(QStringLiteral("LATER.txt"))),
                   dataPath(QStringLiteral("Later.TXT")));
     };

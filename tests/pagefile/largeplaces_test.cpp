@@ -190,8 +190,9 @@ TEST_F(LargePlacesTest, APageAndObjectsAsLargeAsThePanelTakesAreDrawnOnlyAsFarAs
     const float largest = std::numeric_limits<float>::max();
     for (QWidget *w : f.findChildren<QWidget *>()) {
         auto *c = dynamic_cast<Control *>(w);
-        if (c && c->Index() >= 1)
+        if (c && c->Index() >= 1) {
             ASSERT_TRUE(c->Move(150, 150, largest, largest));
+        }
     }
     (void)f.setWidth(kLargestPage);
     (void)f.setHeight(kLargestPage);

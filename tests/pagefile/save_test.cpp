@@ -98,9 +98,8 @@ TEST_F(SaveTest, APageTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays)
 // way a page is saved, writes over it. A page in memory past the bound is not saved either.
 TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 {
-    const QByteArray tooMany =
-        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape},
-                         kThirdOfTheBound);
+    const QByteArray tooMany = recordsOfObjects(
+        kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape}, kThirdOfTheBound);
     writeFile(pagePath(2), tooMany);
     fakes.prompts->shown.clear();
     form().page.setText(QStringLiteral("2"));
@@ -126,9 +125,8 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 
     // As many objects as a page holds, and one more, made without a page file.
     form().page.setText(QStringLiteral("3"));
-    const Control *last =
-        makeObjects(form(), kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape},
-                    kThirdOfTheBound);
+    const Control *last = makeObjects(form(), kMostPageObjects + 1,
+                                      {FillKind::Label, FillKind::Button, FillKind::Shape}, kThirdOfTheBound);
     QApplication::processEvents();
     const Status saved = form().Save();
     ASSERT_FALSE(saved.ok());
@@ -143,9 +141,8 @@ TEST_F(SaveTest, APageOfMoreObjectsThanAPageHoldsIsRefusedAndNeverSavedOver)
 // saves and turns pages: the page is still one to edit or leave.
 TEST_F(SaveTest, AProjectOpenedAtAPageHeldBackOrNewShowsItsMainBar)
 {
-    const QByteArray tooMany =
-        recordsOfObjects(kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape},
-                         kThirdOfTheBound);
+    const QByteArray tooMany = recordsOfObjects(
+        kMostPageObjects + 1, {FillKind::Label, FillKind::Button, FillKind::Shape}, kThirdOfTheBound);
     const struct
     {
         const char *name;
@@ -251,19 +248,20 @@ TEST_F(SaveTest, APageFileIsNeverWrittenThroughALinkAtItsName)
     writeFile(victim, "outside, keep me");
     writeFile(pagePath(2), "\"obj1\",1,\"two\",0,0,495,1545,\"\",0,0,\"10**wa**Arial\",255,\"\",0\r\n");
     (void)form().Command1.load(1);
-    // A link that stays inside is followed for reading, so the writer meets it; the others the resolver
-    // already refuses, as leading out or nowhere.
+    // A link that stays inside is followed for reading, so the writer meets it; the others the project
+    // already refuses, naming the link and what it does.
     const QString atTheName = QStringLiteral("%1 is a link, and no file is written through a link")
                                   .arg(QDir::toNativeSeparators(pagePath(1)));
-    const QString outOrNowhere = errors::leadsOutOfProject().reason;
     const struct
     {
         const char *where;
         QString to;
         QString why;
     } links[] = {{"to page 2's file", QStringLiteral("sys2 .esr"), atTheName},
-                 {"out of the project", victim, outOrNowhere},
-                 {"to itself", QStringLiteral("sys1 .esr"), outOrNowhere}};
+                 {"out of the project", victim,
+                  QStringLiteral("the link \"Data/sys1 .esr\" leads outside the project folder")},
+                 {"to itself", QStringLiteral("sys1 .esr"),
+                  QStringLiteral("the link \"Data/sys1 .esr\" leads to itself")}};
     for (const auto &link : links) {
         SCOPED_TRACE(link.where);
         QFile::remove(pagePath(1));

@@ -5,21 +5,39 @@
 // each tab of the project settings, each step of the wizard.
 #include "dialogtest.h"
 
+#include "actions/form24.h"
 #include "controls/gradientlabel.h"
 #include "controls/linklabel.h"
 #include "controls/scroll.h"
 #include "controls/shapedbutton.h"
 #include "controls/shaper.h"
 #include "controls/stylebutton.h"
+#include "gallery/form28.h"
 #include "gallery/form29.h"
+#include "panel/dialogs/form25.h"
+#include "panel/dialogs/form26.h"
+#include "panel/dialogs/form27.h"
 #include "panel/dialogs/form30.h"
 #include "panel/form2.h"
+#include "publish/form23.h"
 #include "shell/childwindow.h"
+#include "shell/form10.h"
+#include "shell/form15.h"
 #include "shell/form17.h"
+#include "shell/form21.h"
+#include "shell/form22.h"
+#include "shell/form4.h"
+#include "shell/form6.h"
+#include "shell/form7.h"
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
 #include "toolkit/accessiblefactory.h"
+#include "toolkit/dirlistbox.h"
+#include "toolkit/folderbrowse.h"
+#include "toolkit/listbox.h"
 #include "toolkit/optionbutton.h"
+#include "toolkit/textbox.h"
+#include "toolkit/updown.h"
 #include "wizard/form9.h"
 
 #include <QAccessible>
@@ -228,6 +246,76 @@ TEST_F(AccessibleNames, ProjectSettingsAndTheWizardNameEveryControl)
     gradient.show();
     walk(gradient, QStringLiteral("GradientLabel"));
     EXPECT_TRUE(found().isEmpty()) << found().join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows the main menu, the toolbars and the panel open besides: every control named, and the ones a
+// reader met without a name read by their visible labels, with their roles.
+TEST_F(AccessibleNames, EveryOtherWindowNamesEveryControlByItsLabel)
+{
+    Form15 &folder = app().form15();
+    Form24 &actions = app().form24();
+    Form25 &scroll = app().form25();
+    Form26 &shape = app().form26();
+    Form27 &imageOver = app().form27();
+    Form23 &publish = app().form23();
+    const std::pair<QWidget *, const char *> windows[] = {
+        {&folder, "Select Folder"},
+        {&actions, "All Actions"},
+        {&scroll, "Scroll Properties"},
+        {&shape, "Shape"},
+        {&imageOver, "Image Over"},
+        {&publish, "publish"},
+        {&app().form6(), "Tip of the Day"},
+        {&app().form7(), "Multiline Text Editor"},
+        {&app().form10(), "About"},
+        {&app().form21(), "Background Sound"},
+        {&app().form22(), "Change Control Cursor"},
+        {&app().form28(), "Buttons"},
+        {&app().form4(), "the start screen"},
+    };
+    for (const auto &[window, when] : windows) {
+        window->show();
+        walk(*window, QString::fromLatin1(when));
+    }
+    clickOn(*publish.Option1);
+    clickOn(*publish.StyleButton8); // Go: the output folder's page
+    walk(publish, QStringLiteral("publish, output folder"));
+    EXPECT_TRUE(found().isEmpty()) << found().join(QLatin1Char('\n')).toStdString();
+
+    // A text box by its editor, which the reader focuses.
+    const struct
+    {
+        QWidget *control;
+        const char *name;
+        QAccessible::Role role;
+    } named[] = {
+        {folder.Dir1, "Select Your folder (should locate in Project folder)", QAccessible::List},
+        {folder.Text1->editor(), "Folder", QAccessible::EditableText},
+        {actions.l, "All Actions", QAccessible::List},
+        {scroll.Text1->editor(), "Scroll Text", QAccessible::EditableText},
+        {scroll.Text2->editor(), "Speed", QAccessible::EditableText},
+        {shape.Text1->editor(), "Border Width", QAccessible::EditableText},
+        {imageOver.t1->editor(), "Normal Picture", QAccessible::EditableText},
+        {imageOver.t2->editor(), "Mouse Over Picture", QAccessible::EditableText},
+        {imageOver.t3->editor(), "Mouse Down Picture", QAccessible::EditableText},
+        {imageOver.Text1->editor(), "Caption", QAccessible::EditableText},
+        {imageOver.Text2->editor(), "ToolTipText", QAccessible::EditableText},
+        {imageOver.StyleButton2, "Text Color", QAccessible::Button},
+        {publish.VarnithBrowseFolder1, "Select Output folder", QAccessible::NoRole},
+        {panel.UpDown1, "Page Width", QAccessible::SpinBox},
+        {panel.UpDown2, "Page Height", QAccessible::SpinBox},
+        {app().form8().UpDown1, "Width", QAccessible::SpinBox},
+        {app().form8().UpDown2, "Height", QAccessible::SpinBox},
+    };
+    for (const auto &n : named) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(n.control);
+        ASSERT_NE(face, nullptr) << n.name;
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromLatin1(n.name))
+            << n.control->objectName().toStdString();
+        if (n.role != QAccessible::NoRole) {
+            EXPECT_EQ(face->role(), n.role) << n.name;
+        }
+    }
 }
 
 // The page and its frame are named; the objects on it keep the names they had: their captions.

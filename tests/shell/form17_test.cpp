@@ -352,8 +352,9 @@ TEST_F(Form17Test, TheKeyboardAndTheReaderReachOnlyThePanelOnView)
                 focus = QApplication::focusWidget();
                 ASSERT_NE(focus, nullptr);
                 EXPECT_FALSE(beneath->isAncestorOf(focus)) << focus->objectName().toStdString();
-                if (step == 0)
+                if (step == 0) {
                     EXPECT_NE(focus, start->editor()) << "Tab left the box";
+                }
                 reached << focus;
             }
             const bool aroundThePanel = std::any_of(reached.cbegin(), reached.cend(), [&](QWidget *w) {

@@ -5,6 +5,7 @@
 #include "shell/mdiform1.h"
 #include "shelltest.h"
 #include "support/looks.h"
+#include "support/outsidefolder.h"
 #include "wizard/form9.h"
 
 #include <QApplication>
@@ -283,6 +284,31 @@ TEST_F(Form7Test, SaveFileWritesTheLinesAndAFinalCrLfAndReadsBackTheSame)
     editor.Text1->setText(QString());
     click(editor.Command1);
     EXPECT_EQ(editor.Text1->Text(), "one\r\ntwo\r\ncaf\u00E9");
+}
+
+// A text file chosen inside the open project is one of the project's files: saved and loaded in it, and
+// never past a link in it that leads out of it (here its Data folder, made a link to a folder
+// elsewhere), though the path chosen names a file there.
+TEST_F(Form7Test, ATextFileInTheProjectIsNeverWrittenOrReadPastALinkLeadingOut)
+{
+    Form7 &editor = open(QStringLiteral("notes"), QStringLiteral("2"));
+    fakes.dialogs->files.push_back(dataPath(QStringLiteral("notes.txt")));
+    click(editor.Command2);
+    EXPECT_EQ(readFile(dataPath(QStringLiteral("notes.txt"))), QByteArray("notes\r\n"));
+
+    OutsideFolder outside;
+    ASSERT_TRUE(QDir().rename(dataFolder(), projectFolder() + QStringLiteral("/Moved")));
+    outside.plant(dataFolder(), OutsideFolder::Leads::Outside);
+    fakes.dialogs->files.push_back(dataPath(QStringLiteral("sys1 .esr")));
+    click(editor.Command2);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_TRUE(fakes.prompts->shown[0].text.contains(QStringLiteral("could not be saved")));
+    fakes.dialogs->files.push_back(dataPath(QStringLiteral("sys1 .esr")));
+    click(editor.Command1);
+    ASSERT_EQ(fakes.prompts->shown.size(), 2u);
+    EXPECT_TRUE(fakes.prompts->shown[1].text.contains(QStringLiteral("could not be loaded")));
+    EXPECT_EQ(editor.Text1->Text(), "notes");
+    EXPECT_TRUE(outside.unchanged());
 }
 
 TEST_F(Form7Test, ASaveThatCannotBeWrittenSaysSoAndLeavesTheWindowUsable)

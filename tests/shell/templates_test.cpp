@@ -427,12 +427,14 @@ TEST_F(TemplatesTest, NothingIsWrittenPastALinkInTheChosenFolder)
         SCOPED_TRACE(std::string(link.link) + " " + link.does);
         OutsideFolder outside;
         app.form1().Pat.assign(QString());
-        if (QFileInfo(project + QStringLiteral("/Data")).isSymLink())
+        if (QFileInfo(project + QStringLiteral("/Data")).isSymLink()) {
             ASSERT_TRUE(QFile::remove(project + QStringLiteral("/Data")));
+        }
         ASSERT_TRUE(QDir(project).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(project + QStringLiteral("/Data")));
-        if (!QString::fromLatin1(link.link).contains('/'))
+        if (!QString::fromLatin1(link.link).contains('/')) {
             ASSERT_TRUE(QDir(project + QStringLiteral("/Data")).removeRecursively());
+        }
         outside.plant(project + '/' + link.link, link.leads);
         desk.prompts->shown.clear();
         ASSERT_TRUE(app.showStartScreen());

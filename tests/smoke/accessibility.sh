@@ -58,4 +58,4 @@ echo "the StyleButton was pressed over the accessibility bus"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$driver" "$here/accessibility.py" "$here/a11ybus.sh"
+"$here/xserver.sh" dbus-run-session -- "$inner" "$driver" "$here/accessibility.py" "$here/a11ybus.sh"

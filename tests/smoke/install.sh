@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix as a package would lay it out, checks the launcher, the
-# menu entry, the icon and the MIME package, opens a page file through the installed entry with gio and
-# with xdg-open, starts the program from the launcher under Xvfb, and opens the page file again through
-# the entry the program wrote for the user.
+# Installs the build into a temporary prefix whose path holds a blank, as a package would lay it out,
+# checks the launcher, the menu entry, the icon and the MIME package, opens a page file through the
+# installed entry with gio and with xdg-open, starts the program from the launcher under Xvfb, and opens
+# the page file again through the entry the program wrote for the user; then once more after a start by
+# the program's own path with the launchers off PATH, where the entry runs a link in the user's data
+# folder. xdg-open outside a recognised desktop runs the first word of an entry's command.
 # install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
 build=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+here=$(dirname "$(realpath "$0")")
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix="$root/Plendra Install"
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
@@ -88,29 +92,51 @@ opens_project "$project/Data/sys1 .esr" gio open || { rm -rf "$home"; exit 1; }
 opens_project "$project/Data/sys1 .esr" xdg-open || { rm -rf "$home"; exit 1; }
 rm -rf "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 
-PATH=$prefix/bin:$PATH plendra & pid=$!
-ok=""
-# The start screen's load registers the file type with the icon of the program folder the launcher
-# led to: the icons first, the menu entry last, so the run waits for the entry too.
-entry="$XDG_DATA_HOME/applications/plendra.desktop"
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  if [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] &&
-     [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/plendra.png" ] &&
-     grep -q "^TryExec=$prefix/lib/plendra/plendra-open\$" "$entry" 2>/dev/null; then ok=1; break; fi
-  sleep 0.1
-done
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-[ -n "$ok" ] || { echo "FAIL: the installed program did not come up from bin/plendra"; rm -rf "$home"; exit 1; }
-# The entry the program wrote for this user now comes first; it opens page files the same ways.
-if [ "$(xdg-mime query default application/x-plendra)" != plendra.desktop ]; then
-  echo "FAIL: the per-user entry is not the handler: $(xdg-mime query default application/x-plendra)"
-  rm -rf "$home"; exit 1
-fi
+# Starts the program (the rest of the arguments) and waits until its window shows and the file type is
+# registered for this user with the icon of the program folder, the entry running the opener by `word`,
+# and the entry indexed for its type (update-desktop-database has run). The program is then ended.
+registers() { # word program...
+  local word=$1 pid ok=""
+  shift
+  "$@" >"$home/program.log" 2>&1 & pid=$!
+  local entry="$XDG_DATA_HOME/applications/plendra.desktop"
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] &&
+       [ -f "$XDG_DATA_HOME/icons/hicolor/48x48/apps/plendra.png" ] &&
+       grep -qxF "TryExec=$word" "$entry" 2>/dev/null && grep -qxF "Exec=$word %f" "$entry" &&
+       grep -q '^application/x-plendra=\(.*;\)\?plendra\.desktop;' \
+         "$XDG_DATA_HOME/applications/mimeinfo.cache" 2>/dev/null; then ok=1; break; fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  if [ -z "$ok" ]; then
+    echo "FAIL: $* did not register the file type running $word:"; cat "$home/program.log"
+    [ -f "$entry" ] && cat "$entry"
+    return 1
+  fi
+  # The entry the program wrote for this user now comes first.
+  if [ "$(xdg-mime query default application/x-plendra)" != plendra.desktop ]; then
+    echo "FAIL: the per-user entry is not the handler: $(xdg-mime query default application/x-plendra)"
+    return 1
+  fi
+  echo "$*: the file type is registered, its entry runs $word"
+}
+
+# Started from the launcher on PATH, the program names the opener as the installed entry does.
+registers plendra-open plendra || { rm -rf "$home"; exit 1; }
+opens_project "$project/Data/sys1 .esr" xdg-open || { rm -rf "$home"; exit 1; }
+opens_project "$project/Data/sys1 .esr" gio open || { rm -rf "$home"; exit 1; }
+# Started by its own path with no launcher on PATH, it runs the opener through a link of this user's.
+export PATH=${PATH#"$prefix/bin:"}
+command -v plendra-open >/dev/null && { echo "FAIL: the launchers are still on PATH"; rm -rf "$home"; exit 1; }
+link="$XDG_DATA_HOME/plendra/plendra-open"
+registers "$link" "$prefix/lib/plendra/plendra" || { rm -rf "$home"; exit 1; }
+[ "$(realpath "$link")" = "$prefix/lib/plendra/plendra-open" ] || { echo "FAIL: $link leads elsewhere"; rm -rf "$home"; exit 1; }
 opens_project "$project/Data/sys1 .esr" xdg-open || { rm -rf "$home"; exit 1; }
 opens_project "$project/Data/sys1 .esr" gio open || { rm -rf "$home"; exit 1; }
 rm -rf "$home"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$prefix"
+"$here/xserver.sh" "$inner" "$prefix"
 echo "install smoke passed"

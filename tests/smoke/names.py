@@ -1,52 +1,113 @@
 #!/usr/bin/python3
-"""Walks the whole program on the accessibility bus, as a screen reader meets it, and lists every node it
-could not name: a shown node that takes the focus or offers an action and has no name, or that is named
-by the program's inner name of a control or group ("Frame3").
+"""Walks the whole program on the accessibility bus, as a screen reader meets it, and lists what a reader
+could not name or would misread: a shown node that takes the focus or offers an action and has no name,
+or that is named by the program's inner name of a control or group ("Frame3"); a window that does not
+read as a frame, a dialog or an alert; and a window that lacks one of the controls the table below says
+it shows, by role and by the name the user reads on the screen.
 
-Usage: names.py <application name>. The program runs a project; the walk drives it over the bus (presses,
-menu items, typed text) and with the pointer (a press on the page), through the main window and its child
-windows, each kind of page object selected, the Action tab, the project settings' tabs, the cursor window,
-the tip of the day, the information screen, the text editor, the background sound library, the
-gradient-label dialog, and the start screen and each step of the wizard. Exit 0 when nothing is listed.
+Usage: names.py <application name> [<a folder for the wizard's CD>]. The program runs a project; the walk
+drives it over the bus (presses, menu items, typed text) and with the pointer (presses and double-clicks
+on the page, a picture of the button gallery), through the main window and its child windows, each kind
+of page object selected, the Action tab, every window the main menu, the toolbars and the panel open,
+and the start screen with each step of the wizard. Each step waits for what it brings up (a window, a
+node) before the next. Exit 0 when nothing is listed.
 """
+import os
 import re
 import subprocess
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pyatspi  # noqa: E402
+from atspi import find_app, matching, middle, nodes  # noqa: E402
 
 INNER = re.compile(
     r"^(Frame|Text|Combo|Command|Label|Picture|Image|Option|Check|StyleButton|ActiveButton|TolvekButton)\d+$")
+WINDOW_ROLES = ("frame", "dialog", "alert")
+WAIT = 20  # seconds at most for a node or window to show, or to go
 
+# The windows the walk opens: the role each reads as, its title, and controls it shows, by role and
+# visible name. The first control tells the window from another of its title (the start screen from the
+# main window, which stays shown beneath it; a tab or page of a window from another).
+WINDOWS = {
+    "main window": ("frame", "Plendra", [
+        ("push button", "Insert 3D Button (XP )"), ("push button", "Publish your Project"),
+        ("spin button", "Page Width"), ("spin button", "Page Height"), ("text", "Page Width"),
+        ("combo box", "Page No"), ("list", "Page No."), ("list", "Objects"), ("list", "Project Folder"),
+        ("check box", "Show Title Bar"), ("push button", "Select Background sound"),
+        ("page tab", "Properties"), ("page tab", "Action")]),
+    "tip of the day": ("dialog", "Tip of the Day", [
+        ("check box", "Show tips at startup"), ("push button", "Next Tip"), ("push button", "Close")]),
+    "project settings, Disply Setting": ("dialog", "Project Setting..", [
+        ("page tab", "Disply Setting"), ("spin button", "Width"), ("spin button", "Height"),
+        ("text", "Width"), ("text", "Current Page Title"), ("push button", "OK")]),
+    "project settings, Intro Video": ("dialog", "Project Setting..", [
+        ("page tab", "Intro Video"), ("text", "Video In Start Up Screen"),
+        ("push button", "Browse Video In Start Up Screen")]),
+    "project settings,  Sound": ("dialog", "Project Setting..", [
+        ("page tab", " Sound"), ("text", "Mouse click sound"), ("push button", "Reset Mouse over sound")]),
+    "cursor window": ("dialog", "Change Control Cursor", [
+        ("push button", "Change  Page Cursor"), ("push button", "Default Cursor"), ("push button", "OK")]),
+    "text editor": ("dialog", "Multiline Text Editor", [("push button", "Cancel"), ("text", "Edited Text")]),
+    "background sound": ("dialog", "Background Sound", [
+        ("push button", "Add"), ("list", "Sound Files"), ("push button", "Remove")]),
+    "folder chooser": ("dialog", "Select Folder", [
+        ("push button", "OK"), ("list", "Select Your folder (should locate in Project folder)"),
+        ("text", "Folder")]),
+    "All Actions": ("dialog", "All Actions", [
+        ("push button", "Done"), ("list", "All Actions"), ("push button", "Remove selected action"),
+        ("push button", "Clear All Action")]),
+    "scrolling text": ("dialog", "Scroll Properties", [
+        ("push button", " FONT"), ("text", "Scroll Text"), ("text", "Speed"), ("combo box", "Direction")]),
+    "shape": ("dialog", "Shape", [
+        ("push button", "OK"), ("push button", "BackColor"), ("push button", "BorderColor"),
+        ("radio button", "Rectangle"), ("text", "Border Width")]),
+    "gradient label": ("dialog", "GradientLabel", [("text", "Caption"), ("label", "Welcome")]),
+    "picture button": ("dialog", "Image Over", [
+        ("push button", "OK"), ("text", "Normal Picture"), ("text", "Mouse Over Picture"),
+        ("text", "Mouse Down Picture"), ("text", "Caption"), ("text", "ToolTipText"),
+        ("push button", "Text Color")]),
+    "transparent colour": ("dialog", "Pick color Select Transparent Color area", [("push button", "OK")]),
+    "button gallery": ("dialog", "Buttons", [("push button", "Create Custom Button >")]),
+    "publish": ("dialog", "Plendra Packing Publish", [
+        ("radio button", "Hard Drive Folder"), ("radio button", "Web / Email Executable"),
+        ("push button", "Go"), ("push button", "Cancel")]),
+    "publish to a folder": ("dialog", "Plendra Packing Publish", [
+        ("label", "Select Output folder"), ("text", "Select Output folder"),
+        ("push button", "Select Output folder")]),
+    "information screen": ("dialog", "Plendra", [("push button", "OK"), ("push button", "History")]),
+    "start screen": ("frame", "Plendra", [
+        ("push button", "Information"), ("text", "Project Name"), ("push button", "New Project"),
+        ("push button", "Open Project"), ("push button", "Minimize"), ("push button", "Exit")]),
+    "wizard": ("frame", "Plendra  wizard 2", [("push button", "Next")]),
+}
 
-def find_app(name, deadline):
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
+# Each tool that puts an object on the page, with what the panel shows once the object is selected: its
+# caption, and a control of that kind's rows where the caption alone does not change.
+TOOLS = [
+    ("Insert 3D Button (XP )", "Button Properties", ("combo box", "Button Style")),
+    ("Insert Option Button", "Properties", ("push button", "Alignment")),
+    ("Insert Normal  Label ", "Label Properties", ("check box", "Tarnsparent")),
+    ("Insert Gradient Label", "GradientLabel Properties", None),
+    ("Insert Label Linke", "Linke Label Properties", ("text", "Caption")),
+    ("Insert Hot Spot", "Label Properties", ("text", "Text Comment")),
+    ("Insert Text Box", "Text Box Properties", ("check box", "Input Text")),
+    ("Insert  Scroll Text", "Properties", None),
+    ("Insert RTF Tool", "Rtf Properties", ("combo box", "rtf Tool Select rtf File (.rtf)")),
+    ("Insert File List Tool", "File Box Properties", ("push button", "Select Folder")),
+    ("Insert Shape", "Shape Properties", ("push button", "Shape Properties")),
+    ("Insert Picture Tool", "Properties", ("push button", "Select Picture Image")),
+    ("Insert Gif image tool", "Properties", ("push button", "Mask color")),
+    ("Insert Macromedia  Flash Tool", "Flash Properties", ("combo box", "Select File")),
+    ("Insert Web tool", "Web Properties", ("radio button", "Open internet Site")),
+    ("Insert New Timer tool", "Timer Properties", ("text", "Seconds")),
+]
 
-
-def nodes(node, depth=0, into_page=True):
-    """The shown nodes under node, the node itself included. The entries of lists are not gone into:
-    their texts are their names, and a list may hold thousands. Nor, unless into_page, the objects on the
-    page: they are what the user put there, named by their own captions."""
-    if node is None or depth > 40:
-        return
-    try:
-        if depth > 0 and not node.getState().contains(pyatspi.STATE_SHOWING):
-            return
-        role = node.getRoleName()
-        leaf = role in ("list", "table", "tree", "tree table") or (
-            not into_page and role == "filler" and node.name == "Page")
-        children = [] if leaf else list(node)
-    except Exception:  # a node gone while walking
-        return
-    yield node
-    for child in children:
-        yield from nodes(child, depth + 1, into_page)
+# What each of the wizard's Next brings up.
+WIZARD_STEPS = [("label", "First Creating CD Folder"), ("text", "CD Folder"), ("text", "Icon"),
+                ("combo box", "Button 1 Action"), ("push button", "Select Project Background"),
+                ("push button", "Finish")]
 
 
 def actions(node):
@@ -65,15 +126,28 @@ def path(node):
     return " / ".join(reversed(names))
 
 
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=False)
+
+
 class Walk:
     def __init__(self, app):
         self.app = app
         self.found = {}
 
+    def note(self, where, what):
+        self.found.setdefault(where, what)
+
     def audit(self, stage):
-        """Notes the nodes a reader could not name, in the state the program is in now."""
+        """Notes the nodes a reader could not name and the windows that read as something else, in the
+        state the program is in now."""
         print("walking: " + stage, flush=True)
-        time.sleep(0.4)
+        for window in list(self.app):
+            try:
+                if window.getState().contains(pyatspi.STATE_SHOWING) and window.getRoleName() not in WINDOW_ROLES:
+                    self.note(path(window), "%s; reads as a %s, not a window" % (stage, window.getRoleName()))
+            except Exception:
+                continue
         for node in nodes(self.app, into_page=False):
             try:
                 state = node.getState()
@@ -83,116 +157,223 @@ class Walk:
                 continue
             interactive = state.contains(pyatspi.STATE_FOCUSABLE) or bool(names)
             if (interactive and not name) or INNER.match(name):
-                self.found.setdefault(path(node), "%s; actions %s" % (stage, names))
+                self.note(path(node), "%s; actions %s" % (stage, names))
 
-    def find(self, name, role=None, timeout=5, within=None):
+    def find(self, name, role=None, within=None, timeout=WAIT):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            for node in nodes(within or self.app):
-                try:
-                    if node.name == name and (role is None or node.getRoleName() == role):
-                        return node
-                except Exception:
-                    continue
-            time.sleep(0.2)
+            node = next(matching(within or self.app, role, name), None)
+            if node is not None:
+                return node
+            time.sleep(0.1)
         raise LookupError("no shown %s named %r" % (role or "node", name))
 
-    def act(self, name, role=None, action=None):
-        node = self.find(name, role)
+    def gone_window(self, window):
+        deadline = time.monotonic() + WAIT
+        while True:
+            try:
+                if not window.getState().contains(pyatspi.STATE_SHOWING):
+                    return
+            except Exception:  # the window is no more
+                return
+            if time.monotonic() > deadline:
+                raise LookupError("the window %r did not go" % window.name)
+            time.sleep(0.1)
+
+    def enabled(self, name, role=None):
+        deadline = time.monotonic() + WAIT
+        while not self.find(name, role).getState().contains(pyatspi.STATE_ENABLED):
+            if time.monotonic() > deadline:
+                raise LookupError("the %s %r stayed disabled" % (role or "node", name))
+            time.sleep(0.1)
+
+    def window(self, what, stage=None):
+        """Waits for the window of the table, checks its controls, then walks the program."""
+        role, title, controls = WINDOWS[what]
+        window = self.top_window(role, title, controls[0] if controls else None)
+        for control_role, control_name in controls:
+            try:
+                self.find(control_name, control_role, within=window, timeout=5)
+            except LookupError:
+                self.note("%s %r / %s %r" % (role, title, control_role, control_name), "%s; missing" % what)
+        self.audit(stage or what)
+        return window
+
+    def top_window(self, role, title, holding=None):
+        """The shown window of that title holding the given control, which tells it from another of
+        the title (the start screen from the main window beneath it). A window that reads with another
+        role than `role` is noted."""
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            for window in list(self.app):
+                try:
+                    if (window.name != title or not window.getState().contains(pyatspi.STATE_SHOWING) or
+                            (holding and next(matching(window, holding[0], holding[1]), None) is None)):
+                        continue
+                    if window.getRoleName() != role:
+                        self.note(path(window), "reads as a %s, not a %s" % (window.getRoleName(), role))
+                    return window
+                except Exception:
+                    continue
+            time.sleep(0.1)
+        raise LookupError("no shown window %r%s" % (title, " holding %s %r" % holding if holding else ""))
+
+    def act(self, name, role=None, action=None, within=None):
+        node = self.find(name, role, within)
         obj, names = actions(node)
         wanted = action or next((a for a in ("Press", "click", "Toggle", "ShowMenu") if a in names), None)
         if wanted is None:
             raise LookupError("%r offers no action: %s" % (name, names))
         obj.doAction(names.index(wanted))
-        time.sleep(0.4)
         return node
 
     def menu(self, menu, item):
-        self.act(menu)
+        self.act(menu, "menu item")
         self.act(item, "menu item")
+
+    def close(self, what, button=None):
+        """Closes a window of the table, by a button of its or by the window manager, and waits till it
+        is gone."""
+        role, title, controls = WINDOWS[what]
+        window = self.top_window(role, title, controls[0] if controls else None)
+        if button:
+            self.act(button, "push button", within=window)
+        else:
+            self.keys_to(title, "alt+F4")
+        self.gone_window(window)
+
+    @staticmethod
+    def keys_to(title, *keys):
+        """Keys typed into the shown window of that title, once the window manager has made it active."""
+        xdotool("search", "--onlyvisible", "--name", "^%s$" % re.escape(title), "windowactivate", "--sync")
+        xdotool("key", *keys)
+
+    def visit(self, what, button=None):
+        """Waits for a window of the table, checks it, walks the program and closes the window."""
+        self.window(what)
+        self.close(what, button)
 
     def type_into(self, name, text, within=None):
         node = self.find(name, "text", within=within)
         node.queryEditableText().setTextContents(text)
-        time.sleep(0.4)
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline and node.queryText().getText(0, -1) != text:
+            time.sleep(0.1)
 
-    @staticmethod
-    def key(*keys):
-        subprocess.run(["xdotool", "key", *keys], check=False)
-        time.sleep(0.6)
+    def press_page(self, dx=8, dy=8, clicks=1):
+        """Presses the page where its newest object lies (its top left), as the pointer does."""
+        x, y, _, _ = self.find("Page", "filler").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", str(x + dx), str(y + dy), "click", "--repeat", str(clicks), "--delay", "80", "1")
 
-    def click_on(self, name, role=None, dx=8, dy=8):
-        """A press of the pointer at the top left of a node, where the page's new objects lie."""
-        x, y, _, _ = self.find(name, role).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", str(x + dx), str(y + dy), "click", "1"], check=False)
-        time.sleep(0.8)
+    def page_grows(self, step):
+        """Runs a step that puts an object on the page and waits until the page holds one more."""
+        page = self.find("Page", "filler")
+        before = page.childCount
+        step()
+        deadline = time.monotonic() + WAIT
+        while page.childCount <= before:
+            if time.monotonic() > deadline:
+                raise LookupError("no object came on the page")
+            time.sleep(0.1)
 
-    def close_window(self, title, role=None):
-        self.find(title, role)
-        self.key("alt+F4")
-
-
-TOOLS = ["Insert 3D Button (XP )", "Insert Option Button", "Insert Normal  Label ", "Insert Gradient Label",
-         "Insert Label Linke", "Insert Hot Spot", "Insert Text Box", "Insert  Scroll Text", "Insert RTF Tool",
-         "Insert File List Tool", "Insert Shape", "Insert Picture Tool", "Insert Gif image tool",
-         "Insert Macromedia  Flash Tool", "Insert Web tool", "Insert New Timer tool"]
+    def add(self, tool, panel="Label Properties", control=None):
+        """Adds an object with a tool and selects it: the panel shows the kind's caption and rows."""
+        self.page_grows(lambda: self.act(tool, "push button"))
+        self.press_page()
+        self.find(panel, "frame")
+        if control:
+            self.find(control[1], control[0])
 
 
 def drive(walk):
-    walk.audit("start, with the tip of the day")
-    walk.act("Close", "push button")
-    walk.audit("the main window")
-    for tool in TOOLS:
-        walk.act(tool, "push button")
-        walk.click_on("Page", "filler")  # the new object, at the page's top left
+    walk.window("tip of the day", "start, with the tip of the day")
+    walk.close("tip of the day", "Close")
+    walk.window("main window")
+
+    for tool, panel, control in TOOLS:
+        walk.add(tool, panel, control)
         walk.audit("selected after " + tool)
+        if tool == "Insert File List Tool":
+            walk.act("Select Folder", "push button")
+            walk.visit("folder chooser")
+        elif tool == "Insert Shape":
+            walk.act("Shape Properties", "push button")
+            walk.visit("shape")
+        elif tool == "Insert  Scroll Text":
+            walk.press_page(clicks=2)
+            walk.visit("scrolling text")
+        elif tool == "Insert Gradient Label":
+            # The dialog shows the label's caption: one of the user's, not the "Text1" it starts with.
+            walk.press_page(clicks=2)
+            dialog = walk.top_window("dialog", "GradientLabel")
+            walk.type_into("Caption", "Welcome", within=dialog)
+            walk.find("Welcome", "label", within=dialog)
+            walk.visit("gradient label")
     walk.act("Action", "page tab")
+    walk.find("Show all Actions", "push button")
     walk.audit("the Action tab")
+    walk.act("Show all Actions", "push button")
+    walk.visit("All Actions", "Done")
     walk.act("Properties", "page tab")
 
-    walk.act("Insert Normal  Label ", "push button")
-    walk.click_on("Page", "filler")
+    # A picture button, from the gallery: a picture chosen with the pointer.
+    walk.act("Custom Button", "push button")
+    gallery = walk.window("button gallery")
+    first = next(n for n in nodes(gallery) if n.getRoleName() == "filler" and n.childCount == 0)
+    x, y = middle(first)
+    walk.page_grows(lambda: xdotool("mousemove", str(x), str(y), "click", "1"))
+    walk.gone_window(gallery)
+    walk.press_page()
+    walk.act("advanced  Picture  Properties", "push button")
+    walk.visit("picture button")
+
+    walk.add("Insert Normal  Label ", "Label Properties", ("check box", "Tarnsparent"))
     walk.act("Advanced Text", "push button")
-    walk.audit("the text editor")
-    walk.act("Cancel", "push button")
+    walk.visit("text editor", "Cancel")
 
     walk.act("Change Control Cursor", "push button")
-    walk.audit("the cursor window")
-    walk.close_window("Change Control Cursor")
+    walk.visit("cursor window")
 
     walk.act("Project Setting", "push button")
     for tab in ("Disply Setting", "Intro Video", " Sound"):
         walk.act(tab, "page tab")
-        walk.audit("project settings, " + tab)
-    walk.close_window("Project Setting..")
+        walk.window("project settings, " + tab)
+    walk.close("project settings,  Sound")
 
-    walk.click_on("Page", "filler", dx=300, dy=250)  # the bare page
+    walk.press_page(dx=300, dy=250)  # the bare page
     walk.act("Select Background sound", "push button")
-    walk.audit("the background sound library")
-    walk.close_window("Background Sound")
+    walk.visit("background sound")
+    walk.act("Transparency", "check box")
+    walk.enabled("Select Custom mask color", "push button")  # the mask colour is chosen once ticked
+    walk.act("Select Custom mask color", "push button")
+    walk.visit("transparent colour")
+
+    walk.act("Publish your Project", "push button")
+    walk.window("publish")
+    walk.act("Hard Drive Folder", "radio button")
+    walk.act("Go", "push button")
+    walk.visit("publish to a folder", "Cancel")
 
     walk.menu("Help", "Tip of the Day")
-    walk.audit("the tip of the day")
-    walk.act("Close", "push button")
+    walk.visit("tip of the day", "Close")
     walk.menu("Help", "About")
-    walk.audit("the information screen")
-    walk.act("OK", "push button")
+    walk.visit("information screen", "OK")
 
     # The start screen, and the wizard behind its access code.
     # By its shortcut: the item's action over the bus would answer only once the question it asks is.
-    walk.key("ctrl+n")
+    walk.keys_to("Plendra", "ctrl+n")
     walk.act("No", "push button")
-    walk.audit("the start screen")
-    start = walk.find("Plendra", "filler")  # the start screen, not the main window's frame
+    start = walk.window("start screen")
     walk.type_into("Project Name", "gently tug on rope now 7316", within=start)
     walk.act("Wizard", "push button")
-    walk.audit("the wizard's welcome")
-    for step in range(1, 7):
+    wizard = walk.window("wizard", "the wizard's welcome")
+    for step, shows in enumerate(WIZARD_STEPS, start=1):
         if step == 3:
-            walk.type_into("CD Folder", sys.argv[2] if len(sys.argv) > 2 else "/tmp")
+            walk.type_into("CD Folder", sys.argv[2] if len(sys.argv) > 2 else "/tmp", within=wizard)
         if step == 5:
             walk.act("style1", "push button")  # a menu style: the wizard goes on from there
-        walk.act("Next", "push button")
+        walk.act("Next", "push button", within=wizard)
+        walk.find(shows[1], shows[0], within=wizard)
         walk.audit("wizard step %d" % step)
 
 
@@ -202,20 +383,21 @@ def main():
         print("the application %r never showed on the accessibility bus" % sys.argv[1])
         return 1
     walk = Walk(app)
+    stopped = False
     try:
         drive(walk)
     except LookupError as missing:
+        stopped = True
         print("the walk could not go on: %s" % missing)
         for node in nodes(app):
             try:
                 print("  %s" % path(node))
             except Exception:
                 pass
-        return 1
     for where, stage in sorted(walk.found.items()):
-        print("unnamed: %s  [%s]" % (where, stage))
-    print("%d unnamed nodes" % len(walk.found))
-    return 1 if walk.found else 0
+        print("unnamed or misread: %s  [%s]" % (where, stage))
+    print("%d unnamed or misread nodes" % len(walk.found))
+    return 1 if walk.found or stopped else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The whole program on the accessibility bus, under Xvfb with a window manager, a session bus and the
-# accessibility bus: names.py walks it as a screen reader meets it and lists every node it could not
-# name; passes when there is none. Exits 77 (skipped) only when the accessibility bus cannot be started.
+# accessibility bus: names.py walks every window as a screen reader meets it and lists every node it
+# could not name, every window that does not read as a frame or dialog, and every control of its table
+# missing; passes when there is none. Exits 77 (skipped) only when the accessibility bus cannot be
+# started.
 set -euo pipefail
 exe=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,8 +29,9 @@ cd "$home/P/Data"
 "$exe" > "$home/program.log" 2>&1 & pid=$!
 wait_for 15 window_of_size 1024x740 >/dev/null || { cat "$home/program.log"; fail "the project did not open"; }
 # Debian's own Python: python3-pyatspi installs there, whatever python3 comes first on PATH.
-timeout 150 /usr/bin/python3 "$script" Plendra "$home/Wizard CD"
+timeout 600 /usr/bin/python3 "$script" Plendra "$home/Wizard CD"
 result=$?
+[ "$result" = 124 ] && echo "FAIL: the walk did not end within 600 s"
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
 cd /
 rm -rf "$home"
@@ -36,4 +39,4 @@ exit $result
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh" "$here/a11ybus.sh"
+"$here/xserver.sh" dbus-run-session -- "$inner" "$exe" "$here/names.py" "$here/session.sh" "$here/a11ybus.sh"

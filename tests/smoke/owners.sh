@@ -7,7 +7,8 @@
 # window as it lays itself out at 1024 x 740. SHOTS=<folder> keeps the screenshots.
 set -euo pipefail
 exe=$(realpath "$1")
-session=$(dirname "$(realpath "$0")")/session.sh
+here=$(dirname "$(realpath "$0")")
+session=$here/session.sh
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<'INNER'
@@ -18,7 +19,9 @@ source "$2"
 command -v openbox >/dev/null || { echo "SKIP: no window manager"; rm -rf "$home"; exit 77; }
 mkdir -p "$home/P/Data"
 : > "$home/P/Data/sys1 .esr"
-at() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.5; }
+# A click at a place of the main window. The program takes the main window's clicks and keys in the order
+# they come, so the next step waits only where it looks at another window or at the screen.
+at() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 # A window by its title, or by its size (WIDTHxHEIGHT) where the title is the main window's too.
 named() {
   case $1 in
@@ -45,7 +48,9 @@ owned() { # title-or-size shot
   eval "$(xdotool getwindowgeometry --shell "$main")"
   [ "$cx" -ge "$X" ] && [ "$cx" -lt $((X + WIDTH)) ] && [ "$cy" -ge "$Y" ] && [ "$cy" -lt $((Y + HEIGHT)) ] ||
     fail "\"$1\" opened beside the main window"
-  at 600 600 # the work area, beside the page
+  # A click on the work area, beside the page, once the window manager has taken it (focus and raise).
+  at 600 600
+  window_manager_caught_up || fail "the window manager did not answer"
   local stack
   stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x' | sed 's/^0x0*/0x/')
   [ "$(printf '%s\n' "$stack" | grep -n "^$(printf '0x%x' "$w")\$" | cut -d: -f1)" -gt \
@@ -59,8 +64,9 @@ owned() { # title-or-size shot
   xdotool windowactivate --sync "$w" key alt+F4
   wait_for 10 gone "$1" || fail "\"$1\" did not close"
 }
-# An item of the Help menu, by the keys from the menu's top: Up reaches the last item.
-help_item() { at 256 7; xdotool key "$@" Return; sleep 0.7; }
+# An item of the Help menu, by the keys from the menu's top: Up reaches the last item. The keys go to the
+# menu the click opens, whenever it shows: the program takes them after the click.
+help_item() { at 256 7; xdotool key "$@" Return; }
 
 cd "$home/P/Data"
 "$exe" & pid=$!
@@ -98,4 +104,4 @@ echo "owners smoke passed"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe" "$session"
+"$here/xserver.sh" "$inner" "$exe" "$session"

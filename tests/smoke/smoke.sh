@@ -2,6 +2,7 @@
 # Starts the real program under Xvfb, waits until its window is mapped, then ends it.
 set -euo pipefail
 exe=$1
+here=$(dirname "$(realpath "$0")")
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<'INNER'
@@ -25,4 +26,4 @@ echo "window $found mapped"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe"
+"$here/xserver.sh" "$inner" "$exe"

@@ -6,7 +6,8 @@
 # SHOTS=<folder> keeps the screenshots.
 set -euo pipefail
 exe=$(realpath "$1")
-session=$(dirname "$(realpath "$0")")/session.sh
+here=$(dirname "$(realpath "$0")")
+session=$here/session.sh
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat > "$inner" <<'INNER'
@@ -22,9 +23,9 @@ cd "$home"
 wait_for 10 window_of_size 351x263 >/dev/null || fail "no splash"
 shot splash
 wait_for 10 window_of_size 682x545 >/dev/null || fail "no start screen after the splash"
-window_of_size 351x263 >/dev/null && fail "the splash is still up"
-sleep 0.5
+wait_for 10 no_window_of_size 351x263 || fail "the splash is still up"
 start=$(window_of_size 682x545)
+wait_for 10 drawn "$start" || fail "the start screen shows nothing"
 shot start-screen
 [ "$(magenta_pixels "$shots/start-screen.png")" = 0 ] || fail "magenta shows on screen"
 for f in mime/packages/plendra.xml applications/plendra.desktop; do
@@ -48,8 +49,8 @@ xdotool key Return
 wait_for 10 test -f "$home/projects/Trip/RICHTX32.OCX" || fail "the blank project was not made"
 [ -d "$home/projects/Trip/Data/sound" ] || fail "no sound folder"
 wait_for 10 window_of_size 1024x740 >/dev/null || fail "no main window"
-window_of_size 682x545 >/dev/null && fail "the start screen is still up"
-sleep 0.5
+wait_for 10 no_window_of_size 682x545 || fail "the start screen is still up"
+wait_for 10 drawn "$(window_of_size 1024x740)" || fail "the main window shows nothing"
 shot designer
 kill "$pid"; wait "$pid" 2>/dev/null
 
@@ -60,7 +61,7 @@ cd "$home/projects/Trip/Data"
 wait_for 10 window_of_size 351x263 >/dev/null || fail "no splash on the second start"
 wait_for 10 window_of_size 1024x740 >/dev/null || fail "the project did not open at start"
 window_of_size 682x545 >/dev/null && fail "the start screen showed"
-sleep 0.5
+wait_for 10 drawn "$(window_of_size 1024x740)" || fail "the main window shows nothing"
 shot opened-at-start
 
 # A second start there (a second double-click on a page) hands the project to the first and ends
@@ -89,4 +90,4 @@ echo "start-up smoke passed"
 INNER
 chmod +x "$inner"
 # Not exec: the trap removes the inner script once the run is over.
-xvfb-run -a -s "-screen 0 1280x1024x24" "$inner" "$exe" "$session"
+"$here/xserver.sh" "$inner" "$exe" "$session"

@@ -35,10 +35,24 @@ QMap<QString, QByteArray> folderChecksums(const QString &root)
 
 OutsideFolder::OutsideFolder()
 {
+    remake();
+    m_made = folderChecksums(path());
+}
+
+void OutsideFolder::remake()
+{
+    const QDir dir(path());
+    for (const QString &entry :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString at = dir.filePath(entry);
+        if (QFileInfo(at).isDir() && !QFileInfo(at).isSymLink())
+            QDir(at).removeRecursively();
+        else
+            QFile::remove(at);
+    }
     for (const char *name : {"cross.wav", "enter.wav", "sys1 .esr", "AUTORUN.exe", "autorun.ico", "11.pic",
                              "sphe.pic", "slides/slide1.bmp"})
         writeFile(path(QString::fromLatin1(name)), QByteArray("outside, keep me: ") + name);
-    m_made = folderChecksums(path());
 }
 
 QString OutsideFolder::path(const QString &relative) const

@@ -27,6 +27,8 @@ public:
     void plant(const QString &at, Leads leads, const QString &to = {}) const;
     // Whether every file and link here is as it was made.
     bool unchanged() const { return folderChecksums(path()) == m_made; }
+    // Makes every file as it was made again, and takes away what was added.
+    void remake();
 
 private:
     QTemporaryDir m_dir;

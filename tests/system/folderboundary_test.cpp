@@ -125,7 +125,7 @@ TEST_F(FolderBoundaryTest, LinksStayingInsideAndTheWayToTheFolderAreFollowed)
 }
 
 // A link at the name written is a link at the name: refused by every writer as such, wherever it leads;
-// path() says what it does when it leads out.
+// path() and removeFile() say what it does when it leads out.
 TEST_F(FolderBoundaryTest, ALinkAtTheNameIsNeverWrittenThrough)
 {
     const QString name = QStringLiteral("Data/cross.wav");
@@ -136,13 +136,22 @@ TEST_F(FolderBoundaryTest, ALinkAtTheNameIsNeverWrittenThrough)
     EXPECT_EQ(boundary.copyFile(source(), name).error().reason, atName);
     EXPECT_EQ(boundary.replaceFile(name, "x").error().reason, atName);
     EXPECT_TRUE(outside.unchanged());
-    // Removing takes the link away, never what it leads to.
+    // Nor is it removed: it is refused as every use of its name is. One that stays inside is taken away,
+    // never what it leads to.
+    EXPECT_EQ(boundary.removeFile(name).error().reason,
+              "the link \"Data/cross.wav\" leads outside the CD folder");
+    EXPECT_TRUE(QFileInfo(chosen(name)).isSymLink());
+    EXPECT_TRUE(outside.unchanged());
+    ASSERT_TRUE(QFile::remove(chosen(name)));
+    ASSERT_TRUE(QFile::link(QStringLiteral("slides"), chosen(name)));
     ASSERT_TRUE(boundary.removeFile(name).ok());
     EXPECT_FALSE(QFileInfo(chosen(name)).isSymLink());
-    EXPECT_TRUE(outside.unchanged());
+    EXPECT_TRUE(QFileInfo(chosen(QStringLiteral("Data/slides"))).isDir());
 }
 
 // The folder is opened once: a link put in its place while a file is written there is not followed.
+// A folder remembered from one write to the next is used again only while it is still where it was
+// found: once it has moved, the next write walks again, and finds the link.
 TEST_F(FolderBoundaryTest, AFolderSwappedForALinkWhileWritingIsNotFollowed)
 {
     const FolderBoundary boundary(chosen());
@@ -153,25 +162,45 @@ TEST_F(FolderBoundaryTest, AFolderSwappedForALinkWhileWritingIsNotFollowed)
     outside.plant(chosen(QStringLiteral("Data")), Leads::Outside);
     ASSERT_TRUE(page.write("page", 4).ok());
     ASSERT_TRUE(page.commit().ok());
-    // The next file of the folder walked to last goes there too; a new walk finds the link.
-    ASSERT_TRUE(boundary.copyFile(source(), QStringLiteral("Data/second.bmp")).ok());
     EXPECT_EQ(readFile(chosen(QStringLiteral("Moved/sys1 .esr"))), "page");
-    EXPECT_EQ(readFile(chosen(QStringLiteral("Moved/second.bmp"))), "new bytes");
-    EXPECT_FALSE(FolderBoundary(chosen()).copyFile(source(), QStringLiteral("Data/third.bmp")).ok());
+    const Status second = boundary.copyFile(source(), QStringLiteral("Data/second.bmp"));
+    ASSERT_FALSE(second.ok());
+    EXPECT_EQ(second.error().reason, "the link \"Data\" leads outside " +
+                                         QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(chosen())));
+    EXPECT_FALSE(QFileInfo::exists(chosen(QStringLiteral("Moved/second.bmp"))));
     EXPECT_TRUE(outside.unchanged());
 }
 
-// The project folder is bounded the same way: a name the resolver refuses is explained by its link.
+// A folder remembered from one write to the next that has been moved out of the boundary, with a new
+// folder of its name made in its place: the next copy and replacement go to the new folder, never to
+// the one moved away.
+TEST_F(FolderBoundaryTest, AFolderMovedOutIsNotWrittenToAgain)
+{
+    QTemporaryDir elsewhere;
+    const FolderBoundary boundary(way(), QStringLiteral("the CD folder"));
+    ASSERT_TRUE(boundary.copyFile(source(), QStringLiteral("Data/first.bmp")).ok());
+    ASSERT_TRUE(QDir().rename(chosen(QStringLiteral("Data")), elsewhere.filePath(QStringLiteral("Data"))));
+    ASSERT_TRUE(QDir().mkpath(chosen(QStringLiteral("Data"))));
+    ASSERT_TRUE(boundary.copyFile(source(), QStringLiteral("Data/second.bmp")).ok());
+    ASSERT_TRUE(boundary.replaceFile(QStringLiteral("Data/sys1 .esr"), "page").ok());
+    EXPECT_EQ(readFile(chosen(QStringLiteral("Data/second.bmp"))), "new bytes");
+    EXPECT_EQ(readFile(chosen(QStringLiteral("Data/sys1 .esr"))), "page");
+    EXPECT_EQ(QDir(elsewhere.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"first.bmp"});
+}
+
+// The project folder is bounded the same way: a stored path refused is explained by its link.
 TEST_F(FolderBoundaryTest, ARefusedStoredPathIsExplainedByItsLink)
 {
     outside.plant(chosen(QStringLiteral("Data/1P1Over.pic")), Leads::Outside, QStringLiteral("11.pic"));
     outside.plant(chosen(QStringLiteral("Data/1P1Down.pic")), Leads::ToItself);
     outside.plant(chosen(QStringLiteral("Data/gone.pic")), Leads::Nowhere);
-    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("data\\1P1Over.pic")).reason,
+    const FolderBoundary project(chosen(), QStringLiteral("the project folder"));
+    EXPECT_EQ(project.path(QStringLiteral("data\\1P1Over.pic")).error().reason,
               "the link \"Data/1P1Over.pic\" leads outside the project folder");
-    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("Data\\1p1down.pic")).reason,
+    EXPECT_EQ(project.path(QStringLiteral("Data\\1p1down.pic")).error().reason,
               "the link \"Data/1P1Down.pic\" leads to itself");
-    EXPECT_EQ(refusedStoredPath(chosen(), QStringLiteral("Data\\gone.pic")).reason,
+    EXPECT_EQ(project.path(QStringLiteral("Data\\gone.pic")).error().reason,
               "the link \"Data/gone.pic\" leads nowhere");
 }
 

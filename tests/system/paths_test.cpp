@@ -1,9 +1,12 @@
+#include "support/appfixture.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace plendra::test {
 namespace {
@@ -134,9 +137,9 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
     check("kept, again: ", &index);
 }
 
-// The entries of a folder read once resolve as the resolver resolves each path alone, links and case
-// included; names that are no single entry resolve to nothing.
-TEST_F(PathsTest, FolderEntriesResolveAsTheResolverDoes)
+// The open project finds each name of a folder as the resolver does, links and case included: one
+// matcher and one check of where a link leads for both.
+TEST_F(PathsTest, TheProjectFindsNamesAsTheResolverDoes)
 {
     const QString data = m_project + QStringLiteral("/Data");
     ASSERT_TRUE(
@@ -145,21 +148,16 @@ TEST_F(PathsTest, FolderEntriesResolveAsTheResolverDoes)
     ASSERT_TRUE(QFile::link(QStringLiteral("Sub/Pic.pic"), data + QStringLiteral("/pic.lnk")));
     touch(data + QStringLiteral("/B.pic"));
     touch(data + QStringLiteral("/b.PIC"));
-    const FolderEntries entries(m_project, QStringLiteral("DATA"));
-    ASSERT_EQ(entries.folder(), data);
-    EXPECT_EQ(entries.names().size(), 7);
-    for (const char *name : {"sys1 .esr", "SYS1 .ESR", "sub", "new.txt", "OUT.TXT", "out.txt", "dangling",
-                             "Dangling", "PIC.LNK", "b.pic", "B.PIC", "b.PIC"}) {
-        const QString n = QString::fromLatin1(name);
-        EXPECT_EQ(entries.path(n), resolveStoredPath(m_project, QStringLiteral("data\\") + n)) << name;
+    const FolderBoundary project(m_project, QStringLiteral("the project folder"));
+    ASSERT_EQ(project.entries(QStringLiteral("DATA")).value().size(), 7);
+    for (const char *name :
+         {"sys1 .esr", "SYS1 .ESR", "sub", "new.txt", "OUT.TXT", "out.txt", "dangling", "Dangling", "PIC.LNK",
+          "b.pic", "B.PIC", "b.PIC", "", ".", "..", "sub\\pic.pic", "sub/pic.pic"}) {
+        const QString stored = QStringLiteral("data\\") + QString::fromLatin1(name);
+        EXPECT_EQ(project.path(stored).toOptional(), resolveStoredPath(m_project, stored)) << name;
     }
-    for (const char *name : {"", ".", "..", "sub\\pic.pic", "sub/pic.pic"})
-        EXPECT_FALSE(entries.path(QString::fromLatin1(name)).has_value()) << name;
-
-    const FolderEntries outside(m_project, QStringLiteral("..\\"));
-    EXPECT_FALSE(outside.folder().has_value());
-    EXPECT_TRUE(outside.names().isEmpty());
-    EXPECT_FALSE(outside.path(QStringLiteral("outside.txt")).has_value());
+    EXPECT_FALSE(project.path(QStringLiteral("..\\outside.txt")).ok());
+    EXPECT_FALSE(resolveStoredPath(m_project, QStringLiteral("..\\outside.txt")));
 }
 
 TEST_F(PathsTest, AProjectFolderThatIsALinkIsBoundedByItsRealPath)
@@ -236,7 +234,9 @@ TEST(Paths, RelativeToProjectOnlyOnASeparatorBoundary)
         {"/p/Proj", "/p/proj/Data/x.pic", "Data\\x.pic"},
         {"/p/proj/", "/p/proj/a", "a"},
         {"/p/proj", "/p/proj", ""},
-        {"\\p\\proj", "/P/PROJ/data/Movie.swf", "data\\Movie.swf"},
+        // The project folder's own path is taken as the system gives it: "a\b" is one folder's name.
+        {"/a\\b/proj", "/A\\B/PROJ/data/Movie.swf", "data\\Movie.swf"},
+        {"/a\\b/proj", "/a/b/proj/data/Movie.swf", nullptr},
         {"/p/proj", "/p/proj/data/../x", "x"},
         {"/p/proj", "/p/project/x", nullptr},
         {"/p/proj", "/p/proj/../other/x", nullptr},
@@ -355,9 +355,9 @@ TEST(Paths, NamesTheDiscCannotHoldAreRefusedNamingTheCharacter)
     EXPECT_FALSE(storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/Data/say \"hi\".avi")).ok());
 }
 
-// Through an index, a folder is read once for each filter (a file made since is not seen, nor found
-// without regard to case by a stored name); every lookup not given the index meanwhile, and every one
-// once it is gone, reads the folder afresh.
+// Through an index, a folder is read once (a file made since is not seen, nor found without regard to
+// case by a stored name); every lookup not given the index meanwhile, and every one once it is gone,
+// reads the folder afresh.
 TEST(Paths, AFolderIndexReadsEachFolderOnceForItsOwnLookupsOnly)
 {
     QTemporaryDir project;
@@ -366,31 +366,48 @@ TEST(Paths, AFolderIndexReadsEachFolderOnceForItsOwnLookupsOnly)
         QFile file(project.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     };
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
     make("a.txt");
-    const QDir::Filters files = QDir::Files | QDir::NoDotAndDotDot;
     const QString b = project.filePath(QStringLiteral("B.txt"));
     {
         FolderIndex index;
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name, &index), QStringList{"a.txt"});
+        EXPECT_EQ(listFiles(project.path(), &index), QStringList{"a.txt"});
         EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT"), &index),
                   project.filePath(QStringLiteral("b.TXT")));
         make("B.txt");
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name, &index), QStringList{"a.txt"});
+        EXPECT_EQ(listFiles(project.path(), &index), QStringList{"a.txt"});
         EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT"), &index),
                   project.filePath(QStringLiteral("b.TXT")));
         EXPECT_EQ(resolveChosenPath(project.filePath(QStringLiteral("b.TXT")), {}, &index),
                   project.filePath(QStringLiteral("b.TXT")));
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name | QDir::Reversed, &index),
-                  (QStringList{"a.txt", "B.txt"}));
         // The exact name is still looked up on the disk.
         EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt"), &index), b);
         // Lookups without the index, while it lives, see the disk as it is.
-        EXPECT_EQ(listFolder(project.path(), files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
+        EXPECT_EQ(sorted(listFiles(project.path())), (QStringList{"B.txt", "a.txt"}));
         EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), b);
         EXPECT_EQ(resolveChosenPath(project.filePath(QStringLiteral("b.TXT"))), b);
     }
-    EXPECT_EQ(listFolder(project.path(), files, QDir::Name), (QStringList{"B.txt", "a.txt"}));
+    EXPECT_EQ(sorted(listFiles(project.path())), (QStringList{"B.txt", "a.txt"}));
     EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), b);
+}
+
+// A file list shows the plain files of a folder, links to plain files included: no folder, no hidden
+// file, no link leading nowhere, no FIFO.
+TEST(Paths, TheFilesOfAFolderAreItsPlainFiles)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(QStringLiteral("a.txt")), "a");
+    writeFile(folder.filePath(QStringLiteral(".hidden")), "h");
+    writeFile(folder.filePath(QStringLiteral("sub/b.txt")), "b");
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.txt"), folder.filePath(QStringLiteral("alias.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("gone"), folder.filePath(QStringLiteral("dangling.txt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QStringList files = listFiles(folder.path());
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"a.txt", "alias.txt"}));
 }
 
 } // namespace

@@ -215,14 +215,11 @@ QStringList splitAtBlanks(const QString &execValue, const QString &file)
     return args;
 }
 
-// Runs the desktop entry's command for a page file, from another folder, with the real start script beside
-// a stand-in program that notes its working folder and its arguments. Gives what the program noted.
-QString startedIn(const QString &programFolder, const QString &pageFile, const QString &elsewhere,
-                  QStringList (*read)(const QString &, const QString &))
+// Lays out a program folder as the install does: the real start script beside a stand-in program that
+// notes its working folder and its arguments in `note`. Gives the script's path, empty when it could not.
+QString placeOpener(const QString &programFolder, const QString &note)
 {
     QDir().mkpath(programFolder);
-    const QString note = elsewhere + QStringLiteral("/noted.txt");
-    QFile::remove(note);
     const QString program = programFolder + QStringLiteral("/plendra");
     writeFile(program, QStringLiteral("#!/bin/sh\npwd > '%1'\necho \"$#\" >> '%1'\n").arg(note).toUtf8());
     const QString opener = programFolder + QStringLiteral("/plendra-open");
@@ -230,11 +227,19 @@ QString startedIn(const QString &programFolder, const QString &pageFile, const Q
     if (!QFile::copy(qEnvironmentVariable("PLENDRA_SOURCE_DIR") +
                          QStringLiteral("/assets/desktop/plendra-open"),
                      opener))
-        return QStringLiteral("(no start script)");
+        return {};
     for (const QString &f : {program, opener})
         QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return opener;
+}
 
-    const QStringList args = read(desktopStringValue(desktopExecLine(opener)), pageFile);
+// Runs an Exec value for a page file from another folder, read as `read` reads it. Gives what the
+// stand-in program noted.
+QString ranIn(const QString &execValue, const QString &pageFile, const QString &elsewhere,
+              const QString &note, QStringList (*read)(const QString &, const QString &))
+{
+    QFile::remove(note);
+    const QStringList args = read(execValue, pageFile);
     if (args.isEmpty())
         return QStringLiteral("(no command)");
     QProcess process;
@@ -243,6 +248,18 @@ QString startedIn(const QString &programFolder, const QString &pageFile, const Q
     if (!process.waitForFinished(10000) || process.exitCode() != 0)
         return QStringLiteral("(failed: %1)").arg(QString::fromUtf8(process.readAllStandardError()));
     return QString::fromUtf8(readFile(note)).trimmed();
+}
+
+// Runs the desktop entry's command for a page file, from another folder, with the real start script beside
+// a stand-in program. Gives what the program noted.
+QString startedIn(const QString &programFolder, const QString &pageFile, const QString &elsewhere,
+                  QStringList (*read)(const QString &, const QString &))
+{
+    const QString note = elsewhere + QStringLiteral("/noted.txt");
+    const QString opener = placeOpener(programFolder, note);
+    if (opener.isEmpty())
+        return QStringLiteral("(no start script)");
+    return ranIn(desktopStringValue(desktopExecLine(opener)), pageFile, elsewhere, note, read);
 }
 
 // The entry runs the start script, which starts the program in the page file's folder with no argument.
@@ -265,6 +282,74 @@ TEST_F(Registry, TheDesktopEntryStartsTheProgramInThePageFilesFolder)
     // quoting start it.
     const QString awkward = path(QStringLiteral("it's a $HOME `x` \"folder\" 100%"));
     EXPECT_EQ(startedIn(awkward, pageFile, elsewhere, &launcherArguments), expected);
+}
+
+// Every entry the program writes runs its opener by one word without a blank, so a launcher that takes
+// Exec's first word as the program (a generic xdg-open) starts it from an install folder whose path holds
+// blanks: the bare name where PATH leads to this very opener, else a link in the user's data folder,
+// made anew where an older install's link stands.
+TEST_F(Registry, TheEntryRunsItsOpenerByAWordWithoutABlank)
+{
+    const QString elsewhere = path(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    const QString note = elsewhere + QStringLiteral("/noted.txt");
+    const QString pageFile = path(QStringLiteral("Mein Büro/Trip 1/Data/sys1 .esr"));
+    writeFile(pageFile, "page\r\n");
+    const QString expected = QFileInfo(pageFile).absolutePath() + QStringLiteral("\n0");
+    const QString opener = placeOpener(path(QStringLiteral("Program Files/plendra")), note);
+    const QString older = placeOpener(path(QStringLiteral("Old Install/plendra")), note);
+    ASSERT_FALSE(opener.isEmpty());
+    ASSERT_FALSE(older.isEmpty());
+    const QString link = dataHome() + QStringLiteral("/plendra/plendra-open");
+    QDir().mkpath(dataHome() + QStringLiteral("/plendra"));
+    ASSERT_TRUE(QFile::link(older, link));
+    const QString bin = path(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    DesktopFileType type{QStringLiteral("plendra"),
+                         QStringLiteral("esr"),
+                         QStringLiteral("application/x-plendra"),
+                         {},
+                         QStringLiteral("Plendra"),
+                         path(QStringLiteral("Program Files/plendra/plendra")),
+                         opener,
+                         {}};
+    const QString entryFile = dataHome() + QStringLiteral("/applications/plendra.desktop");
+    const auto value = [&](const QString &key) {
+        for (const QString &line : QString::fromUtf8(readFile(entryFile)).split(QLatin1Char('\n')))
+            if (line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        return QStringLiteral("(none)");
+    };
+
+    const QByteArray oldPath = qgetenv("PATH");
+    const struct
+    {
+        const char *what;
+        QString onPath; // what bin/plendra-open leads to; none leaves bin off PATH
+        QString command;
+    } cases[] = {
+        {"no opener on PATH, an older install's link in the data folder", {}, link},
+        {"an older install's opener on PATH", older, link},
+        {"this opener on PATH", opener, QStringLiteral("plendra-open")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(bin + QStringLiteral("/plendra-open"));
+        if (!c.onPath.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.onPath, bin + QStringLiteral("/plendra-open")));
+        }
+        qputenv("PATH", c.onPath.isEmpty() ? oldPath : bin.toUtf8() + ':' + oldPath);
+        const bool projected = IniClassesRegistry(file(), dataHome()).projectFileType(type);
+        const QString exec = value(QStringLiteral("Exec"));
+        const QString started = ranIn(exec, pageFile, elsewhere, note, &splitAtBlanks);
+        qputenv("PATH", oldPath);
+        ASSERT_TRUE(projected);
+        EXPECT_EQ(exec, c.command + QStringLiteral(" %f"));
+        EXPECT_EQ(value(QStringLiteral("TryExec")), c.command);
+        EXPECT_FALSE(c.command.contains(QLatin1Char(' ')));
+        EXPECT_EQ(started, expected);
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), QFileInfo(opener).canonicalFilePath());
+    }
 }
 
 TEST_F(Registry, ProjectionWritesTheMimeTypeTheDesktopEntryAndTheIcon)

@@ -453,8 +453,9 @@ TEST_F(ShellCopy, NothingIsWrittenPastALinkInTheFolderCopiedInto)
         OutsideFolder outside;
         ASSERT_TRUE(QDir(target(QString())).removeRecursively());
         ASSERT_TRUE(QDir().mkpath(target(QStringLiteral("Data"))));
-        if (!QString::fromLatin1(link.link).contains('/'))
+        if (!QString::fromLatin1(link.link).contains('/')) {
             ASSERT_TRUE(QDir(target(QStringLiteral("Data"))).removeRecursively());
+        }
         outside.plant(target(QString::fromLatin1(link.link)), link.leads, QStringLiteral("slides"));
         prompts.shown.clear();
         ASSERT_TRUE(shell.copyFolder(source(), targetFolder()));

@@ -6,7 +6,7 @@
 #include "panel/buttontext/objectpictures.h"
 #include "panel/form2.h"
 #include "panel/selectionguard.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "system/picture.h"
 #include "system/prompts.h"
@@ -62,7 +62,7 @@ Stored store(App &app, const QString &chosen, std::initializer_list<std::optiona
             app.prompts().message(errors::pathNotFound().description);
             return result;
         }
-        if (const Status copied = copyFile(chosen, *target); !copied) {
+        if (const Status copied = app.form1().project().copyFile(chosen, *target); !copied) {
             app.prompts().message(copied.error().description);
             return result;
         }

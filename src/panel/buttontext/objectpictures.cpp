@@ -1,14 +1,13 @@
 #include "panel/buttontext/objectpictures.h"
 
 #include "app/app.h"
+#include "designer/form1.h"
 #include "pagefile/pagecontext.h"
 #include "panel/dialogs/dialogsteps.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "toolkit/commondialog.h"
 #include "toolkit/hiddenbox.h"
-
-#include <QFileInfo>
 
 namespace plendra {
 
@@ -20,7 +19,7 @@ std::optional<QString> objectPictureFile(App &app, const HiddenBox &indexBox, co
     const PageContext page(app.form1(), app);
     if (page.projectFolder().isEmpty())
         return std::nullopt;
-    return page.objectFilePath(index.value(), suffix);
+    return page.objectFileName(index.value(), suffix);
 }
 
 std::optional<QString> choosePanelPicture(CommonDialog &com)
@@ -37,8 +36,10 @@ bool removeObjectPicture(App &app, const HiddenBox &indexBox, const QString &suf
     const std::optional<QString> file = objectPictureFile(app, indexBox, suffix);
     if (!file)
         return false;
-    (void)removeFile(*file);
-    return !QFileInfo::exists(*file);
+    const FolderBoundary &project = app.form1().project();
+    (void)project.removeFile(*file);
+    const Result<FolderBoundary::Item> left = project.item(*file);
+    return left && left.value().kind == FolderBoundary::Kind::Missing;
 }
 
 } // namespace plendra

@@ -11,8 +11,8 @@ class App;
 class CommonDialog;
 class HiddenBox;
 
-// "Data\<page>P<index><suffix>.pic" of the current page, with the index read from the kind's index box,
-// named as the page file names it; nothing without a project folder or for a junk index.
+// "Data\<page>P<index><suffix>.pic" of the current page as stored, with the index read from the kind's
+// index box; nothing without a project folder or for a junk index.
 std::optional<QString> objectPictureFile(App &app, const HiddenBox &indexBox, const QString &suffix);
 
 // The open-file dialog on the picture filter, its file name emptied first; nothing on Cancel.

@@ -11,7 +11,7 @@
 #include "panel/geometry/selectedelement.h"
 #include "panel/selectionguard.h"
 #include "shell/form7.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "system/picture.h"
 #include "system/prompts.h"
@@ -234,7 +234,7 @@ void TextSettings::StyleButton14_Click()
         m_app.prompts().message(errors::pathNotFound().description);
         return;
     }
-    if (const Status copied = copyFile(*chosen, *target); !copied)
+    if (const Status copied = page.project().copyFile(*chosen, *target); !copied)
         m_app.prompts().message(copied.error().description);
 }
 

@@ -1,7 +1,8 @@
 #include "panel/dialogs/dialogsteps.h"
 
 #include "app/app.h"
-#include "system/fileops.h"
+#include "designer/form1.h"
+#include "system/folderboundary.h"
 
 namespace plendra::dialogs {
 
@@ -41,7 +42,7 @@ std::optional<Picture> storePicture(App &app, const QString &chosen, const std::
         app.prompts().message(errors::pathNotFound().description);
         return std::nullopt;
     }
-    if (const Status copied = copyFile(chosen, *target); !copied) {
+    if (const Status copied = app.form1().project().copyFile(chosen, *target); !copied) {
         app.prompts().message(copied.error().description);
         return std::nullopt;
     }

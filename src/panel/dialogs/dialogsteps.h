@@ -41,7 +41,8 @@ inline const QString kPictureFilter =
 // A picture file chosen in the dialog's file dialog; nothing on Cancel.
 std::optional<QString> choosePictureFile(CommonDialog &dialog);
 
-// Stores a chosen picture under an object's file name: the file is read as a picture first, so a file
+// Stores a chosen picture under an object's file name in the open project (as stored; nothing when it
+// cannot be named): the file is read as a picture first, so a file
 // that is none never replaces a stored picture; then its bytes are copied unchanged. On a failure
 // (481 "Invalid picture", a refused copy, no project folder) nothing is copied and the error's
 // description is shown. Gives the picture read.

@@ -56,6 +56,7 @@ void Form25::build()
     Text1->setMultiLine(true);
     Text1->setScrollBars(2);
     Text1->setText(QStringLiteral("Enter Your Data Here."));
+    Text1->setReaderName(QStringLiteral("Scroll Text")); // for a screen reader: the box has no caption
 
     Command5 = make<StyleButton>(this, "Command5", 120, 2220, 1215, 375);
     Command5->setCaption(QStringLiteral(" FONT"));
@@ -74,12 +75,14 @@ void Form25::build()
     Text2 = make<TextBox>(this, "Text2", 2160, 2790, 735, 315);
     Text2->setText(QStringLiteral("0"));
     Text2->setToolTipText(QStringLiteral("Select Sroll Speed"));
+    Text2->setReaderName(QStringLiteral("Speed"));
     Label5 = makeLabel(this, "Label5", QStringLiteral("Direction :"), 3060, 2820, 900);
     Combo1 = make<ComboBox>(this, "Combo1", 3960, 2790, 1980, 315);
     for (const Direction &d : kDirections)
         (void)Combo1->AddItem(QString::fromLatin1(d.item));
     (void)Combo1->setText(QStringLiteral("Direction :"));
     Combo1->setToolTipText(QStringLiteral("Select Sroll Direction "));
+    Combo1->setReaderName(QStringLiteral("Direction"));
 
     connect(Text1, &TextBox::Change, this, &Form25::Text1_Change);
     connect(Text2->events(), &ControlEvents::KeyPress, this, &Form25::Text2_KeyPress);
@@ -177,7 +180,7 @@ void Form25::Command3_Click()
         return;
     const PageContext context(page, m_app);
     const std::optional<Picture> picture =
-        dialogs::storePicture(m_app, *chosen, context.objectFilePath(index.value(), QStringLiteral("scro")));
+        dialogs::storePicture(m_app, *chosen, context.objectFileName(index.value(), QStringLiteral("scro")));
     if (picture)
         s->setPicture(*picture);
 }

@@ -58,6 +58,7 @@ void Form26::build()
     Label5 = makeLabel(Frame1, "Label5", QStringLiteral("Border Width"), 120, 2100, 1215);
     Text1 = make<TextBox>(Frame1, "Text1", 1440, 2070, 855, 315);
     Text1->setText(QStringLiteral("1"));
+    Text1->setReaderName(Label5->Caption());
 
     StyleButton1 = make<StyleButton>(this, "StyleButton1", 3600, 2760, 1215, 375);
     StyleButton1->setCaption(QStringLiteral("OK"));

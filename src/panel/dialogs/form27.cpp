@@ -8,7 +8,7 @@
 #include "panel/dialogs/form18.h"
 #include "panel/panelcontrols.h"
 #include "shell/mdiform1.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/quotedoubling.h"
 
@@ -95,6 +95,12 @@ void Form27::build()
     StyleButton3->setCaption(QStringLiteral("Font"));
     Label6 = makeLabel(Frame3, "Label6", QStringLiteral("ToolTipText"), 120, 810, 1000);
     Text2 = make<TextBox>(Frame3, "Text2", 1140, 780, 4125, 315);
+    // For a screen reader, each box by its row caption; the caption box's row reads "Text", which a
+    // reader would take for the kind of control, so it is named by what it sets.
+    for (const auto &[box, caption] : {std::pair{t1, Label1}, {t2, Label2}, {t3, Label3}, {Text2, Label6}})
+        box->setReaderName(caption->Caption());
+    Text1->setReaderName(QStringLiteral("Caption"));
+    StyleButton2->setAccessibleName(Label5->Caption());
 
     StyleButton4 = make<StyleButton>(this, "StyleButton4", 4260, 5340, 1215, 375);
     StyleButton4->setCaption(QStringLiteral("OK"));
@@ -138,7 +144,7 @@ std::optional<QString> Form27::pictureFile(const QString &suffix) const
     const Result<qint16> index = parseInteger16(page.Text7.text());
     if (!index || !object())
         return std::nullopt;
-    return PageContext(page, m_app).objectFilePath(index.value(), suffix);
+    return PageContext(page, m_app).objectFileName(index.value(), suffix);
 }
 
 void Form27::choosePicture(TextBox &box, const QString &suffix)
@@ -162,7 +168,7 @@ void Form27::choosePicture(TextBox &box, const QString &suffix)
 void Form27::removePicture(TextBox &box, const QString &suffix)
 {
     if (const std::optional<QString> file = pictureFile(suffix))
-        (void)removeFile(*file);
+        (void)m_app.form1().project().removeFile(*file);
     box.setText(QString());
 }
 

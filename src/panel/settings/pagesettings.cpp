@@ -61,7 +61,7 @@ void PageSettings::StyleButton10_Click()
         return;
     const QString chosen = m_panel.com.FileName;
     // The file named from the page shown now, before anything the steps may run.
-    const std::optional<QString> target = projectFile(m_app, backgroundFile());
+    const QString target = backgroundFile();
     const Result<Picture> picture = Picture::load(chosen);
     if (!picture) {
         report(m_app, picture.error());
@@ -75,13 +75,13 @@ void PageSettings::StyleButton10_Click()
     }
     m_panel.Image6->setPicture(preview.value());
     m_panel.Text2->setText(chosen);
-    if (const Status copied = copyIntoProject(chosen, target); !copied)
+    if (const Status copied = copyIntoProject(m_app, chosen, target); !copied)
         report(m_app, copied.error());
 }
 
 void PageSettings::StyleButton1_Click()
 {
-    removeQuietly(projectFile(m_app, backgroundFile()));
+    removeQuietly(m_app, backgroundFile());
     m_app.form1().setPicture(Picture());
     m_panel.Image6->setPicture(Picture());
 }
@@ -92,20 +92,19 @@ void PageSettings::StyleButton29_Click()
     if (!pickFile(m_panel.com, kPictureFilter))
         return;
     const QString chosen = m_panel.com.FileName;
-    const std::optional<QString> target = projectFile(
-        m_app, QStringLiteral("data\\desk_c") + m_app.form1().page.text() + QStringLiteral(".bmp"));
+    const QString target =
+        QStringLiteral("data\\desk_c") + m_app.form1().page.text() + QStringLiteral(".bmp");
     if (const Result<Picture> picture = Picture::load(chosen); !picture) {
         report(m_app, picture.error());
         return;
     }
-    if (const Status copied = copyIntoProject(chosen, target); !copied)
+    if (const Status copied = copyIntoProject(m_app, chosen, target); !copied)
         report(m_app, copied.error());
 }
 
 void PageSettings::StyleButton28_Click()
 {
-    removeQuietly(projectFile(m_app, QStringLiteral("data\\desk_c") + m_app.form1().page.text() +
-                                         QStringLiteral(".bmp")));
+    removeQuietly(m_app, QStringLiteral("data\\desk_c") + m_app.form1().page.text() + QStringLiteral(".bmp"));
 }
 
 void PageSettings::StyleButton9_Click()
@@ -124,15 +123,14 @@ void PageSettings::StyleButton9_Click()
     }
     setPageIcon(m_app, icon.value());
     // An icon not stored would be lost with the next start: say so.
-    if (const Status copied = copyIntoProject(chosen, projectFile(m_app, QStringLiteral("autorun.ico")));
-        !copied)
+    if (const Status copied = copyIntoProject(m_app, chosen, QStringLiteral("autorun.ico")); !copied)
         report(m_app, copied.error());
 }
 
 void PageSettings::StyleButton2_Click()
 {
     // Named "Autorun.ico" here and "autorun.ico" where it is written: one file, whatever the case.
-    removeQuietly(projectFile(m_app, QStringLiteral("Autorun.ico")));
+    removeQuietly(m_app, QStringLiteral("Autorun.ico"));
     setPageIcon(m_app, Picture());
 }
 
@@ -142,15 +140,13 @@ void PageSettings::StyleButton12_Click()
         return;
     const QString chosen = m_panel.com.FileName;
     m_panel.Text31->setText(chosen);
-    if (const Status copied =
-            copyIntoProject(chosen, projectFile(m_app, QStringLiteral("Data\\slideshow.mp3")));
-        !copied)
+    if (const Status copied = copyIntoProject(m_app, chosen, QStringLiteral("Data\\slideshow.mp3")); !copied)
         report(m_app, copied.error());
 }
 
 void PageSettings::StyleButton13_Click()
 {
-    removeQuietly(projectFile(m_app, QStringLiteral("Data\\slideshow.mp3")));
+    removeQuietly(m_app, QStringLiteral("Data\\slideshow.mp3"));
 }
 
 void PageSettings::StyleButton11_Click()
@@ -163,7 +159,7 @@ void PageSettings::StyleButton11_Click()
 // Only the one file: the sound library's folder keeps its contents.
 void PageSettings::StyleButton3_Click()
 {
-    removeQuietly(projectFile(m_app, QStringLiteral("Data\\bg.mp3")));
+    removeQuietly(m_app, QStringLiteral("Data\\bg.mp3"));
 }
 
 void PageSettings::ActiveButton1_Click()

@@ -85,9 +85,9 @@ void PictureSettings::Command8_Click()
         return;
     const QString chosen = m_panel.com.FileName;
     // Named from the page and index of the click, before anything the steps may run.
-    const std::optional<QString> target =
+    const QString target =
         PageContext(page, m_app)
-            .objectFilePath(*index, QString(), still ? QStringLiteral(".pic") : QStringLiteral(".gif"));
+            .objectFileName(*index, QString(), still ? QStringLiteral(".pic") : QStringLiteral(".gif"));
 
     m_panel.Text6->setText(chosen);
     const Result<Picture> preview = Picture::load(chosen);
@@ -96,7 +96,7 @@ void PictureSettings::Command8_Click()
         return;
     }
     m_panel.Image1->setPicture(preview.value());
-    if (const Status copied = copyIntoProject(chosen, target); !copied) {
+    if (const Status copied = copyIntoProject(m_app, chosen, target); !copied) {
         report(m_app, copied.error());
         return;
     }
@@ -148,8 +148,7 @@ void PictureSettings::Command3_Click()
     if (!pickFile(m_panel.com, kPictureFilter))
         return;
     const QString chosen = m_panel.com.FileName;
-    const std::optional<QString> target =
-        PageContext(page, m_app).objectFilePath(*index, QStringLiteral("grpic"));
+    const QString target = PageContext(page, m_app).objectFileName(*index, QStringLiteral("grpic"));
     m_panel.Text12->setText(chosen);
     const Result<Picture> preview = Picture::load(chosen);
     if (!preview) {
@@ -157,7 +156,7 @@ void PictureSettings::Command3_Click()
         return;
     }
     m_panel.Image4->setPicture(preview.value());
-    if (const Status copied = copyIntoProject(chosen, target); !copied)
+    if (const Status copied = copyIntoProject(m_app, chosen, target); !copied)
         report(m_app, copied.error());
 }
 
@@ -169,7 +168,7 @@ void PictureSettings::StyleButton24_Click()
     const std::optional<int> index = indexIn(page.picc);
     if (pictureKind() != 0 || !objectSelected(page) || !index)
         return;
-    removeQuietly(PageContext(page, m_app).objectFilePath(*index, QStringLiteral("grpic")));
+    removeQuietly(m_app, PageContext(page, m_app).objectFileName(*index, QStringLiteral("grpic")));
 }
 
 void PictureSettings::Text41_Change()

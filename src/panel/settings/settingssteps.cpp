@@ -2,8 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
-#include "system/fileops.h"
-#include "system/paths.h"
+#include "system/folderboundary.h"
 #include "system/picture.h"
 #include "toolkit/commondialog.h"
 
@@ -33,19 +32,9 @@ void setPageIcon(App &app, const Picture &icon)
                                             : QIcon(QPixmap::fromImage(icon.image())));
 }
 
-std::optional<QString> projectFile(App &app, const QString &stored)
+Status copyIntoProject(App &app, const QString &source, const QString &stored)
 {
-    const QString project = app.form1().Pat.text();
-    if (project.isEmpty())
-        return std::nullopt;
-    return resolveStoredPath(project, stored);
-}
-
-Status copyIntoProject(const QString &source, const std::optional<QString> &target)
-{
-    if (!target)
-        return errors::pathNotFound();
-    return copyFile(source, *target);
+    return app.form1().project().copyFile(source, stored);
 }
 
 void report(App &app, const Error &error)
@@ -53,10 +42,9 @@ void report(App &app, const Error &error)
     (void)app.prompts().message(error.description, MsgButtons::OK);
 }
 
-void removeQuietly(const std::optional<QString> &path)
+void removeQuietly(App &app, const QString &stored)
 {
-    if (path)
-        (void)removeFile(*path);
+    (void)app.form1().project().removeFile(stored);
 }
 
 } // namespace plendra::settings

@@ -25,19 +25,16 @@ bool pickFile(CommonDialog &com, const QString &filter);
 // The page window's icon (the project icon); the empty picture gives it the program's again.
 void setPageIcon(App &app, const Picture &icon);
 
-// The disk path of a file of the open project, named as stored ("data\bg2.bmp"); nothing without a
-// project or for a name that would leave the project folder.
-std::optional<QString> projectFile(App &app, const QString &stored);
-
-// Copies a chosen file byte for byte under its fixed name in the project; a target that cannot be named
-// is a missing path.
-Status copyIntoProject(const QString &source, const std::optional<QString> &target);
+// Copies a chosen file byte for byte under its fixed name in the open project, named as stored
+// ("data\bg2.bmp"). Without a project the path is missing (76).
+Status copyIntoProject(App &app, const QString &source, const QString &stored);
 
 // A failed step: the error's description, OK and the application's title.
 void report(App &app, const Error &error);
 
-// Deletes a file of the project; every failure (a missing file included) is ignored.
-void removeQuietly(const std::optional<QString> &path);
+// Deletes a file of the open project, named as stored; every failure (a missing file included) is
+// ignored.
+void removeQuietly(App &app, const QString &stored);
 
 } // namespace settings
 } // namespace plendra

@@ -6,7 +6,7 @@
 #include "panel/form2.h"
 #include "panel/geometry/selectedelement.h"
 #include "panel/selectionguard.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
 #include "system/paths.h"
 #include "system/prompts.h"
@@ -66,21 +66,15 @@ bool isKind(const QString &copyId, const QString &code)
 
 // The copy of `chosen` in the project's data folder under its own name as a page keeps it; nothing on
 // failure, a name the page cannot keep included. A file already there is left as it is.
-Result<QString> copyIntoData(const QString &project, const QString &chosen)
+Result<QString> copyIntoData(const FolderBoundary &project, const QString &chosen)
 {
-    if (project.isEmpty())
-        return errors::pathNotFound();
     // The copy takes the name the Tag keeps, so the object finds it after a reopen.
     const Result<QString> storable = storableFileName(QFileInfo(chosen).fileName());
     if (!storable)
         return storable.error();
     const QString name = storable.value();
     // Found without regard to case, and never through a link out of the project.
-    const std::optional<QString> target =
-        resolveStoredPath(project, joinStoredPath(QStringLiteral("Data"), name));
-    if (!target)
-        return errors::pathFileAccess();
-    if (const Status copied = copyFile(chosen, *target); !copied)
+    if (const Status copied = project.copyFile(chosen, joinStoredPath(QStringLiteral("Data"), name)); !copied)
         return copied.error();
     return QStringLiteral("data\\") + name;
 }
@@ -156,7 +150,7 @@ void SourcePickers::pick(const SourceCombo &source)
             return;
         }
     } else {
-        const Result<QString> copied = copyIntoData(project, chosen);
+        const Result<QString> copied = copyIntoData(page.project(), chosen);
         if (!copied) {
             (void)m_app.prompts().message(copied.error().description);
             return;

@@ -1,0 +1,157 @@
+// Publishing to a folder through the desktop's own copy: what it cannot copy, and what someone swaps in
+// while it copies.
+#include "publishtest.h"
+#include "support/exchangeloop.h"
+#include "support/permissionsobeyed.h"
+#include "system/desktopshell.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace plendra::test {
+namespace {
+
+// Every file below `root` whose bytes hold `text`.
+QStringList filesHolding(const QString &root, const QByteArray &text)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (readFile(path).contains(text))
+            found << QDir(root).relativeFilePath(path);
+    }
+    return found;
+}
+
+class PublishCopyTest : public PublishTest
+{
+protected:
+    PublishCopyTest() : desktop(desktopServices()) { desktop.form1().Pat.setText(projectFolder()); }
+
+    Services desktopServices()
+    {
+        Services services = makeFakeServices(real, programFolder());
+        services.shell = std::make_unique<DesktopShell>(*services.prompts);
+        return services;
+    }
+    // "Hard Drive Folder", the folder `target` chosen, "Go".
+    void publish(const QString &target)
+    {
+        real.dialogs->folders.push_back(target);
+        Form23 &d = desktop.form23();
+        d.show();
+        click(d.Option1);
+        click(d.StyleButton8);
+        click(d.VarnithBrowseFolder1->arrow());
+        click(d.StyleButton5);
+    }
+    QStringList told() const
+    {
+        QStringList texts;
+        for (const PromptRecord &prompt : real.prompts->shown)
+            texts << prompt.text;
+        return texts;
+    }
+
+    FakeServices real{};
+    App desktop;
+};
+
+// A folder that cannot be read, a FIFO and a socket in the project: each is left out and named, with
+// why, before the project is said to be made; everything else is copied. Root reads any folder, so the
+// rights that let it are dropped while the copy runs.
+TEST_F(PublishCopyTest, WhatCannotBeCopiedIsLeftOutAndNamedAndTheRestIsCopied)
+{
+    writeFile(pageFile(), "page one\r\n");
+    writeFile(dataFolder() + "/sound/bg.mp3", "sound");
+    writeFile(dataFolder() + "/locked/secret.txt", "locked bytes");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dataFolder() + "/pipe").constData(), 0666), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(dataFolder() + "/socket");
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const QTemporaryDir target;
+    ASSERT_EQ(::chmod(QFile::encodeName(dataFolder() + "/locked").constData(), 0), 0);
+    {
+        const PermissionsObeyed obeyed;
+        ASSERT_TRUE(obeyed.holds());
+        publish(target.path());
+    }
+    ::close(sock);
+    ::chmod(QFile::encodeName(dataFolder() + "/locked").constData(), 0755);
+    const QStringList messages = told();
+    ASSERT_EQ(messages.size(), 2) << messages.join("\n--\n").toStdString();
+    for (const char *leftOut : {"Data/locked: it cannot be read (Permission denied)",
+                                "Data/pipe: it is no regular file", "Data/socket: it is no regular file"}) {
+        const QString line = QDir::toNativeSeparators(QString::fromLatin1(leftOut));
+        EXPECT_TRUE(messages[0].contains(line)) << leftOut << "\n" << messages[0].toStdString();
+    }
+    EXPECT_EQ(real.prompts->shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages[1], "Your Project Created successful");
+    const QString copy = target.path() + '/' + QFileInfo(projectFolder()).fileName();
+    EXPECT_EQ(readFile(copy + "/Data/sys1 .esr"), "page one\r\n");
+    EXPECT_EQ(readFile(copy + "/Data/sound/bg.mp3"), "sound");
+    EXPECT_FALSE(QFileInfo::exists(copy + "/Data/locked"));
+    EXPECT_FALSE(QFileInfo::exists(copy + "/Data/pipe"));
+    EXPECT_FALSE(QFileInfo::exists(copy + "/Data/socket"));
+}
+
+// A file of the project trading places with a link to a private file elsewhere, again and again, while
+// the project is published: the private bytes reach no copy, and a link that stays inside the project is
+// still copied.
+TEST_F(PublishCopyTest, APrivateFileSwappedInWhilePublishingIsNeverCopied)
+{
+    writeFile(pageFile(), "page one\r\n");
+    // Enough files that the copy takes a while between looking at the folder and reading the file.
+    for (int n = 0; n < 200; ++n)
+        writeFile(dataFolder() + QStringLiteral("/slides/slide%1.bmp").arg(n), "slide");
+    writeFile(dataFolder() + "/photo.txt", "photo bytes");
+    writeFile(dataFolder() + "/kept.txt", "kept bytes");
+    ASSERT_TRUE(QFile::link("kept.txt", dataFolder() + "/inside.txt"));
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath("private.txt"), "private bytes");
+    const QString swap = dataFolder() + "/photo.swap";
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("private.txt"), swap));
+    if (!ExchangeLoop::available(dataFolder() + "/photo.txt", swap))
+        GTEST_SKIP() << "the system exchanges no names (renameat2 with RENAME_EXCHANGE)";
+
+    constexpr int kRounds = 60;
+    int escaped = 0;
+    const QString name = QFileInfo(projectFolder()).fileName();
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const QTemporaryDir target;
+        real.prompts->shown.clear();
+        {
+            ExchangeLoop loop(dataFolder() + "/photo.txt", swap);
+            publish(target.path());
+            loop.stop();
+        }
+        const QString copy = target.path() + '/' + name;
+        const QStringList leaked = filesHolding(target.path(), "private");
+        EXPECT_TRUE(leaked.isEmpty()) << leaked.join(", ").toStdString();
+        escaped += leaked.isEmpty() ? 0 : 1;
+        EXPECT_EQ(readFile(copy + "/Data/inside.txt"), "kept bytes");
+        EXPECT_FALSE(QFileInfo(copy + "/Data/inside.txt").isSymLink());
+        EXPECT_EQ(readFile(copy + "/Data/sys1 .esr"), "page one\r\n");
+        ASSERT_FALSE(real.prompts->shown.empty());
+        EXPECT_EQ(real.prompts->shown.back().text, "Your Project Created successful");
+    }
+    std::printf("publish: %d of %d copies held the private file\n", escaped, kRounds);
+    RecordProperty("publish", QStringLiteral("%1 of %2").arg(escaped).arg(kRounds).toStdString());
+    EXPECT_EQ(readFile(elsewhere.filePath("private.txt")), "private bytes");
+}
+
+} // namespace
+} // namespace plendra::test
