@@ -3,6 +3,7 @@
 #include "designer/form1.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
+#include "toolkit/control.h"
 #include "toolkit/objectstack.h"
 
 #include <QApplication>
@@ -110,6 +111,12 @@ bool PageContext::mayReadRichText(const QString &path) const
 void PageContext::setObjectShown(QWidget &object, bool shown) const
 {
     object.setVisible(shown);
+}
+
+void PageContext::objectRead(Control &object) const
+{
+    if (m_heldShows)
+        object.layOutParts();
 }
 
 void PageContext::holdObjectShows() const

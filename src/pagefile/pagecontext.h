@@ -16,6 +16,7 @@
 namespace plendra {
 
 class App;
+class Control;
 class FolderBoundary;
 class FolderIndex;
 class Form1;
@@ -69,6 +70,12 @@ public:
     // in their number (16,000 objects piled in one place: over a minute, against a second).
     void holdObjectShows() const;
     void showHeldObjects() const;
+    // Told by the record that made `object`, once the object has all its settings. While shows are held,
+    // the object lays its parts out for its size at once (`Control::layOutParts`). Otherwise each view
+    // or scroll bar it moved as the page is shown would ask Qt to lay the object out again, and Qt looks
+    // through every event waiting in the program before it posts such a request: a page read hidden
+    // leaves a few waiting for each of its widgets, which made showing it square in its size.
+    void objectRead(Control &object) const;
     // What the objects read by a context and its copies may take together: the memory of their pictures
     // (the last one read may go past it), the bytes of their rich text files, the names their file
     // lists show.

@@ -158,6 +158,7 @@ void ViewRecords::readRichText(const PageContext &page, RecordFields &r)
     }
     if (const auto back = r.int32(9))
         v->setBackColor(colorFromSigned(*back));
+    page.objectRead(*v);
 }
 
 void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
@@ -165,19 +166,24 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
     FileListBox *f = recordElement(page.form().File, r);
     if (!f)
         return;
-    PageContext::FileBudgets *budgets = page.fileBudgets();
-    const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr, page.folderIndex());
-    if (const auto pattern = r.text(3))
-        f->setPattern(*pattern);
-    readPlace(page, *f, r);
-    if (const auto folder = r.text(8))
-        f->setToolTipText(*folder);
-    if (const auto path = page.projectPath(f->ToolTipText()))
-        (void)f->setPath(*path);
-    if (const auto back = r.int32(11))
-        f->setBackColor(colorFromSigned(*back));
-    if (const auto fore = r.int32(13))
-        f->setForeColor(colorFromSigned(*fore));
+    {
+        PageContext::FileBudgets *budgets = page.fileBudgets();
+        // The folder is listed once, as this ends.
+        const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr,
+                                             page.folderIndex());
+        if (const auto pattern = r.text(3))
+            f->setPattern(*pattern);
+        readPlace(page, *f, r);
+        if (const auto folder = r.text(8))
+            f->setToolTipText(*folder);
+        if (const auto path = page.projectPath(f->ToolTipText()))
+            (void)f->setPath(*path);
+        if (const auto back = r.int32(11))
+            f->setBackColor(colorFromSigned(*back));
+        if (const auto fore = r.int32(13))
+            f->setForeColor(colorFromSigned(*fore));
+    }
+    page.objectRead(*f);
 }
 
 void ViewRecords::readTimer(const PageContext &page, RecordFields &r)

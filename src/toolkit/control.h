@@ -80,6 +80,11 @@ public:
     // Subclasses copy their own settings and call this.
     virtual void copySettingsFrom(const Control &other);
 
+    // Lays the control's own parts (a view and its scroll bars) out for its size and contents at once, as
+    // being shown would. Done by a control read onto a page held hidden: shown with the page, it then
+    // moves none of its parts, each move of which would ask Qt to lay it out again.
+    virtual void layOutParts() {}
+
 protected:
     // Runs after the pixel geometry followed a change of the twips values.
     virtual void twipsGeometryChanged() {}

@@ -117,6 +117,14 @@ QAbstractItemDelegate *ListBox::itemDelegateForIndex(const QModelIndex &index) c
     return set == m_qtDelegate ? sharedRowSizes() : set;
 }
 
+void ListBox::layOutParts()
+{
+    // The view and the scroll bars placed for the list's size, then the rows and the bars' ranges
+    // for the view's.
+    setViewportMargins(viewportMargins());
+    executeDelayedItemsLayout();
+}
+
 int ListBox::ListIndex() const
 {
     const QList<QListWidgetItem *> chosen = selectedItems();

@@ -39,6 +39,7 @@ public:
     QString Text() const { return List(ListIndex()); }
 
     void copySettingsFrom(const Control &other) override;
+    void layOutParts() override;
     // The delegate every list box shares, unless one was set for this list.
     QAbstractItemDelegate *itemDelegateForIndex(const QModelIndex &index) const override;
     // The characters of text and font descriptions that delegate keeps with the row sizes it found: at

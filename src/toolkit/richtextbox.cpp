@@ -77,6 +77,14 @@ RichTextBox::RichTextBox(QWidget *parent)
     applyLook();
 }
 
+void RichTextBox::layOutParts()
+{
+    // The view and the scroll bars placed for the box's size, then the text laid out again for the
+    // view's width (which setting the wrap width it has does) and the bars following it.
+    setViewportMargins(viewportMargins());
+    setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+}
+
 QString RichTextBox::Text() const
 {
     return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));

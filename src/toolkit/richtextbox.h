@@ -46,6 +46,7 @@ public:
     void setBulletIndent(int indent) { m_bulletIndent = indent; }
 
     void copySettingsFrom(const Control &other) override;
+    void layOutParts() override;
 
 signals:
     void Change();

@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace plendra::test {
 namespace {
@@ -156,6 +158,136 @@ TEST_F(PageShowTest, APageOfManyObjectsShowsAsSavedWhetherTheDesignerWasShownOrN
     EXPECT_EQ(stacking().constFirst(), f.Label1.find(1));
     EXPECT_EQ(stacking().constLast(), f.gif.find(kObjects));
     expectAsSaved("loaded while shown");
+}
+
+// Rich texts and file lists read onto the page while it is held hidden are laid out as it is shown: their
+// views, scroll bars and rows end as those of the same boxes made on the shown page.
+TEST_F(PageShowTest, RichTextsAndFileListsReadHiddenLookAsThoseMadeOnTheShownPage)
+{
+    QByteArray lines;
+    for (int i = 1; i <= 60; ++i)
+        lines += "Line " + QByteArray::number(i) + " of the notes, long enough to wrap in a narrow box\n";
+    writeFile(dataFolder() + QStringLiteral("/long.txt"), lines);
+    writeFile(dataFolder() + QStringLiteral("/short.txt"), "Two words");
+    for (const auto &[folder, files] :
+         {std::pair{QStringLiteral("Many"), 40}, std::pair{QStringLiteral("Few"), 2}}) {
+        ASSERT_TRUE(QDir(dataFolder()).mkpath(folder));
+        for (int i = 1; i <= files; ++i)
+            writeFile(dataFolder() + QLatin1Char('/') + folder + QStringLiteral("/sound%1.wav").arg(i),
+                      "RIFF");
+    }
+    Form1 &f = form();
+    app().mdiForm1().resize(1000, 700);
+    app().mdiForm1().show();
+    f.showDesigner();
+    f.page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    // Each with a bar and without one, in a small box and a large one.
+    const struct
+    {
+        const char *file, *folder;
+        float width, height;
+    } boxes[] = {{"long.txt", "Many", 1935, 1215},
+                 {"short.txt", "Few", 1935, 1215},
+                 {"long.txt", "Few", 3000, 2400},
+                 {"short.txt", "Many", 3000, 2400}};
+    for (int i = 1; i <= int(std::size(boxes)); ++i) {
+        const auto &box = boxes[i - 1];
+        RichTextBox *text = f.rt.load(i).value();
+        (void)text->Move(float(i * 3200 - 2960), 240, box.width, box.height);
+        text->setTag(QStringLiteral("Data\\") + QLatin1String(box.file));
+        ASSERT_TRUE(text->setFileName(dataFolder() + QLatin1Char('/') + QLatin1String(box.file)).ok());
+        text->show();
+        FileListBox *list = f.File.load(i).value();
+        (void)list->Move(float(i * 3200 - 2960), 3000, box.width, box.height);
+        list->setToolTipText(QStringLiteral("Data\\") + QLatin1String(box.folder));
+        ASSERT_TRUE(list->setPath(dataFolder() + QLatin1Char('/') + QLatin1String(box.folder)).ok());
+        list->show();
+    }
+    QApplication::processEvents();
+    const auto bar = [](const QScrollBar *b) {
+        return QStringLiteral("%1 %2..%3 step %4")
+            .arg(b->isVisible())
+            .arg(b->minimum())
+            .arg(b->maximum())
+            .arg(b->pageStep());
+    };
+    const auto looks = [&] {
+        QStringList seen;
+        for (int i = 1; i <= int(std::size(boxes)); ++i) {
+            const RichTextBox *text = f.rt.find(i);
+            const FileListBox *list = f.File.find(i);
+            if (!text || !list)
+                return QStringList{QStringLiteral("box %1 missing").arg(i)};
+            for (const QAbstractScrollArea *area : {static_cast<const QAbstractScrollArea *>(text),
+                                                    static_cast<const QAbstractScrollArea *>(list)})
+                seen << QStringLiteral(
+                            "%1 %2: shown %3 at %4,%5 %6x%7, view %8,%9 %10x%11, across %12, down %13")
+                            .arg(QLatin1String(area->metaObject()->className()))
+                            .arg(i)
+                            .arg(area->isVisible())
+                            .arg(area->x())
+                            .arg(area->y())
+                            .arg(area->width())
+                            .arg(area->height())
+                            .arg(area->viewport()->x())
+                            .arg(area->viewport()->y())
+                            .arg(area->viewport()->width())
+                            .arg(area->viewport()->height())
+                            .arg(bar(area->horizontalScrollBar()), bar(area->verticalScrollBar()));
+            seen << QStringLiteral("text %1: %2 wide, %3 high")
+                        .arg(i)
+                        .arg(text->document()->size().width())
+                        .arg(text->document()->size().height());
+            seen << QStringLiteral("list %1: %2 rows, last at %3")
+                        .arg(i)
+                        .arg(list->count())
+                        .arg(list->count()
+                                 ? QStringLiteral("%1,%2 %3x%4")
+                                       .arg(list->visualItemRect(list->item(list->count() - 1)).x())
+                                       .arg(list->visualItemRect(list->item(list->count() - 1)).y())
+                                       .arg(list->visualItemRect(list->item(list->count() - 1)).width())
+                                       .arg(list->visualItemRect(list->item(list->count() - 1)).height())
+                                 : QString());
+        }
+        return seen;
+    };
+    // And the pixels of each box on the screen (a null image for a box the window does not show whole).
+    const auto drawn = [&] {
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(app().mdiForm1().winId()).toImage();
+        QList<QImage> boxes;
+        for (const int i : f.rt.loadedIndexes())
+            for (QWidget *box :
+                 {static_cast<QWidget *>(f.rt.find(i)), static_cast<QWidget *>(f.File.find(i))}) {
+                const QRect place =
+                    QRect(box->mapTo(&app().mdiForm1(), QPoint()), box->size()) & shown.rect();
+                boxes << (place.size() == box->size() ? shown.copy(place) : QImage());
+            }
+        return boxes;
+    };
+    const QStringList made = looks();
+    const QList<QImage> madeDrawn = drawn();
+    for (const QImage &box : madeDrawn)
+        ASSERT_FALSE(box.isNull());
+    // What the boxes show is what is compared: each has a bar where its contents need one.
+    ASSERT_TRUE(made.at(0).contains(QStringLiteral("down 1 ")));
+    ASSERT_TRUE(made.at(4).contains(QStringLiteral("down 0 ")));
+    ASSERT_TRUE(f.Save().ok());
+
+    // Read while the designer is shown, and while it is hidden and then shown.
+    f.page.setText(QStringLiteral("2"));
+    QApplication::processEvents();
+    f.page.setText(QStringLiteral("1"));
+    QApplication::processEvents();
+    EXPECT_EQ(looks(), made);
+    EXPECT_EQ(drawn(), madeDrawn);
+    f.page.setText(QStringLiteral("2"));
+    app().mdiForm1().hide();
+    f.page.setText(QStringLiteral("1"));
+    app().mdiForm1().show();
+    QApplication::processEvents();
+    EXPECT_EQ(looks(), made);
+    EXPECT_EQ(drawn(), madeDrawn);
 }
 
 } // namespace
