@@ -5,7 +5,7 @@
 // - the accessible page: every child of the page's face asked for, and its index asked back, at
 //   4,000 and 16,000 objects (goal: 16,000 within 5x of 4,000);
 // - a drag-outline step: the outline moved by the pointer over a page of 1,000 or 8,000 labels, all in
-//   view, until painted (goal: 8,000 within 2x of 1,000);
+//   view, until painted, over the same labels at both sizes (goal: 8,000 within 2x of 1,000);
 // - emptying an array: 1,000 or 4,000 labels shown on the page, the array emptied at once (`clear`,
 //   outside a page's unload: hidden and deleted together) until they are gone and the page is painted
 //   (goal: 4,000 within 5x of 1,000).
@@ -181,7 +181,9 @@ void BM_DragOutlineStep(benchmark::State &state)
     }
     designer.settle();
     f.repaint();
-    // A press on the first label starts the drag of its outline; the steps move it back and forth.
+    // A press on the first label starts the drag of its outline; the steps move it back and forth. The
+    // outline stays in the top 50 pixels, above the rows only the larger page holds, so each step paints
+    // the same labels at both sizes: only what the page holds elsewhere differs.
     Label *dragged = f.Label1.find(1);
     const QPoint grab = dragged->geometry().center();
     designer.sendToWindow(QEvent::MouseButtonPress, grab, Qt::LeftButton);
@@ -192,7 +194,7 @@ void BM_DragOutlineStep(benchmark::State &state)
     }
     int step = 0;
     for (auto _ : state) {
-        const QPoint to = grab + QPoint(10 + (step % 20) * 7, 10 + (step % 13) * 5);
+        const QPoint to = grab + QPoint(10 + (step % 20) * 7, 2 + (step % 13) * 2);
         ++step;
         QMouseEvent move(QEvent::MouseMove, to, f.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);

@@ -15,12 +15,11 @@ int PageAccessible::childCount() const
     return s ? s->pageWidgetCount() : QAccessibleWidget::childCount();
 }
 
-void PageAccessible::keepUpWithStack(const ObjectStack &stack) const
+void PageAccessible::forgetHanded(const ObjectStack &stack) const
 {
-    if (stack.changes() == m_seen)
-        return;
     m_handed.clear();
     m_placeOf.clear();
+    m_lastHanded = -1;
     m_seen = stack.changes();
 }
 
@@ -29,15 +28,26 @@ QAccessibleInterface *PageAccessible::child(int index) const
     const ObjectStack *s = stack();
     if (!s)
         return QAccessibleWidget::child(index);
-    keepUpWithStack(*s);
-    if (size_t(index) < m_handed.size() && m_handed[size_t(index)])
-        return m_handed[size_t(index)];
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(s->pageWidget(index));
+    if (s->changes() != m_seen)
+        forgetHanded(*s);
+    if (size_t(index) < m_handed.size()) {
+        if (QAccessibleInterface *face = m_handed[size_t(index)]) {
+            m_lastHanded = index;
+            return face;
+        }
+    }
+    return handOut(*s, index);
+}
+
+QAccessibleInterface *PageAccessible::handOut(const ObjectStack &stack, int index) const
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(stack.pageWidget(index));
     if (face) {
         if (size_t(index) >= m_handed.size())
-            m_handed.resize(size_t(s->pageWidgetCount()), nullptr);
+            m_handed.resize(size_t(stack.pageWidgetCount()), nullptr);
         m_handed[size_t(index)] = face;
         m_placeOf.insert(face, index);
+        m_lastHanded = index;
     }
     return face;
 }
@@ -49,7 +59,12 @@ int PageAccessible::indexOfChild(const QAccessibleInterface *child) const
         return QAccessibleWidget::indexOfChild(child);
     if (!child)
         return -1;
-    keepUpWithStack(*s);
+    if (s->changes() != m_seen)
+        forgetHanded(*s);
+    // Mostly the child just handed out: its place is known without a look into the table, whose
+    // entries lie scattered over more memory than the caches hold on a large page.
+    if (m_lastHanded >= 0 && m_handed[size_t(m_lastHanded)] == child)
+        return m_lastHanded;
     if (const auto known = m_placeOf.constFind(child); known != m_placeOf.cend())
         return known.value();
     if (!child->object() || !child->object()->isWidgetType())

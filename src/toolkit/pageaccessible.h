@@ -27,12 +27,14 @@ private:
     // A reader walks the page's children again and again: the faces handed out are remembered by place
     // until the stack changes, so a walk reads a list rather than Qt's tables. A face goes only with its
     // widget, and a widget leaves the page only through a change of the stack.
-    void keepUpWithStack(const ObjectStack &stack) const;
+    void forgetHanded(const ObjectStack &stack) const;
+    QAccessibleInterface *handOut(const ObjectStack &stack, int index) const;
 
     QPointer<ObjectStack> m_stack; // found once: the page holds it for its whole life
     mutable quint64 m_seen = 0;    // the stack's changes when the faces below were handed out
     mutable std::vector<QAccessibleInterface *> m_handed;
     mutable QHash<const QAccessibleInterface *, int> m_placeOf;
+    mutable int m_lastHanded = -1; // the place of the face last handed out, -1 for none
 };
 
 } // namespace plendra
