@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <deque>
+
 namespace plendra {
 
 namespace {
@@ -21,7 +23,10 @@ public:
     }
 
 private:
-    std::vector<QPointer<QWidget>> m_widgets;
+    // Kept in small blocks: freeing one block of 64 KB or more after thousands of small ones makes the C
+    // library merge every small block freed before it then and there, which took a quarter of the time
+    // of emptying an array of 4,000.
+    std::deque<QPointer<QWidget>> m_widgets;
 };
 
 } // namespace
