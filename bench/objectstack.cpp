@@ -238,7 +238,8 @@ void BM_EmptyArray(benchmark::State &state)
 void leastOfThree(benchmark::internal::Benchmark *b)
 {
     b->Repetitions(3)
-        ->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
 }
