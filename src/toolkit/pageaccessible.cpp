@@ -15,6 +15,12 @@ int PageAccessible::childCount() const
     return s ? s->pageWidgetCount() : QAccessibleWidget::childCount();
 }
 
+inline void PageAccessible::keepUpWithStack(const ObjectStack &stack) const
+{
+    if (stack.changes() != m_seen)
+        forgetHanded(stack);
+}
+
 void PageAccessible::forgetHanded(const ObjectStack &stack) const
 {
     m_handed.clear();
@@ -28,8 +34,7 @@ QAccessibleInterface *PageAccessible::child(int index) const
     const ObjectStack *s = stack();
     if (!s)
         return QAccessibleWidget::child(index);
-    if (s->changes() != m_seen)
-        forgetHanded(*s);
+    keepUpWithStack(*s);
     if (size_t(index) < m_handed.size()) {
         if (QAccessibleInterface *face = m_handed[size_t(index)]) {
             m_lastHanded = index;
@@ -59,8 +64,7 @@ int PageAccessible::indexOfChild(const QAccessibleInterface *child) const
         return QAccessibleWidget::indexOfChild(child);
     if (!child)
         return -1;
-    if (s->changes() != m_seen)
-        forgetHanded(*s);
+    keepUpWithStack(*s);
     // Mostly the child just handed out: its place is known without a look into the table, whose
     // entries lie scattered over more memory than the caches hold on a large page.
     if (m_lastHanded >= 0 && m_handed[size_t(m_lastHanded)] == child)

@@ -27,7 +27,9 @@ private:
     // A reader walks the page's children again and again: the faces handed out are remembered by place
     // until the stack changes, so a walk reads a list rather than Qt's tables. A face goes only with its
     // widget, and a widget leaves the page only through a change of the stack.
-    void forgetHanded(const ObjectStack &stack) const;
+    inline void keepUpWithStack(const ObjectStack &stack) const; // defined where the walk is read
+    // Kept apart from the walk, so the check above stays small and is read inline.
+    Q_DECL_COLD_FUNCTION void forgetHanded(const ObjectStack &stack) const;
     QAccessibleInterface *handOut(const ObjectStack &stack, int index) const;
 
     QPointer<ObjectStack> m_stack; // found once: the page holds it for its whole life

@@ -131,23 +131,29 @@ inline QByteArray iconFile(const QList<QImage> &images, int type = 1, QPoint hot
     return file;
 }
 
-// An icon whose one entry holds a PNG, as icons of 256 pixels are written.
-inline QByteArray pngIcon(const QImage &image)
+// An icon file of one entry holding `body`; a side of 256 pixels is written as 0.
+inline QByteArray oneEntryIcon(int width, int height, int colours, int bits, const QByteArray &body)
 {
-    const QByteArray png = encoded(image, "PNG");
     QByteArray file;
     put16(file, 0);
     put16(file, 1);
     put16(file, 1);
-    file.append(char(image.width() & 0xff));
-    file.append(char(image.height() & 0xff));
-    file.append(char(0));
+    file.append(char(width & 0xff));
+    file.append(char(height & 0xff));
+    file.append(char(colours));
     file.append(char(0));
     put16(file, 1);
-    put16(file, 32);
-    put32(file, quint32(png.size()));
+    put16(file, quint16(bits));
+    put32(file, quint32(body.size()));
     put32(file, 22);
-    return file + png;
+    return file + body;
+}
+
+// An icon whose one entry holds a PNG, as icons of 256 pixels are written.
+inline QByteArray pngIcon(const QImage &image)
+{
+    const QByteArray png = encoded(image, "PNG");
+    return oneEntryIcon(image.width(), image.height(), 0, 32, png);
 }
 
 // An icon with one entry of `bits` (1, 4 or 8) per pixel: its palette, the pixels as indices (one byte
@@ -171,19 +177,7 @@ inline QByteArray paletteIcon(int width, const QByteArray &indices, const QList<
         put32(body, c & 0xffffff);
     body += packedRows(width, indices, bits);
     body.append(QByteArray(((width + 31) / 32) * 4 * height, '\0'));
-    QByteArray file;
-    put16(file, 0);
-    put16(file, 1);
-    put16(file, 1);
-    file.append(char(width));
-    file.append(char(height));
-    file.append(char(palette.size() < 256 ? palette.size() : 0));
-    file.append(char(0));
-    put16(file, 1);
-    put16(file, quint16(bits));
-    put32(file, quint32(body.size()));
-    put32(file, 22);
-    return file + body;
+    return oneEntryIcon(width, height, palette.size() < 256 ? int(palette.size()) : 0, bits, body);
 }
 
 // A bitmap of indexed pixels (one byte a pixel, rows from the top) of `bits` (1, 4 or 8) per pixel
