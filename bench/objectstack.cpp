@@ -1,7 +1,8 @@
 // What a page's stack of objects costs where its size could show, each against a baseline of the same
 // run:
 // - Add and press: 1,200 buttons added through the command box, each pressed as the user would (the
-//   press routed by the window): the last 200 against the first 200 (goal: within 1.5x);
+//   press routed by the window) and the posted events taken, with the window painted or not: the last
+//   200 against the first 200, each the least of three designers (goal: within 1.5x);
 // - the accessible page: every child of the page's face asked for, and its index asked back, at
 //   4,000 and 16,000 objects (goal: 16,000 within 5x of 4,000);
 // - a drag-outline step: the outline moved by the pointer over a page of 1,000 or 8,000 labels, all in
@@ -73,8 +74,7 @@ struct Designer
 
 void BM_AddThenPress(benchmark::State &state)
 {
-    constexpr int kAdds = 1200, kPart = 200;
-    double first = 0, last = 0, refreshFirst = 0, refreshLast = 0;
+    constexpr int kAdds = 1200, kPart = 200, kRuns = 3;
     // What the objects list's rebuild (which every Add runs, as the panel's `ref`) takes on its own.
     const auto refresh = [](Designer &designer) {
         QElapsedTimer clock;
@@ -83,32 +83,46 @@ void BM_AddThenPress(benchmark::State &state)
             designer.app->form2().ref();
         return clock.nsecsElapsed() / 1e7;
     };
+    // Each window of 200 is the least of three designers taken through the same 1,200 adds: this
+    // machine can change speed for seconds at a time, and a change between the first 200 and the last
+    // would read as a cost of the page.
+    double first = 0, last = 0, refreshFirst = 0, refreshLast = 0;
     for (auto _ : state) {
-        Designer designer;
-        Form1 &f = designer.form();
-        QElapsedTimer clock;
-        for (int i = 1; i <= kAdds; ++i) {
-            clock.start();
-            f.t.setText(QStringLiteral("6"));
-            StyleButton *added = f.Command1.find(f.Command1.UBound());
-            designer.pressAndRelease(added->geometry().center());
-            if (state.range(0) != 0)
+        for (int run = 0; run < kRuns; ++run) {
+            Designer designer;
+            Form1 &f = designer.form();
+            // Unpainted, the window paints nothing, not even the press's own repaint. The posted events
+            // are still taken after each press, as the program's loop takes them: left waiting, Qt's note
+            // to update each widget shown would pile up (each selection shows the panel's frames again),
+            // and Qt searches that pile on every post it may merge, a cost the program never meets.
+            if (state.range(0) == 0)
+                designer.app->mdiForm1().setUpdatesEnabled(false);
+            double runFirst = 0, runLast = 0;
+            QElapsedTimer clock;
+            for (int i = 1; i <= kAdds; ++i) {
+                clock.start();
+                f.t.setText(QStringLiteral("6"));
+                StyleButton *added = f.Command1.find(f.Command1.UBound());
+                designer.pressAndRelease(added->geometry().center());
                 designer.settle();
-            const double ms = clock.nsecsElapsed() / 1e6;
-            if (i == kPart)
-                refreshFirst = refresh(designer);
-            if (i == kAdds)
-                refreshLast = refresh(designer);
-            if (i <= kPart)
-                first += ms;
-            else if (i > kAdds - kPart)
-                last += ms;
+                const double ms = clock.nsecsElapsed() / 1e6;
+                if (i <= kPart)
+                    runFirst += ms;
+                else if (i > kAdds - kPart)
+                    runLast += ms;
+                if (run == 0 && i == kPart)
+                    refreshFirst = refresh(designer);
+                if (run == 0 && i == kAdds)
+                    refreshLast = refresh(designer);
+            }
+            if (f.tagg.text() != QString::number(kAdds))
+                state.SkipWithError("the last press did not select the last button");
+            first = run == 0 ? runFirst : std::min(first, runFirst);
+            last = run == 0 ? runLast : std::min(last, runLast);
         }
-        if (f.tagg.text() != QString::number(kAdds))
-            state.SkipWithError("the last press did not select the last button");
     }
-    state.counters["first200_ms"] = first / state.iterations();
-    state.counters["last200_ms"] = last / state.iterations();
+    state.counters["first200_ms"] = first;
+    state.counters["last200_ms"] = last;
     state.counters["last_over_first"] = last / first;
     state.counters["list_rebuild_at200_ms"] = refreshFirst;
     state.counters["list_rebuild_at1200_ms"] = refreshLast;
