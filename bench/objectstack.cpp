@@ -10,11 +10,12 @@
 // - emptying an array: 1,000 or 4,000 labels shown on the page, the array emptied at once (`clear`,
 //   outside a page's unload: hidden and deleted together) until they are gone and the page is painted
 //   (goal: 4,000 within 5x of 1,000).
-// The last three are each the least of three pages built alike (see `leastOfThree`).
+// The last three are each the least of three pages built alike (see `bench::leastOfThree`).
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
 #include "shell/mdiform1.h"
+#include "support/leastofthree.h"
 #include "system/services.h"
 #include "toolkit/accessiblefactory.h"
 
@@ -246,21 +247,9 @@ void BM_EmptyArray(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * labels);
 }
 
-// Pages built alike run these steps at speeds up to 1.8x apart on a shared virtual machine, by where
-// their code and lists land in memory and by what the machine does meanwhile: each size is built three
-// times and the least is its figure (the `_min` rows).
-void leastOfThree(benchmark::internal::Benchmark *b)
-{
-    b->Repetitions(3)
-        ->ComputeStatistics(
-            "min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
 BENCHMARK(BM_AddThenPress)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AccessibleChildren)->Arg(4000)->Arg(16000)->Apply(leastOfThree);
-BENCHMARK(BM_DragOutlineStep)->Arg(1000)->Arg(8000)->Apply(leastOfThree);
-BENCHMARK(BM_EmptyArray)->Arg(1000)->Arg(4000)->Apply(leastOfThree);
+BENCHMARK(BM_AccessibleChildren)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_DragOutlineStep)->Arg(1000)->Arg(8000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_EmptyArray)->Arg(1000)->Arg(4000)->Apply(bench::leastOfThree);

@@ -20,11 +20,14 @@
 // and for each one Qt looks through every sibling stacked above it, so a page of many widgets off the
 // window's area costs square time in their number. The same widgets in groups of 128 (one plain widget
 // as large as the page holding each group) are how a page's stack packs its objects.
+//
+// Each figure but the switch away at the bound is the least of three runs (see `bench::leastOfThree`).
 #include "app/app.h"
 #include "designer/form1.h"
 #include "pagefile/pagebound.h"
 #include "shell/form12.h"
 #include "shell/mdiform1.h"
+#include "support/leastofthree.h"
 #include "support/mixedpage.h"
 #include "system/services.h"
 #include "toolkit/objectstack.h"
@@ -193,11 +196,11 @@ void BM_PlainWidgetsInGroupsShownOnce(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_PlainWidgetsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWidgetsInGroupsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageLoad)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWidgetsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_PlainWidgetsInGroupsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_PageLoad)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_PageUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_PageSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
 BENCHMARK(BM_SwitchAwayAtTheBound)
     ->ArgName("masks")
     ->Arg(0)

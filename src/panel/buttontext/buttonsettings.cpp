@@ -76,6 +76,10 @@ void ButtonSettings::Text1_Change()
     StyleButton *button = selectedButton();
     if (!button)
         return;
+    // Selecting a button fills the box with its own caption: nothing changes, and the objects list,
+    // which names every object of the page, need not be made again.
+    if (button->Caption() == m_panel.Text1->Text())
+        return;
     button->setCaption(m_panel.Text1->Text());
     m_panel.ref();
 }
