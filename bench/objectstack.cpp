@@ -8,8 +8,8 @@
 // - a drag-outline step: the outline moved by the pointer over a page of 1,000 or 8,000 labels, all in
 //   view, until painted, over the same labels at both sizes (goal: 8,000 within 2x of 1,000);
 // - emptying an array: 1,000 or 4,000 labels shown on the page, the array emptied at once (`clear`,
-//   outside a page's unload: hidden and deleted together) until they are gone and the page is painted
-//   (goal: 4,000 within 5x of 1,000).
+//   outside a page's unload: hidden and deleted together) until they are gone and the page is painted,
+//   with the labels no longer in the processor's cache (goal: 4,000 within 5x of 1,000).
 // The last three are each the least of three pages built alike (see `bench::leastOfThree`).
 #include "app/app.h"
 #include "designer/form1.h"
@@ -227,6 +227,9 @@ void BM_EmptyArray(benchmark::State &state)
     Designer designer;
     Form1 &f = designer.form();
     const int labels = int(state.range(0));
+    // An array is emptied long after it was made. Made just before, 1,000 labels (some 5 MB) would still
+    // be in the processor's cache and 4,000 would not: the written-over cache leaves both to memory.
+    std::vector<char> overCache(size_t(256) << 20);
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 1; i <= labels; ++i) {
@@ -237,6 +240,8 @@ void BM_EmptyArray(benchmark::State &state)
         }
         designer.settle();
         f.repaint();
+        std::fill(overCache.begin(), overCache.end(), char(state.iterations()));
+        benchmark::DoNotOptimize(overCache.data());
         state.ResumeTiming();
         f.Label1.clear();
         designer.settle();
