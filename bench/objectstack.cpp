@@ -10,12 +10,13 @@
 // - emptying an array: 1,000 or 4,000 labels shown on the page, the array emptied at once (`clear`,
 //   outside a page's unload: hidden and deleted together) until they are gone and the page is painted,
 //   with the labels no longer in the processor's cache (goal: 4,000 within 5x of 1,000).
-// The last three are each the least of three pages built alike (see `bench::leastOfThree`).
+// In the last three the two sizes take their turns in rounds, and the figure is the median over the
+// rounds of the ratio within a round (see `bench::inTurns`).
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
 #include "shell/mdiform1.h"
-#include "support/leastofthree.h"
+#include "support/inturns.h"
 #include "system/services.h"
 #include "toolkit/accessiblefactory.h"
 
@@ -154,84 +155,133 @@ void fillPage(Form1 &f, int objects)
     }
 }
 
-void BM_AccessibleChildren(benchmark::State &state)
+// The page's face, walked as a screen reader walks it: every child asked for, and its index asked back.
+struct FaceWalk
 {
     Designer designer;
-    Form1 &f = designer.form();
-    fillPage(f, int(state.range(0)));
-    designer.settle();
-    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&f);
-    const auto walk = [page] {
+    QAccessibleInterface *page = nullptr;
+    double firstWalkMs = 0;
+
+    explicit FaceWalk(int objects)
+    {
+        fillPage(designer.form(), objects);
+        designer.settle();
+        page = QAccessible::queryAccessibleInterface(&designer.form());
+        // The objects' faces are made at the first walk, as a client's first look makes them.
+        QElapsedTimer clock;
+        clock.start();
+        (void)walk();
+        firstWalkMs = clock.nsecsElapsed() / 1e6;
+    }
+    int walk() const
+    {
         int found = 0;
         const int count = page->childCount();
         for (int i = 0; i < count; ++i)
             if (QAccessibleInterface *child = page->child(i); child && page->indexOfChild(child) == i)
                 ++found;
         return found;
-    };
-    // The objects' faces are made at the first walk, as a client's first look makes them.
-    state.counters["first_walk_ms"] = [&] {
+    }
+    // Milliseconds per walk, over a turn of `walks`; -1 if a walk missed an object.
+    double turn(int walks, int objects) const
+    {
         QElapsedTimer clock;
         clock.start();
-        (void)walk();
-        return clock.nsecsElapsed() / 1e6;
-    }();
-    int found = 0;
-    for (auto _ : state)
-        found = walk();
-    if (found < state.range(0))
+        bool all = true;
+        for (int i = 0; i < walks; ++i)
+            all = walk() >= objects && all;
+        return all ? clock.nsecsElapsed() / 1e6 / walks : -1;
+    }
+};
+
+void BM_AccessibleChildren(benchmark::State &state)
+{
+    constexpr int kSmaller = 4000, kLarger = 16000, kWalks = 500;
+    const FaceWalk smaller(kSmaller), larger(kLarger);
+    bool all = true;
+    bench::inTurns(
+        state,
+        [&] {
+            const double ms = smaller.turn(kWalks, kSmaller);
+            all = ms >= 0 && all;
+            return ms;
+        },
+        [&] {
+            const double ms = larger.turn(kWalks, kLarger);
+            all = ms >= 0 && all;
+            return ms;
+        });
+    if (!all)
         state.SkipWithError("the page's face does not list every object");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["first_walk_4000_ms"] = smaller.firstWalkMs;
+    state.counters["first_walk_16000_ms"] = larger.firstWalkMs;
 }
+
+// A page of labels whose first is dragged by its outline, a turn at a time.
+struct OutlineDrag
+{
+    Designer designer;
+    QPoint grab;
+    int step = 0;
+    bool dragged = true;
+
+    explicit OutlineDrag(int labels)
+    {
+        Form1 &f = designer.form();
+        for (int i = 1; i <= labels; ++i) {
+            Label *l = f.Label1.load(i).value();
+            l->setCaption(QStringLiteral("Label %1").arg(i));
+            // Staggered as objects added and moved a little are: every one of them in view.
+            (void)l->Move(float(15 * ((i - 1) % 40)), float(30 * ((i - 1) / 40)), 1200, 300);
+            l->show();
+        }
+        designer.settle();
+        f.repaint();
+        grab = f.Label1.find(1)->geometry().center();
+    }
+    // Milliseconds per step, over a turn of `steps`. A press on the first label starts the drag of its
+    // outline, the steps move it back and forth, and the release where it was pressed leaves the label
+    // in place. The outline stays in the top 50 pixels, above the rows only the larger page holds, so
+    // each step paints the same labels at both sizes: only what the page holds elsewhere differs.
+    double turn(int steps)
+    {
+        Form1 &f = designer.form();
+        designer.sendToWindow(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        designer.settle();
+        dragged = f.dragState() == 1 && dragged;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < steps; ++i, ++step) {
+            const QPoint to = grab + QPoint(10 + (step % 20) * 7, 2 + (step % 13) * 2);
+            QMouseEvent move(QEvent::MouseMove, to, f.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&f, &move);
+            QCoreApplication::sendPostedEvents();
+        }
+        const double ms = clock.nsecsElapsed() / 1e6 / steps;
+        designer.sendToWindow(QEvent::MouseButtonRelease, grab, Qt::NoButton);
+        designer.settle();
+        return ms;
+    }
+};
 
 void BM_DragOutlineStep(benchmark::State &state)
 {
-    Designer designer;
-    Form1 &f = designer.form();
-    const int labels = int(state.range(0));
-    for (int i = 1; i <= labels; ++i) {
-        Label *l = f.Label1.load(i).value();
-        l->setCaption(QStringLiteral("Label %1").arg(i));
-        // Staggered as objects added and moved a little are: every one of them in view.
-        (void)l->Move(float(15 * ((i - 1) % 40)), float(30 * ((i - 1) / 40)), 1200, 300);
-        l->show();
-    }
-    designer.settle();
-    f.repaint();
-    // A press on the first label starts the drag of its outline; the steps move it back and forth. The
-    // outline stays in the top 50 pixels, above the rows only the larger page holds, so each step paints
-    // the same labels at both sizes: only what the page holds elsewhere differs.
-    Label *dragged = f.Label1.find(1);
-    const QPoint grab = dragged->geometry().center();
-    designer.sendToWindow(QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    designer.settle();
-    if (f.dragState() != 1) {
-        state.SkipWithError("the press did not start a drag");
-        return;
-    }
-    int step = 0;
-    for (auto _ : state) {
-        const QPoint to = grab + QPoint(10 + (step % 20) * 7, 2 + (step % 13) * 2);
-        ++step;
-        QMouseEvent move(QEvent::MouseMove, to, f.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&f, &move);
-        QCoreApplication::sendPostedEvents();
-    }
-    designer.sendToWindow(QEvent::MouseButtonRelease, grab, Qt::NoButton);
-    designer.settle();
+    constexpr int kSteps = 40;
+    OutlineDrag smaller(1000), larger(8000);
+    bench::inTurns(state, [&] { return smaller.turn(kSteps); }, [&] { return larger.turn(kSteps); });
+    if (!smaller.dragged || !larger.dragged)
+        state.SkipWithError("a press did not start a drag");
 }
 
 void BM_EmptyArray(benchmark::State &state)
 {
     Designer designer;
     Form1 &f = designer.form();
-    const int labels = int(state.range(0));
-    // An array is emptied long after it was made. Made just before, 1,000 labels (some 5 MB) would still
-    // be in the processor's cache and 4,000 would not: the written-over cache leaves both to memory.
+    // An array is emptied long after it was made: every line of this is read and written before each
+    // emptying, so neither size finds its labels in the processor's cache.
     std::vector<char> overCache(size_t(256) << 20);
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto emptyOnce = [&](int labels) {
         for (int i = 1; i <= labels; ++i) {
             Label *l = f.Label1.load(i).value();
             l->setCaption(QStringLiteral("Label %1").arg(i));
@@ -240,21 +290,28 @@ void BM_EmptyArray(benchmark::State &state)
         }
         designer.settle();
         f.repaint();
-        std::fill(overCache.begin(), overCache.end(), char(state.iterations()));
-        benchmark::DoNotOptimize(overCache.data());
-        state.ResumeTiming();
+        unsigned sum = 0;
+        for (size_t i = 0; i < overCache.size(); i += 64)
+            overCache[i] = char(sum += unsigned(overCache[i]) + 1);
+        benchmark::DoNotOptimize(sum);
+        QElapsedTimer clock;
+        clock.start();
         f.Label1.clear();
         designer.settle();
         f.repaint();
-    }
+        return clock.nsecsElapsed() / 1e6;
+    };
+    // Taking turns also gives both sizes the same history in the heap: the C library merges the small
+    // blocks freed by an emptying either during it or at a later allocation, as what the heap held
+    // before decides, and the array emptied just before the other size's turn leaves the same to both.
+    bench::inTurns(state, [&] { return emptyOnce(1000); }, [&] { return emptyOnce(4000); });
     if (f.Label1.Count() != 1)
         state.SkipWithError("the array was not emptied");
-    state.SetItemsProcessed(state.iterations() * labels);
 }
 
 } // namespace
 
 BENCHMARK(BM_AddThenPress)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AccessibleChildren)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
-BENCHMARK(BM_DragOutlineStep)->Arg(1000)->Arg(8000)->Apply(bench::leastOfThree);
-BENCHMARK(BM_EmptyArray)->Arg(1000)->Arg(4000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_AccessibleChildren)->Apply(bench::rounds<40>);
+BENCHMARK(BM_DragOutlineStep)->Apply(bench::rounds<30>);
+BENCHMARK(BM_EmptyArray)->Apply(bench::rounds<30>);
