@@ -159,10 +159,11 @@ void fillPage(Form1 &f, int objects)
 struct FaceWalk
 {
     Designer designer;
+    const int objects;
     QAccessibleInterface *page = nullptr;
     double firstWalkMs = 0;
 
-    explicit FaceWalk(int objects)
+    explicit FaceWalk(int count) : objects(count)
     {
         fillPage(designer.form(), objects);
         designer.settle();
@@ -183,7 +184,7 @@ struct FaceWalk
         return found;
     }
     // Milliseconds per walk, over a turn of `walks`; -1 if a walk missed an object.
-    double turn(int walks, int objects) const
+    double turn(int walks) const
     {
         QElapsedTimer clock;
         clock.start();
@@ -198,19 +199,13 @@ void BM_AccessibleChildren(benchmark::State &state)
 {
     constexpr int kSmaller = 4000, kLarger = 16000, kWalks = 500;
     const FaceWalk smaller(kSmaller), larger(kLarger);
+    const FaceWalk *pages[] = {&smaller, &larger};
     bool all = true;
-    bench::inTurns(
-        state,
-        [&] {
-            const double ms = smaller.turn(kWalks, kSmaller);
-            all = ms >= 0 && all;
-            return ms;
-        },
-        [&] {
-            const double ms = larger.turn(kWalks, kLarger);
-            all = ms >= 0 && all;
-            return ms;
-        });
+    bench::inTurns(state, {kSmaller, kLarger}, [&](size_t i) {
+        const double ms = pages[i]->turn(kWalks);
+        all = ms >= 0 && all;
+        return ms;
+    });
     if (!all)
         state.SkipWithError("the page's face does not list every object");
     state.counters["first_walk_4000_ms"] = smaller.firstWalkMs;
@@ -269,7 +264,8 @@ void BM_DragOutlineStep(benchmark::State &state)
 {
     constexpr int kSteps = 40;
     OutlineDrag smaller(1000), larger(8000);
-    bench::inTurns(state, [&] { return smaller.turn(kSteps); }, [&] { return larger.turn(kSteps); });
+    OutlineDrag *pages[] = {&smaller, &larger};
+    bench::inTurns(state, {1000, 8000}, [&](size_t i) { return pages[i]->turn(kSteps); });
     if (!smaller.dragged || !larger.dragged)
         state.SkipWithError("a press did not start a drag");
 }
@@ -304,7 +300,8 @@ void BM_EmptyArray(benchmark::State &state)
     // Taking turns also gives both sizes the same history in the heap: the C library merges the small
     // blocks freed by an emptying either during it or at a later allocation, as what the heap held
     // before decides, and the array emptied just before the other size's turn leaves the same to both.
-    bench::inTurns(state, [&] { return emptyOnce(1000); }, [&] { return emptyOnce(4000); });
+    const std::vector<int> sizes = {1000, 4000};
+    bench::inTurns(state, sizes, [&](size_t i) { return emptyOnce(sizes[i]); });
     if (f.Label1.Count() != 1)
         state.SkipWithError("the array was not emptied");
 }

@@ -21,12 +21,15 @@
 // window's area costs square time in their number. The same widgets in groups of 128 (one plain widget
 // as large as the page holding each group) are how a page's stack packs its objects.
 //
-// Each figure but the switch away at the bound is the least of three runs (see `bench::leastOfThree`).
+// Load, unload and switch take their turns by size in rounds, and each figure is the median over the
+// rounds (see `bench::inTurns`); the plain widgets' are each the least of three runs (see
+// `bench::leastOfThree`).
 #include "app/app.h"
 #include "designer/form1.h"
 #include "pagefile/pagebound.h"
 #include "shell/form12.h"
 #include "shell/mdiform1.h"
+#include "support/inturns.h"
 #include "support/leastofthree.h"
 #include "support/mixedpage.h"
 #include "system/services.h"
@@ -34,34 +37,39 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 using namespace plendra;
 
 namespace {
 
-// Pages 1 and 2 hold the objects; page 3 has no file and so loads empty.
+// Page k holds the objects counted at k - 1 in `pages`; the page after the last has no file and so
+// loads empty.
 struct Project
 {
     QTemporaryDir folder;
     std::unique_ptr<App> app;
+    QString empty;
 
-    explicit Project(int objects, int pages = 2)
+    explicit Project(const std::vector<int> &pages)
     {
         QDir(folder.path()).mkpath(QStringLiteral("Data"));
         app = std::make_unique<App>(makeRealServices());
         Form1 &f = app->form1();
         f.Pat.setText(folder.path());
-        for (int page = 1; page <= pages; ++page) {
-            f.page.assign(QString::number(page));
+        for (size_t k = 0; k < pages.size(); ++k) {
+            f.page.assign(QString::number(k + 1));
             f.LoadOpen();
-            bench::buildMixedPage(f, objects, bench::Placement::Grid);
+            bench::buildMixedPage(f, pages[k], bench::Placement::Grid);
             (void)f.Save();
         }
+        empty = QString::number(pages.size() + 1);
         f.openProject(folder.path());
         app->mdiForm1().resize(1200, 900);
         app->mdiForm1().show();
@@ -77,68 +85,94 @@ struct Project
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void show(const char *page)
+    void show(const QString &page)
     {
-        form().page.setText(QString::fromLatin1(page));
+        form().page.setText(page);
         settle();
     }
+    void show(int page) { show(QString::number(page)); }
+    void showEmpty() { show(empty); }
 };
+
+// Two pages of each size in one project, the sizes taking turns (see `bench::inTurns`): pages 1 and 2
+// hold 1,000 objects, 3 and 4 hold 4,000, 5 and 6 hold 16,000.
+const std::vector<int> kSizes = {1000, 4000, 16000};
+
+struct PagesOfEachSize : Project
+{
+    PagesOfEachSize() : Project({1000, 1000, 4000, 4000, 16000, 16000}) {}
+    static int firstPage(size_t size) { return int(2 * size + 1); }
+    // The objects of one kind, and the hidden template, on a page of this size as saved.
+    static int perKind(size_t size) { return (kSizes[size] + bench::kObjectKinds - 1) / bench::kObjectKinds + 1; }
+};
+
+template <typename Step> double timed(Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    return clock.nsecsElapsed() / 1e6;
+}
 
 void BM_PageLoad(benchmark::State &state)
 {
-    Project project(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        project.show("3");
-        state.ResumeTiming();
-        project.show("1");
-    }
-    if (project.form().Command1.Count() < 2)
-        state.SkipWithError("the page did not load");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    PagesOfEachSize project;
+    bool loaded = true;
+    bench::inTurns(state, kSizes, [&](size_t i) {
+        project.showEmpty();
+        const double ms = timed([&] { project.show(PagesOfEachSize::firstPage(i)); });
+        loaded = project.form().Command1.Count() == PagesOfEachSize::perKind(i) && loaded;
+        return ms;
+    });
+    if (!loaded)
+        state.SkipWithError("a page did not load");
 }
 
 void BM_PageUnload(benchmark::State &state)
 {
-    Project project(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        project.show("1");
-        state.ResumeTiming();
-        project.show("3");
-    }
-    if (project.form().Command1.Count() != 1)
-        state.SkipWithError("the page did not unload");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    PagesOfEachSize project;
+    bool unloaded = true;
+    bench::inTurns(state, kSizes, [&](size_t i) {
+        project.show(PagesOfEachSize::firstPage(i));
+        const double ms = timed([&] { project.showEmpty(); });
+        unloaded = project.form().Command1.Count() == 1 && unloaded;
+        return ms;
+    });
+    if (!unloaded)
+        state.SkipWithError("a page did not unload");
 }
 
 void BM_PageSwitch(benchmark::State &state)
 {
-    Project project(int(state.range(0)));
+    PagesOfEachSize project;
     ListBox &list = *project.app->form12().l;
-    (void)list.setListIndex(0);
-    project.settle();
-    int next = 1;
-    for (auto _ : state) {
-        (void)list.setListIndex(next);
+    bool cameBack = true;
+    // The page manager lists the pages in order: page k at k - 1.
+    bench::inTurns(state, kSizes, [&](size_t i) {
+        const int first = PagesOfEachSize::firstPage(i) - 1;
+        (void)list.setListIndex(first);
         project.settle();
-        next = 1 - next;
-    }
-    if (project.form().Command1.Count() !=
-        (state.range(0) + bench::kObjectKinds - 1) / bench::kObjectKinds + 1)
+        const double ms = timed([&] {
+            (void)list.setListIndex(first + 1);
+            project.settle();
+        });
+        cameBack = project.form().page.text() == QString::number(first + 2) &&
+                   project.form().Command1.Count() == PagesOfEachSize::perKind(i) && cameBack;
+        return ms;
+    });
+    if (!cameBack)
         state.SkipWithError("the pages did not come back as saved");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_SwitchAwayAtTheBound(benchmark::State &state)
 {
-    Project project(kMostPageObjects, 1);
+    Project project({kMostPageObjects});
     project.form().objectStack().setMasksEnabled(state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
-        project.show("1");
+        project.show(1);
         state.ResumeTiming();
-        project.show("3");
+        project.showEmpty();
     }
     if (project.form().Command1.Count() != 1)
         state.SkipWithError("the page did not unload");
@@ -198,9 +232,9 @@ void BM_PlainWidgetsInGroupsShownOnce(benchmark::State &state)
 
 BENCHMARK(BM_PlainWidgetsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
 BENCHMARK(BM_PlainWidgetsInGroupsShownOnce)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
-BENCHMARK(BM_PageLoad)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
-BENCHMARK(BM_PageUnload)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
-BENCHMARK(BM_PageSwitch)->Arg(1000)->Arg(4000)->Arg(16000)->Apply(bench::leastOfThree);
+BENCHMARK(BM_PageLoad)->Apply(bench::rounds<11>);
+BENCHMARK(BM_PageUnload)->Apply(bench::rounds<11>);
+BENCHMARK(BM_PageSwitch)->Apply(bench::rounds<11>);
 BENCHMARK(BM_SwitchAwayAtTheBound)
     ->ArgName("masks")
     ->Arg(0)

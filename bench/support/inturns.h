@@ -1,45 +1,55 @@
-// Two sizes of one step compared within one run. This machine's speed drifts for seconds at a time:
+// Sizes of one step compared within one run. This machine's speed drifts for seconds at a time:
 // measured one size after the other, a ratio can read a slow spell on one side only (emptying an array
-// of 4,000 against 1,000 read anything from 3.2 to 6.2 from one run to the next). Taken in turns, both
-// sizes meet the same spells.
+// of 4,000 against 1,000 read anything from 3.2 to 6.2 from one run to the next, and a page switch of
+// 16,000 against 4,000 once 6.0 where it reads 4.1). Taken in turns, all sizes meet the same spells.
 #pragma once
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <string>
 #include <vector>
 
 namespace plendra::bench {
 
-// Each iteration of `state` is a round: `smaller()` and `larger()` each take their turn and return the
-// milliseconds it took, the larger first every other round. Reported: the median of each size
-// ("smaller_ms", "larger_ms") and the median over the rounds of larger over smaller ("ratio").
-template <typename Smaller, typename Larger>
-void inTurns(benchmark::State &state, Smaller smaller, Larger larger)
+// Each iteration of `state` is a round in which every size takes a turn: `turn(i)` runs the step at
+// `sizes[i]` and returns the milliseconds it took. The sizes go from the smallest in one round and from
+// the largest in the next. Reported: "ms_<size>", the median of each size's turns, and for each size
+// and the next smaller one "ratio_<size>_<smaller>", the median over the rounds of their ratio within
+// the round.
+template <typename Turn> void inTurns(benchmark::State &state, const std::vector<int> &sizes, Turn turn)
 {
-    std::vector<double> small, large, ratios;
+    const size_t n = sizes.size();
+    std::vector<std::vector<double>> ms(n);
+    std::vector<std::vector<double>> ratios(n);
+    size_t round = 0;
     for (auto _ : state) {
-        double a = 0, b = 0;
-        if (ratios.size() % 2 == 0) {
-            a = smaller();
-            b = larger();
-        } else {
-            b = larger();
-            a = smaller();
+        std::vector<double> took(n);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = round % 2 == 0 ? k : n - 1 - k;
+            took[i] = turn(i);
         }
-        small.push_back(a);
-        large.push_back(b);
-        ratios.push_back(b / a);
-        state.SetIterationTime((a + b) / 1e3);
+        double total = 0;
+        for (size_t i = 0; i < n; ++i) {
+            ms[i].push_back(took[i]);
+            if (i > 0)
+                ratios[i].push_back(took[i] / took[i - 1]);
+            total += took[i];
+        }
+        state.SetIterationTime(total / 1e3);
+        ++round;
     }
-    if (ratios.empty())
+    if (round == 0)
         return;
     const auto median = [](std::vector<double> v) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
     };
-    state.counters["smaller_ms"] = median(small);
-    state.counters["larger_ms"] = median(large);
-    state.counters["ratio"] = median(ratios);
+    for (size_t i = 0; i < n; ++i) {
+        state.counters["ms_" + std::to_string(sizes[i])] = median(ms[i]);
+        if (i > 0)
+            state.counters["ratio_" + std::to_string(sizes[i]) + "_" + std::to_string(sizes[i - 1])] =
+                median(ratios[i]);
+    }
 }
 
 // A benchmark of `inTurns`, over `Count` rounds.
