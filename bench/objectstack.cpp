@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QRectF>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
@@ -155,6 +156,19 @@ void fillPage(Form1 &f, int objects)
     }
 }
 
+// Labels 1 to `labels` of the page's array loaded, captioned and shown, each where `place(i)` puts it
+// (in twips).
+template <typename Place> void showLabels(Form1 &f, int labels, Place place)
+{
+    for (int i = 1; i <= labels; ++i) {
+        Label *l = f.Label1.load(i).value();
+        l->setCaption(QStringLiteral("Label %1").arg(i));
+        const QRectF at = place(i);
+        (void)l->Move(float(at.x()), float(at.y()), float(at.width()), float(at.height()));
+        l->show();
+    }
+}
+
 // The page's face, walked as a screen reader walks it: every child asked for, and its index asked back.
 struct FaceWalk
 {
@@ -223,13 +237,9 @@ struct OutlineDrag
     explicit OutlineDrag(int labels)
     {
         Form1 &f = designer.form();
-        for (int i = 1; i <= labels; ++i) {
-            Label *l = f.Label1.load(i).value();
-            l->setCaption(QStringLiteral("Label %1").arg(i));
-            // Staggered as objects added and moved a little are: every one of them in view.
-            (void)l->Move(float(15 * ((i - 1) % 40)), float(30 * ((i - 1) / 40)), 1200, 300);
-            l->show();
-        }
+        // Staggered as objects added and moved a little are: every one of them in view.
+        showLabels(f, labels,
+                   [](int i) { return QRectF(15 * ((i - 1) % 40), 30 * ((i - 1) / 40), 1200, 300); });
         designer.settle();
         f.repaint();
         grab = f.Label1.find(1)->geometry().center();
@@ -278,12 +288,8 @@ void BM_EmptyArray(benchmark::State &state)
     // emptying, so neither size finds its labels in the processor's cache.
     std::vector<char> overCache(size_t(256) << 20);
     const auto emptyOnce = [&](int labels) {
-        for (int i = 1; i <= labels; ++i) {
-            Label *l = f.Label1.load(i).value();
-            l->setCaption(QStringLiteral("Label %1").arg(i));
-            (void)l->Move(float(900 * ((i - 1) % 60)), float(225 * ((i - 1) / 60)), 900, 225);
-            l->show();
-        }
+        showLabels(f, labels,
+                   [](int i) { return QRectF(900 * ((i - 1) % 60), 225 * ((i - 1) / 60), 900, 225); });
         designer.settle();
         f.repaint();
         unsigned sum = 0;

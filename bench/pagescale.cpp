@@ -103,7 +103,10 @@ struct PagesOfEachSize : Project
     PagesOfEachSize() : Project({1000, 1000, 4000, 4000, 16000, 16000}) {}
     static int firstPage(size_t size) { return int(2 * size + 1); }
     // The objects of one kind, and the hidden template, on a page of this size as saved.
-    static int perKind(size_t size) { return (kSizes[size] + bench::kObjectKinds - 1) / bench::kObjectKinds + 1; }
+    static int perKind(size_t size)
+    {
+        return (kSizes[size] + bench::kObjectKinds - 1) / bench::kObjectKinds + 1;
+    }
 };
 
 template <typename Step> double timed(Step step)
