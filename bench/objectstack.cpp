@@ -197,30 +197,25 @@ struct FaceWalk
                 ++found;
         return found;
     }
-    // Milliseconds per walk, over a turn of `walks`; -1 if a walk missed an object.
+    // Milliseconds per walk, over a turn of `walks`.
     double turn(int walks) const
     {
         QElapsedTimer clock;
         clock.start();
-        bool all = true;
         for (int i = 0; i < walks; ++i)
-            all = walk() >= objects && all;
-        return all ? clock.nsecsElapsed() / 1e6 / walks : -1;
+            benchmark::DoNotOptimize(walk());
+        return clock.nsecsElapsed() / 1e6 / walks;
     }
 };
 
 void BM_AccessibleChildren(benchmark::State &state)
 {
-    constexpr int kSmaller = 4000, kLarger = 16000, kWalks = 500;
-    const FaceWalk smaller(kSmaller), larger(kLarger);
+    constexpr int kWalks = 500;
+    const FaceWalk smaller(4000), larger(16000);
     const FaceWalk *pages[] = {&smaller, &larger};
-    bool all = true;
-    bench::inTurns(state, {kSmaller, kLarger}, [&](size_t i) {
-        const double ms = pages[i]->turn(kWalks);
-        all = ms >= 0 && all;
-        return ms;
-    });
-    if (!all)
+    bench::inTurns(state, {smaller.objects, larger.objects},
+                   [&](size_t i) { return pages[i]->turn(kWalks); });
+    if (smaller.walk() < smaller.objects || larger.walk() < larger.objects)
         state.SkipWithError("the page's face does not list every object");
     state.counters["first_walk_4000_ms"] = smaller.firstWalkMs;
     state.counters["first_walk_16000_ms"] = larger.firstWalkMs;
@@ -230,11 +225,12 @@ void BM_AccessibleChildren(benchmark::State &state)
 struct OutlineDrag
 {
     Designer designer;
+    const int labels;
     QPoint grab;
     int step = 0;
     bool dragged = true;
 
-    explicit OutlineDrag(int labels)
+    explicit OutlineDrag(int count) : labels(count)
     {
         Form1 &f = designer.form();
         // Staggered as objects added and moved a little are: every one of them in view.
@@ -275,7 +271,7 @@ void BM_DragOutlineStep(benchmark::State &state)
     constexpr int kSteps = 40;
     OutlineDrag smaller(1000), larger(8000);
     OutlineDrag *pages[] = {&smaller, &larger};
-    bench::inTurns(state, {1000, 8000}, [&](size_t i) { return pages[i]->turn(kSteps); });
+    bench::inTurns(state, {smaller.labels, larger.labels}, [&](size_t i) { return pages[i]->turn(kSteps); });
     if (!smaller.dragged || !larger.dragged)
         state.SkipWithError("a press did not start a drag");
 }

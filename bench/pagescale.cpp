@@ -94,15 +94,22 @@ struct Project
     void showEmpty() { show(empty); }
 };
 
-// Two pages of each size in one project, the sizes taking turns (see `bench::inTurns`): pages 1 and 2
-// hold 1,000 objects, 3 and 4 hold 4,000, 5 and 6 hold 16,000.
+// Two pages of each size in one project, the sizes taking turns (see `bench::inTurns`): pages 2i + 1
+// and 2i + 2 hold kSizes[i] objects.
 const std::vector<int> kSizes = {1000, 4000, 16000};
 
 struct PagesOfEachSize : Project
 {
-    PagesOfEachSize() : Project({1000, 1000, 4000, 4000, 16000, 16000}) {}
+    PagesOfEachSize() : Project(twoOfEach()) {}
+    static std::vector<int> twoOfEach()
+    {
+        std::vector<int> pages;
+        for (int objects : kSizes)
+            pages.insert(pages.end(), 2, objects);
+        return pages;
+    }
     static int firstPage(size_t size) { return int(2 * size + 1); }
-    // The objects of one kind, and the hidden template, on a page of this size as saved.
+    // The objects of one kind, and the hidden template, on a page of kSizes[size] as saved.
     static int perKind(size_t size)
     {
         return (kSizes[size] + bench::kObjectKinds - 1) / bench::kObjectKinds + 1;
