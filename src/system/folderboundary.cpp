@@ -191,6 +191,39 @@ Result<int> FolderBoundary::root() const
     return fd;
 }
 
+Result<QString> FolderBoundary::where() const
+{
+    const Result<int> top = root();
+    if (!top)
+        return top.error();
+    struct stat held = {};
+    if (::fstat(top.value(), &held) != 0)
+        return errorFromSystem(errno);
+    struct stat named = {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+        return m_folder;
+    const QString real = realPathOf(top.value());
+    // A folder deleted while held keeps no links to it, and the system marks its old path.
+    if (held.st_nlink == 0 || real.isEmpty() || real.endsWith(QLatin1String(" (deleted)"))) {
+        Error gone = errors::pathNotFound();
+        gone.reason = QStringLiteral("%1 was deleted").arg(m_what);
+        return gone;
+    }
+    return real;
+}
+
+Result<FolderBoundary::Identity> FolderBoundary::identity() const
+{
+    const Result<int> top = root();
+    if (!top)
+        return top.error();
+    struct stat held = {};
+    if (::fstat(top.value(), &held) != 0)
+        return errorFromSystem(errno);
+    return Identity{quint64(held.st_dev), quint64(held.st_ino)};
+}
+
 bool FolderBoundary::holds(int fd) const
 {
     // Both where they are now: a boundary moved as a whole still holds what it held.

@@ -60,6 +60,21 @@ public:
     // 75 it cannot be opened.
     Status open() const;
 
+    // Where the folder held open is now, for showing and for handing to another program: the path it
+    // was given while that still leads to it (the user's own spelling, links on the way included),
+    // else the path the system gives for it once it was moved or renamed. Errors: as open(); 76 with a
+    // reason when the folder held was deleted.
+    Result<QString> where() const;
+    // What tells the folder held open from every other folder, wherever it is moved: its device and
+    // its inode. Errors as open().
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        friend bool operator==(const Identity &, const Identity &) = default;
+    };
+    Result<Identity> identity() const;
+
     // The disk path of `relative` (the names that do not exist yet kept as given), for showing or
     // storing only: never read or write through it. Errors: 75 a link on the way, or at the name
     // itself, that leads out of the folder, to itself or nowhere; 76 a file where a folder should be;

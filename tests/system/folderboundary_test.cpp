@@ -204,5 +204,29 @@ TEST_F(FolderBoundaryTest, ARefusedStoredPathIsExplainedByItsLink)
               "the link \"Data/gone.pic\" leads nowhere");
 }
 
+// Where the folder is now: the path given while it still leads to the folder held (a link on the way
+// kept as the user wrote it), the new path once it is renamed, even with another folder made at the old
+// one, and a reason once it is deleted. Its identity goes with it.
+TEST_F(FolderBoundaryTest, WhereTheFolderIsNowFollowsTheFolderHeld)
+{
+    const FolderBoundary boundary(way(), QStringLiteral("the project folder"));
+    ASSERT_TRUE(boundary.open().ok());
+    const auto identity = boundary.identity();
+    ASSERT_TRUE(identity.ok());
+    EXPECT_EQ(boundary.where().value(), QDir::cleanPath(way()));
+
+    const QString renamed = QFileInfo(chosen()).absolutePath() + QStringLiteral("/renamed");
+    ASSERT_TRUE(QDir().rename(chosen(), renamed));
+    ASSERT_TRUE(QDir().mkpath(chosen()));
+    EXPECT_EQ(boundary.where().value(), QFileInfo(renamed).canonicalFilePath());
+    EXPECT_EQ(boundary.identity().value(), identity.value());
+
+    ASSERT_TRUE(QDir(renamed).removeRecursively());
+    const auto gone = boundary.where();
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().number, 76);
+    EXPECT_EQ(gone.error().reason, "the project folder was deleted");
+}
+
 } // namespace
 } // namespace plendra::test
