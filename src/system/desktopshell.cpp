@@ -119,50 +119,79 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
         return false;
     }
     const QString sourcePath = source.canonicalFilePath();
-    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
-    const QString target = targetFolder + QLatin1Char('/') + source.fileName();
-    // The copy of a folder into itself would never end; the copy onto itself replaces nothing.
-    const QString resolvedTarget =
-        QFileInfo(targetFolder).exists()
-            ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + source.fileName()
-            : target;
-    if (source.isDir() && isWithinFolder(resolvedTarget, sourcePath)) {
-        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
-                                         "lies inside it.")
-                              .arg(source.fileName()),
+    // What is copied is read from the folder copied, held open from here on: a file is read only where
+    // it lies inside, and only once it is known to be a regular file.
+    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
+                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
+    return copyFrom(origin, source.isDir() ? QString() : QFileInfo(sourcePath).fileName(), source.fileName(),
+                    to);
+}
+
+bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
+{
+    if (to.isEmpty()) {
+        m_prompts.message(
+            QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from.folder()),
+            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    // Every name as it is in the folder held, a backslash in it included. It lands under the name it
+    // has now; a folder deleted meanwhile is no folder to copy.
+    const FolderBoundary origin(from, FolderBoundary::Names::Exact);
+    if (const Result<QString> now = origin.where(); !now) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(from.folder()), now.error().why()),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    if (!source.isDir() && resolvedTarget == sourcePath)
+    return copyFrom(origin, QString(), QFileInfo(origin.folder()).fileName(), to);
+}
+
+bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
+                            const QString &to)
+{
+    const bool isFolder = file.isEmpty();
+    const QString sourcePath = isFolder ? origin.folder() : joinPath(origin.folder(), file);
+    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
+    const QString target = targetFolder + QLatin1Char('/') + name;
+    // The copy of a folder into itself would never end; the copy onto itself replaces nothing. The
+    // folder copied is taken where it is now.
+    const QString resolvedTarget = QFileInfo(targetFolder).exists()
+                                       ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + name
+                                       : target;
+    const Result<FolderBoundary::Item> held = origin.item(QString());
+    const QString heldPath = held ? held.value().realPath : sourcePath;
+    if (isFolder && isWithinFolder(resolvedTarget, heldPath)) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
+                                         "lies inside it.")
+                              .arg(name),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    if (!isFolder && resolvedTarget == joinPath(heldPath, file))
         return true;
 
     // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
     // itself or nowhere is not followed, and what would go behind it is left out and named.
     const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
-    const QString root = source.fileName();
+    const QString root = name;
     if (const Result<QString> rootPlace = into.path(root); !rootPlace) {
-        m_prompts.message(
-            QStringLiteral("Cannot copy \"%1\": %2").arg(source.fileName(), rootPlace.error().reason),
-            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2").arg(name, rootPlace.error().reason),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    // What is copied is read from the folder copied, held open from here on: a file is read only where
-    // it lies inside, and only once it is known to be a regular file.
-    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
-                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
     CopyPlan plan;
-    if (source.isDir()) {
+    if (isFolder) {
         Result<CopyPlan> planned = planCopy(origin);
         if (!planned) {
-            m_prompts.message(
-                QStringLiteral("Cannot copy \"%1\": %2").arg(source.fileName(), planned.error().why()),
-                MsgButtons::OK, MsgIcon::Critical, errorTitle);
+            m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2").arg(name, planned.error().why()),
+                              MsgButtons::OK, MsgIcon::Critical, errorTitle);
             return false;
         }
         plan = std::move(planned.value());
         findExisting(plan, into, root);
     } else {
-        plan.files.push_back({QFileInfo(sourcePath).fileName(), QString()});
+        plan.files.push_back({file, QString()});
         if (QFileInfo::exists(target))
             plan.existing << QString();
     }
@@ -197,7 +226,7 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     }
 
     // The way to the chosen folder is the user's, links and all.
-    if (!QDir().mkpath(targetFolder) || (source.isDir() && !into.makeFolders(root))) {
+    if (!QDir().mkpath(targetFolder) || (isFolder && !into.makeFolders(root))) {
         m_prompts.message(
             QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)),
             MsgButtons::OK, MsgIcon::Critical, errorTitle);

@@ -162,6 +162,13 @@ FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names
 {
 }
 
+FolderBoundary::FolderBoundary(const FolderBoundary &held, Names names)
+    : m_folder(held.where().valueOr(held.m_folder)), m_what(held.m_what), m_names(names)
+{
+    if (const Result<int> top = held.root())
+        m_root = ::fcntl(top.value(), F_DUPFD_CLOEXEC, 0);
+}
+
 FolderBoundary::~FolderBoundary()
 {
     if (m_last >= 0)

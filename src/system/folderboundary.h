@@ -50,6 +50,10 @@ public:
     // `what` names the folder in messages ("the CD folder"); by default its path. An empty `folder` is
     // no folder: everything in it fails with 76.
     explicit FolderBoundary(const QString &folder, const QString &what = {}, Names names = Names::AnyCase);
+    // The folder `held` holds open (opened now when it was not yet), as a boundary of its own that
+    // takes names as `names` says: the same folder, named as `held` names it, given as the path where
+    // it is now.
+    FolderBoundary(const FolderBoundary &held, Names names);
     ~FolderBoundary();
     FolderBoundary(const FolderBoundary &) = delete;
     FolderBoundary &operator=(const FolderBoundary &) = delete;

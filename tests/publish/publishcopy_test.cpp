@@ -153,5 +153,43 @@ TEST_F(PublishCopyTest, APrivateFileSwappedInWhilePublishingIsNeverCopied)
     EXPECT_EQ(readFile(elsewhere.filePath("private.txt")), "private bytes");
 }
 
+// The project folder moved while it is open, and another folder put at its old path: the folder opened
+// is published, under the name it has now, and the other is neither copied nor changed. Once the
+// folder opened is deleted too, the user is told why, nothing is copied and nothing is said to be made.
+TEST_F(PublishCopyTest, TheFolderOpenedIsPublishedWhereverItWasMoved)
+{
+    writeFile(pageFile(), "page one\r\n");
+    writeFile(dataFolder() + "/sound/bg.mp3", "sound");
+    const QString moved = projectFolder() + "-moved";
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    writeFile(projectFolder() + "/Data/sys1 .esr", "another page\r\n");
+    writeFile(projectFolder() + "/Data/other.txt", "other bytes");
+    const auto others = treeOf(projectFolder());
+    const auto project = treeOf(moved);
+    const QString oldName = QFileInfo(projectFolder()).fileName();
+    const QString newName = QFileInfo(moved).fileName();
+
+    const QTemporaryDir target;
+    publish(target.path());
+    EXPECT_EQ(told(), QStringList{"Your Project Created successful"});
+    EXPECT_EQ(treeOf(target.path() + '/' + newName), project);
+    EXPECT_FALSE(QFileInfo::exists(target.path() + '/' + oldName));
+    EXPECT_TRUE(filesHolding(target.path(), "other").isEmpty());
+    EXPECT_EQ(treeOf(projectFolder()), others);
+    EXPECT_EQ(treeOf(moved), project);
+
+    const QTemporaryDir second;
+    ASSERT_TRUE(QDir(moved).removeRecursively());
+    real.prompts->shown.clear();
+    publish(second.path());
+    ASSERT_EQ(real.prompts->shown.size(), 1u) << told().join('\n').toStdString();
+    EXPECT_TRUE(told()[0].startsWith("Cannot copy")) << told()[0].toStdString();
+    EXPECT_TRUE(told()[0].contains("the project folder was deleted")) << told()[0].toStdString();
+    EXPECT_EQ(real.prompts->shown[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(
+        QDir(second.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(treeOf(projectFolder()), others);
+}
+
 } // namespace
 } // namespace plendra::test
