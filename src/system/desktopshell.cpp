@@ -1,6 +1,7 @@
 #include "system/desktopshell.h"
 
 #include "system/copyplan.h"
+#include "system/filebatch.h"
 #include "system/fileops.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
@@ -235,13 +236,21 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     // A file or folder whose way there passes such a link is named; a link at a file's own name is
     // refused by the copy itself, like any write through a link.
     QStringList notWritten;
+    // The files of one folder come one after another: its way is looked at once for them all (the copy
+    // of each file walks it again, and refuses a link put on it meanwhile).
+    std::optional<QString> reached;
     const auto leaveOut = [&](const QString &relative, bool folder) {
         const QString place = landing(root, relative);
         const qsizetype cut = place.lastIndexOf(QLatin1Char('/'));
-        const Status way = into.reaches(folder ? place : cut < 0 ? QString() : place.left(cut));
-        if (!way)
-            notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place), way.error().reason);
-        return !way;
+        const QString way = folder ? place : cut < 0 ? QString() : place.left(cut);
+        if (!folder && way == reached)
+            return false;
+        const Status reaches = into.reaches(way);
+        if (!reaches)
+            notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place),
+                                                       reaches.error().reason);
+        reached = reaches && !folder ? std::optional<QString>(way) : std::nullopt;
+        return !reaches;
     };
     for (const QString &folder : std::as_const(plan.folders)) {
         if (!leaveOut(folder, true))
@@ -258,6 +267,26 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     // short to show it formats no name at all.
     QElapsedTimer sinceUpdate;
     sinceUpdate.start();
+    // What fails in the target ends the copy.
+    const auto failure = [&](const QString &relative, const Error &error) {
+        progress.cancel();
+        m_prompts.message(
+            QStringLiteral("Cannot copy \"%1\": %2")
+                .arg(QDir::toNativeSeparators(relative.isEmpty() ? sourcePath
+                                                                 : sourcePath + QLatin1Char('/') + relative),
+                     error.why()),
+            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    };
+    // The files copied take their names a batch at a time, all of a batch on the disk first.
+    FileBatch batch;
+    const auto place = [&](bool last) {
+        QString failed;
+        const Status placed = last ? batch.finish(&failed) : batch.place(&failed);
+        return placed || failure(failed.startsWith(target + QLatin1Char('/')) ? failed.mid(target.size() + 1)
+                                                                              : QString(),
+                                 placed.error());
+    };
     int done = 0;
     for (const PlannedFile &file : plan.files) {
         const int value = done++;
@@ -273,30 +302,23 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
             return false;
         if ((!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false))
             continue;
-        // A folder given to copy may hold FIFOs or links to devices: only regular files are read. An
-        // existing target is replaced only once the new file is complete. What fails in the source is
-        // left out and named; what fails in the target ends the copy.
+        // A folder given to copy may hold FIFOs or links to devices: only regular files are read. A
+        // file takes its name only once it is complete. What fails in the source is left out and
+        // named.
         bool sourceFailed = false;
         if (const Status copied =
-                into.copyFile(origin, file.from, landing(root, file.relative), &sourceFailed);
+                into.copyFile(origin, file.from, landing(root, file.relative), &sourceFailed, &batch);
             !copied) {
-            if (sourceFailed) {
-                plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.from),
-                                                             copied.error().why());
-                continue;
-            }
-            progress.cancel();
-            const Error &error = copied.error();
-            m_prompts.message(
-                QStringLiteral("Cannot copy \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(file.relative.isEmpty()
-                                                      ? sourcePath
-                                                      : sourcePath + QLatin1Char('/') + file.relative),
-                         error.why()),
-                MsgButtons::OK, MsgIcon::Critical, errorTitle);
-            return false;
+            if (!sourceFailed)
+                return failure(file.relative, copied.error());
+            plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.from),
+                                                         copied.error().why());
         }
+        if (batch.full() && !place(false))
+            return false;
     }
+    if (!place(true))
+        return false;
     progress.setValue(int(plan.files.size()));
     if (!plan.leftOut.isEmpty() || !notWritten.isEmpty())
         m_prompts.message(leftOutText(plan.leftOut, sourcePath, notWritten, targetFolder), MsgButtons::OK,

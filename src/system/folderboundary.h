@@ -14,6 +14,8 @@ struct stat;
 
 namespace plendra {
 
+class FileBatch;
+
 // The links on the path to the folder are followed: the user chose that path. The folder itself is
 // opened once (by open(), or at its first use) and held open from then on: everything inside happens in
 // the folder so opened, wherever it is moved meanwhile, and never in whatever comes to stand at its old
@@ -104,15 +106,16 @@ public:
     // folder that should hold it is missing.
     Status makeFolder(const QString &relative) const;
     // The file at `from` (a file the user chose, read only if regular, as openUserFile reads) copied to
-    // `relative`: a new file is written in place and taken away again when the copy fails, an existing
-    // one is replaced through FileReplacement; a file copied onto itself is left as it is. Errors as
-    // path, 53 or 75 for the source, 76 a missing folder, 75 a link or a folder at the name, 61 a full
-    // disk.
-    Status copyFile(const QString &from, const QString &relative) const;
+    // `relative` through FileReplacement: an existing file is replaced, a new one takes its name only
+    // while nothing stands there (58 when something was put there meanwhile); a file copied onto itself
+    // is left as it is. With `batch`, the file takes its name when the batch is placed (FileBatch).
+    // Errors as path, 53 or 75 for the source, 76 a missing folder, 75 a link or a folder at the name,
+    // 61 a full disk.
+    Status copyFile(const QString &from, const QString &relative, FileBatch *batch = nullptr) const;
     // The same for the file at `from` inside `source` (this one too), read as readFile reads it.
     // `sourceFailed`, when given, tells whether the source was what could not be read.
     Status copyFile(const FolderBoundary &source, const QString &from, const QString &relative,
-                    bool *sourceFailed = nullptr) const;
+                    bool *sourceFailed = nullptr, FileBatch *batch = nullptr) const;
     // `bytes` as the whole new content of `relative`, through FileReplacement.
     Status replaceFile(const QString &relative, const QByteArray &bytes) const;
     // Deletes the file `relative` (a link standing there that stays inside, never what it leads to). 53
@@ -140,7 +143,8 @@ private:
     // The file at `relative` opened for reading once it is known to be a regular file; the caller closes
     // it. `st` gets what it is.
     Result<int> openFile(const QString &relative, struct stat &st) const;
-    Status copyOpenFile(int in, const struct stat &source, const QString &relative) const;
+    // The open file `in` copied to the place `at` (found by placeToWrite).
+    Status copyOpenFile(int in, const struct stat &source, const Place &at, FileBatch *batch) const;
 
     QString m_folder;
     QString m_what;
