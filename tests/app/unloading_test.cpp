@@ -174,11 +174,19 @@ void unloadInsideItsLoop(App &app, FakeServices &fakes, const QString &folder, c
                 if (++opened > 1)
                     return;
                 pressByReader(button);
-                // A menu stays up until the user leaves it; the reader's press has run by then.
+                // A menu stays up until the user leaves it: once the reader's press has run, and the
+                // menu's loop has carried out the deletions asked meanwhile.
                 if (auto *menu = qobject_cast<QMenu *>(&up))
                     once(
                         menu, [&] { return window.isNull() || !window->isVisible(); },
-                        [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+                        [menu] {
+                            auto *last = new QObject;
+                            QObject::connect(last, &QObject::destroyed, menu, [menu] {
+                                QTimer::singleShot(0, menu,
+                                                   [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+                            });
+                            last->deleteLater();
+                        });
             },
             [&] {
                 // What the loop deletes, it deletes now.
