@@ -44,6 +44,7 @@ class Unloading : public AppFixture
 protected:
     Unloading()
     {
+        clearEndOfProgram();        // the boxes, dialogs and menus run loops of their own
         installAccessibleFactory(); // as the program does, so the buttons answer as themselves
         app().form1().Pat.setText(projectFolder());
     }

@@ -25,7 +25,11 @@ namespace {
 class TemplateUnderBox : public AppFixture
 {
 protected:
-    TemplateUnderBox() { copyTemplates(); }
+    TemplateUnderBox()
+    {
+        clearEndOfProgram(); // the box runs a loop of its own
+        copyTemplates();
+    }
 
     // An App whose copies ask through the real message box, as the program's do.
     std::unique_ptr<App> desktopApp()
