@@ -4,16 +4,26 @@
 #include "gallery/form28.h"
 #include "panel/form2.h"
 #include "publish/form23.h"
+#include "shell/childwindow.h"
 #include "shell/form10.h"
+#include "shell/form13.h"
 #include "shell/form7.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
+#include "support/progressatonce.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QListView>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace plendra::test {
 namespace {
@@ -76,6 +86,53 @@ TEST_F(AboveStaying, PublishTheGalleryAndAboutOpenAboveTheTextEditor)
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !onTop(window); })) << "still on top once closed";
             }
         }
+    }
+}
+
+// The desktop's folder copy, from a drop on the drop window: its progress window, shown while the text
+// editor is up, stands above the editor too; with the editor closed it is an ordinary window.
+TEST_F(AboveStaying, TheCopysProgressWindowOpensAboveTheTextEditor)
+{
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    useDesktopShell(services);
+    App desktop(std::move(services));
+    desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
+    MDIForm1 &main = desktop.mdiForm1();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    Form1 &page = desktop.form1();
+    page.openProject(projectFolder());
+    page.t.setText(QStringLiteral("7")); // a label on the page
+    page.selectObject(QStringLiteral("3"), 1);
+    Form13 &drop = desktop.form13();
+    child::show(drop);
+    const QTemporaryDir outside;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"})
+        writeFile(outside.filePath(QStringLiteral("pics/") + QLatin1String(name)), "picture");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(outside.filePath(QStringLiteral("pics")))});
+    for (const bool editorUp : {true, false}) {
+        SCOPED_TRACE(editorUp ? "editor up" : "editor closed");
+        if (editorUp) {
+            QTest::mouseClick(desktop.form2().TolvekButton2, Qt::LeftButton); // the caption's editor
+            ASSERT_TRUE(desktop.hasForm7() && desktop.form7().isVisible());
+        } else {
+            desktop.form7().close();
+        }
+        std::optional<bool> onTop;
+        const ProgressAtOnce atOnce([&](QProgressDialog &progress) {
+            EXPECT_EQ(progress.windowModality(), Qt::ApplicationModal);
+            onTop = progress.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        QWidget *target = drop.l->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        ASSERT_TRUE(onTop.has_value()) << "no progress window showed";
+        EXPECT_EQ(*onTop, editorUp);
+        EXPECT_EQ(readFile(projectFolder() + QStringLiteral("/pics/c.bmp")), "picture");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 #include "support/clicks.h"
+#include "support/progressatonce.h"
 #include "system/desktopprompts.h"
 #include "toolkit/accessiblefactory.h"
 #include "toolkit/dirlistbox.h"
@@ -108,10 +109,8 @@ void click(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// The loops that are no fake's: the copy's progress window and a pop-up menu. A progress window shows
-// only once a copy has run long enough to be worth it; here it shows at once, as on a long copy, and its
-// updates run the pending events. At the first of them to show, `up` runs; at the end of that one's
-// loop, `ended`.
+// The loops that are no fake's: the copy's progress window (shown at once, as on a long copy) and a
+// pop-up menu. At the first of them to show, `up` runs; at the end of that one's loop, `ended`.
 class RealLoops final : public QObject
 {
 public:
@@ -124,12 +123,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *progress = qobject_cast<QProgressDialog *>(watched);
-        // Once the timer that shows it is made: the parts it makes after it find the window whole enough.
-        if (progress && event->type() == QEvent::ChildAdded &&
-            progress->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-            progress->setMinimumDuration(0);
-        const bool loop = progress || qobject_cast<QMenu *>(watched);
+        const bool loop = qobject_cast<QProgressDialog *>(watched) || qobject_cast<QMenu *>(watched);
         if (loop && event->type() == QEvent::Show && !m_first) {
             m_first = static_cast<QWidget *>(watched);
             m_up(*m_first);
@@ -140,6 +134,7 @@ public:
     }
 
 private:
+    ProgressAtOnce m_atOnce;
     std::function<void(QWidget &)> m_up;
     std::function<void()> m_ended;
     QPointer<QWidget> m_first;
