@@ -3,7 +3,6 @@
 #include "publishtest.h"
 #include "support/exchangeloop.h"
 #include "support/permissionsobeyed.h"
-#include "system/desktopshell.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -39,7 +38,7 @@ protected:
     Services desktopServices()
     {
         Services services = makeFakeServices(real, programFolder());
-        services.shell = std::make_unique<DesktopShell>(*services.prompts);
+        useDesktopShell(services);
         return services;
     }
     // "Hard Drive Folder", the folder `target` chosen, "Go".

@@ -1,5 +1,7 @@
 #include "support/fakeservices.h"
 
+#include "system/desktopshell.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -235,6 +237,12 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
     s.projectLock = std::move(projectLock);
     s.programFolder = programFolder;
     return s;
+}
+
+void useDesktopShell(Services &services)
+{
+    services.modalLoops = std::make_unique<ModalLoops>(*services.prompts, *services.dialogs);
+    services.shell = std::make_unique<DesktopShell>(*services.modalLoops);
 }
 
 } // namespace plendra::test

@@ -288,7 +288,9 @@ TEST_F(FileOpsTest, NoWriterWritesThroughALinkStandingAtItsTarget)
                           {"out of the project", path("elsewhere/victim.txt")},
                           {"to itself", QStringLiteral("target.pic")}};
     FakePrompts prompts;
-    DesktopShell shell(prompts);
+    FakeDialogs dialogs;
+    ModalLoops loops(prompts, dialogs);
+    DesktopShell shell(loops);
     // Each writer writes proj/Data/target.pic; what it says when it fails.
     const QString target = path("proj/Data/target.pic");
     const std::pair<const char *, std::function<QString()>> writers[] = {

@@ -229,7 +229,9 @@ protected:
     QString targetFolder() const { return m_to.path(); }
 
     FakePrompts prompts;
-    DesktopShell shell{prompts};
+    FakeDialogs dialogs;
+    ModalLoops loops{prompts, dialogs};
+    DesktopShell shell{loops};
 
 private:
     QTemporaryDir m_from;
