@@ -71,6 +71,12 @@ void setHeight(QWidget &window, int twips)
     f->resize(f->width(), toPixels(twips));
 }
 
+void setEnabled(QWidget &window, bool on)
+{
+    window.setEnabled(on);
+    frameOf(window)->setEnabled(on);
+}
+
 void show(QWidget &window)
 {
     QWidget *f = frameOf(window);
