@@ -2,6 +2,7 @@
 
 #include "toolkit/twips.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace plendra::child {
@@ -83,6 +84,12 @@ void show(QWidget &window)
     window.show();
     if (f != &window)
         f->show();
+}
+
+void activate(QWidget &window)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window.parentWidget()); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
 }
 
 void hide(QWidget &window)

@@ -23,6 +23,8 @@ void setHeight(QWidget &window, int twips);
 void setEnabled(QWidget &window, bool on);
 
 void show(QWidget &window);
+// Makes the child the active window of the work area, which gives the keyboard to one of its controls.
+void activate(QWidget &window);
 void hide(QWidget &window);
 bool isShown(QWidget &window);
 void minimize(QWidget &window);

@@ -149,6 +149,8 @@ void Form17::showPanel(Frame &panel)
     if (QWidget *frame = parentWidget())
         frame->show();
     show();
+    // Shown to be typed into: the active child window, its panel's first box taking the keys.
+    child::activate(*this);
 }
 
 void Form17::StyleButton1_Click()

@@ -304,7 +304,8 @@ TEST_F(ChildFocusTest, AQuickCtrlTabGoesBackAndForthBetweenTwoWindowsWithTheirCo
 }
 
 // While the project password locks the designer, the windows it disables take no focus, by Ctrl+Tab or
-// by a click: the keyboard stays in the password panel. Unlocked, they take it again.
+// by a click: the keyboard stays in the password box, which took it as the lock came up. Unlocked, they
+// take it again.
 TEST_F(ChildFocusTest, TheWindowsThePasswordLockDisablesTakeNoFocus)
 {
     page().pas.setText(password::stored(QStringLiteral("42")));
@@ -314,8 +315,7 @@ TEST_F(ChildFocusTest, TheWindowsThePasswordLockDisablesTakeNoFocus)
     ASSERT_TRUE(app().hasForm17());
     Form17 &password = app().form17();
     QWidget *locked[] = {&page(), &app().form2(), &app().form12(), &app().form16()};
-    QTest::mouseClick(password.Text1->editor(), Qt::LeftButton);
-    ASSERT_EQ(focus(), password.Text1->editor());
+    ASSERT_EQ(focus(), password.Text1->editor()) << "the password box takes the keys: " << nameOf(focus());
     for (QWidget *window : locked) {
         SCOPED_TRACE(window->objectName().toStdString());
         if (!child::isMinimized(*window)) {
@@ -336,6 +336,19 @@ TEST_F(ChildFocusTest, TheWindowsThePasswordLockDisablesTakeNoFocus)
         ASSERT_TRUE(ctrlTabTo(*window));
         EXPECT_TRUE(focusIn(*window) && focus() != child::frameOf(*window)) << nameOf(focus());
     }
+}
+
+// The protect button shows the password window's protect panel: its first box takes the keys, not the
+// page window minimised behind it.
+TEST_F(ChildFocusTest, TheProtectPanelTakesTheKeysWhenItComesUp)
+{
+    StyleButton *protect = main().button(QStringLiteral("ActiveButton34"));
+    QTest::mouseClick(protect, Qt::LeftButton, {}, protect->rect().center());
+    ASSERT_TRUE(app().hasForm17());
+    Form17 &password = app().form17();
+    EXPECT_EQ(focus(), password.Text2->editor()) << nameOf(focus());
+    QTest::keyClicks(keyTarget(), QStringLiteral("42"));
+    EXPECT_EQ(password.Text2->Text(), "42");
 }
 
 class TipThenChildFocusTest : public ChildFocusTest
