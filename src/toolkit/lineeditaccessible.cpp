@@ -136,37 +136,36 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int *startOffset, int *endOffset) const
 {
-    if (!readable()) {
-        *startOffset = *endOffset = -1;
+    if (hidden(offset, startOffset, endOffset))
         return {};
-    }
-    if (offset == -2)
-        offset = cursorPosition();
     return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    if (!readable()) {
-        *startOffset = *endOffset = -1;
+    if (hidden(offset, startOffset, endOffset))
         return {};
-    }
-    if (offset == -2)
-        offset = cursorPosition();
     return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int *startOffset, int *endOffset) const
 {
+    if (hidden(offset, startOffset, endOffset))
+        return {};
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+bool LineEditAccessible::hidden(int &offset, int *startOffset, int *endOffset) const
+{
     if (!readable()) {
         *startOffset = *endOffset = -1;
-        return {};
+        return true;
     }
-    if (offset == -2)
+    if (offset == -2) // the caret
         offset = cursorPosition();
-    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return false;
 }
 
 int LineEditAccessible::characterCount() const

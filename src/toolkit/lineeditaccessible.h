@@ -54,6 +54,9 @@ private:
     bool writable() const;
     // Sets the whole text as a reader wrote it, when the edit's validator takes it.
     void write(const QString &text);
+    // A password's text is read as none around any offset (its span -1, -1); any other's around the
+    // offset given, where -2 stands for the caret.
+    bool hidden(int &offset, int *startOffset, int *endOffset) const;
 };
 
 } // namespace plendra
