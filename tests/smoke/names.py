@@ -428,7 +428,7 @@ def drive(walk):
     walk.visit("information screen", "OK")
 
     # The start screen, and the wizard behind its access code.
-    # By its shortcut: the item's action over the bus would answer only once the question it asks is.
+    # By its shortcut, as the keyboard gives it.
     walk.keys_to("Plendra", "ctrl+n")
     walk.act("No", "push button")
     start = walk.window("start screen")
