@@ -364,8 +364,9 @@ TEST_F(Unloading, AWindowUnloadedInsideTheCopyOrTheObjectMenuWaitsUntilTheyHaveR
 }
 
 // The Shape dialog's OK pressed by a screen reader while the dialog's own message is up, in the real
-// message box: the dialog is unloaded, and deleted only once the message has returned and the width's
-// handler has finished with the box it writes.
+// message box: the message blocks the dialog, so the press does nothing, as a click would not. The dialog
+// stays loaded until the message has returned and the width's handler has finished with the box it
+// writes; OK pressed then unloads it, deleted from the event loop.
 TEST_F(Unloading, TheShapeDialogsOkPressedWhileItsMessageIsUp)
 {
     Form26 &shape = app().form26();
@@ -373,16 +374,22 @@ TEST_F(Unloading, TheShapeDialogsOkPressedWhileItsMessageIsUp)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shape));
     QPointer<Form26> dialog = &shape;
     bool setUntilReturn = false;
+    bool keptWhileUp = false;
     fakes.prompts->whileShown = [&](const PromptRecord &record) {
         DesktopPrompts real;
         QTimer::singleShot(0, [&] {
             QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             pressByReader(dialog->StyleButton1);
-            // The user reads the message and closes it once the press has run.
-            once(
-                box, [&] { return dialog.isNull() || dialog->isHidden(); },
-                [box] { QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); }); });
+            // The user reads the message and closes it once the press has run its course: it was queued
+            // before.
+            QMetaObject::invokeMethod(
+                box,
+                [&, box] {
+                    keptWhileUp = !dialog.isNull() && dialog->isVisible() && app().hasForm26();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                Qt::QueuedConnection);
         });
         (void)real.message(record.text, record.buttons, record.icon, record.title);
         setUntilReturn = !dialog.isNull();
@@ -393,9 +400,14 @@ TEST_F(Unloading, TheShapeDialogsOkPressedWhileItsMessageIsUp)
     fakes.prompts->whileShown = nullptr;
     ASSERT_EQ(fakes.prompts->shown.size(), 1u);
     EXPECT_EQ(fakes.prompts->shown.front().text, QStringLiteral("Enter Width between 0 and 50"));
+    EXPECT_TRUE(keptWhileUp) << "the press reached the dialog under its message";
     EXPECT_TRUE(setUntilReturn);
     ASSERT_FALSE(dialog.isNull());
-    EXPECT_FALSE(app().hasForm26());
+    EXPECT_TRUE(app().hasForm26());
+
+    // The message gone, the reader's OK unloads the dialog.
+    pressByReader(dialog->StyleButton1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app().hasForm26(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
 }
 
