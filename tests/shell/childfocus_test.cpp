@@ -133,7 +133,7 @@ protected:
 // A button added from the tools box, then Tab on from the bars into the page; from there the keyboard
 // walks the child windows one by one with Ctrl+Tab, once round: each window takes the focus on one of
 // its controls (the page on itself), or the next Ctrl+Tab would go nowhere. The user presses the new
-// button on the page, the one step a key cannot take (a press selects), and walks on to the panel,
+// button on the page, which selects it, and walks on to the panel,
 // where Tab reaches the caption box and the typed caption is the button's. Then round the other way
 // with Ctrl+Shift+Tab, back to the caption box as it was left.
 TEST_F(ChildFocusTest, CtrlTabToThePanelThenTabReachesTheCaptionBoxAndTypingSetsTheCaption)
@@ -242,6 +242,39 @@ TEST_F(ChildFocusTest, AnActivatedWindowFocusesItsFirstControlThenTheOneLastFocu
             EXPECT_EQ(focus(), moved) << nameOf(focus());
         }
     }
+}
+
+// The keyboard alone chooses an object on the page: Ctrl+Tab to the objects list, where Space and each
+// arrow select the object of the item they choose, as a click on the item does, and the focus stays in the
+// list for the next one; Ctrl+Tab on to the page, whose arrow keys then move the object chosen.
+TEST_F(ChildFocusTest, TheArrowKeysInTheObjectsListSelectAnObjectForThePagesKeys)
+{
+    StyleButton *tool = main().button(QStringLiteral("StyleButton2")); // Insert 3D Button
+    QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
+    QTest::mouseClick(tool, Qt::LeftButton, {}, tool->rect().center());
+    ASSERT_EQ(page().Command1.UBound(), 2);
+    ASSERT_TRUE(page().copy_id.text().isEmpty());
+    for (int press = 0; press < 200 && focus() != &page(); ++press)
+        tab();
+    ASSERT_EQ(focus(), &page()) << nameOf(focus());
+    Form16 &objects = app().form16();
+    ASSERT_TRUE(ctrlTabTo(objects));
+    ASSERT_EQ(focus(), static_cast<QWidget *>(objects.l)) << nameOf(focus());
+    // The list starts on its first item, which Space chooses.
+    const std::pair<Qt::Key, int> presses[] = {{Qt::Key_Space, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto &[arrow, index] : presses) {
+        key(arrow);
+        EXPECT_EQ(page().copy_id.text(), "1");
+        EXPECT_EQ(page().tagg.text(), QString::number(index));
+        EXPECT_EQ(focus(), static_cast<QWidget *>(objects.l)) << nameOf(focus());
+    }
+    StyleButton &first = *page().Command1.find(1);
+    const float left = first.Left();
+    ASSERT_TRUE(ctrlTabTo(page()));
+    ASSERT_EQ(focus(), &page()) << nameOf(focus());
+    key(Qt::Key_Right);
+    EXPECT_EQ(first.Left(), left + 15);
+    EXPECT_EQ(page().Command1.find(2)->Left(), left) << "only the object chosen moves";
 }
 
 // A control the user clicked into is the one given back, even when the window had been left before
