@@ -43,20 +43,6 @@ FolderBoundary::Kind kindOf(mode_t mode)
     return FolderBoundary::Kind::Other;
 }
 
-// What was opened for reading is no regular file: a folder is "not found" as a file, the rest (a FIFO,
-// a device, a socket) is refused before a byte is read.
-Error notAFile(mode_t mode)
-{
-    if (S_ISDIR(mode)) {
-        Error folder = errors::fileNotFound();
-        folder.reason = QStringLiteral("it is a folder");
-        return folder;
-    }
-    Error refused = errors::pathFileAccess();
-    refused.reason = QStringLiteral("it is no regular file");
-    return refused;
-}
-
 // The bytes of the open regular file `in` (as `st` describes it) into `name` of the open folder
 // `folder`. A new file has no old content to keep: it is written in place (and taken away again when
 // the copy fails), which spares a folder of many files the wait for each one to reach the disk. The
@@ -237,8 +223,19 @@ QString FolderBoundary::matched(int folder, const QString &name) const
     if (m_names == Names::Exact ||
         ::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return name;
+    if (const std::optional<QString> kept = keptMatch(folder, name))
+        return *kept;
     const std::optional<QStringList> names = folderNames(folder);
     return names ? matchAnyCase(*names, name).value_or(name) : name;
+}
+
+Error FolderBoundary::notThere() const
+{
+    if (root()) {
+        if (const Result<QString> now = where(); !now)
+            return now.error();
+    }
+    return errors::pathNotFound();
 }
 
 Error FolderBoundary::linkError(const QStringList &walked, int folder, const QString &name, int reached) const
@@ -279,7 +276,8 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
         if (owned)
             ::close(folder);
     };
-    QString path = m_folder;
+    // Named where the folder is now: the path given while it still leads there.
+    QString path = where().valueOr(m_folder);
     QStringList walked;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString name = matched(folder, names[i]);
@@ -392,8 +390,14 @@ Result<QString> FolderBoundary::path(const QString &relative) const
     const Result<QStringList> names = split(relative);
     if (!names)
         return names.error();
+    // Handed to another program, the path must lead to the folder held: a folder deleted meanwhile
+    // has none, and whatever stands at its old path is not it.
+    if (root()) {
+        if (const Result<QString> now = where(); !now)
+            return now.error();
+    }
     if (names.value().isEmpty())
-        return m_folder;
+        return where().valueOr(m_folder);
     const Result<Place> found = place(relative);
     if (!found)
         return found.error();
@@ -454,7 +458,7 @@ Result<FolderBoundary::Item> FolderBoundary::item(const QString &relative) const
         ::close(fd);
     if (!known)
         return errorFromSystem(code);
-    return Item{kindOf(st.st_mode), real};
+    return Item{kindOf(st.st_mode), real, Identity{quint64(st.st_dev), quint64(st.st_ino)}};
 }
 
 Result<FolderBoundary::Walk> FolderBoundary::walkTo(const QString &relative, bool make) const
@@ -472,7 +476,7 @@ Result<QList<FolderBoundary::Entry>> FolderBoundary::entries(const QString &rela
         return way.error();
     const int folder = way.value().folder;
     if (folder < 0)
-        return errors::pathNotFound();
+        return notThere();
     const std::optional<QStringList> listed = folderNames(folder);
     if (!listed)
         return errorFromSystem(errno);
@@ -513,18 +517,7 @@ Result<int> FolderBoundary::openFile(const QString &relative, struct stat &st) c
         if (::fstat(place, &st) != 0)
             return errorFromSystem(errno);
     }
-    if (!S_ISREG(st.st_mode))
-        return notAFile(st.st_mode);
-    // The very file checked, opened for reading: no name is looked up again.
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(place);
-    const int fd = ::open(self.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errorFromSystem(errno);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return notAFile(st.st_mode);
-    }
-    return fd;
+    return openRegularFile(place, st);
 }
 
 Result<QByteArray> FolderBoundary::readFile(const QString &relative, qint64 limit) const
@@ -547,6 +540,7 @@ Status FolderBoundary::reaches(const QString &relative) const
 
 Status FolderBoundary::makeFolders(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     if (const Result<Walk> made = walkTo(relative, true); !made)
         return made.error();
     return {};
@@ -554,6 +548,7 @@ Status FolderBoundary::makeFolders(const QString &relative) const
 
 Status FolderBoundary::makeFolder(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
@@ -565,6 +560,7 @@ Status FolderBoundary::makeFolder(const QString &relative) const
 
 Status FolderBoundary::copyOpenFile(int in, const struct stat &source, const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
@@ -616,6 +612,7 @@ Status FolderBoundary::copyFile(const FolderBoundary &source, const QString &fro
 
 Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &bytes) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
@@ -630,6 +627,7 @@ Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &by
 
 Status FolderBoundary::removeFile(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = place(relative);
     if (!found)
         return found.error();
@@ -652,6 +650,7 @@ Status FolderBoundary::removeFile(const QString &relative) const
 
 int FolderBoundary::removeStaleTemporaries(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Walk> way = walkTo(relative, false);
     if (!way || way.value().folder < 0)
         return 0;

@@ -7,10 +7,10 @@
 #include "toolkit/listbox.h"
 
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 namespace plendra {
-
-class FolderIndex;
 
 class FileListBox : public ListBox
 {
@@ -27,6 +27,13 @@ public:
     // and in any letter case; an empty path is the current folder. A folder that does not exist is
     // error 76 and leaves the list as it was.
     Status setPath(const QString &path);
+    // The names of a folder's plain files, in no order, as its caller reads them (a folder of the open
+    // project, read through the folder held open).
+    using FolderFiles = std::function<Result<QStringList>()>;
+    // The list shows the files `files` gives, read now and whenever the list reads its folder again;
+    // Path gives `shown`. When `files` fails, the list stays as it was and the error is returned; a
+    // later read that fails shows no files.
+    Status setFolder(const QString &shown, FolderFiles files);
     const QString &Pattern() const { return m_pattern; }
     void setPattern(const QString &pattern);
     // The chosen file's name, without folder; empty when none is chosen. Setting a name chooses that
@@ -45,12 +52,11 @@ public:
     // its folder, and the pattern alone would read the folder the list had before. Given a budget of
     // names (a page of thousands of lists of one folder of many files would take all the memory there
     // is), the list is read then even if no setting asked, so that its names count; a list whose names
-    // would go past it shows none. Given a folder index, the list's paths are found and its folder
-    // listed through it meanwhile.
+    // would go past it shows none.
     class ReadOnce
     {
     public:
-        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr, FolderIndex *folders = nullptr);
+        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr);
         ~ReadOnce();
         ReadOnce(const ReadOnce &) = delete;
         ReadOnce &operator=(const ReadOnce &) = delete;
@@ -70,13 +76,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void read(ReadBudget *names);
+    // Shows the files of the folder, `given` when its caller has just read them.
+    void read(ReadBudget *names, const QStringList *given = nullptr);
 
     bool m_listed = false;
     int m_readsHeld = 0;
     bool m_readHeld = false;
-    FolderIndex *m_folders = nullptr; // while a ReadOnce given one lives
+    std::optional<QStringList> m_given; // read by setFolder while reads are held
     QString m_path;
+    FolderFiles m_files; // none: the folder at m_path is listed
     QString m_pattern = QStringLiteral("*.*");
     int m_appearance = 1;
 };
