@@ -34,6 +34,8 @@ struct PageContext::FolderReads
     std::optional<FolderBoundary::KeptNames> names;
     // By the stored path as a record names it.
     std::map<QString, Result<QStringList>> files;
+    // The folders lists keep by their path (a new element's, the designer's working folder).
+    FileListBox::Listings byPath;
     bool ended = false;
 };
 
@@ -53,15 +55,17 @@ void PageContext::forgetFolders() const
     m_folders.reset();
 }
 
+FileListBox::Listings *PageContext::listingsByPath() const
+{
+    return m_folders ? &m_folders->byPath : nullptr;
+}
+
 Status PageContext::listFolder(FileListBox &list, const QString &stored) const
 {
-    const Result<QString> shown = project().path(stored);
-    if (!shown)
-        return shown.error();
     Form1 &form = m_form;
     const std::weak_ptr<FolderReads> load = m_folders;
     // The project of the moment: a list read again once another project opened reads that one.
-    return list.setFolder(shown.value(), [&form, stored, load]() -> Result<QStringList> {
+    const FileListBox::FolderFiles files = [&form, stored, load]() -> Result<QStringList> {
         const std::shared_ptr<FolderReads> reads = load.lock();
         if (!reads || reads->ended)
             return form.project().files(stored);
@@ -70,7 +74,12 @@ Status PageContext::listFolder(FileListBox &list, const QString &stored) const
         if (known == reads->files.end())
             known = reads->files.emplace(stored, form.project().files(stored)).first;
         return known->second;
-    });
+    };
+    // Named where the folder is now, once it is known to be there: during a load the files are read
+    // once, and the second asking is the load's.
+    if (const Result<QStringList> there = files(); !there)
+        return there.error();
+    return list.setFolder(project().shown(stored), files);
 }
 
 Result<QByteArray> PageContext::readRichText(const QString &stored, qint64 largest) const

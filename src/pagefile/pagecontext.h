@@ -5,6 +5,7 @@
 #include "system/picture.h"
 #include "system/readbudget.h"
 #include "system/result.h"
+#include "toolkit/filelistbox.h"
 
 #include <QPointer>
 #include <QSet>
@@ -17,7 +18,6 @@ namespace plendra {
 
 class App;
 class Control;
-class FileListBox;
 class FolderBoundary;
 class Form1;
 
@@ -47,6 +47,8 @@ public:
     // the folder is now. Errors: those of the project's path and files (a link that leads out, a
     // missing folder); the list stays as it was.
     Status listFolder(FileListBox &list, const QString &stored) const;
+    // During a load, what a file list that reads its folder by its path reads through; null otherwise.
+    FileListBox::Listings *listingsByPath() const;
     // The bytes of the file `stored` names, read through the project for a rich text view: at most
     // `largest` bytes, and counted against what is left for the page's rich texts. Errors: the
     // project's; 75 for a file larger than `largest` or than what is left (the budget remembers it).

@@ -169,7 +169,8 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
     {
         PageContext::FileBudgets *budgets = page.fileBudgets();
         // The folder is listed once, as this ends.
-        const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr);
+        const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr,
+                                             page.listingsByPath());
         if (const auto pattern = r.text(3))
             f->setPattern(*pattern);
         readPlace(page, *f, r);

@@ -138,7 +138,8 @@ struct FolderBoundary::Place
     int folder = -1; // as Walk's
     QString name;
     QString path;
-    QStringList walked; // the last name included
+    QStringList walked;   // the last name included
+    bool missing = false; // known not to be there: the names kept hold none like it
 };
 
 FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names names)
@@ -173,7 +174,14 @@ Result<int> FolderBoundary::root() const
     const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? errors::pathNotFound() : errorFromSystem(errno);
+    struct stat held = {};
+    if (::fstat(fd, &held) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return errorFromSystem(code);
+    }
     m_root = fd;
+    m_rootIdentity = Identity{quint64(held.st_dev), quint64(held.st_ino)};
     return fd;
 }
 
@@ -182,13 +190,14 @@ Result<QString> FolderBoundary::where() const
     const Result<int> top = root();
     if (!top)
         return top.error();
+    // The identity of what is held never changes: only the path is looked at again.
+    struct stat named = {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &named) == 0 &&
+        Identity{quint64(named.st_dev), quint64(named.st_ino)} == m_rootIdentity)
+        return m_folder;
     struct stat held = {};
     if (::fstat(top.value(), &held) != 0)
         return errorFromSystem(errno);
-    struct stat named = {};
-    if (::stat(QFile::encodeName(m_folder).constData(), &named) == 0 && named.st_dev == held.st_dev &&
-        named.st_ino == held.st_ino)
-        return m_folder;
     const QString real = realPathOf(top.value());
     // A folder deleted while held keeps no links to it, and the system marks its old path.
     if (held.st_nlink == 0 || real.isEmpty() || real.endsWith(QLatin1String(" (deleted)"))) {
@@ -204,10 +213,7 @@ Result<FolderBoundary::Identity> FolderBoundary::identity() const
     const Result<int> top = root();
     if (!top)
         return top.error();
-    struct stat held = {};
-    if (::fstat(top.value(), &held) != 0)
-        return errorFromSystem(errno);
-    return Identity{quint64(held.st_dev), quint64(held.st_ino)};
+    return m_rootIdentity;
 }
 
 bool FolderBoundary::holds(int fd) const
@@ -217,14 +223,20 @@ bool FolderBoundary::holds(int fd) const
     return !real.isEmpty() && isWithinFolder(real, realPathOf(m_root));
 }
 
-QString FolderBoundary::matched(int folder, const QString &name) const
+QString FolderBoundary::matched(int folder, const QString &name, bool *missing) const
 {
     struct stat st = {};
     if (m_names == Names::Exact ||
         ::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return name;
-    if (const std::optional<QString> kept = keptMatch(folder, name))
-        return *kept;
+    // Only a name the folder lacks is known to be missing; one it cannot be asked about is tried.
+    const bool absent = errno == ENOENT;
+    bool kept = false;
+    if (const std::optional<QString> found = keptMatch(folder, name, kept); kept) {
+        if (!found && absent && missing)
+            *missing = true;
+        return found.value_or(name);
+    }
     const std::optional<QStringList> names = folderNames(folder);
     return names ? matchAnyCase(*names, name).value_or(name) : name;
 }
@@ -280,10 +292,17 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
     QString path = where().valueOr(m_folder);
     QStringList walked;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString name = matched(folder, names[i]);
+        bool missing = false;
+        const QString name = matched(folder, names[i], &missing);
         const QByteArray native = QFile::encodeName(name);
         walked << name;
         path = joinPath(path, name);
+        if (missing && !make) {
+            // Nothing of that name there: neither what lies below it, nor a link leading anywhere.
+            release();
+            return Walk{-1, joinPath(path, names.mid(i + 1).join(QLatin1Char('/'))),
+                        walked + names.mid(i + 1)};
+        }
         int next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         // A link there is followed, and what it leads to checked once it is open.
         if (next < 0 && (errno == ELOOP || errno == ENOTDIR) && isLinkAt(folder, native))
@@ -373,8 +392,9 @@ Result<FolderBoundary::Place> FolderBoundary::place(const QString &relative) con
     if (!way)
         return way.error();
     const Walk &at = way.value();
-    const QString name = at.folder < 0 ? last : matched(at.folder, last);
-    return Place{at.folder, name, joinPath(at.path, name), at.walked + QStringList{name}};
+    bool missing = false;
+    const QString name = at.folder < 0 ? last : matched(at.folder, last, &missing);
+    return Place{at.folder, name, joinPath(at.path, name), at.walked + QStringList{name}, missing};
 }
 
 Result<FolderBoundary::Place> FolderBoundary::placeToWrite(const QString &relative) const
@@ -496,7 +516,7 @@ Result<int> FolderBoundary::openFile(const QString &relative, struct stat &st) c
     if (!found)
         return found.error();
     const Place &at = found.value();
-    if (at.folder < 0)
+    if (at.folder < 0 || at.missing)
         return errors::fileNotFound();
     const QByteArray native = QFile::encodeName(at.name);
     // Opened as a place first, which does nothing to what it opens (a device, a FIFO), and read only

@@ -177,13 +177,16 @@ private:
     Result<int> root() const;
     // Whether the folder or file open as `fd` lies inside the folder, where the folder is now.
     bool holds(int fd) const;
-    QString matched(int folder, const QString &name) const;
+    // `name` as found in the folder open as `folder` (without regard to case unless names are exact);
+    // as given when none is there. `missing`, when given, tells where the names kept know it is none.
+    QString matched(int folder, const QString &name, bool *missing = nullptr) const;
     // Why a folder below is not there: where()'s reason once the folder held was deleted.
     Error notThere() const;
     // What a write changes: the names kept are read again.
     void forgetNames() const;
-    // `name` matched in the folder open as `folder` through the names kept; nothing without them.
-    std::optional<QString> keptMatch(int folder, const QString &name) const;
+    // `name` matched in the folder open as `folder` through the names kept, nothing when none is like
+    // it; `kept` tells whether names are kept at all.
+    std::optional<QString> keptMatch(int folder, const QString &name, bool &kept) const;
     Error linkError(const QStringList &walked, int folder, const QString &name, int reached) const;
     // The file at `relative` opened for reading once it is known to be a regular file; the caller closes
     // it. `st` gets what it is.
@@ -194,6 +197,7 @@ private:
     QString m_what;
     Names m_names;
     mutable int m_root = -1;
+    mutable Identity m_rootIdentity; // of the folder held, once open
     // The folder walked to last, kept open while it stays where it was found: a copy writes the files
     // of one folder one after another.
     mutable QString m_lastKey;

@@ -38,17 +38,18 @@ void FolderBoundary::forgetNames() const
         kept->folders.clear();
 }
 
-std::optional<QString> FolderBoundary::keptMatch(int folder, const QString &name) const
+std::optional<QString> FolderBoundary::keptMatch(int folder, const QString &name, bool &kept) const
 {
-    const std::shared_ptr<NamesRead> kept = m_kept.lock();
+    const std::shared_ptr<NamesRead> names = m_kept.lock();
     struct stat st = {};
-    if (!kept || ::fstat(folder, &st) != 0)
+    kept = names && ::fstat(folder, &st) == 0;
+    if (!kept)
         return std::nullopt;
     const QPair<quint64, quint64> key(quint64(st.st_dev), quint64(st.st_ino));
-    auto known = kept->folders.constFind(key);
-    if (known == kept->folders.constEnd())
-        known = kept->folders.insert(key, CaseMatch(folderNames(folder).value_or(QStringList())));
-    return known->find(name).value_or(name);
+    auto known = names->folders.constFind(key);
+    if (known == names->folders.constEnd())
+        known = names->folders.insert(key, CaseMatch(folderNames(folder).value_or(QStringList())));
+    return known->find(name);
 }
 
 Result<std::optional<QString>> FolderBoundary::storedPathOf(const QString &path) const

@@ -97,9 +97,11 @@ void FileListBox::setAppearance(int appearance)
     setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
 }
 
-FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names) : m_list(&list), m_names(names)
+FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names, Listings *listings)
+    : m_list(&list), m_names(names)
 {
-    ++list.m_readsHeld;
+    if (list.m_readsHeld++ == 0)
+        list.m_listings = listings;
 }
 
 FileListBox::ReadOnce::~ReadOnce()
@@ -111,6 +113,15 @@ FileListBox::ReadOnce::~ReadOnce()
         const std::optional<QStringList> given = std::exchange(m_list->m_given, std::nullopt);
         m_list->read(m_names, given ? &*given : nullptr);
     }
+    m_list->m_listings = nullptr;
+}
+
+const QStringList &FileListBox::Listings::files(const QString &path)
+{
+    auto known = m_files.constFind(path);
+    if (known == m_files.constEnd())
+        known = m_files.insert(path, folderFiles(path));
+    return *known;
 }
 
 namespace {
@@ -155,9 +166,10 @@ void FileListBox::read(ReadBudget *names, const QStringList *given)
         return c != 0 ? c < 0 : a < b;
     };
     // Hidden and special files stay out: only plain files (or links to them) are listed.
-    const QStringList entries = given     ? *given
-                                : m_files ? m_files().valueOr(QStringList())
-                                          : folderFiles(m_path);
+    const QStringList entries = given        ? *given
+                                : m_files    ? m_files().valueOr(QStringList())
+                                : m_listings ? m_listings->files(m_path)
+                                             : folderFiles(m_path);
     // While a page is read its lists share one listing of each folder: the names the last list chose
     // from that very listing with the same pattern are this list's too.
     struct Chosen

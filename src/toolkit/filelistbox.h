@@ -6,6 +6,7 @@
 #include "toolkit/filepattern.h"
 #include "toolkit/listbox.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -52,11 +53,13 @@ public:
     // its folder, and the pattern alone would read the folder the list had before. Given a budget of
     // names (a page of thousands of lists of one folder of many files would take all the memory there
     // is), the list is read then even if no setting asked, so that its names count; a list whose names
-    // would go past it shows none.
+    // would go past it shows none. Given listings, a folder the list reads by its path is read through
+    // them meanwhile.
+    class Listings;
     class ReadOnce
     {
     public:
-        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr);
+        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr, Listings *listings = nullptr);
         ~ReadOnce();
         ReadOnce(const ReadOnce &) = delete;
         ReadOnce &operator=(const ReadOnce &) = delete;
@@ -64,6 +67,17 @@ public:
     private:
         QPointer<FileListBox> m_list;
         ReadBudget *m_names;
+    };
+
+    // The folders read by their path during one span in which nothing is written (a page load), each
+    // once: a page's thousands of lists that keep the folder they were made with share one reading.
+    class Listings
+    {
+    public:
+        const QStringList &files(const QString &path);
+
+    private:
+        QHash<QString, QStringList> m_files;
     };
 
     void copySettingsFrom(const Control &other) override;
@@ -83,6 +97,7 @@ private:
     int m_readsHeld = 0;
     bool m_readHeld = false;
     std::optional<QStringList> m_given; // read by setFolder while reads are held
+    Listings *m_listings = nullptr;     // while a ReadOnce given them lives
     QString m_path;
     FolderFiles m_files; // none: the folder at m_path is listed
     QString m_pattern = QStringLiteral("*.*");

@@ -2,11 +2,8 @@
 // designer goes on in the folder it opened, wherever that is now, and never in what stands at the old
 // path. Adding a page, cloning one, the pages' lists, the click sound and the test run, along the
 // user's path.
-#include "designer/form1.h"
-#include "panel/form2.h"
-#include "shell/form12.h"
-#include "shell/mdiform1.h"
-#include "support/appfixture.h"
+#include "pagestest.h"
+
 #include "support/clicks.h"
 #include "support/outsidefolder.h"
 #include "toolkit/image.h"
@@ -19,46 +16,15 @@
 namespace plendra::test {
 namespace {
 
-template <typename List> QStringList entries(const List &list)
-{
-    QStringList out;
-    for (int i = 0; i < list.ListCount(); ++i)
-        out << list.List(i);
-    return out;
-}
-
-class MovedProjectTest : public AppFixture
+class MovedProjectTest : public PagesTest
 {
 protected:
-    MovedProjectTest() : form(app().form1()), main(app().mdiForm1()), manager(app().form12())
-    {
-        main.resize(1200, 900);
-        main.show();
-        form.parentWidget()->show();
-        form.show();
-    }
     ~MovedProjectTest() override
     {
         if (!m_moved.isEmpty())
             QDir(m_moved).removeRecursively();
     }
 
-    // Pages 1 to `count`, page k holding k buttons and the page-load actions "open k"; then the project
-    // opened afresh on page 1.
-    void makePages(int count)
-    {
-        form.Pat.setText(projectFolder());
-        for (int k = 1; k <= count; ++k) {
-            form.page.assign(QString::number(k));
-            form.LoadOpen();
-            for (int b = 0; b < k; ++b)
-                form.t.setText(QStringLiteral("6"));
-            form.setTag(QStringLiteral("open %1").arg(k));
-            ASSERT_TRUE(form.Save());
-        }
-        form.openProject(projectFolder());
-        ASSERT_EQ(entries(*manager.l).size(), count);
-    }
     // The open project's folder renamed under it; where it is now.
     QString renameProject()
     {
@@ -74,18 +40,11 @@ protected:
         writeFile(dataFolder() + QStringLiteral("/enter.wav"), "RIFF of another project");
         writeFile(projectFolder() + QStringLiteral("/setup.exe"), "another project's player");
     }
-    int buttons() const { return form.Command1.Count() - 1; }
     // Ctrl+G, "Add New Page", on the main window.
     void addNewPage()
     {
         QApplication::setActiveWindow(&main);
         QTest::keyClick(&main, Qt::Key_G, Qt::ControlModifier);
-    }
-    void clickManagerEntry(int index)
-    {
-        ListBox &l = *manager.l;
-        l.scrollToItem(l.item(index));
-        QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(index)).center());
     }
     static void click(QWidget *button)
     {
@@ -100,7 +59,7 @@ protected:
             named << QStringLiteral("Page%1").arg(k);
         }
         EXPECT_EQ(entries(*main.page), numbers);
-        EXPECT_EQ(entries(*app().form2().page), named);
+        EXPECT_EQ(entries(*panel.page), named);
         EXPECT_EQ(entries(*manager.l), named);
         EXPECT_EQ(form.maxp.text(), QString::number(count));
     }
@@ -111,9 +70,6 @@ protected:
             texts << prompt.text;
         return texts.join(QLatin1Char('\n'));
     }
-    Form1 &form;
-    MDIForm1 &main;
-    Form12 &manager;
 
 private:
     QString m_moved;

@@ -302,6 +302,8 @@ TEST_F(FolderBoundaryTest, KeptNamesReadEachFolderOnceUntilAWriteOrTheirEnd)
         writeFile(b, "b");
         EXPECT_EQ(folder.path(QStringLiteral("b.TXT")).valueOr({}), chosen(QStringLiteral("b.TXT")));
         EXPECT_EQ(folder.path(QStringLiteral("B.txt")).valueOr({}), b);
+        EXPECT_EQ(folder.readFile(QStringLiteral("B.txt"), 10).valueOr({}), QByteArray("b"));
+        EXPECT_EQ(folder.readFile(QStringLiteral("b.TXT"), 10).error().number, 53);
         EXPECT_EQ(FolderBoundary(chosen()).path(QStringLiteral("b.TXT")).valueOr({}), b);
         EXPECT_TRUE(folder.replaceFile(QStringLiteral("c.txt"), "c").ok());
         EXPECT_EQ(folder.path(QStringLiteral("b.TXT")).valueOr({}), b);
