@@ -11,7 +11,10 @@ namespace plendra::quiet {
 class NoPrompts : public Prompts
 {
 public:
-    MsgResult message(const QString &, MsgButtons, MsgIcon, const QString &) override { return MsgResult::OK; }
+    MsgResult message(const QString &, MsgButtons, MsgIcon, const QString &) override
+    {
+        return MsgResult::OK;
+    }
     QString input(const QString &, const QString &, const QString &) override { return {}; }
 };
 
@@ -63,7 +66,7 @@ public:
 class NoSound final : public Sound
 {
 public:
-    bool play(const QString &) override { return true; }
+    bool play(const QByteArray &) override { return true; }
 };
 
 inline Services services(const QString &programFolder)

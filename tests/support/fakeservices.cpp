@@ -68,6 +68,8 @@ std::optional<QString> FakeDialogs::openFile(const QString &title, const QString
     openedAt << dir;
     asked << QStringLiteral("open:%1|%2").arg(title, filter);
     opened();
+    if (realFileChooser)
+        return realFileChooser->openFile(title, filter, dir);
     return take(files);
 }
 
@@ -210,7 +212,7 @@ bool FakeRegistry::projectFileType(const DesktopFileType &type)
     return true;
 }
 
-bool FakeSound::play(const QString &waveFile)
+bool FakeSound::play(const QByteArray &waveFile)
 {
     played << waveFile;
     return true;

@@ -61,6 +61,8 @@ public:
     CommonDialogs *realFontChooser = nullptr;
     // The same for colours.
     CommonDialogs *realColorChooser = nullptr;
+    // The same for the open-file dialog.
+    CommonDialogs *realFileChooser = nullptr;
 
 private:
     void opened();
@@ -109,8 +111,8 @@ public:
 class FakeSound final : public Sound
 {
 public:
-    bool play(const QString &waveFile) override;
-    QStringList played;
+    bool play(const QByteArray &waveFile) override;
+    QList<QByteArray> played;
 };
 
 // The real project lock in a temporary folder of its own; two Apps share one through lockFolder().
