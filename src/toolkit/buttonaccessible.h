@@ -7,6 +7,7 @@
 #include "toolkit/widgetaccessible.h"
 
 class QAbstractButton;
+class QMenu;
 
 namespace plendra {
 

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 class QPlainTextEdit;
+class QScrollBar;
 class QTextEdit;
 
 namespace plendra {

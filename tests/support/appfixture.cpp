@@ -1,5 +1,6 @@
 #include "support/appfixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
