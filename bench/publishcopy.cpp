@@ -2,6 +2,7 @@
 // a 2,000-file project beside `cp -r` of the same tree, in one run (goal: at most 1.2 times cp).
 #include "system/desktopshell.h"
 #include "system/prompts.h"
+#include "system/quietservices.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +72,9 @@ void BM_ShellCopyFolder(benchmark::State &state)
 {
     Project &p = project();
     SilentPrompts prompts;
-    DesktopShell shell(prompts);
+    quiet::NoDialogs dialogs;
+    ModalLoops loops(prompts, dialogs);
+    DesktopShell shell(loops);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir target;

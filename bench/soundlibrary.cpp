@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "shell/form21.h"
-#include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/services.h"
 
 #include <QDir>
@@ -83,11 +83,11 @@ BENCHMARK(BM_AddThroughTheSoundWindow)->Unit(benchmark::kMillisecond);
 void BM_BareCopyAndListing(benchmark::State &state)
 {
     Library library;
-    const QString target = library.folder + QStringLiteral("/theme.mp3");
     const QStringList patterns{QStringLiteral("*.mp3"), QStringLiteral("*.wma"), QStringLiteral("*.wav"),
                                QStringLiteral("*.mid")};
     for (auto _ : state) {
-        (void)copyFile(library.source, target);
+        (void)FolderBoundary(library.folder, {}, FolderBoundary::Names::Exact)
+            .copyFile(library.source, QStringLiteral("theme.mp3"));
         const QStringList names = QDir(library.folder).entryList(patterns, QDir::Files, QDir::Name);
         benchmark::DoNotOptimize(names.size());
     }

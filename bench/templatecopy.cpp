@@ -119,7 +119,9 @@ BENCHMARK(BM_BareRecursiveCopy)->Unit(benchmark::kMillisecond);
 void BM_ShellCopyFolder(benchmark::State &state)
 {
     SilentPrompts prompts;
-    DesktopShell shell(prompts);
+    quiet::NoDialogs dialogs;
+    ModalLoops loops(prompts, dialogs);
+    DesktopShell shell(loops);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir target;
@@ -135,12 +137,12 @@ BENCHMARK(BM_ShellCopyFolder)->Unit(benchmark::kMillisecond);
 void BM_ProjectFromTemplate(benchmark::State &state)
 {
     Services services = quiet::services(program().dir.path());
-    auto prompts = std::make_unique<SilentPrompts>();
-    services.shell = std::make_unique<DesktopShell>(*prompts);
-    services.prompts = std::move(prompts);
+    services.prompts = std::make_unique<SilentPrompts>();
     auto dialogs = std::make_unique<ChosenFolder>();
     ChosenFolder &chooser = *dialogs;
     services.dialogs = std::move(dialogs);
+    services.modalLoops = std::make_unique<ModalLoops>(*services.prompts, *services.dialogs);
+    services.shell = std::make_unique<DesktopShell>(*services.modalLoops);
     App app(std::move(services));
     for (auto _ : state) {
         state.PauseTiming();

@@ -2,7 +2,6 @@
 
 #include "actions/form24.h"
 #include "app/accessiblekinds.h"
-#include "app/modalloops.h"
 #include "designer/form1.h"
 #include "gallery/form28.h"
 #include "gallery/form29.h"
@@ -30,7 +29,7 @@
 #include "shell/mdiform1.h"
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
-#include "system/desktopdialogs.h"
+#include "system/modalloops.h"
 #include "system/paths.h"
 #include "system/picture.h"
 #include "toolkit/accessiblefactory.h"
@@ -60,7 +59,9 @@ QIcon programIcon(const QString &programFolder)
 
 App::App(Services services)
     : m_services(std::move(services)),
-      m_modalLoops(std::make_unique<ModalLoops>(*m_services.prompts, *m_services.dialogs))
+      m_modalLoops(m_services.modalLoops
+                       ? std::move(m_services.modalLoops)
+                       : std::make_unique<ModalLoops>(*m_services.prompts, *m_services.dialogs))
 {
     // Before the first window: an assistive client may ask for a face as soon as one shows.
     installAccessibleFactory();
@@ -431,7 +432,6 @@ int App::showModal(QDialog &dialog)
     if (dialog.parentWidget() != &owner)
         dialog.setParent(&owner, dialog.windowFlags() | Qt::Dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
-    keepAboveStayingWindows(dialog);
     return execModal(dialog);
 }
 
@@ -447,8 +447,17 @@ CommonDialogs &App::dialogs()
 
 int App::execModal(QDialog &dialog)
 {
-    const ModalLoops::Open open(*m_modalLoops);
-    return dialog.exec();
+    return m_modalLoops->exec(dialog);
+}
+
+void App::openModal(QWidget &window)
+{
+    m_modalLoops->show(window);
+}
+
+QAction *App::execMenu(QMenu &menu, const QPoint &at)
+{
+    return m_modalLoops->exec(menu, at);
 }
 
 void App::unloadWindow(QWidget &window)

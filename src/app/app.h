@@ -26,7 +26,10 @@ class Form30;
 class Form18;
 } // namespace plendra
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace plendra {
@@ -43,7 +46,6 @@ class Form13;
 class Form23;
 class Form28;
 class Form29;
-class ModalLoops;
 
 class App
 {
@@ -78,10 +80,16 @@ public:
     Form27 &form27(); // picture-button dialog
     Form30 &form30(); // gradient-label dialog
 
+    // Every modal window is opened through these (see ModalLoops): above the windows that keep themselves
+    // on top, and windows unloaded while one runs its loop wait until it has closed.
     // Shows a dialog modally, owned by the main window; returns when it is closed.
     int showModal(QDialog &dialog);
-    // Runs a dialog's own modal loop: windows unloaded meanwhile wait until it has closed.
+    // Runs a dialog's own modal loop.
     int execModal(QDialog &dialog);
+    // Shows a window modal and returns at once: the opener has nothing left to do.
+    void openModal(QWidget &window);
+    // Runs a pop-up menu at a screen point; the item chosen, whose command has run by then.
+    QAction *execMenu(QMenu &menu, const QPoint &at);
     Form12 &form12(); // page manager
     Form15 &form15(); // folder chooser
     Form17 &form17(); // project password, a child of the main window

@@ -124,6 +124,10 @@ public:
     // that every file read or written in the project is in the folder that was opened, wherever it has
     // moved (see FolderBoundary). With `Pat` empty there is none, and everything in it fails.
     const FolderBoundary &project() const;
+    // Points the hidden page list `File1` at the project's data folder, read through the project: the
+    // number of page files it lists is the page count. Errors: the project's (no data folder, a link
+    // that leads out, the project folder deleted, with its reason); the list stays as it was.
+    Status listPages();
 
     // The one end of a selection, for whatever takes the selected object's page away (a page switch,
     // an open) and for menu-bar mode: no handles, no outline, no resizer, `copy_id` and the index boxes
@@ -363,8 +367,6 @@ private:
     void wirePageInput();
     void showObjectMenu();
     bool previewPageKey(QObject *watched, QKeyEvent *event);
-    // The disk path of a stored path of the project, for showing it or handing it on.
-    std::optional<QString> projectFile(const QString &stored) const;
     void showProjectIcon();
     mutable std::unique_ptr<FolderBoundary> m_project;
     mutable QString m_projectText; // the text of `Pat` it was opened for

@@ -66,7 +66,7 @@ void Form1::showObjectMenu()
     if (popupMenu)
         popupMenu(menu, at);
     else
-        menu.exec(at);
+        (void)m_app.execMenu(menu, at);
 }
 
 void Form1::mousePressEvent(QMouseEvent *event)

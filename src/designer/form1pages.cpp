@@ -15,14 +15,12 @@
 #include "shell/mdiform1.h"
 #include "system/folderboundary.h"
 #include "system/numbers.h"
-#include "system/paths.h"
 #include "toolkit/tabstrip.h"
 #include "toolkit/twips.h"
 #include "toolkit/updown.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,12 +47,12 @@ QString pageNumberText(double n)
 
 } // namespace
 
-std::optional<QString> Form1::projectFile(const QString &stored) const
+Status Form1::listPages()
 {
-    // With no project yet the paths start at the root, as a path without a folder in front would.
-    if (Pat.text().isEmpty())
-        return resolveStoredPath(QDir::rootPath(), stored);
-    return project().path(stored).toOptional();
+    const Result<QString> data = project().path(QStringLiteral("data"));
+    if (!data)
+        return data.error();
+    return File1->setFolder(data.value(), [this] { return project().files(QStringLiteral("data")); });
 }
 
 bool Form1::mayLeavePage(const Status &saved)
@@ -94,8 +92,10 @@ void Form1::Form_Load()
 
     // With no project yet the list usually keeps the working folder: started in a project's data
     // folder, that is the project's pages.
-    if (const auto data = projectFile(QStringLiteral("data")))
-        (void)File1->setPath(*data);
+    if (!Pat.text().isEmpty())
+        (void)listPages();
+    else if (const Result<QString> data = root.path(QStringLiteral("data")))
+        (void)File1->setPath(data.value());
     const int pages = File1->ListCount();
     maxp.setText(QString::number(pages));
     Form12 &manager = m_app.form12();
@@ -171,8 +171,7 @@ void Form1::Pat_Change()
     m_project = std::make_unique<FolderBoundary>(Pat.text(), QStringLiteral("the project folder"));
     m_projectText = Pat.text();
     (void)m_project->open();
-    const Result<QString> data = project().path(QStringLiteral("data"));
-    m_lastOpen = data ? File1->setPath(data.value()) : Status(data.error());
+    m_lastOpen = listPages();
     // Without its data folder the project is not opened: lists and page stay as they were.
     if (!m_lastOpen)
         return;
@@ -201,7 +200,7 @@ void Form1::Pat_Change()
     showProjectIcon();
     // The drag-and-drop window follows the project, even while it is hidden.
     if (!Pat.text().isEmpty())
-        m_app.form13().navigate(Pat.text() + QLatin1Char('/'));
+        m_app.form13().showProject();
 
     if (main.page->ListCount() == 0) {
         (void)main.page->AddItem(QStringLiteral("1"));
@@ -248,27 +247,36 @@ void Form1::ActiveButton15_Click()
     if (!mayLeavePage(Save()))
         return;
     // A player in a project from someone else may be a link to anything on the disk: only one the
-    // resolver lets through is opened. Nothing is reported when the player does not start.
-    const std::optional<QString> player = projectFile(QStringLiteral("setup.exe"));
+    // project lets through is opened, where the project is now (with no project, the path starts at
+    // the root, as a path without a folder in front would). Nothing is reported when the player does
+    // not start.
+    const FolderBoundary root(QDir::rootPath());
+    const FolderBoundary &folder = Pat.text().isEmpty() ? root : project();
+    const Result<QString> player = folder.path(QStringLiteral("setup.exe"));
     if (!player) {
-        m_app.prompts().message(
-            QStringLiteral("The test run does not open %1: %2.")
-                .arg(QDir::toNativeSeparators(joinPath(Pat.text(), QStringLiteral("setup.exe"))),
-                     errors::leadsOutOfProject().reason),
-            MsgButtons::OK, MsgIcon::Exclamation);
+        m_app.prompts().message(QStringLiteral("The test run does not open %1: %2.")
+                                    .arg(QDir::toNativeSeparators(folder.shown(QStringLiteral("setup.exe"))),
+                                         player.error().number == errors::pathFileAccess().number
+                                             ? errors::leadsOutOfProject().reason
+                                             : player.error().why()),
+                                MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    (void)m_app.shell().open(*player);
+    (void)m_app.shell().open(player.value());
 }
 
 void Form1::Command6_Click()
 {
-    if (!mayLeavePage(Save()))
+    if (!mayLeavePage(Save()) || Pat.text().isEmpty())
         return;
+    // The pages are counted in the folder opened, wherever it is now. Where they cannot be, nothing of
+    // the page changes, and the user is told why.
+    if (const Status listed = listPages(); !listed) {
+        m_app.prompts().message(QStringLiteral("No page was added: ") + listed.error().why(), MsgButtons::OK,
+                                MsgIcon::Exclamation);
+        return;
+    }
     setTag(QString());
-    const std::optional<QString> data = projectFile(QStringLiteral("data"));
-    if (!data || !File1->setPath(*data))
-        return;
     setPicture(plendra::Picture());
     maxp.setText(pageNumberText(numberOf(maxp).value_or(0) + 1));
     v.setText(QString());

@@ -11,7 +11,6 @@
 #include "system/folderboundary.h"
 #include "system/sound.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -83,11 +82,13 @@ void Form1::pic_Click(int Index)
     pic.base().setDragMode(0);
     if (editMode())
         return;
-    // The project's click sound; a missing file plays nothing, and the page does not wait for it.
-    const std::optional<QString> sound =
-        Pat.text().isEmpty() ? std::nullopt : projectFile(QStringLiteral("data\\enter.wav"));
-    if (sound && QFileInfo(*sound).isFile())
-        (void)m_app.sound().play(*sound);
+    // The project's click sound, read through the project; a missing file plays nothing, and the page
+    // does not wait for it.
+    if (Pat.text().isEmpty())
+        return;
+    const Result<QByteArray> sound = project().readFile(QStringLiteral("data\\enter.wav"), kLargestSoundFile);
+    if (sound && sound.value().size() <= kLargestSoundFile)
+        (void)m_app.sound().play(sound.value());
 }
 
 void Form1::pic_DblClick(int)

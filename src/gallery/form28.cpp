@@ -98,8 +98,12 @@ Form28::Form28(App &app, QWidget *parent)
 void Form28::Image_Click(const Cell &cell)
 {
     Form1 &designer = m_app.form1();
+    // The add may make nothing (the page or the kind is full, it has said so); then the highest element is
+    // a button the user already has, and its pictures and mask colour are not the gallery's to change.
+    const int last = designer.imageover.UBound();
     designer.Text8.setText(QStringLiteral("1"));
     const int index = designer.imageover.UBound();
+    const bool added = index > last;
     const PageContext page(designer, m_app);
     const QString setFolder = QStringLiteral("Buttons/%1").arg(cell.set, 2, 10, QLatin1Char('0'));
     const auto setFile = [&](const char *name) {
@@ -108,8 +112,8 @@ void Form28::Image_Click(const Cell &cell)
     };
     QStringList failures;
     const auto copy = [&](const char *name, const QString &suffix) {
-        if (index <= 0)
-            return; // nothing was added, and the template has no files
+        if (!added)
+            return;
         const QString stored = page.objectFileName(index, suffix);
         const QString shown = QStringLiteral("%1P%2%3.pic").arg(designer.page.text()).arg(index).arg(suffix);
         // The name, or a folder on the way, is a link: what it does is why.
@@ -126,7 +130,7 @@ void Form28::Image_Click(const Cell &cell)
     };
 
     copy("1.gif", QStringLiteral("Normal"));
-    ShapedButton *button = index > 0 ? designer.imageover.find(index) : nullptr;
+    ShapedButton *button = added ? designer.imageover.find(index) : nullptr;
     if (button && cell.mask != 0)
         button->setMaskColor(cell.mask);
     if (button) {

@@ -13,7 +13,6 @@
 #include "shell/mdiform1.h"
 #include "system/fileops.h"
 #include "system/folderboundary.h"
-#include "system/paths.h"
 #include "system/prompts.h"
 #include "toolkit/colors.h"
 #include "toolkit/combobox.h"
@@ -162,7 +161,12 @@ void Form29::designState()
 
 void Form29::openForProject()
 {
-    const QString project = m_app.form1().Pat.text();
+    // The project is the folder opened, known by its identity: the same folder is the same project
+    // wherever it is now, and another folder put at its path is another project.
+    const Form1 &page = m_app.form1();
+    const FolderBoundary::Identity project =
+        page.Pat.text().isEmpty() ? FolderBoundary::Identity{}
+                                  : page.project().identity().valueOr(FolderBoundary::Identity{});
     if (m_project && *m_project == project)
         return;
     if (m_project)
@@ -285,8 +289,8 @@ void Form29::Option_Click(int k)
 
 QString Form29::shownFile() const
 {
-    const QString project = m_app.form1().Pat.text();
-    return QDir::toNativeSeparators(shownStoredPath(project, MenuBarFile::kStoredPath));
+    // Where the file is in the folder opened, also where the project refuses the way to it.
+    return QDir::toNativeSeparators(m_app.form1().project().shown(MenuBarFile::kStoredPath));
 }
 
 bool Form29::Command2_Click()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gallery/menubar.h"
+#include "system/folderboundary.h"
 #include "system/result.h"
 #include "toolkit/hiddenbox.h"
 
@@ -86,7 +87,7 @@ private:
     MenuBar m_bar;
     MenuBarView *m_view;
     std::array<OptionButton *, MenuBar::kMenus> m_options{};
-    std::optional<QString> m_project; // the project whose file the editor read
+    std::optional<FolderBoundary::Identity> m_project; // the project whose file the editor read
     bool m_emptyingBuffer = false;
     bool m_quiet = false;
     // The project's menu bar file exists but could not be read: it is not saved over until a reload

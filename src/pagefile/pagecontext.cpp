@@ -1,14 +1,15 @@
 #include "pagefile/pagecontext.h"
 
 #include "designer/form1.h"
+#include "system/fileops.h"
 #include "system/folderboundary.h"
-#include "system/paths.h"
 #include "toolkit/control.h"
+#include "toolkit/filelistbox.h"
 #include "toolkit/objectstack.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
+#include <map>
 
 namespace plendra {
 
@@ -27,14 +28,72 @@ const FolderBoundary &PageContext::project() const
     return m_form.project();
 }
 
-std::optional<QString> PageContext::projectPath(const QString &stored) const
+struct PageContext::FolderReads
 {
-    return resolveStoredPath(projectFolder(), stored, m_folders.get());
-}
+    explicit FolderReads(const FolderBoundary &project) : names(std::in_place, project) {}
+    std::optional<FolderBoundary::KeptNames> names;
+    // By the stored path as a record names it.
+    std::map<QString, Result<QStringList>> files;
+    // The folders lists keep by their path (a new element's, the designer's working folder).
+    FileListBox::Listings byPath;
+    bool ended = false;
+};
 
 void PageContext::indexFolders() const
 {
-    m_folders = std::make_shared<FolderIndex>();
+    m_folders = std::make_shared<FolderReads>(project());
+}
+
+void PageContext::forgetFolders() const
+{
+    if (!m_folders)
+        return;
+    // A list that reads its folder again later reads the disk, even through a copy of this context.
+    m_folders->ended = true;
+    m_folders->names.reset();
+    m_folders->files.clear();
+    m_folders.reset();
+}
+
+FileListBox::Listings *PageContext::listingsByPath() const
+{
+    return m_folders ? &m_folders->byPath : nullptr;
+}
+
+Status PageContext::listFolder(FileListBox &list, const QString &stored) const
+{
+    Form1 &form = m_form;
+    const std::weak_ptr<FolderReads> load = m_folders;
+    // The project of the moment: a list read again once another project opened reads that one.
+    const FileListBox::FolderFiles files = [&form, stored, load]() -> Result<QStringList> {
+        const std::shared_ptr<FolderReads> reads = load.lock();
+        if (!reads || reads->ended)
+            return form.project().files(stored);
+        // Thousands of lists of one folder share one reading of it, and so one list of its names.
+        auto known = reads->files.find(stored);
+        if (known == reads->files.end())
+            known = reads->files.emplace(stored, form.project().files(stored)).first;
+        return known->second;
+    };
+    // Named where the folder is now, once it is known to be there: during a load the files are read
+    // once, and the second asking is the load's.
+    if (const Result<QStringList> there = files(); !there)
+        return there.error();
+    return list.setFolder(project().shown(stored), files);
+}
+
+Result<QByteArray> PageContext::readRichText(const QString &stored, qint64 largest) const
+{
+    // Never more than what is left is read: the file is too large for the page once it holds more.
+    const qint64 left = m_budgets ? std::max<qint64>(m_budgets->richTextBytes.left, 0) : largest;
+    const Result<QByteArray> bytes = project().readFile(stored, std::min(largest, left));
+    if (!bytes)
+        return bytes.error();
+    if (bytes.value().size() > largest)
+        return tooLargeToRead(largest);
+    if (m_budgets && !m_budgets->richTextBytes.take(bytes.value().size()))
+        return tooLargeToRead(left);
+    return bytes;
 }
 
 QString PageContext::pageFileName() const
@@ -101,11 +160,6 @@ Result<Picture> PageContext::loadObjectPicture(int index, const QString &suffix,
 void PageContext::budgetFiles(const FileBudgets &budgets) const
 {
     m_budgets = std::make_shared<FileBudgets>(budgets);
-}
-
-bool PageContext::mayReadRichText(const QString &path) const
-{
-    return !m_budgets || m_budgets->richTextBytes.take(QFileInfo(path).size());
 }
 
 void PageContext::setObjectShown(QWidget &object, bool shown) const

@@ -5,6 +5,7 @@
 #include "system/picture.h"
 #include "system/readbudget.h"
 #include "system/result.h"
+#include "toolkit/filelistbox.h"
 
 #include <QPointer>
 #include <QSet>
@@ -18,7 +19,6 @@ namespace plendra {
 class App;
 class Control;
 class FolderBoundary;
-class FolderIndex;
 class Form1;
 
 class PageContext
@@ -29,23 +29,30 @@ public:
     Form1 &form() const { return m_form; }
     App &app() const { return m_app; }
 
-    // The project folder (`Form1.Pat`) and the page number as text (`Form1.page`), read afresh on
-    // every call, as the readers take them at the moment of reading.
+    // The project folder's text (`Form1.Pat`, empty with no project open) and the page number as text
+    // (`Form1.page`), read afresh on every call, as the readers take them at the moment of reading.
     QString projectFolder() const;
     QString pageText() const;
 
     // The open project, through which every file of the page is read and written.
     const FolderBoundary &project() const;
-    // A path kept relative to the project folder, found on disk without regard to case, to hand to a
-    // control that shows what it names; nothing for a path that leaves the project folder or without a
-    // project folder.
-    std::optional<QString> projectPath(const QString &stored) const;
-    // From here on, this context and its copies find paths and list folders through one index, each
-    // folder read once: for a page load, in which the program writes no file. Lookups made elsewhere
-    // meanwhile read the disk.
+    // From here on until forgetFolders, this context and its copies read each folder of the project
+    // once: the names matched in it without regard to case, the files its file lists show. For a page
+    // load, in which the program writes no file; lookups made elsewhere read the disk, and a list read
+    // again later reads it afresh.
     void indexFolders() const;
-    // That index; null without one.
-    FolderIndex *folderIndex() const { return m_folders.get(); }
+    void forgetFolders() const;
+    // The file list shows the files of the project folder `stored` (a path kept relative to the project
+    // folder), read through the project, now and whenever it reads its folder again; Path() is where
+    // the folder is now. Errors: those of the project's path and files (a link that leads out, a
+    // missing folder); the list stays as it was.
+    Status listFolder(FileListBox &list, const QString &stored) const;
+    // During a load, what a file list that reads its folder by its path reads through; null otherwise.
+    FileListBox::Listings *listingsByPath() const;
+    // The bytes of the file `stored` names, read through the project for a rich text view: at most
+    // `largest` bytes, and counted against what is left for the page's rich texts. Errors: the
+    // project's; 75 for a file larger than `largest` or than what is left (the budget remembers it).
+    Result<QByteArray> readRichText(const QString &stored, qint64 largest) const;
 
     // The names of the page's files in the project, as stored.
     // The page file "data\sys<page> .esr".
@@ -89,9 +96,6 @@ public:
     void budgetFiles(const FileBudgets &budgets) const;
     // What is left of them; null without budgets.
     FileBudgets *fileBudgets() const { return m_budgets.get(); }
-    // Whether the rich text file at `path` fits in what is left for rich texts; it is counted if it
-    // does. Always true without budgets.
-    bool mayReadRichText(const QString &path) const;
 
 private:
     // Whether the data folder may hold `name`: false only when no entry there has that name in any
@@ -111,7 +115,9 @@ private:
     };
     mutable std::shared_ptr<HeldShows> m_heldShows;
     mutable std::shared_ptr<FileBudgets> m_budgets; // shared by the copies, as the shows are
-    mutable std::shared_ptr<FolderIndex> m_folders; // likewise
+    // What indexFolders keeps; shared by the copies, as the shows are.
+    struct FolderReads;
+    mutable std::shared_ptr<FolderReads> m_folders;
 };
 
 } // namespace plendra

@@ -65,6 +65,19 @@ Error pageTooManyObjects()
     return error;
 }
 
+// A page file as one place, wherever the project folder is now: the folder held, by its identity, and
+// the page file's name in it.
+QString heldBackKey(const PageContext &page)
+{
+    const Result<FolderBoundary::Identity> folder = page.project().identity();
+    if (!folder)
+        return {};
+    return QStringLiteral("%1:%2:%3")
+        .arg(folder.value().device)
+        .arg(folder.value().inode)
+        .arg(page.pageFileName().toLower());
+}
+
 } // namespace
 
 Status PageFile::save()
@@ -77,7 +90,7 @@ Status PageFile::save()
     const Result<QString> path = project.path(stored);
     if (!path)
         return path.error();
-    if (m_unread.contains(path.value()))
+    if (m_unread.contains(heldBackKey(page)))
         return pageNotRead();
     if (pageObjectCount(m_form) > kMostPageObjects)
         return pageTooManyObjects();
@@ -105,16 +118,14 @@ void PageFile::loadOpen()
     if (!path) {
         // Never read, and never saved over either (the save asks the project too).
         if (!page.projectFolder().isEmpty()) {
-            tellUnreadable(
-                joinPath(page.projectFolder(), QStringLiteral("Data/sys%1 .esr").arg(page.pageText())),
-                path.error().explained());
+            tellUnreadable(page, project.shown(stored), path.error().explained());
             showMainBar();
         }
         return;
     }
     const Result<FolderBoundary::Item> found = project.item(stored);
     if (found && found.value().kind == FolderBoundary::Kind::Missing) {
-        m_unread.remove(path.value());
+        m_unread.remove(heldBackKey(page));
         showMainBar();
         return;
     }
@@ -122,7 +133,7 @@ void PageFile::loadOpen()
     if (bytes && bytes.value().size() > kLargestReadFile)
         bytes = tooLargeToRead(kLargestReadFile);
     if (!bytes.ok()) {
-        tellUnreadable(path.value(), bytes.error().explained());
+        tellUnreadable(page, path.value(), bytes.error().explained());
         showMainBar();
         return;
     }
@@ -130,16 +141,17 @@ void PageFile::loadOpen()
     case PageReader::Outcome::Read:
         break;
     case PageReader::Outcome::NotAPage:
-        tellUnreadable(path.value(), QStringLiteral("It is not a page file."));
+        tellUnreadable(page, path.value(), QStringLiteral("It is not a page file."));
         showMainBar();
         return;
     case PageReader::Outcome::TooManyObjects:
-        tellUnreadable(path.value(), QStringLiteral("It holds more than %1 objects, the most a page holds.")
-                                         .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
+        tellUnreadable(page, path.value(),
+                       QStringLiteral("It holds more than %1 objects, the most a page holds.")
+                           .arg(QLocale(QLocale::English).toString(kMostPageObjects)));
         showMainBar();
         return;
     }
-    m_unread.remove(path.value());
+    m_unread.remove(heldBackKey(page));
     finishLoad();
 }
 
@@ -149,6 +161,8 @@ PageReader::Outcome PageFile::readObjects(const PageContext &page, const QByteAr
     page.holdObjectShows();
     page.budgetFiles({{kPagePictureBytes}, {kPageRichTextBytes}, {kPageFileListNames}});
     const PageReader::Outcome read = PageReader(page).readPage(bytes);
+    // What the load read its folders into serves only the load, not what runs under its message.
+    page.forgetFolders();
     page.showHeldObjects();
     tellFilesNotShown(page);
     return read;
@@ -218,9 +232,9 @@ void PageFile::tellFilesNotShown(const PageContext &page)
                             MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-void PageFile::tellUnreadable(const QString &path, const QString &why)
+void PageFile::tellUnreadable(const PageContext &page, const QString &path, const QString &why)
 {
-    m_unread.insert(path);
+    m_unread.insert(heldBackKey(page));
     m_app.prompts().message(
         QStringLiteral("Page %1 cannot be read from\n%2\n\n%3\n\nThe page is shown empty and "
                        "will not be saved over until its file can be read.")
@@ -234,7 +248,7 @@ bool PageFile::holdsBackPage() const
     if (page.projectFolder().isEmpty())
         return false;
     const Result<QString> path = page.project().path(page.pageFileName());
-    return !path || m_unread.contains(path.value());
+    return !path || m_unread.contains(heldBackKey(page));
 }
 
 } // namespace plendra

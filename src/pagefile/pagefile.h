@@ -42,13 +42,14 @@ private:
     PageReader::Outcome readObjects(const PageContext &page, const QByteArray &bytes);
     void finishLoad();
     void showMainBar();
-    void tellUnreadable(const QString &path, const QString &why);
+    void tellUnreadable(const PageContext &page, const QString &path, const QString &why);
     // One word for what the page's budgets left out, if anything.
     void tellFilesNotShown(const PageContext &page);
 
     Form1 &m_form;
     App &m_app;
-    // Disk paths of page files that exist but could not be read: not replaced until read.
+    // Page files that exist but could not be read, each as its folder and name wherever the project is:
+    // not replaced until read.
     QSet<QString> m_unread;
 };
 

@@ -152,9 +152,9 @@ void ViewRecords::readRichText(const PageContext &page, RecordFields &r)
     readPlace(page, *v, r);
     if (const auto file = r.text(8); file && !file->isEmpty()) {
         v->setTag(*file);
-        // A file outside the project folder is not loaded.
-        if (const auto path = page.projectPath(v->Tag()); path && page.mayReadRichText(*path))
-            (void)v->setFileName(*path);
+        // Read through the project: a file outside it is not loaded.
+        if (const Result<QByteArray> bytes = page.readRichText(v->Tag(), RichTextBox::kLargestFile))
+            v->showFileBytes(bytes.value());
     }
     if (const auto back = r.int32(9))
         v->setBackColor(colorFromSigned(*back));
@@ -170,14 +170,14 @@ void ViewRecords::readFileList(const PageContext &page, RecordFields &r)
         PageContext::FileBudgets *budgets = page.fileBudgets();
         // The folder is listed once, as this ends.
         const FileListBox::ReadOnce readOnce(*f, budgets ? &budgets->fileListNames : nullptr,
-                                             page.folderIndex());
+                                             page.listingsByPath());
         if (const auto pattern = r.text(3))
             f->setPattern(*pattern);
         readPlace(page, *f, r);
         if (const auto folder = r.text(8))
             f->setToolTipText(*folder);
-        if (const auto path = page.projectPath(f->ToolTipText()))
-            (void)f->setPath(*path);
+        // Read through the project: a folder outside it is not listed.
+        (void)page.listFolder(*f, f->ToolTipText());
         if (const auto back = r.int32(11))
             f->setBackColor(colorFromSigned(*back));
         if (const auto fore = r.int32(13))

@@ -1,5 +1,7 @@
 #include "panel/swatchaccessible.h"
 
+#include <QWidget>
+
 namespace plendra {
 
 SwatchAccessible::SwatchAccessible(QWidget *swatch) : UserControlAccessible(swatch, QAccessible::Button) {}

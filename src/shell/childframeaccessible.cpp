@@ -5,7 +5,7 @@
 namespace plendra {
 
 ChildFrameAccessible::ChildFrameAccessible(QMdiSubWindow *frame)
-    : QAccessibleWidget(frame, QAccessible::Window)
+    : WidgetAccessible(frame, QAccessible::Window)
 {
 }
 
@@ -17,7 +17,7 @@ QMdiSubWindow *ChildFrameAccessible::frame() const
 QString ChildFrameAccessible::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name)
-        return QAccessibleWidget::text(t);
+        return WidgetAccessible::text(t);
     QString title = frame()->windowTitle();
     title.remove(QStringLiteral("[*]"));
     if (title.isEmpty() && frame()->widget())
@@ -27,7 +27,7 @@ QString ChildFrameAccessible::text(QAccessible::Text t) const
 
 QAccessible::State ChildFrameAccessible::state() const
 {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = WidgetAccessible::state();
     s.movable = true;
     s.sizeable = !frame()->isMaximized();
     return s;

@@ -3,13 +3,13 @@
 // screen reader never meets a nameless window.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "toolkit/widgetaccessible.h"
 
 class QMdiSubWindow;
 
 namespace plendra {
 
-class ChildFrameAccessible : public QAccessibleWidget
+class ChildFrameAccessible : public WidgetAccessible
 {
 public:
     explicit ChildFrameAccessible(QMdiSubWindow *frame);

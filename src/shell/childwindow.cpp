@@ -2,6 +2,7 @@
 
 #include "toolkit/twips.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace plendra::child {
@@ -71,12 +72,24 @@ void setHeight(QWidget &window, int twips)
     f->resize(f->width(), toPixels(twips));
 }
 
+void setEnabled(QWidget &window, bool on)
+{
+    window.setEnabled(on);
+    frameOf(window)->setEnabled(on);
+}
+
 void show(QWidget &window)
 {
     QWidget *f = frameOf(window);
     window.show();
     if (f != &window)
         f->show();
+}
+
+void activate(QWidget &window)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window.parentWidget()); frame && frame->mdiArea())
+        frame->mdiArea()->setActiveSubWindow(frame);
 }
 
 void hide(QWidget &window)

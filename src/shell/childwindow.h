@@ -18,7 +18,13 @@ void setTop(QWidget &window, int twips);
 void setWidth(QWidget &window, int twips);
 void setHeight(QWidget &window, int twips);
 
+// A child disabled with its frame, as a disabled window is whole: neither a click on its frame nor
+// Ctrl+Tab activates it, and no part of it takes the focus.
+void setEnabled(QWidget &window, bool on);
+
 void show(QWidget &window);
+// Makes the child the active window of the work area, which gives the keyboard to one of its controls.
+void activate(QWidget &window);
 void hide(QWidget &window);
 bool isShown(QWidget &window);
 void minimize(QWidget &window);

@@ -175,10 +175,14 @@ void Form10::Form_DblClick()
     Form20 &author = m_app.form20();
     author.t.setText(QStringLiteral("1"));
     // Over a modal information screen the author box must be modal too, or it could not be used.
-    if (!author.isVisible())
-        author.setWindowModality(isModal() && isVisible() ? Qt::ApplicationModal : Qt::NonModal);
-    author.show();
-    author.raise();
+    if (isModal() && isVisible()) {
+        m_app.openModal(author);
+    } else {
+        if (!author.isVisible())
+            author.setWindowModality(Qt::NonModal);
+        author.show();
+        author.raise();
+    }
     t.setText(QStringLiteral("1"));
 }
 
@@ -189,9 +193,7 @@ void Form10::showModal()
     if (isVisible() && (!isModal() || windowType() != Qt::Dialog))
         hide();
     m_app.prepareOwnedWindow(*this);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
+    m_app.openModal(*this);
 }
 
 void Form10::showModeless()

@@ -151,10 +151,9 @@ void Form12::refillPageLists()
     mainList.Clear();
     actionList.Clear();
     l->Clear();
-    // The designer's file list reads the data folder again: its count is the new page count.
-    const auto data =
-        page.Pat.text().isEmpty() ? std::nullopt : page.project().path(QStringLiteral("data")).toOptional();
-    if (!data || !page.File1->setPath(*data))
+    // The designer's file list reads the data folder of the folder opened again, wherever it is now:
+    // its count is the new page count.
+    if (page.Pat.text().isEmpty() || !page.listPages())
         page.File1->Refresh();
     const int count = page.File1->ListCount();
     page.maxp.setText(QString::number(count));

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "system/folderboundary.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -57,8 +58,21 @@ void Form13::navigate(const QString &path)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
     m_folder = folder;
+    // The view may browse anywhere; a folder of the project is known by the folder opened, so a drop
+    // there goes where the project is when it comes.
+    const Form1 &page = m_app.form1();
+    m_inProject.reset();
+    if (!page.Pat.text().isEmpty())
+        m_inProject = page.project().storedPathOf(folder).valueOr(std::nullopt);
     l->setEnabled(true);
     l->setRootIndex(m_model->setRootPath(folder));
+}
+
+void Form13::showProject()
+{
+    const Form1 &page = m_app.form1();
+    if (!page.Pat.text().isEmpty())
+        navigate(page.project().where().valueOr(page.Pat.text()) + QLatin1Char('/'));
 }
 
 void Form13::l_DblClick(const QModelIndex &index)
@@ -72,22 +86,25 @@ void Form13::l_DblClick(const QModelIndex &index)
 
 void Form13::Command1_Click()
 {
-    const QString project = m_app.form1().Pat.text();
-    if (!project.isEmpty())
-        navigate(project + QLatin1Char('/'));
+    showProject();
 }
 
 int Form13::dropItems(const QStringList &paths)
 {
     if (m_folder.isEmpty())
         return 0;
+    // Into the project's folder where it is now; one the project no longer reaches takes nothing.
+    const QString folder =
+        m_inProject ? m_app.form1().project().path(*m_inProject).valueOr(QString()) : m_folder;
+    if (folder.isEmpty())
+        return 0;
     int copied = 0;
     for (const QString &path : paths) {
         const QFileInfo info(path);
         // Dropping an item on its own folder would copy it onto itself.
-        if (!info.exists() || QDir::cleanPath(info.absolutePath()) == m_folder)
+        if (!info.exists() || QDir::cleanPath(info.absolutePath()) == folder)
             continue;
-        if (m_app.shell().copyFolder(info.absoluteFilePath(), m_folder))
+        if (m_app.shell().copyFolder(info.absoluteFilePath(), folder))
             ++copied;
     }
     return copied;

@@ -5,6 +5,7 @@
 #include "controls/stylebutton.h"
 
 #include <QWidget>
+#include <optional>
 
 class QFileSystemModel;
 class QListView;
@@ -24,6 +25,8 @@ public:
 
     // Shows the folder `path` (a trailing separator is allowed).
     void navigate(const QString &path);
+    // Shows the open project's folder, where it is now ("Home").
+    void showProject();
     // The folder shown, without a trailing separator; empty before the first navigation.
     QString LocationURL() const { return m_folder; }
     // Copies each file or folder into the folder shown (never moves it). The number copied.
@@ -40,6 +43,7 @@ private:
     App &m_app;
     QFileSystemModel *m_model;
     QString m_folder;
+    std::optional<QString> m_inProject; // the folder shown as the project stores it, when inside it
 };
 
 } // namespace plendra

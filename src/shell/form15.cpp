@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "system/folderboundary.h"
 #include "system/numbers.h"
-#include "system/paths.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -48,24 +48,36 @@ void Form15::Form_Load()
     // Opening puts the list on the project folder without a word; only a folder the user moves to is
     // refused with the message.
     m_quiet = true;
-    (void)Dir1->setPath(m_app.form1().Pat.text());
+    (void)Dir1->setPath(projectFolder());
     m_quiet = false;
+}
+
+QString Form15::projectFolder() const
+{
+    const Form1 &page = m_app.form1();
+    if (page.Pat.text().isEmpty())
+        return {};
+    return page.project().where().valueOr(page.Pat.text());
 }
 
 void Form15::Dir1_Change()
 {
-    const QString project = m_app.form1().Pat.text();
-    const std::optional<QString> relative =
-        project.isEmpty() ? std::nullopt : relativeToProject(project, Dir1->Path());
-    if (relative && !relative->isEmpty()) {
-        Text1->setText(*relative);
+    // The project is the folder opened, wherever it is now: a folder is inside it by whatever path the
+    // list reached it.
+    const Form1 &page = m_app.form1();
+    const bool open = !page.Pat.text().isEmpty();
+    const Result<std::optional<QString>> relative =
+        open ? page.project().storedPathOf(Dir1->Path())
+             : Result<std::optional<QString>>(std::optional<QString>());
+    if (relative && relative.value() && !relative.value()->isEmpty()) {
+        Text1->setText(*relative.value());
         return;
     }
     const bool tell = !m_quiet;
     // Moving back raises a change of its own, which must neither refuse nor tell again.
     m_quiet = true;
-    if (!project.isEmpty())
-        (void)Dir1->setPath(project);
+    if (open)
+        (void)Dir1->setPath(projectFolder());
     Text1->setText(QString());
     m_quiet = false;
     if (tell)

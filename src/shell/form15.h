@@ -45,6 +45,8 @@ protected:
 private:
     void Form_Load();
     bool writeTarget(int code, const QString &folder);
+    // Where the open project is now, for the list to show; empty with no project open.
+    QString projectFolder() const;
 
     App &m_app;
     bool m_quiet = false; // the load's move and the move back raise a change that shows nothing

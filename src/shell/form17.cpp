@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "designer/form1.h"
 #include "panel/form2.h"
+#include "shell/childwindow.h"
 #include "shell/form12.h"
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
@@ -148,6 +149,8 @@ void Form17::showPanel(Frame &panel)
     if (QWidget *frame = parentWidget())
         frame->show();
     show();
+    // Shown to be typed into: the active child window, its panel's first box taking the keys.
+    child::activate(*this);
 }
 
 void Form17::StyleButton1_Click()
@@ -166,12 +169,12 @@ void Form17::StyleButton2_Click()
                                 kTitle);
         return;
     }
-    page.setEnabled(true);
-    m_app.form2().setEnabled(true);
+    child::setEnabled(page, true);
+    child::setEnabled(m_app.form2(), true);
     MDIForm1 &main = m_app.mdiForm1();
     main.Picture1->setEnabled(true);
-    m_app.form12().setEnabled(true);
-    m_app.form16().setEnabled(true);
+    child::setEnabled(m_app.form12(), true);
+    child::setEnabled(m_app.form16(), true);
     restoreDesigner();
     main.Picture3->show();
     main.setProjectCommandsEnabled(true);

@@ -64,8 +64,10 @@ std::optional<QString> Form21::soundFolder() const
 void Form21::showProjectFolder()
 {
     const auto folder = soundFolder();
-    // A project without its sound folder has no sound files to show, not those of another folder.
-    if (!folder || !l->setPath(*folder).ok())
+    // A project without its sound folder has no sound files to show, not those of another folder; the
+    // files are those of the folder opened, wherever it is now.
+    Form1 &page = m_app.form1();
+    if (!folder || !l->setFolder(*folder, [&page] { return page.project().files(kSoundFolder); }))
         l->Clear();
 }
 

@@ -8,7 +8,6 @@
 #include "system/fileops.h"
 #include "system/folderboundary.h"
 #include "system/numbers.h"
-#include "system/paths.h"
 #include "system/skippingsteps.h"
 #include "system/textfile.h"
 #include "toolkit/controlevents.h"
@@ -16,7 +15,6 @@
 #include "wizard/form9.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 
 namespace plendra {
@@ -200,17 +198,15 @@ void Form7::Combo1_Click()
     m_showing = false;
 }
 
-std::optional<QString> Form7::inProject(const QString &chosen) const
+Result<std::optional<QString>> Form7::inProject(const QString &chosen) const
 {
-    const QString project = QDir::cleanPath(m_app.form1().Pat.text());
-    const QString file = QDir::cleanPath(chosen);
-    if (m_app.form1().Pat.text().isEmpty() || file == project || !isWithinFolder(file, project))
-        return std::nullopt;
-    const QString below = file.mid(project.endsWith(QLatin1Char('/')) ? project.size() : project.size() + 1);
-    // A name holding "\" would be read as two names on the way.
-    if (below.contains(QLatin1Char('\\')))
-        return std::nullopt;
-    return below;
+    // Without a project every file is the user's own; the project folder itself is no file of it.
+    if (m_app.form1().Pat.text().isEmpty())
+        return std::optional<QString>();
+    const Result<std::optional<QString>> stored = m_app.form1().project().storedPathOf(chosen);
+    if (stored && stored.value() && stored.value()->isEmpty())
+        return std::optional<QString>();
+    return stored;
 }
 
 void Form7::Command1_Click()
@@ -218,10 +214,13 @@ void Form7::Command1_Click()
     const std::optional<QString> chosen = m_app.dialogs().openFile({}, kTextFilter);
     if (!chosen || chosen->isEmpty())
         return;
-    const std::optional<QString> stored = inProject(*chosen);
+    // A file of the project is read through it; one it refuses (behind a link that leads out) is not
+    // read at all.
+    const Result<std::optional<QString>> stored = inProject(*chosen);
     const Result<QString> text =
-        stored ? textFromFile(m_app.form1().project().readFile(*stored, kLargestTextFile))
-               : readTextFile(*chosen);
+        !stored          ? Result<QString>(stored.error())
+        : stored.value() ? textFromFile(m_app.form1().project().readFile(*stored.value(), kLargestTextFile))
+                         : readTextFile(*chosen);
     if (!text) {
         m_app.prompts().message(QStringLiteral("The file %1 could not be loaded: %2")
                                     .arg(QFileInfo(*chosen).fileName(), text.error().description),
@@ -236,9 +235,11 @@ void Form7::Command2_Click()
     const std::optional<QString> chosen = m_app.dialogs().saveFile({}, kTextFilter);
     if (!chosen || chosen->isEmpty())
         return;
-    const std::optional<QString> stored = inProject(*chosen);
-    const Status saved = stored ? m_app.form1().project().replaceFile(*stored, textFileBytes(Text1->Text()))
-                                : writeTextFile(*chosen, Text1->Text());
+    const Result<std::optional<QString>> stored = inProject(*chosen);
+    const Status saved =
+        !stored          ? Status(stored.error())
+        : stored.value() ? m_app.form1().project().replaceFile(*stored.value(), textFileBytes(Text1->Text()))
+                         : writeTextFile(*chosen, Text1->Text());
     if (!saved)
         m_app.prompts().message(QStringLiteral("The file %1 could not be saved: %2")
                                     .arg(QFileInfo(*chosen).fileName(), saved.error().description),

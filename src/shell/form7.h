@@ -54,9 +54,10 @@ private:
     // Shows an alignment without applying it to the selected object.
     void showAlignment(int alignment);
     void writeText(const QString &text);
-    // A file chosen inside the open project, as stored below it: read and written through the project,
-    // as every file of it is. Nothing for a file elsewhere.
-    std::optional<QString> inProject(const QString &chosen) const;
+    // A file chosen inside the open project (wherever it is now), as stored below it: read and written
+    // through the project, as every file of it is. Nothing for a file elsewhere; an error for one the
+    // project refuses (behind a link that leads out).
+    Result<std::optional<QString>> inProject(const QString &chosen) const;
 
     App &m_app;
     bool m_showing = false;

@@ -2,16 +2,16 @@
 
 #include "app/app.h"
 #include "designer/form1.h"
+#include "gallery/form28.h"
 #include "gallery/form29.h"
 #include "panel/form2.h"
+#include "publish/form23.h"
 #include "shell/autosave.h"
 #include "shell/barpictures.h"
 #include "shell/childwindow.h"
 #include "shell/form10.h"
 #include "shell/form16.h"
 #include "shell/form22.h"
-#include "publish/form23.h"
-#include "gallery/form28.h"
 #include "shell/mdiform1.h"
 #include "shell/projectsteps.h"
 #include "shell/viewsteps.h"
@@ -24,16 +24,6 @@
 namespace plendra {
 
 namespace {
-
-// Modal windows of the main window; the caller has nothing left to do after showing one, so showing it
-// modal without waiting gives the user the same.
-void showModal(QWidget &window)
-{
-    if (!window.isVisible())
-        window.setWindowModality(Qt::ApplicationModal);
-    window.show();
-    window.raise();
-}
 
 // The menu bar editor cannot be left before it exists, so its items wait for it.
 bool menuBarEditorReady()
@@ -57,7 +47,9 @@ void MainCommands::build()
     AutoSave &autoSave = *m_main.m_autoSave;
     const Step openPrompt = [&project] { project.newOrOpen(QStringLiteral("Plendra")); };
     const Step exitStep = [&project] { project.exitt_Click(); };
-    const Step publish = [this] { showModal(m_app.form23()); };
+    // Modal windows of the main window; the caller has nothing left to do after showing one, so showing it
+    // modal without waiting gives the user the same.
+    const Step publish = [this] { m_app.openModal(m_app.form23()); };
     const Step folder = [&view] { view.projectFolder(); };
     const Step grid = [&view] { view.ActiveButton30_Click(); };
     const Step pageManager = [&view] { view.showPageManager(); };
@@ -196,7 +188,7 @@ void MainCommands::build()
         m_main.Picture1,
         {{"StyleButton18", "Mouse Pointer", [&view] { view.StyleButton18_Click(); }, "Mouse Pointer"},
          {"StyleButton2", "Insert 3D Button (XP )", code("6"), "Insert New 3D Button XP button"},
-         {"StyleButton23", "Custom Button", [this] { showModal(m_app.form28()); },
+         {"StyleButton23", "Custom Button", [this] { m_app.openModal(m_app.form28()); },
           "Add New advanced  Picture Tool (Image Over & Mask color Image)"},
          {"StyleButton17", "Insert Option Button", code("61"), "Insert New Option Button"},
          {"StyleButton5", "Insert Normal  Label ", code("7"), "Insert Label text"},

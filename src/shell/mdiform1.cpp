@@ -5,6 +5,7 @@
 #include "gallery/form29.h"
 #include "panel/form2.h"
 #include "shell/autosave.h"
+#include "shell/childfocus.h"
 #include "shell/childwindow.h"
 #include "shell/form12.h"
 #include "shell/form13.h"
@@ -40,6 +41,8 @@ MDIForm1::MDIForm1(App &app, QWidget *parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(QColor(0xE0, 0xE0, 0xE0));
     setCentralWidget(m_mdiArea);
+    // Before any child window is added: it must hear of each focus change before their frames do.
+    new ChildFocus(*m_mdiArea);
     setContextMenuPolicy(Qt::NoContextMenu); // the bars are not hidden from a context menu
 
     Picture3 = makeBar(QStringLiteral("Picture3"), QStringLiteral("Main bar"), Qt::TopToolBarArea);

@@ -84,6 +84,8 @@ void ProjectSteps::ActiveButton34_Click()
     child::minimize(page);
     child::setLeft(password, 2000);
     child::setTop(password, 2000);
+    // A window minimised in the work area becomes its active one: the password window takes the keys back.
+    child::activate(password);
 }
 
 void ProjectSteps::ActiveButton25_Click()

@@ -90,12 +90,11 @@ Status StartScreenProjects::makeBlankProject(const QString &target)
     page.openProject(target);
     if (!reportFailedOpen(m_app, target))
         return {};
+    const FolderBoundary program(m_app.programFolder());
     for (const BlankProjectFile &file : kBlankProjectFiles) {
-        const std::optional<QString> source =
-            resolveStoredPath(m_app.programFolder(), QString::fromLatin1(file.source));
-        if (!source)
-            return errors::fileNotFound();
-        if (Status s = page.project().copyFile(*source, QString::fromLatin1(file.target)); !s)
+        if (Status s = page.project().copyFile(program, QString::fromLatin1(file.source),
+                                               QString::fromLatin1(file.target));
+            !s)
             return s;
     }
     page.showDesigner();

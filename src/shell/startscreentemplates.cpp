@@ -87,6 +87,7 @@ StartScreenTemplates::StartScreenTemplates(App &app, Form4 &form) : m_app(app), 
 
 void StartScreenTemplates::build()
 {
+    const FolderBoundary program(m_app.programFolder());
     for (const TemplateButton &t : kButtons) {
         Frame *pane = t.pane == 1 ? m_form.Frame1 : m_form.Frame2;
         const QString folder = QString::fromLatin1(t.folder);
@@ -98,10 +99,10 @@ void StartScreenTemplates::build()
         button->setCaption(QString());
         button->setToolTipText(QString::fromLatin1(t.label).trimmed());
         // The preview lies beside the template folder, so a copied template never carries it.
-        if (const auto preview = resolveStoredPath(m_app.programFolder(),
-                                                   QStringLiteral("smp\\") + folder + QStringLiteral(".png")))
-            if (const Result<Picture> picture = Picture::load(*preview); picture.ok())
-                button->setPictureNormal(picture.value());
+        if (const Result<Picture> picture =
+                Picture::load(program, QStringLiteral("smp\\") + folder + QStringLiteral(".png"));
+            picture.ok())
+            button->setPictureNormal(picture.value());
         m_form.*t.member = button;
 
         // Centred under its button, as wide as the pane leaves room for.
@@ -135,8 +136,9 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
     const ProjectClaim claim(m_app, project);
     if (!claim)
         return;
-    const QString source = resolveStoredPath(m_app.programFolder(), QStringLiteral("smp\\") + folder)
-                               .value_or(joinPath(m_app.programFolder(), QStringLiteral("smp/") + folder));
+    const QString source = FolderBoundary(m_app.programFolder())
+                               .path(QStringLiteral("smp\\") + folder)
+                               .valueOr(joinPath(m_app.programFolder(), QStringLiteral("smp/") + folder));
     // The shell reports its own failures; a cancelled or failed copy leaves nothing to open.
     if (!m_app.shell().copyFolder(source, *chosen))
         return;
@@ -154,15 +156,14 @@ void StartScreenTemplates::copyProgramFiles(const QString &chosen, const QString
 {
     // Into the folder the user chose, and never past a link in it that leads out of it.
     const FolderBoundary into(chosen, QStringLiteral("the folder chosen"));
+    const FolderBoundary program(m_app.programFolder());
     // On the disk together, as the template's own files are.
     FileBatch batch;
     QStringList failed;
     for (const ProgramFile &file : kProgramFiles) {
         const QString name = QString::fromLatin1(file.source);
-        const std::optional<QString> source = resolveStoredPath(m_app.programFolder(), name);
         const Status copied =
-            source ? into.copyFile(*source, joinPath(project, QString::fromLatin1(file.target)), &batch)
-                   : Status(errors::fileNotFound());
+            into.copyFile(program, name, joinPath(project, QString::fromLatin1(file.target)), nullptr, &batch);
         if (!copied)
             failed << QStringLiteral("%1 (%2)").arg(name, copied.error().why());
     }

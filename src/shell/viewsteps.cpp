@@ -9,6 +9,7 @@
 #include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form6.h"
+#include "system/folderboundary.h"
 
 #include <QPushButton>
 
@@ -71,9 +72,20 @@ void ViewSteps::ActiveButton30_Click()
     page.f->ZOrder(1);
 }
 
+// The project folder handed to another program is where the folder opened is now: the text of `Pat`
+// while it still leads there, never whatever came to stand at it once the folder moved or went.
+QString ViewSteps::projectNow() const
+{
+    const Form1 &page = m_app.form1();
+    if (page.Pat.text().isEmpty())
+        return {};
+    return page.project().where().valueOr(QString());
+}
+
 void ViewSteps::projectFolder()
 {
-    (void)m_app.shell().open(m_app.form1().Pat.text() + QLatin1Char('/'));
+    if (const QString folder = projectNow(); !folder.isEmpty() || m_app.form1().Pat.text().isEmpty())
+        (void)m_app.shell().open(folder + QLatin1Char('/'));
     child::show(m_app.form13());
 }
 
@@ -81,7 +93,7 @@ void ViewSteps::virtualDrive(bool handOver)
 {
     if (handOver)
         m_app.settings().setValue(QStringLiteral("pack"), QStringLiteral("vantor"), QStringLiteral("auto"),
-                                  m_app.form1().Pat.text());
+                                  projectNow());
     const QString tool = m_app.programFolder() + QStringLiteral("/Hollimer.exe");
     if (!m_app.shell().start(tool))
         m_app.prompts().message(QStringLiteral("The virtual-drive tool could not be started:\n") + tool,

@@ -32,6 +32,8 @@ public:
     void showPageManager();
 
 private:
+    QString projectNow() const;
+
     App &m_app;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QRegularExpression>
@@ -84,14 +85,70 @@ FontChoice choiceFromFont(const QFont &font, const FontChoice &previous)
     return c;
 }
 
+namespace {
+
+const QString keptAboveName = QStringLiteral("keptAboveStayingWindows");
+
+// Marks a window that stays on top only while it blocks windows that do (it does not keep itself on
+// top): once hidden it is an ordinary window again, so a later showing of it, modal or not, stays above
+// nothing it has not been put above then.
+class KeptAbove final : public QObject
+{
+public:
+    explicit KeptAbove(QWidget &window) : QObject(&window), m_window(window)
+    {
+        setObjectName(keptAboveName);
+        window.installEventFilter(this);
+    }
+
+    static KeptAbove *of(QWidget &window)
+    {
+        return static_cast<KeptAbove *>(
+            window.findChild<QObject *>(keptAboveName, Qt::FindDirectChildrenOnly));
+    }
+
+    // Its flags change only while it is hidden: changing them remakes a shown window, which hides it.
+    static void clear(QWidget &window)
+    {
+        if (KeptAbove *mark = of(window)) {
+            mark->setObjectName(QString());
+            mark->deleteLater();
+        }
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // From the event loop: the window is in the middle of hiding now.
+        if (watched == &m_window && event->type() == QEvent::Hide && !event->spontaneous())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_window.isVisible())
+                        clear(m_window);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
+} // namespace
+
 void keepAboveStayingWindows(QWidget &dialog)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool anyStaying = std::any_of(windows.cbegin(), windows.cend(), [&dialog](const QWidget *w) {
         return w != &dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
-    if (anyStaying)
+    if (anyStaying && !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        new KeptAbove(dialog);
+    } else if (!anyStaying && KeptAbove::of(dialog)) {
+        KeptAbove::clear(dialog);
+    }
 }
 
 namespace {

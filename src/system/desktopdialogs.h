@@ -23,7 +23,9 @@ public:
 };
 
 // A modal dialog stands above every shown window that keeps itself on top (the text editor, "All
-// Actions"): beneath one it would block that window and lie covered by it. Call before it shows.
+// Actions"): beneath one it would block that window and lie covered by it. Call before it shows. Put
+// there, it stays on top only while it needs to: it is an ordinary window again once hidden, or shown
+// again with no such window up.
 void keepAboveStayingWindows(QWidget &dialog);
 
 // "Pictures|*.bmp;*.gif|All Files (*.*)|*.*" becomes "Pictures (*.bmp *.gif);;All Files (*)": a

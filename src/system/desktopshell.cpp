@@ -260,7 +260,7 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     QProgressDialog progress(QStringLiteral("Copying..."), QStringLiteral("Cancel"), 0,
                              int(plan.files.size()), QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
-    progress.setWindowModality(Qt::ApplicationModal);
+    const ModalLoops::Progress shown(m_loops, progress);
     // Once the window shows, each update of it also handles the pending events (a click on Cancel
     // among them), which cost several times a small file's copy: it is updated a few dozen times a
     // second. The name shows only once the window does (it may come up in setValue): a copy too

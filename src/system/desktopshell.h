@@ -1,7 +1,7 @@
 // Opening files and addresses with the desktop's default programs, starting programs, copying folders.
 #pragma once
 
-#include "system/prompts.h"
+#include "system/modalloops.h"
 #include "system/shell.h"
 
 #include <QUrl>
@@ -12,8 +12,9 @@ namespace plendra {
 class DesktopShell final : public Shell
 {
 public:
-    // Replace questions and copy failures are asked and reported through `prompts`.
-    explicit DesktopShell(Prompts &prompts) : m_prompts(prompts) {}
+    // Replace questions and copy failures are asked and reported, and the copy's progress is shown,
+    // through `loops`, which outlives this.
+    explicit DesktopShell(ModalLoops &loops) : m_prompts(loops.prompts()), m_loops(loops) {}
 
     bool open(const QString &target) override;
     bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
@@ -26,6 +27,7 @@ private:
     bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name, const QString &to);
 
     Prompts &m_prompts;
+    ModalLoops &m_loops;
 };
 
 // What open() hands to the desktop: an existing file or folder as a local file, an address with a

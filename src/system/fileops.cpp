@@ -1,9 +1,7 @@
 #include "system/fileops.h"
 
 #include "system/filereplacement.h"
-#include "system/folderboundary.h"
 #include "system/paths.h"
-#include "system/userfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +9,6 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <optional>
-#include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace plendra {
@@ -24,11 +18,6 @@ namespace {
 QString resolved(const QString &path)
 {
     return resolveChosenPath(path).value_or(path);
-}
-
-std::filesystem::path fsPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
 }
 
 Status folderOfTargetReady(const QString &path)
@@ -66,55 +55,11 @@ Error linkAtName(const QString &path)
     return error;
 }
 
-Status noLinkAt(const QString &path)
-{
-    struct stat st = {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        return linkAtName(path);
-    return {};
-}
-
 Error errorFromSystem(int code)
 {
     Error error = code == ENOSPC || code == EDQUOT ? errors::diskFull() : errors::pathFileAccess();
     error.reason = QString::fromLocal8Bit(std::strerror(code));
     return error;
-}
-
-bool isSameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    std::error_code ec;
-    return std::filesystem::equivalent(fsPath(resolved(a)), fsPath(resolved(b)), ec) && !ec;
-}
-
-Status copyFile(const QString &source, const QString &target)
-{
-    if (source.isEmpty() || target.isEmpty())
-        return errors::badFileName();
-    const QString from = resolved(source);
-    const QString to = resolved(target);
-    if (!QFileInfo(from).isFile())
-        return errors::fileNotFound();
-    // The file onto itself by its own name: nothing is written, whatever the name is. Another name
-    // that is a link to it is a link at the target like any other.
-    if (from == to)
-        return {};
-    if (Status noLink = noLinkAt(to); !noLink)
-        return noLink;
-    if (isSameFile(from, to))
-        return {};
-    if (Status ready = folderOfTargetReady(to); !ready)
-        return ready;
-    return copyUserFile(from, to);
-}
-
-Status copyUserFile(const QString &from, const QString &to)
-{
-    const QFileInfo target(to);
-    return FolderBoundary(target.absolutePath(), {}, FolderBoundary::Names::Exact)
-        .copyFile(from, target.fileName());
 }
 
 Status makeFolder(const QString &path)
@@ -128,19 +73,6 @@ Status makeFolder(const QString &path)
     if (!info.absoluteDir().exists())
         return errors::pathNotFound();
     if (!QDir().mkdir(folder))
-        return errors::pathFileAccess();
-    return {};
-}
-
-Status removeFile(const QString &path)
-{
-    if (path.isEmpty())
-        return errors::badFileName();
-    const QString file = resolved(path);
-    const QFileInfo info(file);
-    if (!info.isFile() && !info.isSymLink())
-        return errors::fileNotFound();
-    if (!QFile::remove(file))
         return errors::pathFileAccess();
     return {};
 }
@@ -178,22 +110,6 @@ Status commitReplacement(QSaveFile &file)
     if (!file.commit())
         return writeError(file);
     return {};
-}
-
-Result<QByteArray> readFileContent(const QString &path, qint64 limit)
-{
-    if (path.isEmpty())
-        return errors::badFileName();
-    const QString file = resolved(path);
-    if (QFileInfo(file).isDir()) {
-        Error folder = errors::fileNotFound();
-        folder.reason = QStringLiteral("it is a folder");
-        return folder;
-    }
-    Result<QByteArray> bytes = readUserFile(file, limit);
-    if (bytes && bytes.value().size() > limit)
-        return tooLargeToRead(limit);
-    return bytes;
 }
 
 Error tooLargeToRead(qint64 limit)

@@ -45,20 +45,6 @@ FolderBoundary::Kind kindOf(mode_t mode)
     return FolderBoundary::Kind::Other;
 }
 
-// What was opened for reading is no regular file: a folder is "not found" as a file, the rest (a FIFO,
-// a device, a socket) is refused before a byte is read.
-Error notAFile(mode_t mode)
-{
-    if (S_ISDIR(mode)) {
-        Error folder = errors::fileNotFound();
-        folder.reason = QStringLiteral("it is a folder");
-        return folder;
-    }
-    Error refused = errors::pathFileAccess();
-    refused.reason = QStringLiteral("it is no regular file");
-    return refused;
-}
-
 // The bytes of the open regular file `in` (as `st` describes it) into `name` of the open folder
 // `folder`, through a temporary file that takes the name once it is whole: a new file (`isNew`) only
 // while the name is still free. With a batch, the name is given when the batch is placed.
@@ -93,7 +79,8 @@ struct FolderBoundary::Place
     int folder = -1; // as Walk's
     QString name;
     QString path;
-    QStringList walked; // the last name included
+    QStringList walked;   // the last name included
+    bool missing = false; // known not to be there: the names kept hold none like it
 };
 
 FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names names)
@@ -135,7 +122,14 @@ Result<int> FolderBoundary::root() const
     const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? errors::pathNotFound() : errorFromSystem(errno);
+    struct stat held = {};
+    if (::fstat(fd, &held) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return errorFromSystem(code);
+    }
     m_root = fd;
+    m_rootIdentity = Identity{quint64(held.st_dev), quint64(held.st_ino)};
     return fd;
 }
 
@@ -144,13 +138,14 @@ Result<QString> FolderBoundary::where() const
     const Result<int> top = root();
     if (!top)
         return top.error();
+    // The identity of what is held never changes: only the path is looked at again.
+    struct stat named = {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &named) == 0 &&
+        Identity{quint64(named.st_dev), quint64(named.st_ino)} == m_rootIdentity)
+        return m_folder;
     struct stat held = {};
     if (::fstat(top.value(), &held) != 0)
         return errorFromSystem(errno);
-    struct stat named = {};
-    if (::stat(QFile::encodeName(m_folder).constData(), &named) == 0 && named.st_dev == held.st_dev &&
-        named.st_ino == held.st_ino)
-        return m_folder;
     const QString real = realPathOf(top.value());
     // A folder deleted while held keeps no links to it, and the system marks its old path.
     if (held.st_nlink == 0 || real.isEmpty() || real.endsWith(QLatin1String(" (deleted)"))) {
@@ -166,10 +161,7 @@ Result<FolderBoundary::Identity> FolderBoundary::identity() const
     const Result<int> top = root();
     if (!top)
         return top.error();
-    struct stat held = {};
-    if (::fstat(top.value(), &held) != 0)
-        return errorFromSystem(errno);
-    return Identity{quint64(held.st_dev), quint64(held.st_ino)};
+    return m_rootIdentity;
 }
 
 bool FolderBoundary::holds(int fd) const
@@ -179,14 +171,31 @@ bool FolderBoundary::holds(int fd) const
     return !real.isEmpty() && isWithinFolder(real, realPathOf(m_root));
 }
 
-QString FolderBoundary::matched(int folder, const QString &name) const
+QString FolderBoundary::matched(int folder, const QString &name, bool *missing) const
 {
     struct stat st = {};
     if (m_names == Names::Exact ||
         ::fstatat(folder, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         return name;
+    // Only a name the folder lacks is known to be missing; one it cannot be asked about is tried.
+    const bool absent = errno == ENOENT;
+    bool kept = false;
+    if (const std::optional<QString> found = keptMatch(folder, name, kept); kept) {
+        if (!found && absent && missing)
+            *missing = true;
+        return found.value_or(name);
+    }
     const std::optional<QStringList> names = folderNames(folder);
     return names ? matchAnyCase(*names, name).value_or(name) : name;
+}
+
+Error FolderBoundary::notThere() const
+{
+    if (root()) {
+        if (const Result<QString> now = where(); !now)
+            return now.error();
+    }
+    return errors::pathNotFound();
 }
 
 Error FolderBoundary::linkError(const QStringList &walked, int folder, const QString &name, int reached) const
@@ -227,13 +236,21 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
         if (owned)
             ::close(folder);
     };
-    QString path = m_folder;
+    // Named where the folder is now: the path given while it still leads there.
+    QString path = where().valueOr(m_folder);
     QStringList walked;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString name = matched(folder, names[i]);
+        bool missing = false;
+        const QString name = matched(folder, names[i], &missing);
         const QByteArray native = QFile::encodeName(name);
         walked << name;
         path = joinPath(path, name);
+        if (missing && !make) {
+            // Nothing of that name there: neither what lies below it, nor a link leading anywhere.
+            release();
+            return Walk{-1, joinPath(path, names.mid(i + 1).join(QLatin1Char('/'))),
+                        walked + names.mid(i + 1)};
+        }
         int next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         // A link there is followed, and what it leads to checked once it is open.
         if (next < 0 && (errno == ELOOP || errno == ENOTDIR) && isLinkAt(folder, native))
@@ -323,8 +340,9 @@ Result<FolderBoundary::Place> FolderBoundary::place(const QString &relative) con
     if (!way)
         return way.error();
     const Walk &at = way.value();
-    const QString name = at.folder < 0 ? last : matched(at.folder, last);
-    return Place{at.folder, name, joinPath(at.path, name), at.walked + QStringList{name}};
+    bool missing = false;
+    const QString name = at.folder < 0 ? last : matched(at.folder, last, &missing);
+    return Place{at.folder, name, joinPath(at.path, name), at.walked + QStringList{name}, missing};
 }
 
 Result<FolderBoundary::Place> FolderBoundary::placeToWrite(const QString &relative) const
@@ -340,8 +358,14 @@ Result<QString> FolderBoundary::path(const QString &relative) const
     const Result<QStringList> names = split(relative);
     if (!names)
         return names.error();
+    // Handed to another program, the path must lead to the folder held: a folder deleted meanwhile
+    // has none, and whatever stands at its old path is not it.
+    if (root()) {
+        if (const Result<QString> now = where(); !now)
+            return now.error();
+    }
     if (names.value().isEmpty())
-        return m_folder;
+        return where().valueOr(m_folder);
     const Result<Place> found = place(relative);
     if (!found)
         return found.error();
@@ -402,7 +426,7 @@ Result<FolderBoundary::Item> FolderBoundary::item(const QString &relative) const
         ::close(fd);
     if (!known)
         return errorFromSystem(code);
-    return Item{kindOf(st.st_mode), real};
+    return Item{kindOf(st.st_mode), real, Identity{quint64(st.st_dev), quint64(st.st_ino)}};
 }
 
 Result<FolderBoundary::Walk> FolderBoundary::walkTo(const QString &relative, bool make) const
@@ -420,7 +444,7 @@ Result<QList<FolderBoundary::Entry>> FolderBoundary::entries(const QString &rela
         return way.error();
     const int folder = way.value().folder;
     if (folder < 0)
-        return errors::pathNotFound();
+        return notThere();
     const std::optional<QStringList> listed = folderNames(folder);
     if (!listed)
         return errorFromSystem(errno);
@@ -440,7 +464,7 @@ Result<int> FolderBoundary::openFile(const QString &relative, struct stat &st) c
     if (!found)
         return found.error();
     const Place &at = found.value();
-    if (at.folder < 0)
+    if (at.folder < 0 || at.missing)
         return errors::fileNotFound();
     const QByteArray native = QFile::encodeName(at.name);
     // Opened as a place first, which does nothing to what it opens (a device, a FIFO), and read only
@@ -461,18 +485,7 @@ Result<int> FolderBoundary::openFile(const QString &relative, struct stat &st) c
         if (::fstat(place, &st) != 0)
             return errorFromSystem(errno);
     }
-    if (!S_ISREG(st.st_mode))
-        return notAFile(st.st_mode);
-    // The very file checked, opened for reading: no name is looked up again.
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(place);
-    const int fd = ::open(self.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errorFromSystem(errno);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return notAFile(st.st_mode);
-    }
-    return fd;
+    return openRegularFile(place, st);
 }
 
 Result<QByteArray> FolderBoundary::readFile(const QString &relative, qint64 limit) const
@@ -495,6 +508,7 @@ Status FolderBoundary::reaches(const QString &relative) const
 
 Status FolderBoundary::makeFolders(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     if (const Result<Walk> made = walkTo(relative, true); !made)
         return made.error();
     return {};
@@ -502,6 +516,7 @@ Status FolderBoundary::makeFolders(const QString &relative) const
 
 Status FolderBoundary::makeFolder(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
@@ -514,6 +529,7 @@ Status FolderBoundary::makeFolder(const QString &relative) const
 Status FolderBoundary::copyOpenFile(int in, const struct stat &source, const Place &at,
                                     FileBatch *batch) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     struct stat there = {};
     const bool exists =
         ::fstatat(at.folder, QFile::encodeName(at.name).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
@@ -570,6 +586,7 @@ Status FolderBoundary::copyFile(const FolderBoundary &source, const QString &fro
 
 Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &bytes) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = placeToWrite(relative);
     if (!found)
         return found.error();
@@ -584,6 +601,7 @@ Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &by
 
 Status FolderBoundary::removeFile(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Place> found = place(relative);
     if (!found)
         return found.error();
@@ -606,6 +624,7 @@ Status FolderBoundary::removeFile(const QString &relative) const
 
 int FolderBoundary::removeStaleTemporaries(const QString &relative) const
 {
+    const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<Walk> way = walkTo(relative, false);
     if (!way || way.value().folder < 0)
         return 0;

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 struct stat;
 
@@ -28,6 +30,8 @@ class FileBatch;
 // their path below the folder, never by a descriptor.
 class FolderBoundary
 {
+    struct NamesRead; // the names read while a KeptNames lives
+
 public:
     enum class Names {
         AnyCase, // a path as a page stores it ("\" or "/" between names), each existing name matched
@@ -41,12 +45,37 @@ public:
         QString name;
         Kind kind; // as it stands: a link is a Link
     };
+    // What tells a folder or file from every other, wherever it is moved: its device and its inode.
+    struct Identity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        friend bool operator==(const Identity &, const Identity &) = default;
+    };
     // What a place holds, and where that lies once every link on its way is followed (for telling one
     // folder from another, never to read or write through).
     struct Item
     {
         Kind kind = Kind::Missing;
         QString realPath;
+        Identity identity; // of what stands there; none when missing
+    };
+
+    // While one lives, the boundary reads the names of each of its folders once to match a name without
+    // regard to case: a page load names files of one folder for thousands of objects, many of them
+    // missing, and each missing name would read the folder's names again. For a span in which the
+    // program writes nothing there; a write through the boundary meanwhile forgets what was read. It
+    // may outlive the boundary.
+    class KeptNames
+    {
+    public:
+        explicit KeptNames(const FolderBoundary &folder);
+        ~KeptNames();
+        KeptNames(const KeptNames &) = delete;
+        KeptNames &operator=(const KeptNames &) = delete;
+
+    private:
+        std::shared_ptr<NamesRead> m_names;
     };
 
     // `what` names the folder in messages ("the CD folder"); by default its path. An empty `folder` is
@@ -71,26 +100,39 @@ public:
     // else the path the system gives for it once it was moved or renamed. Errors: as open(); 76 with a
     // reason when the folder held was deleted.
     Result<QString> where() const;
-    // What tells the folder held open from every other folder, wherever it is moved: its device and
-    // its inode. Errors as open().
-    struct Identity
-    {
-        quint64 device = 0;
-        quint64 inode = 0;
-        friend bool operator==(const Identity &, const Identity &) = default;
-    };
+    // The identity of the folder held open. Errors as open().
     Result<Identity> identity() const;
 
-    // The disk path of `relative` (the names that do not exist yet kept as given), for showing or
-    // storing only: never read or write through it. Errors: 75 a link on the way, or at the name
-    // itself, that leads out of the folder, to itself or nowhere; 76 a file where a folder should be;
+    // Whether the disk path `path` (absolute, as a dialog gives it) lies inside the folder held open,
+    // and if so how a page stores it: the names below the folder as found there (without regard to
+    // case), joined with "\"; "" for the folder itself. Decided by the folder's identity, wherever it
+    // is: the deepest folder on `path` that is the one held (links on the way to it followed as the
+    // system follows them), the rest walked from the folder held as every read walks it. Nothing when
+    // no folder on `path` is the one held: a path through the folder's old name, or through another
+    // folder put there, lies outside. Errors, for a path inside that cannot be used there: as path (a
+    // link on the rest that leads out); 52 a name below holding "\", which a page would read as two
+    // names (storableFileName's text); as open().
+    Result<std::optional<QString>> storedPathOf(const QString &path) const;
+
+    // The disk path of `relative` below where the folder is now (the names that do not exist yet kept
+    // as given), for showing or handing to another program only: never read or write through it.
+    // Errors: 75 a link on the way, or at the name itself, that leads out of the folder, to itself or
+    // nowhere; 76 a file where a folder should be, or the folder held was deleted (where()'s reason);
     // 52 ".." climbing above the folder.
     Result<QString> path(const QString &relative) const;
+    // The disk path of `relative` for a message that names it, also where path refuses it (a link at
+    // the name that leads out): below where the folder is now, each name matched as far as the walk
+    // goes, the rest as given. Never read or write through it.
+    QString shown(const QString &relative) const;
     // What stands at `relative`, a link at its name followed where it stays inside. Errors as path.
     Result<Item> item(const QString &relative) const;
-    // The entries of the folder `relative`, in no order. Errors as path, 76 when it is missing, 75 with
-    // the system's reason when it cannot be read.
+    // The entries of the folder `relative`, in no order. Errors as path, 76 when it is missing (with
+    // where()'s reason once the folder held was deleted), 75 with the system's reason when it cannot be
+    // read.
     Result<QList<Entry>> entries(const QString &relative = {}) const;
+    // What a file list shows of the folder `relative`: the names of its regular files and of its links
+    // to regular files inside, hidden ones (a leading dot) left out; in no order. Errors as entries.
+    Result<QStringList> files(const QString &relative = {}) const;
     // The first `limit` + 1 bytes at most of the file at `relative` (a result longer than `limit` says
     // it is larger), read only once what was opened is known to be a regular file. Errors as path; 53
     // nothing there (reason "it is a folder" for a folder); 75 no regular file (a FIFO, a device), or it
@@ -116,6 +158,10 @@ public:
     // `sourceFailed`, when given, tells whether the source was what could not be read.
     Status copyFile(const FolderBoundary &source, const QString &from, const QString &relative,
                     bool *sourceFailed = nullptr, FileBatch *batch = nullptr) const;
+    // Whether a file can be written at `relative`, as copyFile and replaceFile write it: the folder it
+    // lies in is there, and neither a link (wherever it leads) nor a folder stands at the name. Errors:
+    // as path; 76 the folder is missing; 75 a folder there, or a link (linkAtName's reason).
+    Status writable(const QString &relative) const;
     // `bytes` as the whole new content of `relative`, through FileReplacement.
     Status replaceFile(const QString &relative, const QByteArray &bytes) const;
     // Deletes the file `relative` (a link standing there that stays inside, never what it leads to). 53
@@ -138,7 +184,16 @@ private:
     Result<int> root() const;
     // Whether the folder or file open as `fd` lies inside the folder, where the folder is now.
     bool holds(int fd) const;
-    QString matched(int folder, const QString &name) const;
+    // `name` as found in the folder open as `folder` (without regard to case unless names are exact);
+    // as given when none is there. `missing`, when given, tells where the names kept know it is none.
+    QString matched(int folder, const QString &name, bool *missing = nullptr) const;
+    // Why a folder below is not there: where()'s reason once the folder held was deleted.
+    Error notThere() const;
+    // What a write changes: the names kept are read again.
+    void forgetNames() const;
+    // `name` matched in the folder open as `folder` through the names kept, nothing when none is like
+    // it; `kept` tells whether names are kept at all.
+    std::optional<QString> keptMatch(int folder, const QString &name, bool &kept) const;
     Error linkError(const QStringList &walked, int folder, const QString &name, int reached) const;
     // The file at `relative` opened for reading once it is known to be a regular file; the caller closes
     // it. `st` gets what it is.
@@ -150,6 +205,7 @@ private:
     QString m_what;
     Names m_names;
     mutable int m_root = -1;
+    mutable Identity m_rootIdentity; // of the folder held, once open
     // The folder walked to last, kept open while it stays where it was found: a copy writes the files
     // of one folder one after another.
     mutable QString m_lastKey;
@@ -157,6 +213,7 @@ private:
     mutable QString m_lastPath;
     mutable QStringList m_lastWalked;
     mutable QString m_lastReal;
+    mutable std::weak_ptr<NamesRead> m_kept; // while a KeptNames lives
 };
 
 } // namespace plendra

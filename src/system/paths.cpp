@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -41,18 +40,7 @@ bool hasDriveLetter(const QString &path)
 
 } // namespace
 
-// The files a file list shows by folder, the names of each folder to match in, and the real paths of
-// the paths asked about.
-struct FolderIndex::Kept
-{
-    QHash<QString, QStringList> listings;
-    QHash<QString, CaseMatch> names;
-    QHash<QString, std::optional<QString>> realPaths;
-};
-
 namespace {
-
-using Kept = FolderIndex::Kept;
 
 // Whether anything, a link leading nowhere included, stands at `path`.
 bool entryAt(const QString &path)
@@ -61,20 +49,9 @@ bool entryAt(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-// The names in `folder`, read once into `kept`.
-const CaseMatch &namesIn(Kept &kept, const QString &folder)
-{
-    auto names = kept.names.constFind(folder);
-    if (names == kept.names.constEnd())
-        names = kept.names.insert(folder, CaseMatch(folderNames(folder).value_or(QStringList())));
-    return *names;
-}
-
 // The entry of `folder` named `name` without regard to case (matchAnyCase).
-std::optional<QString> matchEntry(Kept *kept, const QString &folder, const QString &name)
+std::optional<QString> matchEntry(const QString &folder, const QString &name)
 {
-    if (kept)
-        return namesIn(*kept, folder).find(name);
     if (entryAt(joinPath(folder, name)))
         return name;
     const std::optional<QStringList> names = folderNames(folder);
@@ -82,25 +59,22 @@ std::optional<QString> matchEntry(Kept *kept, const QString &folder, const QStri
 }
 
 // Walks `components` down from `root`, matching existing ones without regard to case. ".." climbs
-// back; climbing above the root gives nothing unless `stayAtRoot` (then it stays at the root).
-std::optional<QString> walk(Kept *kept, const QString &root, const QStringList &components, bool stayAtRoot)
+// back; above the root it stays at the root.
+QString walk(const QString &root, const QStringList &components)
 {
     QStringList taken;
     int matched = 0; // how many of `taken` exist on disk; the rest are kept as given
     for (const QString &component : components) {
         if (component == QLatin1String("..")) {
-            if (taken.isEmpty()) {
-                if (stayAtRoot)
-                    continue;
-                return std::nullopt;
+            if (!taken.isEmpty()) {
+                taken.removeLast();
+                matched = std::min<int>(matched, taken.size());
             }
-            taken.removeLast();
-            matched = std::min<int>(matched, taken.size());
             continue;
         }
         if (matched == taken.size()) {
             const QString folder = joinPath(root, taken.join(QLatin1Char('/')));
-            if (const auto entry = matchEntry(kept, folder, component)) {
+            if (const auto entry = matchEntry(folder, component)) {
                 taken.append(*entry);
                 ++matched;
                 continue;
@@ -109,29 +83,6 @@ std::optional<QString> walk(Kept *kept, const QString &root, const QStringList &
         taken.append(component);
     }
     return joinPath(root, taken.join(QLatin1Char('/')));
-}
-
-std::optional<QString> knownRealPath(Kept *kept, const QString &path)
-{
-    if (!kept)
-        return realPathOf(path);
-    const auto known = kept->realPaths.constFind(path);
-    if (known != kept->realPaths.constEnd())
-        return *known;
-    std::optional<QString> real;
-    // A name its folder does not hold is neither an entry nor a link: its real path is its folder's
-    // with the name appended, and the folder's is found once for all the names asked about in it.
-    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
-    const QString name = path.mid(cut + 1);
-    if (cut > 0 && !name.isEmpty() && !namesIn(*kept, path.left(cut)).contains(name)) {
-        const std::optional<QString> folder = knownRealPath(kept, path.left(cut));
-        if (folder)
-            real = joinPath(*folder, name);
-    } else {
-        real = realPathOf(path);
-    }
-    kept->realPaths.insert(path, real);
-    return real;
 }
 
 } // namespace
@@ -169,41 +120,7 @@ QStringList splitStoredPath(const QString &path)
     return components;
 }
 
-std::optional<QString> resolveStoredPath(const QString &projectFolder, const QString &stored,
-                                         FolderIndex *index)
-{
-    Kept *kept = index ? &index->kept() : nullptr;
-    if (projectFolder.isEmpty() || hasDriveLetter(stored) || (!stored.isEmpty() && isSeparator(stored[0])))
-        return std::nullopt;
-    const QString root = QDir::cleanPath(projectFolder);
-    const std::optional<QString> path = walk(kept, root, splitStoredPath(stored), false);
-    if (!path)
-        return std::nullopt;
-    // The text stays inside, but a link on the way may lead out: a project folder from someone else
-    // must not make the program read or write elsewhere. The folder itself may be a link.
-    const std::optional<QString> realRoot = knownRealPath(kept, QDir::cleanPath(QDir(root).absolutePath()));
-    const std::optional<QString> realPath = knownRealPath(kept, QDir::cleanPath(QDir(*path).absolutePath()));
-    if (!realRoot || !realPath || !isWithinFolder(*realPath, *realRoot))
-        return std::nullopt;
-    return path;
-}
-
-FolderIndex::FolderIndex() : m_kept(std::make_unique<Kept>()) {}
-
-FolderIndex::~FolderIndex() = default;
-
-QStringList listFiles(const QString &folder, FolderIndex *index)
-{
-    if (!index)
-        return folderFiles(folder);
-    Kept &kept = index->kept();
-    const auto known = kept.listings.constFind(folder);
-    if (known != kept.listings.constEnd())
-        return *known;
-    return *kept.listings.insert(folder, folderFiles(folder));
-}
-
-std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder, FolderIndex *index)
+std::optional<QString> resolveChosenPath(const QString &path, const QString &baseFolder)
 {
     if (path.isEmpty() || hasDriveLetter(path))
         return std::nullopt;
@@ -217,30 +134,7 @@ std::optional<QString> resolveChosenPath(const QString &path, const QString &bas
             return std::nullopt;
         absolute = joinPath(QDir(base).absolutePath(), absolute);
     }
-    return walk(index ? &index->kept() : nullptr, QStringLiteral("/"), splitStoredPath(absolute), true);
-}
-
-QString shownStoredPath(const QString &projectFolder, const QString &stored)
-{
-    const QString root = QDir::cleanPath(projectFolder);
-    return walk(nullptr, root, splitStoredPath(stored), true).value_or(root);
-}
-
-std::optional<QString> relativeToProject(const QString &projectFolder, const QString &path)
-{
-    if (projectFolder.isEmpty() || path.isEmpty())
-        return std::nullopt;
-    const QString folder = QDir::cleanPath(projectFolder);
-    const QString full = QDir::cleanPath(path);
-    if (!full.startsWith(folder, Qt::CaseInsensitive))
-        return std::nullopt;
-    if (full.size() == folder.size())
-        return QString();
-    if (folder.endsWith(QLatin1Char('/')))
-        return toStoredSeparators(full.mid(folder.size()));
-    if (full[folder.size()] != QLatin1Char('/'))
-        return std::nullopt;
-    return toStoredSeparators(full.mid(folder.size() + 1));
+    return walk(QStringLiteral("/"), splitStoredPath(absolute));
 }
 
 QString toStoredSeparators(QString path)
@@ -301,12 +195,10 @@ Result<QString> storableFileName(const QString &name)
     return stored.replace(QLatin1Char('"'), QLatin1String("''"));
 }
 
-Status storableAsItIs(const QString &projectFolder, const QString &path)
+Status storableAsItIs(const QString &stored)
 {
     // Only the names below the project folder are kept in a page; the folders above it are the user's.
-    const qsizetype above = QDir::cleanPath(projectFolder).split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
-    const QStringList names = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts).mid(above);
-    for (const QString &name : names) {
+    for (const QString &name : splitStoredPath(stored)) {
         const Result<QString> stored = storableFileName(name);
         if (!stored)
             return stored.error();

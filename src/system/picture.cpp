@@ -223,23 +223,10 @@ Result<QByteArray> Picture::storedBytes() const
     return bytes;
 }
 
-Status Picture::save(const QString &path) const
+Status Picture::save(const FolderBoundary &folder, const QString &relative) const
 {
     // The whole file is made first and written in one go: whatever its size, a full disk fails the
     // write or the commit with the same error and the system's reason.
-    const Result<QByteArray> bytes = storedBytes();
-    if (!bytes)
-        return bytes.error();
-    FileReplacement file(path);
-    if (Status opened = file.open(); !opened)
-        return opened;
-    if (Status written = file.write(bytes.value().constData(), bytes.value().size()); !written)
-        return written;
-    return file.commit();
-}
-
-Status Picture::save(const FolderBoundary &folder, const QString &relative) const
-{
     const Result<QByteArray> bytes = storedBytes();
     if (!bytes)
         return bytes.error();

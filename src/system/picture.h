@@ -55,11 +55,9 @@ public:
     // True when both are the same picture object (not merely equal images).
     bool isSameObject(const Picture &other) const { return m_d == other.m_d; }
 
-    // Writes the picture in its stored form: icons and cursors as the file they were read from,
-    // everything else as a bitmap. The old file is replaced only once the new one is complete.
-    // The empty picture cannot be saved (380 "Invalid property value").
-    Status save(const QString &path) const;
-    // The same to `relative` inside `folder`, written through it.
+    // Writes the picture in its stored form to `relative` inside `folder`, through it: icons and cursors
+    // as the file they were read from, everything else as a bitmap. The old file is replaced only once
+    // the new one is complete. The empty picture cannot be saved (380 "Invalid property value").
     Status save(const FolderBoundary &folder, const QString &relative) const;
 
 private:

@@ -67,7 +67,7 @@ public:
 class NoSound final : public Sound
 {
 public:
-    bool play(const QString &) override { return true; }
+    bool play(const QByteArray &) override { return true; }
 };
 
 inline Services services(const QString &programFolder)

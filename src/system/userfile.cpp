@@ -30,25 +30,42 @@ Error noRegularFile()
 
 } // namespace
 
+Result<int> openRegularFile(int place, struct stat &st)
+{
+    if (::fstat(place, &st) != 0)
+        return openError(errno);
+    if (S_ISDIR(st.st_mode)) {
+        Error folder = errors::fileNotFound();
+        folder.reason = QStringLiteral("it is a folder");
+        return folder;
+    }
+    if (!S_ISREG(st.st_mode))
+        return noRegularFile();
+    // The very file checked: the place holds it, whatever now stands at its name.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(place);
+    const int fd = ::open(self.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return openError(errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return noRegularFile();
+    }
+    return fd;
+}
+
 Result<int> openUserDescriptor(const QString &path, struct stat &st)
 {
     if (path.isEmpty())
         return errors::fileNotFound();
-    const QByteArray native = QFile::encodeName(path);
-    // Checked before opening as well: opening some devices has effects of its own.
-    if (::stat(native.constData(), &st) != 0)
+    // Opened as a place first, links followed: nothing is done to a FIFO or a device by that.
+    const int place = ::open(QFile::encodeName(path).constData(), O_PATH | O_CLOEXEC);
+    if (place < 0)
         return openError(errno);
-    if (!S_ISREG(st.st_mode))
+    Result<int> fd = openRegularFile(place, st);
+    ::close(place);
+    // A folder the user names is no file to read.
+    if (!fd && S_ISDIR(st.st_mode))
         return noRegularFile();
-    // Non-blocking, so that a FIFO put there since the check cannot hold the open.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return openError(errno);
-    // Clearing the status flags leaves only the access mode: reads block again as usual.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-        ::close(fd);
-        return noRegularFile();
-    }
     return fd;
 }
 

@@ -22,6 +22,14 @@ Status openUserFile(QFile &file, const QString &path);
 // The same open as a bare descriptor, which the caller closes; `st` gets what the open file is.
 Result<int> openUserDescriptor(const QString &path, struct stat &st);
 
+// The one way a file is opened for reading, by path or below a folder held open: the file `place`
+// stands for (opened with O_PATH, which does nothing to what it opens: a FIFO, a device) opened for
+// reading once fstat says it is a regular file, through the place itself, so no name is looked up
+// again. `place` stays open; the caller closes what is returned. `st` gets what was opened. Errors: 53
+// with the reason "it is a folder" for a folder, 75 "it is no regular file" for anything else, 75 with
+// the system's reason when it cannot be opened.
+Result<int> openRegularFile(int place, struct stat &st);
+
 // The first `limit` + 1 bytes at most of the file at `path`, opened as openUserFile does: a result
 // longer than `limit` tells the caller the file is too large without reading it all. Errors as
 // openUserFile, and 75 when reading fails.

@@ -22,12 +22,14 @@ bool isWaveFile(const QString &path)
 
 std::optional<WaveData> readWaveFile(const QString &path)
 {
-    // Far longer than any sound a menu plays.
-    constexpr qint64 largestWaveFile = qint64(256) << 20;
-    const Result<QByteArray> read = readUserFile(path, largestWaveFile);
-    if (!read || read.value().size() > largestWaveFile)
+    const Result<QByteArray> read = readUserFile(path, kLargestSoundFile);
+    if (!read || read.value().size() > kLargestSoundFile)
         return std::nullopt;
-    const QByteArray &bytes = read.value();
+    return readWave(read.value());
+}
+
+std::optional<WaveData> readWave(const QByteArray &bytes)
+{
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;
     WaveData wave;
@@ -67,9 +69,9 @@ WaveSound::~WaveSound()
         m_sink->stop();
 }
 
-bool WaveSound::play(const QString &waveFile)
+bool WaveSound::play(const QByteArray &waveFile)
 {
-    std::optional<WaveData> wave = readWaveFile(waveFile);
+    std::optional<WaveData> wave = readWave(waveFile);
     if (!wave)
         return false;
     if (m_sink)

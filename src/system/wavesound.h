@@ -24,6 +24,8 @@ struct WaveData
 // Reads a RIFF wave file of 8- or 16-bit PCM; nothing for any other file. Chunk sizes are checked
 // against the file, so a damaged file reads as far as it is whole.
 std::optional<WaveData> readWaveFile(const QString &path);
+// The same from the file's bytes.
+std::optional<WaveData> readWave(const QByteArray &bytes);
 
 class WaveSound final : public Sound
 {
@@ -31,9 +33,9 @@ public:
     WaveSound();
     ~WaveSound() override;
 
-    // Starts the sound and returns at once; a new sound stops the one playing. False for a file that
-    // is missing or is no PCM wave file. Without an audio device the sound is silently not heard.
-    bool play(const QString &waveFile) override;
+    // Starts the sound and returns at once; a new sound stops the one playing. False for bytes that
+    // are no PCM wave file. Without an audio device the sound is silently not heard.
+    bool play(const QByteArray &waveFile) override;
 
 private:
     // Played through an audio sink of our own rather than the shared sample cache, whose loader

@@ -1,18 +1,29 @@
 #include "toolkit/accessiblefactory.h"
 
+#include "toolkit/buttonaccessible.h"
 #include "toolkit/combobox.h"
 #include "toolkit/comboboxaccessible.h"
+#include "toolkit/lineeditaccessible.h"
+#include "toolkit/menuaccessible.h"
 #include "toolkit/objectstack.h"
 #include "toolkit/pageaccessible.h"
 #include "toolkit/stackedobjectaccessible.h"
+#include "toolkit/tabbaraccessible.h"
 #include "toolkit/textbox.h" // the spinner's buddy, which its header names only
+#include "toolkit/textviewaccessible.h"
 #include "toolkit/updown.h"
 #include "toolkit/updownaccessible.h"
 #include "toolkit/usercontrol.h"
 #include "toolkit/usercontrolaccessible.h"
 
-#include <QAccessibleWidget>
+#include <QAbstractButton>
 #include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
 
 namespace plendra {
 
@@ -37,6 +48,41 @@ QAccessibleInterface *upDownFace(QWidget *widget)
     return new UpDownAccessible(static_cast<UpDown *>(widget));
 }
 
+// Qt's own widgets that take a reader's actions, values or texts: faces that read as Qt's do and act
+// only where a click would reach.
+QAccessibleInterface *buttonFace(QWidget *widget)
+{
+    return new ButtonAccessible(static_cast<QAbstractButton *>(widget));
+}
+
+QAccessibleInterface *lineEditFace(QWidget *widget)
+{
+    // A spin box's own edit is a part of it, with no face, as in Qt.
+    if (widget->objectName() == QLatin1String("qt_spinbox_lineedit"))
+        return nullptr;
+    return new LineEditAccessible(static_cast<QLineEdit *>(widget));
+}
+
+QAccessibleInterface *richTextFace(QWidget *widget)
+{
+    return new TextViewAccessible(static_cast<QTextEdit *>(widget));
+}
+
+QAccessibleInterface *plainTextFace(QWidget *widget)
+{
+    return new TextViewAccessible(static_cast<QPlainTextEdit *>(widget));
+}
+
+QAccessibleInterface *tabBarFace(QWidget *widget)
+{
+    return new TabBarAccessible(static_cast<QTabBar *>(widget));
+}
+
+QAccessibleInterface *menuFace(QWidget *widget)
+{
+    return new MenuAccessible(widget);
+}
+
 // The table, by class: one row per class, whatever order the rows came in.
 QHash<const QMetaObject *, AccessibleKind> &kinds()
 {
@@ -44,6 +90,13 @@ QHash<const QMetaObject *, AccessibleKind> &kinds()
         {&UserControl::staticMetaObject, AccessibleKind::of<UserControl>(&userControlFace)},
         {&ComboBox::staticMetaObject, AccessibleKind::of<ComboBox>(&comboBoxFace)},
         {&UpDown::staticMetaObject, AccessibleKind::of<UpDown>(&upDownFace)},
+        {&QAbstractButton::staticMetaObject, AccessibleKind::of<QAbstractButton>(&buttonFace)},
+        {&QLineEdit::staticMetaObject, AccessibleKind::of<QLineEdit>(&lineEditFace)},
+        {&QTextEdit::staticMetaObject, AccessibleKind::of<QTextEdit>(&richTextFace)},
+        {&QPlainTextEdit::staticMetaObject, AccessibleKind::of<QPlainTextEdit>(&plainTextFace)},
+        {&QTabBar::staticMetaObject, AccessibleKind::of<QTabBar>(&tabBarFace)},
+        {&QMenuBar::staticMetaObject, AccessibleKind::of<QMenuBar>(&menuFace)},
+        {&QMenu::staticMetaObject, AccessibleKind::of<QMenu>(&menuFace)},
     };
     return table;
 }
@@ -57,7 +110,7 @@ QAccessibleInterface *faceFromTable(QWidget *widget)
         if (row == table.cend())
             continue;
         if (!row->make)
-            return new QAccessibleWidget(widget, row->role);
+            return new WidgetAccessible(widget, row->role);
         if (QAccessibleInterface *face = row->make(widget))
             return face;
     }
@@ -68,21 +121,28 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
     // Qt asks once for each class of the object's ancestry, most derived first, and takes the first face
     // given: the table answers at the first asking for the whole ancestry, and after it Qt's own faces.
+    // A plain container, which Qt would give its plain face once asked for its own class, gets ours, so
+    // its children read as a reader meets them.
     if (className != QLatin1String(object->metaObject()->className()))
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
+        return containerFace(className, *widget);
     if (ObjectStack::of(*widget)) {
-        // The object's one face, with the page as its parent: the table's (the program's own controls
-        // give theirs), else one by what the object is.
+        // The object's one face, with the page as its parent: the program's own controls give theirs, a
+        // standard control reads by what it is, any other by the table or as a plain widget.
+        if (!qobject_cast<UserControl *>(widget))
+            if (QAccessibleInterface *face = stackedObjectFace(*widget))
+                return face;
         if (QAccessibleInterface *face = faceFromTable(widget))
             return face;
-        return stackedObjectFace(*widget);
+        return new StackedObjectAccessible(widget);
     }
     if (ObjectStack::ofPage(*widget))
         return new PageAccessible(widget);
-    return faceFromTable(widget);
+    if (QAccessibleInterface *face = faceFromTable(widget))
+        return face;
+    return containerFace(className, *widget);
 }
 
 } // namespace

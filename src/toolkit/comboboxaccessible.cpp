@@ -1,5 +1,7 @@
 #include "toolkit/comboboxaccessible.h"
 
+#include "toolkit/modalblock.h"
+
 #include <QAbstractItemView>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -79,7 +81,7 @@ QStringList ComboBoxAccessible::actionNames() const
 
 void ComboBoxAccessible::doAction(const QString &actionName)
 {
-    if (actionName != showMenuAction() && actionName != pressAction())
+    if ((actionName != showMenuAction() && actionName != pressAction()) || !readerMayAct(combo()))
         return;
     if (combo()->view()->isVisible())
         combo()->hidePopup();

@@ -1,11 +1,13 @@
 #include "toolkit/filelistbox.h"
 
+#include "system/foldernames.h"
 #include "system/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace plendra {
 
@@ -29,14 +31,31 @@ Status FileListBox::setPath(const QString &path)
     if (path.isEmpty()) {
         folder = QDir::currentPath();
     } else {
-        const std::optional<QString> resolved = resolveChosenPath(path, {}, m_folders);
+        const std::optional<QString> resolved = resolveChosenPath(path);
         if (!resolved || !QFileInfo(*resolved).isDir())
             return Error{76, QStringLiteral("Path not found"), Name()};
         folder = QDir::cleanPath(*resolved);
     }
     const bool changed = folder != m_path;
     m_path = folder;
+    m_files = nullptr;
+    m_given.reset();
     Refresh();
+    if (changed)
+        emit PathChange();
+    return {};
+}
+
+Status FileListBox::setFolder(const QString &shown, FolderFiles files)
+{
+    const Result<QStringList> names = files ? files() : Result<QStringList>(errors::pathNotFound());
+    if (!names)
+        return names.error();
+    const bool changed = shown != m_path;
+    m_path = shown;
+    m_files = std::move(files);
+    m_given.reset();
+    read(nullptr, &names.value());
     if (changed)
         emit PathChange();
     return {};
@@ -78,11 +97,11 @@ void FileListBox::setAppearance(int appearance)
     setFrameStyle(appearance == 1 ? QFrame::WinPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
 }
 
-FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names, FolderIndex *folders)
+FileListBox::ReadOnce::ReadOnce(FileListBox &list, ReadBudget *names, Listings *listings)
     : m_list(&list), m_names(names)
 {
     if (list.m_readsHeld++ == 0)
-        list.m_folders = folders;
+        list.m_listings = listings;
 }
 
 FileListBox::ReadOnce::~ReadOnce()
@@ -91,9 +110,18 @@ FileListBox::ReadOnce::~ReadOnce()
         return;
     if (m_list->m_readHeld || (!m_list->m_listed && m_names)) {
         m_list->m_readHeld = false;
-        m_list->read(m_names);
+        const std::optional<QStringList> given = std::exchange(m_list->m_given, std::nullopt);
+        m_list->read(m_names, given ? &*given : nullptr);
     }
-    m_list->m_folders = nullptr;
+    m_list->m_listings = nullptr;
+}
+
+const QStringList &FileListBox::Listings::files(const QString &path)
+{
+    auto known = m_files.constFind(path);
+    if (known == m_files.constEnd())
+        known = m_files.insert(path, folderFiles(path));
+    return *known;
 }
 
 namespace {
@@ -123,10 +151,13 @@ void FileListBox::Refresh()
     read(nullptr);
 }
 
-void FileListBox::read(ReadBudget *names)
+void FileListBox::read(ReadBudget *names, const QStringList *given)
 {
     if (m_readsHeld > 0) {
         m_readHeld = true;
+        // What the caller read stays what the held read shows: a pattern set after it reads nothing.
+        if (given)
+            m_given = *given;
         return;
     }
     m_listed = true;
@@ -135,7 +166,10 @@ void FileListBox::read(ReadBudget *names)
         return c != 0 ? c < 0 : a < b;
     };
     // Hidden and special files stay out: only plain files (or links to them) are listed.
-    const QStringList entries = listFiles(m_path, m_folders);
+    const QStringList entries = given        ? *given
+                                : m_files    ? m_files().valueOr(QStringList())
+                                : m_listings ? m_listings->files(m_path)
+                                             : folderFiles(m_path);
     // While a page is read its lists share one listing of each folder: the names the last list chose
     // from that very listing with the same pattern are this list's too.
     struct Chosen
@@ -174,6 +208,7 @@ void FileListBox::copySettingsFrom(const Control &other)
     Control::copySettingsFrom(other);
     copyLookFrom(*o);
     m_path = o->m_path;
+    m_files = o->m_files;
     m_pattern = o->m_pattern;
     setAppearance(o->m_appearance);
     if (m_listed)

@@ -6,11 +6,12 @@
 #include "toolkit/filepattern.h"
 #include "toolkit/listbox.h"
 
+#include <QHash>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 namespace plendra {
-
-class FolderIndex;
 
 class FileListBox : public ListBox
 {
@@ -27,6 +28,13 @@ public:
     // and in any letter case; an empty path is the current folder. A folder that does not exist is
     // error 76 and leaves the list as it was.
     Status setPath(const QString &path);
+    // The names of a folder's plain files, in no order, as its caller reads them (a folder of the open
+    // project, read through the folder held open).
+    using FolderFiles = std::function<Result<QStringList>()>;
+    // The list shows the files `files` gives, read now and whenever the list reads its folder again;
+    // Path gives `shown`. When `files` fails, the list stays as it was and the error is returned; a
+    // later read that fails shows no files.
+    Status setFolder(const QString &shown, FolderFiles files);
     const QString &Pattern() const { return m_pattern; }
     void setPattern(const QString &pattern);
     // The chosen file's name, without folder; empty when none is chosen. Setting a name chooses that
@@ -45,12 +53,13 @@ public:
     // its folder, and the pattern alone would read the folder the list had before. Given a budget of
     // names (a page of thousands of lists of one folder of many files would take all the memory there
     // is), the list is read then even if no setting asked, so that its names count; a list whose names
-    // would go past it shows none. Given a folder index, the list's paths are found and its folder
-    // listed through it meanwhile.
+    // would go past it shows none. Given listings, a folder the list reads by its path is read through
+    // them meanwhile.
+    class Listings;
     class ReadOnce
     {
     public:
-        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr, FolderIndex *folders = nullptr);
+        explicit ReadOnce(FileListBox &list, ReadBudget *names = nullptr, Listings *listings = nullptr);
         ~ReadOnce();
         ReadOnce(const ReadOnce &) = delete;
         ReadOnce &operator=(const ReadOnce &) = delete;
@@ -58,6 +67,17 @@ public:
     private:
         QPointer<FileListBox> m_list;
         ReadBudget *m_names;
+    };
+
+    // The folders read by their path during one span in which nothing is written (a page load), each
+    // once: a page's thousands of lists that keep the folder they were made with share one reading.
+    class Listings
+    {
+    public:
+        const QStringList &files(const QString &path);
+
+    private:
+        QHash<QString, QStringList> m_files;
     };
 
     void copySettingsFrom(const Control &other) override;
@@ -70,13 +90,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void read(ReadBudget *names);
+    // Shows the files of the folder, `given` when its caller has just read them.
+    void read(ReadBudget *names, const QStringList *given = nullptr);
 
     bool m_listed = false;
     int m_readsHeld = 0;
     bool m_readHeld = false;
-    FolderIndex *m_folders = nullptr; // while a ReadOnce given one lives
+    std::optional<QStringList> m_given; // read by setFolder while reads are held
+    Listings *m_listings = nullptr;     // while a ReadOnce given them lives
     QString m_path;
+    FolderFiles m_files; // none: the folder at m_path is listed
     QString m_pattern = QStringLiteral("*.*");
     int m_appearance = 1;
 };

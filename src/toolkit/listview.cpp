@@ -252,6 +252,17 @@ Status ListView::ReplaceItems(const std::vector<ListItem> &items)
     return {};
 }
 
+void ListView::keyPressEvent(QKeyEvent *event)
+{
+    const QList<QListWidgetItem *> before = selectedItems();
+    QListWidget::keyPressEvent(event);
+    // An item chosen with the keys (an arrow, or Space on the item the list starts on) is clicked as one
+    // chosen with the mouse: without it, no user of the keyboard alone could choose an item at all.
+    const QList<QListWidgetItem *> now = selectedItems();
+    if (now.size() == 1 && now != before && events()->raising())
+        emit ItemClick(keyOf(now.front()));
+}
+
 void ListView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange)

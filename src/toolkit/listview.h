@@ -1,5 +1,5 @@
 // A list view of items with a key, a text and an icon from an image list. ItemClick is raised with the
-// key of the item the user clicks.
+// key of the item the user clicks, or selects with the keyboard.
 #pragma once
 
 #include "system/result.h"
@@ -65,6 +65,7 @@ signals:
 protected:
     PLENDRA_LOOK_EVENTS(QListWidget)
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // What a replacement compares: a row as it was put in.

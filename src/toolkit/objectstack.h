@@ -68,6 +68,8 @@ public:
     int pageWidgetCount() const { return int(m_list.size()); }
     QWidget *pageWidget(int index) const;
     int pageWidgetIndex(const QWidget &widget) const;
+    // How many of them, bottom first, a reader meets: all but the drag outline, which only draws.
+    int readableCount() const { return topPlace(); }
     // Changes whenever the page's widgets or their order may have: what was read by place before it
     // changed may stand elsewhere now.
     quint64 changes() const { return m_changes; }

@@ -5,14 +5,14 @@
 namespace plendra {
 
 PageAccessible::PageAccessible(QWidget *page)
-    : QAccessibleWidget(page, QAccessible::Client), m_stack(ObjectStack::ofPage(*page))
+    : WidgetAccessible(page, QAccessible::Client), m_stack(ObjectStack::ofPage(*page))
 {
 }
 
 int PageAccessible::childCount() const
 {
     const ObjectStack *s = stack();
-    return s ? s->pageWidgetCount() : QAccessibleWidget::childCount();
+    return s ? s->readableCount() : WidgetAccessible::childCount();
 }
 
 inline void PageAccessible::keepUpWithStack(const ObjectStack &stack) const
@@ -33,7 +33,9 @@ QAccessibleInterface *PageAccessible::child(int index) const
 {
     const ObjectStack *s = stack();
     if (!s)
-        return QAccessibleWidget::child(index);
+        return WidgetAccessible::child(index);
+    if (index < 0 || index >= s->readableCount())
+        return nullptr;
     keepUpWithStack(*s);
     if (size_t(index) < m_handed.size()) {
         if (QAccessibleInterface *face = m_handed[size_t(index)]) {
@@ -46,7 +48,7 @@ QAccessibleInterface *PageAccessible::child(int index) const
 
 QAccessibleInterface *PageAccessible::handOut(const ObjectStack &stack, int index) const
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(stack.pageWidget(index));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(readerNode(stack.pageWidget(index)));
     if (face) {
         if (size_t(index) >= m_handed.size())
             m_handed.resize(size_t(stack.pageWidgetCount()), nullptr);
@@ -61,7 +63,7 @@ int PageAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const ObjectStack *s = stack();
     if (!s)
-        return QAccessibleWidget::indexOfChild(child);
+        return WidgetAccessible::indexOfChild(child);
     if (!child)
         return -1;
     keepUpWithStack(*s);
@@ -73,7 +75,8 @@ int PageAccessible::indexOfChild(const QAccessibleInterface *child) const
         return known.value();
     if (!child->object() || !child->object()->isWidgetType())
         return -1;
-    return s->pageWidgetIndex(*static_cast<const QWidget *>(child->object()));
+    const int index = s->pageWidgetIndex(*controlOfNode(static_cast<QWidget *>(child->object())));
+    return index < s->readableCount() ? index : -1;
 }
 
 } // namespace plendra

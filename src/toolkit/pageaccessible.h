@@ -1,8 +1,9 @@
-// The accessible face of a page that holds its objects in a stack: its children are its own controls and
-// its objects, each once, in stacking order, read from the stack as it is (nothing is listed per call).
+// The accessible face of a page that holds its objects in a stack: its children are its own controls, its
+// objects and its handles, each once (a text box as its editor), in stacking order, read from the stack as
+// it is (nothing is listed per call); the drag outline, which only draws over them, is none of them.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "toolkit/widgetaccessible.h"
 #include <QHash>
 #include <QPointer>
 
@@ -12,7 +13,7 @@ namespace plendra {
 
 class ObjectStack;
 
-class PageAccessible : public QAccessibleWidget
+class PageAccessible : public WidgetAccessible
 {
 public:
     explicit PageAccessible(QWidget *page);

@@ -179,13 +179,17 @@ Status RichTextBox::LoadFile(const QString &path)
     const std::optional<QString> resolved = resolveChosenPath(path);
     if (!resolved)
         return errors::pathFileAccess();
-    // Far more than any rich text a page shows; a FIFO or a device is refused by the reader.
-    constexpr qint64 largestRichTextFile = qint64(64) << 20;
-    const Result<QByteArray> bytes = readUserFile(*resolved, largestRichTextFile);
-    if (!bytes || bytes.value().size() > largestRichTextFile)
+    // A FIFO or a device is refused by the reader.
+    const Result<QByteArray> bytes = readUserFile(*resolved, kLargestFile);
+    if (!bytes || bytes.value().size() > kLargestFile)
         return errors::pathFileAccess();
     showBytes(bytes.value());
     return {};
+}
+
+void RichTextBox::showFileBytes(const QByteArray &bytes)
+{
+    showBytes(bytes);
 }
 
 Status RichTextBox::setFileName(const QString &path)

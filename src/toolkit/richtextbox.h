@@ -29,10 +29,15 @@ public:
     void setTextRTF(const QString &rtf);
     void setTextRTF(const QByteArray &rtf);
 
+    // Far more than any rich text a page shows: the most of a file that is read.
+    static constexpr qint64 kLargestFile = qint64(64) << 20;
     // Loads a file: rich text when it starts as rich text, plain Windows-1252 text otherwise. The path
     // may be written with "\" or "/" and in any letter case. A missing or unreadable file is error 75
     // and leaves the text as it was.
     Status LoadFile(const QString &path);
+    // Shows the bytes of a file its caller has read, as LoadFile shows a file's (a file of the open
+    // project, read through the folder held open). FileName stays as it was.
+    void showFileBytes(const QByteArray &bytes);
     const QString &FileName() const { return m_fileName; }
     // Assigning a path loads that file (as LoadFile).
     Status setFileName(const QString &path);

@@ -23,7 +23,7 @@ QAccessibleInterface *stackedObjectFace(QWidget &object)
         return new StackedTextAccessible(edit);
     if (auto *list = qobject_cast<QListWidget *>(&object))
         return new StackedListAccessible(list);
-    return new StackedObjectAccessible(&object);
+    return nullptr;
 }
 
 QAccessibleInterface *pageFaceOf(const QWidget &widget)
@@ -33,15 +33,8 @@ QAccessibleInterface *pageFaceOf(const QWidget &widget)
 }
 
 StackedObjectAccessible::StackedObjectAccessible(QWidget *object, QAccessible::Role role)
-    : QAccessibleWidget(object, role)
+    : WidgetAccessible(object, role)
 {
-}
-
-QAccessibleInterface *StackedObjectAccessible::parent() const
-{
-    if (QAccessibleInterface *page = pageFaceOf(*widget()))
-        return page;
-    return QAccessibleWidget::parent();
 }
 
 } // namespace plendra

@@ -4,23 +4,21 @@
 // holds are read as Qt reads them, by the faces below.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "toolkit/widgetaccessible.h"
 
 namespace plendra {
 
-// The face of a page object that is not one of the program's own controls: a label, an option button,
-// a rich-text view, a file list or any other widget, by what it is.
+// The face of a standard control on a page, by what it is: a label, an option button, a rich-text view or
+// a file list; null for any other widget.
 QAccessibleInterface *stackedObjectFace(QWidget &object);
 // The face of the page `widget` is an object of; null when it is none.
 QAccessibleInterface *pageFaceOf(const QWidget &widget);
 
 // A plain widget on a page: what Qt gives any widget, under the page.
-class StackedObjectAccessible : public QAccessibleWidget
+class StackedObjectAccessible : public WidgetAccessible
 {
 public:
     explicit StackedObjectAccessible(QWidget *object, QAccessible::Role role = QAccessible::Client);
-
-    QAccessibleInterface *parent() const override;
 };
 
 } // namespace plendra

@@ -1,5 +1,6 @@
 #include "toolkit/stackedoptionaccessible.h"
 
+#include "toolkit/modalblock.h"
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QAbstractButton>
@@ -56,8 +57,8 @@ void StackedOptionAccessible::doAction(const QString &actionName)
 {
     if (actionName != toggleAction())
         return StackedObjectAccessible::doAction(actionName);
-    if (widget()->isEnabled())
-        button()->toggle();
+    QAbstractButton *target = button();
+    pressForReader(target, [target] { target->toggle(); });
 }
 
 QStringList StackedOptionAccessible::keyBindingsForAction(const QString &actionName) const

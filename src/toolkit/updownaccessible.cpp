@@ -1,9 +1,8 @@
 #include "toolkit/updownaccessible.h"
 
+#include "toolkit/modalblock.h"
 #include "toolkit/textbox.h"
 #include "toolkit/updown.h"
-
-#include <QPointer>
 
 namespace plendra {
 
@@ -41,7 +40,8 @@ QVariant UpDownAccessible::currentValue() const
 
 void UpDownAccessible::setCurrentValue(const QVariant &value)
 {
-    spinner()->setValue(value.toInt());
+    if (readerMayAct(spinner()))
+        spinner()->setValue(value.toInt());
 }
 
 QVariant UpDownAccessible::maximumValue() const
@@ -73,22 +73,17 @@ void UpDownAccessible::doAction(const QString &actionName)
     }
     // A press on the arrow, as the mouse gives it (what watches the spinner's presses sees it too), once
     // the call has returned: what a change runs may ask the user something.
-    QPointer<UpDown> target = spinner();
-    QMetaObject::invokeMethod(
-        target,
-        [target, up] {
-            if (!target || !target->isEnabled())
-                return;
-            const QRect r = target->rect();
-            const bool vertical = target->Orientation() == 0;
-            // Vertical: the top half is up; horizontal: the right half is.
-            const QPoint at = vertical ? (up ? QPoint(r.center().x(), r.height() / 4)
-                                             : QPoint(r.center().x(), r.height() * 3 / 4))
-                                       : (up ? QPoint(r.width() * 3 / 4, r.center().y())
-                                             : QPoint(r.width() / 4, r.center().y()));
-            clickLikeMouse(target, at);
-        },
-        Qt::QueuedConnection);
+    UpDown *target = spinner();
+    pressForReader(target, [target, up] {
+        const QRect r = target->rect();
+        const bool vertical = target->Orientation() == 0;
+        // Vertical: the top half is up; horizontal: the right half is.
+        const QPoint at =
+            vertical
+                ? (up ? QPoint(r.center().x(), r.height() / 4) : QPoint(r.center().x(), r.height() * 3 / 4))
+                : (up ? QPoint(r.width() * 3 / 4, r.center().y()) : QPoint(r.width() / 4, r.center().y()));
+        clickLikeMouse(target, at);
+    });
 }
 
 QStringList UpDownAccessible::keyBindingsForAction(const QString &actionName) const

@@ -1,5 +1,6 @@
 #include "toolkit/usercontrolaccessible.h"
 
+#include "toolkit/modalblock.h"
 #include "toolkit/stackedobjectaccessible.h"
 #include "toolkit/usercontrol.h"
 
@@ -69,23 +70,20 @@ void UserControlAccessible::doAction(const QString &actionName)
     if (!hasActions())
         return;
     if (actionName == pressAction()) {
-        if (!pressable() || !widget()->isEnabled())
+        if (!pressable())
             return;
         // As Qt's own buttons do, the press runs once the call has returned: a dialog it opens would
         // otherwise hold the caller (a screen reader) until it is closed, so the reader could not read it.
         QWidget *target = widget();
-        QMetaObject::invokeMethod(
-            target,
-            [target] {
-                auto *face =
-                    dynamic_cast<UserControlAccessible *>(QAccessible::queryAccessibleInterface(target));
-                if (face && face->pressable() && target->isEnabled())
-                    face->press();
-            },
-            Qt::QueuedConnection);
+        pressForReader(target, [target] {
+            auto *face = dynamic_cast<UserControlAccessible *>(QAccessible::queryAccessibleInterface(target));
+            if (face && face->pressable())
+                face->press();
+        });
         return;
     }
-    QAccessibleWidget::doAction(actionName);
+    if (readerMayAct(widget()))
+        QAccessibleWidget::doAction(actionName);
 }
 
 QStringList UserControlAccessible::keyBindingsForAction(const QString &actionName) const

@@ -81,11 +81,17 @@ void WizardActions::browseClick(int k)
     com.InitDir = m_form.t->Value();
     if (!com.ShowOpen())
         return;
-    // The parameter is the file's path below the CD folder; the menu finds nothing outside the disc.
-    const std::optional<QString> folder = resolveChosenPath(m_form.Pat.text());
-    const std::optional<QString> relative =
-        folder ? relativeToProject(*folder, QFileInfo(com.FileName).absoluteFilePath()) : std::nullopt;
-    if (!relative || relative->isEmpty()) {
+    // The parameter is the file's path below the CD folder; the menu finds nothing outside the disc. A
+    // name a page cannot keep is said as such.
+    const FolderBoundary cd = m_form.cdFolder();
+    const Result<std::optional<QString>> relative =
+        cd.storedPathOf(QFileInfo(com.FileName).absoluteFilePath());
+    if (!relative && relative.error().number == errors::badFileName().number) {
+        m_app.prompts().message(relative.error().description, MsgButtons::OK, MsgIcon::Exclamation,
+                                QStringLiteral("Run File"));
+        return;
+    }
+    if (!relative || !relative.value() || relative.value()->isEmpty()) {
         m_app.prompts().message(QStringLiteral("The file %1 is not inside the CD Folder %2.\r\nChoose a file "
                                                "from the CD Folder or one of its folders.")
                                     .arg(com.FileName, m_form.Pat.text()),
@@ -93,12 +99,12 @@ void WizardActions::browseClick(int k)
         return;
     }
     // The page keeps the path as it is: a name it cannot hold would lead the menu to another file.
-    if (const Status stored = storableAsItIs(*folder, QFileInfo(com.FileName).absoluteFilePath()); !stored) {
+    if (const Status stored = storableAsItIs(*relative.value()); !stored) {
         m_app.prompts().message(stored.error().description, MsgButtons::OK, MsgIcon::Exclamation,
                                 QStringLiteral("Run File"));
         return;
     }
-    row.parameter->setText(*relative);
+    row.parameter->setText(*relative.value());
 }
 
 void WizardActions::clearChoice(int k)

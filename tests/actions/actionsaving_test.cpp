@@ -5,6 +5,7 @@
 #include "actions/actionlist.h"
 #include "designer/kindcodes.h"
 #include "gallery/form29.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QDir>
@@ -342,9 +343,9 @@ TEST_F(SavingActions, AFileIsKeptUnderTheNameThePageHoldsOrRefused)
         const StyleButton *reloaded = form.Command1.find(1);
         ASSERT_TRUE(reloaded);
         EXPECT_EQ(reloaded->Tag(), QStringLiteral("EXE***Sepa***") + c.stored);
-        const std::optional<QString> file = resolveStoredPath(projectFolder(), c.stored);
-        ASSERT_TRUE(file);
-        EXPECT_EQ(readFile(*file), QByteArray("sound")) << "the stored parameter names the file";
+        const Result<QByteArray> file = form.project().readFile(c.stored, 100);
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(file.value(), QByteArray("sound")) << "the stored parameter names the file";
     }
 }
 

@@ -5,9 +5,16 @@
 
 #include "designer/kindcodes.h"
 
+#include "system/desktopdialogs.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace plendra::test {
 namespace {
@@ -16,6 +23,33 @@ class SubEditors : public ActionsTest
 {
 protected:
     SubEditors() { select(*button(1, QString())); }
+    // Answers the next real file dialog as the user does once it is open: the name typed into its name
+    // box, then Return. A name it does not take leaves it open: then it is cancelled. Where it opened
+    // goes into `openedIn`.
+    void answerNextFileDialog(const QString &typed, QString *openedIn)
+    {
+        auto *timer = new QTimer(&panel);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, typed, openedIn] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            *openedIn = dialog->directory().absolutePath();
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            // Pasted whole, as a path is: typed, a "/" would already move the dialog into the folder.
+            name->setFocus();
+            name->insert(typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        });
+        timer->start();
+    }
     void layOut(int type)
     {
         pick(panel.Combo2, type == 0 ? 1 : 0);
@@ -260,6 +294,98 @@ TEST_F(SubEditors, CopyIntoTheDataFolder)
     (void)panel.Combo3->setListIndex(-1);
     pick(panel.Combo3, 1);
     EXPECT_FALSE(panel.Shape1->isVisibleTo(&panel));
+}
+
+// Copied into Data onto a name that is a link: one that leads out is named for what it does, not taken
+// for a project that is not open; one that stays inside is not offered for replacing, since no file is
+// ever written through a link. Nothing is copied, and the parameter stays as it was.
+TEST_F(SubEditors, ACopyOntoALinkInTheDataFolderSaysWhatTheLinkDoes)
+{
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.path() + QStringLiteral("/song.mp3");
+    writeFile(source, "new");
+    const QString privateFile = elsewhere.path() + QStringLiteral("/private.mp3");
+    writeFile(privateFile, "private");
+    writeFile(dataFolder() + QStringLiteral("/other.mp3"), "other");
+    const QString link = dataFolder() + QStringLiteral("/song.mp3");
+    layOut(1);
+    const struct
+    {
+        const char *what;
+        QString to;
+        QString reason;
+    } cases[] = {
+        {"a link leading out", privateFile,
+         QStringLiteral("the link \"Data/song.mp3\" leads outside the project folder")},
+        {"a link staying inside", QStringLiteral("other.mp3"),
+         QDir::toNativeSeparators(link) +
+             QStringLiteral(" is a link, and no file is written through a link")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(c.to, link));
+        panel.tot->setText(QStringLiteral("kept"));
+        fakes.prompts->shown.clear();
+        fakes.dialogs->files = {source};
+        (void)panel.Combo3->setListIndex(-1);
+        pick(panel.Combo3, 1);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text,
+                  QStringLiteral("The file could not be copied into the project's Data folder:\r\n"
+                                 "Path/File access error (%1)")
+                      .arg(c.reason));
+        EXPECT_EQ(fakes.prompts->shown[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(panel.tot->Text(), QStringLiteral("kept"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(readFile(privateFile), QByteArray("private"));
+        EXPECT_EQ(readFile(dataFolder() + QStringLiteral("/other.mp3")), QByteArray("other"));
+    }
+}
+
+// The project renamed while open, another folder put at its old path: "File on CD (Project folder)"
+// opens the real file dialog where the project is now, and a file picked there (typed into the
+// dialog's name box) is in the project, named as the page stores it; one picked in the folder at the
+// old path is not.
+TEST_F(SubEditors, AFilePickedInsideAMovedProjectIsInside)
+{
+    writeFile(projectFolder() + QStringLiteral("/Media/Intro.AVI"), "movie");
+    const QString moved = projectFolder() + QStringLiteral(" renamed");
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    writeFile(projectFolder() + QStringLiteral("/Media/Intro.AVI"), "another folder's movie");
+    DesktopDialogs desktop;
+    fakes.dialogs->realFileChooser = &desktop;
+    layOut(1);
+    const struct
+    {
+        const char *what;
+        QString typed;
+        QString parameter; // empty: refused with the message
+    } cases[] = {
+        {"inside, typed from where the dialog opened", QStringLiteral("Media/Intro.AVI"), "Media\\Intro.AVI"},
+        {"at the old path", projectFolder() + QStringLiteral("/Media/Intro.AVI"), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        panel.tot->setText(QString());
+        fakes.prompts->shown.clear();
+        QString openedIn;
+        answerNextFileDialog(c.typed, &openedIn);
+        (void)panel.Combo3->setListIndex(-1);
+        pick(panel.Combo3, 0);
+        EXPECT_EQ(QDir(openedIn), QDir(moved));
+        if (c.parameter.isEmpty()) {
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            EXPECT_TRUE(fakes.prompts->shown[0].text.contains(
+                QStringLiteral("Copy File From H.D To (Project Folder)")));
+            EXPECT_EQ(panel.tot->Text(), QString());
+        } else {
+            EXPECT_TRUE(fakes.prompts->shown.empty()) << fakes.prompts->shown[0].text.toStdString();
+            EXPECT_EQ(panel.tot->Text(), c.parameter);
+        }
+    }
+    fakes.dialogs->realFileChooser = nullptr;
+    QDir(moved).removeRecursively();
 }
 
 TEST_F(SubEditors, DoubleQuotesBecomeTwoApostrophes)

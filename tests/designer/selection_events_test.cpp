@@ -34,7 +34,7 @@ TEST_F(EventSelection, PictureClickPlaysTheClickSoundOutsideEditModeOnly)
     writeFile(dataFolder() + "/enter.wav", QByteArray("RIFF"));
     click(*picture);
     ASSERT_EQ(fakes.sound->played.size(), 1);
-    EXPECT_TRUE(fakes.sound->played.first().endsWith("Data/enter.wav"));
+    EXPECT_EQ(fakes.sound->played.first(), QByteArray("RIFF")); // the file's bytes, read through the project
 }
 
 TEST_F(EventSelection, PictureButtonPressFillsTheDialogFromItsOwnFiles)

@@ -4,15 +4,23 @@
 #include "controls/stylebutton.h"
 #include "designer/form1.h"
 #include "gallery/form28.h"
+#include "pagefile/pagebound.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
+#include "support/fullpage.h"
+#include "system/desktopprompts.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <unistd.h>
 
 namespace plendra::test {
@@ -316,6 +324,145 @@ TEST_F(GalleryTest, NoPictureIsCopiedThroughALinkAtItsName)
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   (QStringList{"1P1Down.pic", "1P1Normal.pic", "1P1Over.pic", "sys2 .esr"}));
     }
+}
+
+std::string md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toStdString();
+}
+
+// The page "2" with an add that makes nothing: every message is shown in the real message box and the
+// user answers it with a click on its OK.
+class GalleryNoAddTest : public GalleryTest
+{
+protected:
+    GalleryNoAddTest()
+    {
+        fakes.prompts->whileShown = [](const PromptRecord &record) {
+            DesktopPrompts real;
+            QObject whileUp;
+            auto *poll = new QTimer(&whileUp);
+            QObject::connect(poll, &QTimer::timeout, [poll] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible())
+                    return;
+                poll->stop();
+                QAbstractButton *ok = box->button(QMessageBox::Ok);
+                QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+            });
+            poll->start(0);
+            EXPECT_EQ(real.message(record.text, record.buttons, record.icon, record.title), MsgResult::OK);
+        };
+    }
+    QString pageFile() const { return dataFile(QStringLiteral("sys2 .esr")); }
+    void openPage()
+    {
+        form.page.setText(QStringLiteral("2"));
+        QApplication::processEvents(); // as the program's event loop does once the page is loaded
+    }
+
+    // Clicks each cell in turn, saving after each: every click says `told` and nothing else, and leaves
+    // the button `index` as it was, its three picture files (checksums), its mask colour, the picture it
+    // shows and its record, and the page file.
+    void expectCellsChangeNothing(std::initializer_list<const char *> cellNames, const QString &told,
+                                  int index)
+    {
+        const QStringList names{QStringLiteral("2P%1Normal.pic").arg(index),
+                                QStringLiteral("2P%1Over.pic").arg(index),
+                                QStringLiteral("2P%1Down.pic").arg(index)};
+        const auto checksums = [&] {
+            std::vector<std::string> sums;
+            for (const QString &name : names)
+                sums.push_back(md5(readFile(dataFile(name))));
+            return sums;
+        };
+        const auto record = [&](const QByteArray &page) {
+            const QByteArray start = QStringLiteral("\"imageover\",%1,").arg(index).toLatin1();
+            const qsizetype at = page.indexOf(start);
+            return at < 0 ? std::string() : page.mid(at, page.indexOf('\r', at) - at).toStdString();
+        };
+        ShapedButton *button = form.imageover.find(index);
+        ASSERT_NE(button, nullptr);
+        const std::vector<std::string> own = checksums();
+        const quint32 mask = button->MaskColor();
+        const QImage shown = button->PictureOnMouseLeave().image();
+        ASSERT_FALSE(shown.isNull());
+        form.t.setText(QStringLiteral("3"));
+        ASSERT_TRUE(form.lastSaveStatus().ok());
+        const QByteArray saved = readFile(pageFile());
+        ASSERT_FALSE(record(saved).empty());
+        const QStringList files = QDir(dataFolder()).entryList(QDir::Files);
+
+        for (const char *cell : cellNames) {
+            SCOPED_TRACE(cell);
+            fakes.prompts->shown.clear();
+            Form28 &g = open();
+            clickCell(g, cell);
+            EXPECT_FALSE(g.isVisible());
+            ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+            EXPECT_EQ(fakes.prompts->shown[0].text, told);
+            EXPECT_EQ(form.imageover.UBound(), index);
+            EXPECT_EQ(form.imageover.find(index), button);
+            EXPECT_EQ(checksums(), own);
+            EXPECT_EQ(button->MaskColor(), mask);
+            EXPECT_TRUE(button->PictureOnMouseLeave().image() == shown) << "the button shows another picture";
+            EXPECT_EQ(form.Text8.text(), QStringLiteral("0"));
+            form.t.setText(QStringLiteral("3"));
+            ASSERT_TRUE(form.lastSaveStatus().ok());
+            const QByteArray now = readFile(pageFile());
+            EXPECT_EQ(record(now), record(saved));
+            EXPECT_TRUE(now == saved) << "the page file changed";
+            EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), files);
+        }
+    }
+};
+
+// Cells of both mask colours, and one that leaves the designer's.
+constexpr auto kMaskingAndPlainCells = {"Image2", "Image11", "Image13"};
+
+// A page holding as many objects as a page holds takes no new button, so a cell has none to dress: the
+// button added last keeps all it had. While the page had room, the same click added.
+TEST_F(GalleryNoAddTest, OnAFullPageACellChangesNoButtonThatIsThere)
+{
+    writeFile(pageFile(), recordsOfObjects(kMostPageObjects - 1, {FillKind::Label}));
+    openPage();
+    ASSERT_EQ(pageObjectCount(form), kMostPageObjects - 1);
+
+    // The last object that fits: the user's own button, in set 05.
+    clickCell(open(), "Image5");
+    ASSERT_EQ(form.imageover.UBound(), 1);
+    ASSERT_EQ(pageObjectCount(form), kMostPageObjects);
+    ASSERT_TRUE(fakes.prompts->shown.empty()) << fakes.prompts->shown[0].text.toStdString();
+    const QStringList suffixes{"Normal", "Over", "Down"};
+    for (int state = 1; state <= 3; ++state)
+        ASSERT_EQ(md5(readFile(dataFile(QStringLiteral("2P1%1.pic").arg(suffixes[state - 1])))),
+                  md5(readFile(setFile(5, state))));
+    ASSERT_EQ(form.imageover.find(1)->MaskColor(), form.imageover.base().MaskColor());
+
+    expectCellsChangeNothing(
+        kMaskingAndPlainCells,
+        QStringLiteral("No more objects fit on the page: a page holds at most 25,000 objects."), 1);
+}
+
+// The same when the picture buttons are full: the highest index a button can have is taken, by a button
+// of the page file with pictures of its own and no mask colour.
+TEST_F(GalleryNoAddTest, WithThePictureButtonsFullACellChangesNoButtonThatIsThere)
+{
+    writeFile(pageFile(), "\"imageover\",32767,\"Mine\",0,0,695,2535,\"\",0,0,\"8**wa**Arial\",0,\"\",0\r\n");
+    const QColor colours[] = {Qt::darkGreen, Qt::darkBlue, Qt::darkRed};
+    const QStringList suffixes{"Normal", "Over", "Down"};
+    for (int state = 0; state < 3; ++state) {
+        QImage picture(169, 46, QImage::Format_RGB32);
+        picture.fill(colours[state]);
+        ASSERT_TRUE(picture.save(dataFile(QStringLiteral("2P32767%1.pic").arg(suffixes[state])), "PNG"));
+    }
+    openPage();
+    ASSERT_NE(form.imageover.find(32767), nullptr);
+    ASSERT_EQ(form.imageover.find(32767)->MaskColor(), 0u);
+
+    expectCellsChangeNothing(kMaskingAndPlainCells,
+                             QStringLiteral("No more objects of this kind fit on the page (at most 32767)."),
+                             32767);
 }
 
 } // namespace

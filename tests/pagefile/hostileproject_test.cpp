@@ -8,6 +8,7 @@
 #include "support/childprocess.h"
 #include "support/clicks.h"
 #include "system/fileops.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "toolkit/keptfaces.h"
 
@@ -150,6 +151,13 @@ TEST_F(HostileProjectTest, AnUnreadablePageSaysWhyAndIsNeverSavedOver)
             << status.toStdString();
         EXPECT_TRUE(c.untouched(pagePath(c.page)));
     }
+    // The project renamed while the last page is held back: it is the same page, still not saved over.
+    const QString moved = projectFolder() + QStringLiteral(" renamed");
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    form().t.setText(QStringLiteral("3"));
+    EXPECT_TRUE(app().mdiForm1().st->Panels(2)->text().startsWith(QStringLiteral("Page 4 not saved: ")));
+    EXPECT_TRUE(cases[2].untouched(moved + QStringLiteral("/Data/sys4 .esr")));
+    ASSERT_TRUE(QDir().rename(moved, projectFolder()));
 }
 
 // A picture file of a few kilobytes may hold a picture of 100 MB: a page of many objects with such
@@ -251,15 +259,24 @@ TEST_F(HostileProjectTest, PathsFoundWhileTheLoadsMessageIsUpAreFoundAsOutsideAL
     fakes.prompts->whileShown = [&](const PromptRecord &) {
         ++whileUp;
         writeFile(dataPath(QStringLiteral("Later.TXT")), "x");
+        // Before anything of the program writes: what the load read is not what is found now.
+        const auto found = [&] {
+            EXPECT_EQ(form().project().path(QStringLiteral("data\\later.txt")).valueOr(QString()),
+                      dataPath(QStringLiteral("Later.TXT")));
+            EXPECT_TRUE(form()
+                            .project()
+                            .files(QStringLiteral("data"))
+                            .valueOr({})
+                            .contains(QStringLiteral("Later.TXT")));
+            EXPECT_EQ(resolveChosenPath(dataPath(QStringLiteral("LATER.txt"))),
+                      dataPath(QStringLiteral("Later.TXT")));
+        };
+        found();
         // The countdown ends: the page is saved.
         main.Text1->setText(QStringLiteral("0"));
         EXPECT_TRUE(form().lastSaveStatus().ok());
         EXPECT_EQ(readFile(pagePath(1)), page);
-        EXPECT_EQ(PageContext(form(), app()).projectPath(QStringLiteral("data\\later.txt")),
-                  dataPath(QStringLiteral("Later.TXT")));
-        EXPECT_TRUE(listFiles(dataFolder()).contains(QStringLiteral("Later.TXT")));
-        EXPECT_EQ(resolveChosenPath(dataPath(QStringLiteral("LATER.txt"))),
-                  dataPath(QStringLiteral("Later.TXT")));
+        found();
     };
     form().page.setText(QStringLiteral("2"));
     form().page.setText(QStringLiteral("1"));

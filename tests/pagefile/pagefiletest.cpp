@@ -1,5 +1,6 @@
 #include "pagefiletest.h"
 
+#include "system/folderboundary.h"
 #include "system/picture.h"
 
 #include <QDir>
@@ -44,8 +45,10 @@ void PageFileTest::writePicture(const QString &path, const QColor &color)
 {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(color);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    ASSERT_TRUE(Picture::fromImage(image).save(path).ok()) << path.toStdString();
+    const QFileInfo file(path);
+    QDir().mkpath(file.absolutePath());
+    ASSERT_TRUE(Picture::fromImage(image).save(FolderBoundary(file.absolutePath()), file.fileName()).ok())
+        << path.toStdString();
 }
 
 QRgb PageFileTest::centreOf(const Picture &picture)

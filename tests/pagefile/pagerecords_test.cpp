@@ -3,6 +3,7 @@
 #include "pagefiletest.h"
 
 #include "panel/form2.h"
+#include "shell/childwindow.h"
 #include "shell/form16.h"
 #include "shell/mdiform1.h"
 #include "toolkit/controlevents.h"
@@ -146,9 +147,10 @@ TEST_F(PageRecordsTest, APasswordLocksTheDesignerOnTheFirstLoadOnly)
     for (QMenu *menu : {main.filee, main.Objectt, main.ve, main.proj, main.hlp})
         EXPECT_FALSE(menu->isEnabled());
 
-    // The password was asked for: later pages of the project load without a lock.
-    form().setEnabled(true);
-    app().form2().setEnabled(true);
+    // The password was asked for: later pages of the project load without a lock. (Enabled again as the
+    // unlock does it, each window with its frame.)
+    child::setEnabled(form(), true);
+    child::setEnabled(app().form2(), true);
     loadPageText(formRecord(QStringLiteral("0"), QStringLiteral("##wa##xq"), QString(), QString()), 2);
     EXPECT_TRUE(form().isEnabled());
     EXPECT_TRUE(app().form2().isEnabled());

@@ -3,6 +3,7 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "panel/sources/sourcepickers.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QAbstractItemView>
@@ -222,7 +223,8 @@ TEST_F(SourcePickersTest, EveryListKeepsOnlyNamesThePageHolds)
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(s.name) + ": " + c.name);
             const QString name = QString::fromUtf8(c.stem) + "." + s.extension;
-            const QString chosen = c.position == 1 ? elsewhere.path() + "/" + name : projectFile("movies/" + name);
+            const QString chosen =
+                c.position == 1 ? elsewhere.path() + "/" + name : projectFile("movies/" + name);
             writeFile(chosen, "words");
             ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
             ASSERT_TRUE(QDir().mkpath(dataFolder()));
@@ -243,14 +245,15 @@ TEST_F(SourcePickersTest, EveryListKeepsOnlyNamesThePageHolds)
                 form.t.setText(QStringLiteral("3"));
                 ASSERT_TRUE(form.lastSaveStatus().ok());
                 form.LoadOpen();
-                const Control *reloaded = s.combo == &Form2::Combo11   ? static_cast<Control *>(form.Picture2.find(1))
-                                          : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(1))
-                                                                       : static_cast<Control *>(form.web.find(1));
+                const Control *reloaded =
+                    s.combo == &Form2::Combo11   ? static_cast<Control *>(form.Picture2.find(1))
+                    : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(1))
+                                                 : static_cast<Control *>(form.web.find(1));
                 ASSERT_TRUE(reloaded);
                 EXPECT_EQ(reloaded->Tag(), tag);
-                const std::optional<QString> file = resolveStoredPath(projectFolder(), tag);
-                ASSERT_TRUE(file);
-                EXPECT_EQ(readFile(*file), QByteArray("words")) << "the Tag names the file";
+                const Result<QByteArray> file = form.project().readFile(tag, 100);
+                ASSERT_TRUE(file.ok());
+                EXPECT_EQ(file.value(), QByteArray("words")) << "the Tag names the file";
             }
             for (int i : {1, 2})
                 (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(i)
@@ -359,6 +362,33 @@ TEST_F(SourcePickersTest, ARichTextViewsOwnListAndSwatchLieOnTop)
     fakes.dialogs->files.push_back(elsewhere.path() + "/news.rtf");
     pick(panel.Combo12, 1);
     EXPECT_EQ(view.Tag(), "data\\news.rtf");
+}
+
+// The project renamed while open, another folder put at its old path: a rich text file picked inside the
+// project where it is now is in it, and the view shows the project's file; one picked at the old path
+// is outside, and the view stays as it was.
+TEST_F(SourcePickersTest, ARichTextPickedInsideAMovedProjectIsInsideAndShown)
+{
+    writeFile(projectFile("Texts/news.rtf"), "{\\rtf1 the project's news}");
+    const QString moved = projectFolder() + " renamed";
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    writeFile(projectFile("Texts/news.rtf"), "{\\rtf1 another folder's news}");
+    auto &view = static_cast<RichTextBox &>(placeAndSelect(kSources[1]));
+    fakes.dialogs->files.push_back(moved + "/Texts/NEWS.rtf");
+    pick(panel.Combo12, 0);
+    EXPECT_EQ(fakes.dialogs->openedAt.last(), moved);
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+    EXPECT_EQ(view.Tag(), "Texts\\news.rtf");
+    EXPECT_EQ(view.toPlainText(), "the project's news");
+
+    fakes.dialogs->files.push_back(projectFile("Texts/news.rtf"));
+    (void)panel.Combo12->setListIndex(-1);
+    pick(panel.Combo12, 0);
+    ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+    EXPECT_EQ(fakes.prompts->shown[0].text, SourcePickers::outsideProjectMessage());
+    EXPECT_EQ(view.Tag(), "Texts\\news.rtf");
+    EXPECT_EQ(view.toPlainText(), "the project's news");
+    QDir(moved).removeRecursively();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "publishtest.h"
 #include "support/outsidefolder.h"
-#include "system/desktopshell.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -313,7 +312,7 @@ TEST_F(PublishTest, FolderGoOnTheDesktopsCopyLeavesOutALinkLeadingOutOfTheProjec
 {
     FakeServices real{};
     Services services = makeFakeServices(real, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*services.prompts);
+    useDesktopShell(services);
     App desktop(std::move(services));
     desktop.form1().Pat.setText(projectFolder());
     writeFile(pageFile(), "page one\r\n");
@@ -355,7 +354,7 @@ TEST_F(PublishTest, FolderGoWritesNothingPastALinkInTheFolderChosen)
     using Leads = OutsideFolder::Leads;
     FakeServices real{};
     Services services = makeFakeServices(real, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*services.prompts);
+    useDesktopShell(services);
     App desktop(std::move(services));
     desktop.form1().Pat.setText(projectFolder());
     writeFile(pageFile(), "page one\r\n");

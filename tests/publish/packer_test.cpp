@@ -1,5 +1,4 @@
 #include "publishtest.h"
-#include "system/desktopshell.h"
 #include "system/inisettingsstore.h"
 
 #include <QDir>
@@ -42,7 +41,7 @@ protected:
         if (!m_real) {
             FakeServices unused{};
             Services s = makeFakeServices(unused, programFolder());
-            s.shell = std::make_unique<DesktopShell>(*s.prompts);
+            useDesktopShell(s);
             s.settings = std::make_unique<IniSettingsStore>(config.path());
             m_real = std::make_unique<App>(std::move(s));
             m_prompts = unused.prompts;

@@ -42,7 +42,7 @@ protected:
     Services desktopServices()
     {
         Services services = makeFakeServices(real, programFolder());
-        services.shell = std::make_unique<DesktopShell>(*services.prompts);
+        useDesktopShell(services);
         return services;
     }
     // "Hard Drive Folder", the folder `target` chosen, "Go".

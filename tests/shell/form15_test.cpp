@@ -13,7 +13,7 @@ namespace {
 const QString kSelect = QStringLiteral("Select Your folder (should locate in Project folder)");
 
 // Folders beside each other under one root: the project "CD1" and a sibling "CD10" whose path begins
-// with the project's.
+// with the project's, and the user's own link "Way" to the project.
 class Form15Test : public ShellTest
 {
 protected:
@@ -21,6 +21,7 @@ protected:
     {
         for (const char *folder : {"CD1/Data/sound", "CD1/Pictures", "CD10/x"})
             QDir(m_root.path()).mkpath(QString::fromLatin1(folder));
+        QFile::link(project(), m_root.path() + QStringLiteral("/Way"));
         page().Pat.setText(project());
     }
     QString project() const { return m_root.path() + QStringLiteral("/CD1"); }
@@ -84,7 +85,9 @@ TEST_F(Form15Test, ChosenFoldersGiveTheBoxTextOrOneMessage)
     const Move moves[] = {
         {"one level in", {"Data"}, {}, "Data", 0},
         {"two levels in", {"Data", "sound"}, {}, "Data\\sound", 0},
-        {"project in another letter case", {"Data", "sound"}, "/cd1", "Data\\sound", 0},
+        // The project's own path is the system's: another spelling names no folder on this one.
+        {"project in another letter case", {"Data", "sound"}, "/cd1", "", 1},
+        {"project through the user's own link", {"Data", "sound"}, "/Way", "Data\\sound", 0},
         {"the project itself", {"Data", ".."}, {}, "", 1},
         {"its parent", {".."}, {}, "", 1},
         {"a sibling whose path begins with the project's", {"..", "CD10", "x"}, {}, "", 1},

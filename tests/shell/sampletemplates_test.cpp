@@ -2,6 +2,7 @@
 #include "actions/actionlist.h"
 #include "designer/form1.h"
 #include "shelltest.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QDirIterator>
@@ -163,10 +164,13 @@ TEST_F(SampleTemplatesTest, EveryPageLoadsWholeAndEveryActionNamesWhatTheTemplat
             const Loaded l = loadPage(project, n);
             EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
             EXPECT_TRUE(QFileInfo::exists(project + QStringLiteral("/Data/bg%1.bmp").arg(n)));
-            for (const QString &shown : l.shownFiles) {
-                const auto path = resolveStoredPath(project, shown);
-                EXPECT_TRUE(path && QFileInfo(*path).isFile()) << shown.toStdString();
-            }
+            const FolderBoundary folder(project);
+            const auto kindOf = [&folder](const QString &stored) {
+                const Result<FolderBoundary::Item> item = folder.item(stored);
+                return item ? item.value().kind : FolderBoundary::Kind::Missing;
+            };
+            for (const QString &shown : l.shownFiles)
+                EXPECT_EQ(kindOf(shown), FolderBoundary::Kind::File) << shown.toStdString();
             for (const QString &list : l.actionLists) {
                 for (const QString &entry : splitActionList(list)) {
                     const QString code = entry.section(QStringLiteral("***Sepa***"), 0, 0);
@@ -175,11 +179,10 @@ TEST_F(SampleTemplatesTest, EveryPageLoadsWholeAndEveryActionNamesWhatTheTemplat
                         const int target = parameter.toInt();
                         EXPECT_TRUE(target >= 1 && target <= pages) << entry.toStdString();
                     } else if (kFileCodes.count(code) || kFolderCodes.count(code)) {
-                        const auto path = resolveStoredPath(project, parameter);
-                        EXPECT_TRUE(path && QFileInfo::exists(*path)) << entry.toStdString();
-                        if (path && kFolderCodes.count(code)) {
-                            EXPECT_TRUE(QFileInfo(*path).isDir()) << entry.toStdString();
-                        }
+                        const FolderBoundary::Kind kind = kindOf(parameter);
+                        EXPECT_NE(kind, FolderBoundary::Kind::Missing) << entry.toStdString();
+                        if (kFolderCodes.count(code))
+                            EXPECT_EQ(kind, FolderBoundary::Kind::Folder) << entry.toStdString();
                     }
                 }
             }

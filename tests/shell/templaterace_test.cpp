@@ -4,7 +4,6 @@
 #include "designer/form1.h"
 #include "startscreentest.h"
 #include "support/exchangeloop.h"
-#include "system/desktopshell.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -25,7 +24,7 @@ TEST_F(TemplateRaceTest, APrivateFileSwappedInWhileATemplateIsCopiedIsNeverCopie
 {
     FakeServices desk{};
     Services services = makeFakeServices(desk, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    useDesktopShell(services);
     App app(std::move(services));
     desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
     const QString data = programFolder() + QStringLiteral("/smp/good/Data");

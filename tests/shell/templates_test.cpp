@@ -3,7 +3,6 @@
 #include "startscreentest.h"
 #include "support/clicks.h"
 #include "support/outsidefolder.h"
-#include "system/desktopshell.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -292,7 +291,7 @@ TEST_F(TemplatesTest, SecondCopyIntoTheSameFolderAsksOnceBeforeReplacing)
 {
     FakeServices desk{};
     Services services = makeFakeServices(desk, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    useDesktopShell(services);
     App app(std::move(services));
     desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
 
@@ -348,7 +347,7 @@ TEST_F(TemplatesTest, NoCopyWritesThroughALinkAtANameItWrites)
 {
     FakeServices desk{};
     Services services = makeFakeServices(desk, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    useDesktopShell(services);
     App app(std::move(services));
     desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
     QTemporaryDir elsewhere;
@@ -405,7 +404,7 @@ TEST_F(TemplatesTest, NothingIsWrittenPastALinkInTheChosenFolder)
     using Leads = OutsideFolder::Leads;
     FakeServices desk{};
     Services services = makeFakeServices(desk, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    useDesktopShell(services);
     App app(std::move(services));
     desk.settings->values.insert(QStringLiteral("Vantor/auto/show"), QStringLiteral("0"));
     const QString project = root.filePath(QStringLiteral("good"));

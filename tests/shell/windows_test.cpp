@@ -7,7 +7,6 @@
 #include "shell/form6.h"
 #include "support/looks.h"
 #include "support/outsidefolder.h"
-#include "system/desktopshell.h"
 #include "system/filereplacement.h"
 
 #include <QListView>
@@ -181,7 +180,7 @@ TEST_F(DropWindowTest, ADropWritesNothingPastALinkInTheFolderShown)
     using Leads = OutsideFolder::Leads;
     FakeServices desk{};
     Services services = makeFakeServices(desk, programFolder());
-    services.shell = std::make_unique<DesktopShell>(*desk.prompts);
+    useDesktopShell(services);
     App real(std::move(services));
     real.form1().openProject(projectFolder());
     OutsideFolder outside;

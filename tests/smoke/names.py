@@ -5,6 +5,11 @@ or that is named by the program's inner name of a control or group ("Frame3"); a
 read as a frame, a dialog or an alert; and a window that lacks one of the controls the table below says
 it shows, by role and by the name the user reads on the screen.
 
+It checks the states a reader is told as well: a page tab reads focused only while its row of tabs has the
+focus; a text box is one node, the one that carries its editable text (no node of its name and place holds
+it); no nameless node covers the page. And a window a modal window blocks takes no reader's press: with
+Publish up, the main window's "Custom Button" and "New Project" pressed over the bus open nothing.
+
 Usage: names.py <application name> [<a folder for the wizard's CD>]. The program runs a project; the walk
 drives it over the bus (presses, menu items, typed text) and with the pointer (presses and double-clicks
 on the page, a picture of the button gallery), through the main window and its child windows, each kind
@@ -25,6 +30,7 @@ from atspi import find_app, matching, middle, nodes  # noqa: E402
 INNER = re.compile(
     r"^(Frame|Text|Combo|Command|Label|Picture|Image|Option|Check|StyleButton|ActiveButton|TolvekButton)\d+$")
 WINDOW_ROLES = ("frame", "dialog", "alert")
+TEXT_ROLES = ("text", "password text", "entry")
 WAIT = 20  # seconds at most for a node or window to show, or to go
 
 # The windows the walk opens: the role each reads as, its title, and controls it shows, by role and
@@ -126,6 +132,10 @@ def path(node):
     return " / ".join(reversed(names))
 
 
+def extents(node):
+    return tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=False)
 
@@ -158,6 +168,39 @@ class Walk:
             interactive = state.contains(pyatspi.STATE_FOCUSABLE) or bool(names)
             if (interactive and not name) or INNER.match(name):
                 self.note(path(node), "%s; actions %s" % (stage, names))
+            self.audit_states(node, state, stage)
+        self.audit_page(stage)
+
+    def audit_states(self, node, state, stage):
+        """Notes a state a reader is told falsely: a tab focused beside the real focus, a control read as
+        two nodes, one holding the other where it stands."""
+        try:
+            role = node.getRoleName()
+            if role == "page tab" and state.contains(pyatspi.STATE_FOCUSED):
+                row = node.parent
+                if row is None or not row.getState().contains(pyatspi.STATE_FOCUSED):
+                    self.note(path(node), "%s; reads focused while its row of tabs has no focus" % stage)
+            if role in TEXT_ROLES:
+                holder = node.parent
+                if (holder is not None and holder.name == node.name and holder.getRoleName() != "page tab" and
+                        extents(holder) == extents(node)):
+                    self.note(path(holder), "%s; a second node of the text box %r" % (stage, node.name))
+        except Exception:  # a node gone while walking
+            pass
+
+    def audit_page(self, stage):
+        """Notes a nameless node that covers the whole page: the page's children are what it shows."""
+        page = next(matching(self.app, "filler", "Page"), None)
+        if page is None:
+            return
+        try:
+            whole = extents(page)
+            for child in page:
+                if (child.getState().contains(pyatspi.STATE_SHOWING) and not (child.name or "").strip() and
+                        extents(child) == whole):
+                    self.note(path(child), "%s; a nameless node covering the page" % stage)
+        except Exception:
+            pass
 
     def find(self, name, role=None, within=None, timeout=WAIT):
         deadline = time.monotonic() + timeout
@@ -179,6 +222,24 @@ class Walk:
             if time.monotonic() > deadline:
                 raise LookupError("the window %r did not go" % window.name)
             time.sleep(0.1)
+
+    def checked(self, name, role=None, within=None):
+        deadline = time.monotonic() + WAIT
+        while not self.find(name, role, within).getState().contains(pyatspi.STATE_CHECKED):
+            if time.monotonic() > deadline:
+                raise LookupError("the %s %r stayed unchecked" % (role or "node", name))
+            time.sleep(0.1)
+
+    def none_shown(self, stage, titles, roles):
+        """Notes each shown window of one of these titles or roles: what a blocked press would have
+        opened."""
+        for window in list(self.app):
+            try:
+                if window.getState().contains(pyatspi.STATE_SHOWING) and (
+                        window.name in titles or window.getRoleName() in roles):
+                    self.note(path(window), "%s; opened by a press on a blocked window" % stage)
+            except Exception:
+                continue
 
     def enabled(self, name, role=None):
         deadline = time.monotonic() + WAIT
@@ -349,8 +410,15 @@ def drive(walk):
     walk.visit("transparent colour")
 
     walk.act("Publish your Project", "push button")
-    walk.window("publish")
-    walk.act("Hard Drive Folder", "radio button")
+    publish = walk.window("publish")
+    # The main window beneath Publish is blocked: the reader's presses there open nothing. They run in
+    # turn with the next press, on Publish, so once that one has shown, they have run too.
+    main = walk.top_window("frame", "Plendra", ("push button", "Publish your Project"))
+    walk.act("Custom Button", "push button", within=main)
+    walk.act("New Project", "push button", within=main)
+    walk.act("Hard Drive Folder", "radio button", within=publish)
+    walk.checked("Hard Drive Folder", "radio button", within=publish)
+    walk.none_shown("with Publish up, Custom Button and New Project pressed", ("Buttons",), ("alert",))
     walk.act("Go", "push button")
     walk.visit("publish to a folder", "Cancel")
 
@@ -360,7 +428,7 @@ def drive(walk):
     walk.visit("information screen", "OK")
 
     # The start screen, and the wizard behind its access code.
-    # By its shortcut: the item's action over the bus would answer only once the question it asks is.
+    # By its shortcut, as the keyboard gives it.
     walk.keys_to("Plendra", "ctrl+n")
     walk.act("No", "push button")
     start = walk.window("start screen")

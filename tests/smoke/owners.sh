@@ -4,7 +4,8 @@
 # library, the cursor window and the information screen from the About item. Each, shown twice, is a
 # dialog whose WM_TRANSIENT_FOR names the main window, opens over the main window, stays above it after a
 # click on the page and is hidden with it while it is minimised. The places clicked are those of the main
-# window as it lays itself out at 1024 x 740. SHOTS=<folder> keeps the screenshots.
+# window as it lays itself out at 1024 x 740. Publish, the button gallery and About, opened while the
+# text editor is up, stand above it and take the keys. SHOTS=<folder> keeps the screenshots.
 set -euo pipefail
 exe=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -96,6 +97,38 @@ for round in 1 2; do
   owned "Background Sound" "sound-$round"
   help_item Up # "About"
   owned 480x300 "about-$round" # "Plendra", as the main window is titled
+done
+# The modal windows the main window opens while the text editor is up stand above the editor, which keeps
+# itself on top of every window, and take the keys: Publish from the File menu, the button gallery from
+# "Custom Button" and About. The key that closes each goes to whatever window has the keys.
+position() { # window stacking-list
+  printf '%s\n' "$2" | grep -n "^$(printf '0x%x' "$1")\$" | cut -d: -f1
+}
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+above_editor() { # title-or-size shot
+  local w stack
+  w=$(wait_for 10 named "$1" >/dev/null && named "$1") || fail "\"$1\" did not show"
+  window_manager_caught_up || fail "the window manager did not answer"
+  stack=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x' | sed 's/^0x0*/0x/')
+  echo "$1 over the editor: $(position "$w" "$stack") above $(position "$editor" "$stack")"
+  [ "$(position "$w" "$stack")" -gt "$(position "$editor" "$stack")" ] ||
+    fail "\"$1\" opened beneath the text editor"
+  wait_for 5 active "$w" || fail "\"$1\" does not take the keys"
+  shot "$2"
+  xdotool key alt+F4
+  wait_for 10 gone "$1" || fail "\"$1\" did not close"
+}
+at 60 88    # the label
+at 1008 128 # the caption row's editor button
+editor=$(wait_for 10 named "Multiline Text Editor" >/dev/null && named "Multiline Text Editor") ||
+  fail "the text editor did not show"
+for round in 1 2; do
+  at 20 7; xdotool key Up Up Return # File, "Make EXE File (Packing in one File)"
+  above_editor "Plendra Packing Publish" "publish-over-editor-$round"
+  at 16 119 # Custom Button
+  above_editor "Buttons" "gallery-over-editor-$round"
+  help_item Up # "About"
+  above_editor 480x300 "about-over-editor-$round"
 done
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""
 cd /

@@ -1,9 +1,11 @@
 #include "support/appfixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace plendra::test {
 
@@ -12,7 +14,8 @@ static void copyTree(const QString &from, const QString &to, const QString &skip
     if (from.isEmpty() || !QFileInfo(from).isDir())
         return;
     const QDir src(from);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
@@ -44,6 +47,12 @@ void AppFixture::copyTemplates()
     const QString smp = QStringLiteral("/smp");
     QDir().mkpath(m_programDir.path() + smp);
     copyTree(qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + smp, m_programDir.path() + smp);
+}
+
+void clearEndOfProgram()
+{
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

@@ -33,6 +33,10 @@ private:
     std::unique_ptr<App> m_app;
 };
 
+// A test before this one in the process may have ended the program, which ends every event loop begun
+// later at once, a box's or a menu's included: a run of the application's loop clears that.
+void clearEndOfProgram();
+
 // Writes bytes to a file, creating its folder; for fixtures.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);

@@ -1,6 +1,7 @@
 #include "support/fakeservices.h"
 
 #include "system/folderboundary.h"
+#include "system/desktopshell.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,6 +69,8 @@ std::optional<QString> FakeDialogs::openFile(const QString &title, const QString
     openedAt << dir;
     asked << QStringLiteral("open:%1|%2").arg(title, filter);
     opened();
+    if (realFileChooser)
+        return realFileChooser->openFile(title, filter, dir);
     return take(files);
 }
 
@@ -215,7 +218,7 @@ bool FakeRegistry::projectFileType(const DesktopFileType &type)
     return true;
 }
 
-bool FakeSound::play(const QString &waveFile)
+bool FakeSound::play(const QByteArray &waveFile)
 {
     played << waveFile;
     return true;
@@ -242,6 +245,12 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
     s.projectLock = std::move(projectLock);
     s.programFolder = programFolder;
     return s;
+}
+
+void useDesktopShell(Services &services)
+{
+    services.modalLoops = std::make_unique<ModalLoops>(*services.prompts, *services.dialogs);
+    services.shell = std::make_unique<DesktopShell>(*services.modalLoops);
 }
 
 } // namespace plendra::test

@@ -61,6 +61,8 @@ public:
     CommonDialogs *realFontChooser = nullptr;
     // The same for colours.
     CommonDialogs *realColorChooser = nullptr;
+    // The same for the open-file dialog.
+    CommonDialogs *realFileChooser = nullptr;
 
 private:
     void opened();
@@ -111,8 +113,8 @@ public:
 class FakeSound final : public Sound
 {
 public:
-    bool play(const QString &waveFile) override;
-    QStringList played;
+    bool play(const QByteArray &waveFile) override;
+    QList<QByteArray> played;
 };
 
 // The real project lock in a temporary folder of its own; two Apps share one through lockFolder().
@@ -141,5 +143,9 @@ struct FakeServices
 };
 
 Services makeFakeServices(FakeServices &out, const QString &programFolder);
+
+// The desktop's own shell in place of the fake: it asks and shows its progress through the one counted
+// way the windows use, over the services' prompts and dialogs as they stand (set them first).
+void useDesktopShell(Services &services);
 
 } // namespace plendra::test

@@ -3,6 +3,7 @@
 #include "system/desktopshell.h"
 #include "system/fileops.h"
 #include "system/filereplacement.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 #include "system/picture.h"
 #include "system/userfile.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace plendra::test {
@@ -32,6 +34,13 @@ protected:
     }
 
     QString path(const char *relative) const { return m_temp.filePath(QString::fromUtf8(relative)); }
+    // The project folder, held open as the designer holds it.
+    const FolderBoundary &project()
+    {
+        if (!m_project)
+            m_project = std::make_unique<FolderBoundary>(path("proj"), QStringLiteral("the project folder"));
+        return *m_project;
+    }
     void write(const char *relative, const QByteArray &bytes)
     {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path(relative)).absolutePath()));
@@ -72,31 +81,33 @@ protected:
     }
 
     QTemporaryDir m_temp;
+    std::unique_ptr<FolderBoundary> m_project;
 };
 
 TEST_F(FileOpsTest, CopyOntoItselfKeepsTheFileHoweverItIsSpelled)
 {
-    const char *spellings[] = {"proj/Data/Pic.pic", "proj/DATA/pic.PIC", "proj/./Data/../Data/Pic.pic",
-                               "proj\\data\\pic.pic"};
+    const char *spellings[] = {"Data/Pic.pic", "DATA/pic.PIC", "./Data/../Data/Pic.pic", "data\\pic.pic"};
     for (const char *spelling : spellings) {
-        const Status s = copyFile(path("proj/Data/Pic.pic"), path(spelling));
+        const Status s = project().copyFile(path("proj/Data/Pic.pic"), QString::fromLatin1(spelling));
         EXPECT_TRUE(s.ok()) << spelling << ": " << (s.ok() ? "" : s.error().description.toStdString());
+        EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("picture bytes")) << spelling;
+        const Status inside =
+            project().copyFile(project(), QStringLiteral("Data/Pic.pic"), QString::fromLatin1(spelling));
+        EXPECT_TRUE(inside.ok()) << spelling;
         EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("picture bytes")) << spelling;
     }
     EXPECT_EQ(entries("proj/Data"), QStringList{"Pic.pic"});
-    EXPECT_TRUE(isSameFile(path("proj/Data/Pic.pic"), path("proj/data/PIC.pic")));
-    EXPECT_FALSE(isSameFile(path("proj/Data/Pic.pic"), path("proj/Data/other.pic")));
 }
 
 TEST_F(FileOpsTest, CopyReplacesTheTargetAndMatchesItsCase)
 {
     write("new.pic", "new bytes");
-    ASSERT_TRUE(copyFile(path("new.pic"), path("proj/DATA/PIC.PIC")).ok());
+    ASSERT_TRUE(project().copyFile(path("new.pic"), QStringLiteral("DATA\\PIC.PIC")).ok());
     EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("new bytes"));
     EXPECT_EQ(entries("proj/Data"),
               QStringList{"Pic.pic"}); // no second file in another case, no temporary left
 
-    ASSERT_TRUE(copyFile(path("new.pic"), path("proj/Data/copy.pic")).ok());
+    ASSERT_TRUE(project().copyFile(path("new.pic"), QStringLiteral("Data/copy.pic")).ok());
     EXPECT_EQ(read("proj/Data/copy.pic"), QByteArray("new bytes"));
 }
 
@@ -115,11 +126,11 @@ TEST_F(FileOpsTest, EverySizeIsCopiedWholeWithItsPermissions)
         ASSERT_TRUE(QFile::setPermissions(path("src.bin"), QFile::ReadOwner | QFile::WriteOwner |
                                                                QFile::ExeOwner | QFile::ReadGroup));
         QFile::remove(path("proj/new.bin"));
-        ASSERT_TRUE(copyFile(path("src.bin"), path("proj/new.bin")).ok());
+        ASSERT_TRUE(project().copyFile(path("src.bin"), QStringLiteral("new.bin")).ok());
         EXPECT_EQ(read("proj/new.bin"), bytes);
         for (const QByteArray &old : {QByteArray(size + 100, 'o'), QByteArray(size / 2, 'o')}) {
             write("proj/old.bin", old);
-            ASSERT_TRUE(copyFile(path("src.bin"), path("proj/old.bin")).ok());
+            ASSERT_TRUE(project().copyFile(path("src.bin"), QStringLiteral("old.bin")).ok());
             EXPECT_EQ(read("proj/old.bin"), bytes);
         }
         for (const char *copy : {"proj/new.bin", "proj/old.bin"}) {
@@ -133,15 +144,20 @@ TEST_F(FileOpsTest, EverySizeIsCopiedWholeWithItsPermissions)
 
 TEST_F(FileOpsTest, CopyFailuresLeaveTheTargetAlone)
 {
-    const Status missing = copyFile(path("nothing.pic"), path("proj/Data/Pic.pic"));
+    const Status missing = project().copyFile(path("nothing.pic"), QStringLiteral("Data/Pic.pic"));
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().number, 53);
     EXPECT_EQ(missing.error().description, QStringLiteral("File not found"));
     EXPECT_EQ(read("proj/Data/Pic.pic"), QByteArray("picture bytes"));
 
-    EXPECT_EQ(copyFile(path("proj/Data"), path("x.pic")).error().number, 53);
-    EXPECT_EQ(copyFile(path("proj/Data/Pic.pic"), path("nofolder/x.pic")).error().number, 76);
-    EXPECT_EQ(copyFile(path("proj/Data/Pic.pic"), path("proj")).error().number, 75);
+    // A folder is no file to copy from; a missing folder and a folder at the name are no place to copy to.
+    EXPECT_EQ(project().copyFile(path("proj/Data"), QStringLiteral("x.pic")).error().number, 75);
+    EXPECT_EQ(project().copyFile(project(), QStringLiteral("Data"), QStringLiteral("x.pic")).error().number,
+              53);
+    EXPECT_EQ(project().copyFile(path("proj/Data/Pic.pic"), QStringLiteral("nofolder/x.pic")).error().number,
+              76);
+    EXPECT_EQ(project().copyFile(path("proj/Data/Pic.pic"), QStringLiteral("Data")).error().number, 75);
+    EXPECT_EQ(entries("proj"), QStringList{"Data"});
 }
 
 TEST_F(FileOpsTest, MakeFolderMakesTheLastLevelOnly)
@@ -164,10 +180,10 @@ TEST_F(FileOpsTest, MakeFolderMakesTheLastLevelOnly)
 
 TEST_F(FileOpsTest, RemoveFileDeletesFilesOnly)
 {
-    EXPECT_TRUE(removeFile(path("proj/data/PIC.PIC")).ok());
+    EXPECT_TRUE(project().removeFile(QStringLiteral("data\\PIC.PIC")).ok());
     EXPECT_FALSE(QFileInfo::exists(path("proj/Data/Pic.pic")));
-    EXPECT_EQ(removeFile(path("proj/Data/Pic.pic")).error().number, 53);
-    EXPECT_EQ(removeFile(path("proj/Data")).error().number, 53);
+    EXPECT_EQ(project().removeFile(QStringLiteral("Data/Pic.pic")).error().number, 53);
+    EXPECT_EQ(project().removeFile(QStringLiteral("Data")).error().number, 53);
     EXPECT_TRUE(QFileInfo(path("proj/Data")).isDir());
 }
 
@@ -179,15 +195,15 @@ TEST_F(FileOpsTest, ReplaceContentWritesWholeFilesThroughATemporary)
     EXPECT_EQ(read("proj/Data/sys1 .esr"), QByteArray("second"));
     EXPECT_EQ(entries("proj/Data"), (QStringList{"Pic.pic", "sys1 .esr"}));
 
-    const Result<QByteArray> back = readFileContent(path("proj/data/sys1 .ESR"));
+    const Result<QByteArray> back = project().readFile(QStringLiteral("data\\sys1 .ESR"), kLargestReadFile);
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.value(), QByteArray("second"));
 
     EXPECT_EQ(replaceFileContent(path("proj/none/x"), "x").error().number, 76);
     EXPECT_EQ(replaceFileContent(path("proj/Data"), "x").error().number, 75);
     EXPECT_TRUE(QFileInfo(path("proj/Data")).isDir());
-    EXPECT_EQ(readFileContent(path("proj/none.txt")).error().number, 53);
-    EXPECT_EQ(readFileContent(path("proj/Data")).error().number, 53);
+    EXPECT_EQ(project().readFile(QStringLiteral("none.txt"), kLargestReadFile).error().number, 53);
+    EXPECT_EQ(project().readFile(QStringLiteral("Data"), kLargestReadFile).error().number, 53);
 }
 
 TEST_F(FileOpsTest, OnlyRegularFilesAreReadAndNeverPastTheLimit)
@@ -215,15 +231,21 @@ TEST_F(FileOpsTest, OnlyRegularFilesAreReadAndNeverPastTheLimit)
         EXPECT_EQ(bytes.error().number, c.error) << c.name;
         EXPECT_EQ(Picture::load(path(c.name)).error().number, c.error) << c.name;
     }
-    EXPECT_EQ(readFileContent(path("proj/Data/fifo")).error().number, 75);
-    EXPECT_EQ(readFileContent(path("proj/Data/zero")).error().number, 75);
-    EXPECT_EQ(copyFile(path("proj/Data/zero"), path("proj/copy")).error().number, 53);
+    // The same through the project held open, its reads and its copies alike.
+    EXPECT_EQ(project().readFile(QStringLiteral("Data/fifo"), 100).error().number, 75);
+    EXPECT_EQ(project().readFile(QStringLiteral("Data/zero"), 100).error().number, 75);
+    EXPECT_EQ(project().copyFile(path("proj/Data/zero"), QStringLiteral("copy")).error().number, 75);
+    EXPECT_EQ(project().copyFile(path("proj/Data/fifo"), QStringLiteral("copy")).error().number, 75);
+    EXPECT_EQ(
+        project().copyFile(project(), QStringLiteral("Data/fifo"), QStringLiteral("copy")).error().number,
+        75);
+    EXPECT_FALSE(QFileInfo::exists(path("proj/copy")));
 
     // Only the limit and one byte more: enough for the caller to tell the file is too large.
     EXPECT_EQ(readUserFile(path("proj/Data/Pic.pic"), 4).value(), QByteArray("pictu"));
     EXPECT_EQ(readUserFile(path("proj/Data/Pic.pic"), 13).value(), QByteArray("picture bytes"));
-    EXPECT_EQ(readFileContent(path("proj/Data/Pic.pic"), 12).error().number, 75);
-    EXPECT_EQ(readFileContent(path("proj/Data/Pic.pic"), 13).value(), QByteArray("picture bytes"));
+    EXPECT_EQ(project().readFile(QStringLiteral("Data/Pic.pic"), 12).value(), QByteArray("picture bytes"));
+    EXPECT_EQ(project().readFile(QStringLiteral("Data/Pic.pic"), 4).value(), QByteArray("pictu"));
 }
 
 // A file system that fills up: the child's files cannot grow past 64 bytes. Small contents are the
@@ -254,9 +276,9 @@ TEST_F(FileOpsTest, AFullDiskFailsEveryReplaceAndLeavesTheOldFileWhole)
             if (what == QLatin1String("replace"))
                 s = replaceFileContent(target, QByteArray(c.size, 'n'));
             else if (what == QLatin1String("copy"))
-                s = copyFile(source, target);
+                s = project().copyFile(source, QStringLiteral("Data/Pic.pic"));
             else
-                s = Picture::load(path("large.bmp")).value().save(target);
+                s = Picture::load(path("large.bmp")).value().save(project(), QStringLiteral("Data/Pic.pic"));
             return s.ok() ? QByteArray("ok")
                           : QByteArray::number(s.error().number) + ' ' + s.error().explained().toUtf8();
         });
@@ -288,18 +310,53 @@ TEST_F(FileOpsTest, NoWriterWritesThroughALinkStandingAtItsTarget)
                           {"out of the project", path("elsewhere/victim.txt")},
                           {"to itself", QStringLiteral("target.pic")}};
     FakePrompts prompts;
-    DesktopShell shell(prompts);
+    FakeDialogs dialogs;
+    ModalLoops loops(prompts, dialogs);
+    DesktopShell shell(loops);
     // Each writer writes proj/Data/target.pic; what it says when it fails.
     const QString target = path("proj/Data/target.pic");
     const std::pair<const char *, std::function<QString()>> writers[] = {
-        {"copyUserFile", [&] { return copyUserFile(path("new.pic"), target).error().explained(); }},
         {"copyFile",
-         [&] { return copyFile(path("new.pic"), path("proj/data/TARGET.PIC")).error().explained(); }},
+         [&] {
+             return project()
+                 .copyFile(path("new.pic"), QStringLiteral("Data/target.pic"))
+                 .error()
+                 .explained();
+         }},
+        {"copyFile in another case",
+         [&] {
+             return project()
+                 .copyFile(path("new.pic"), QStringLiteral("data\\TARGET.PIC"))
+                 .error()
+                 .explained();
+         }},
         {"copyFile of the file the link leads to",
-         [&] { return copyFile(path("proj/Data/Pic.pic"), target).error().explained(); }},
+         [&] {
+             return project()
+                 .copyFile(path("proj/Data/Pic.pic"), QStringLiteral("Data/target.pic"))
+                 .error()
+                 .explained();
+         }},
+        {"copyFile within the project",
+         [&] {
+             return project()
+                 .copyFile(project(), QStringLiteral("Data/Pic.pic"), QStringLiteral("Data/target.pic"))
+                 .error()
+                 .explained();
+         }},
         {"replaceFileContent", [&] { return replaceFileContent(target, "new bytes").error().explained(); }},
+        {"replaceFile",
+         [&] {
+             return project().replaceFile(QStringLiteral("Data/target.pic"), "new bytes").error().explained();
+         }},
         {"Picture::save",
-         [&] { return Picture::load(path("large.bmp")).value().save(target).error().explained(); }},
+         [&] {
+             return Picture::load(path("large.bmp"))
+                 .value()
+                 .save(project(), QStringLiteral("Data/target.pic"))
+                 .error()
+                 .explained();
+         }},
         {"the folder copy",
          [&] {
              prompts.shown.clear();
@@ -370,7 +427,7 @@ TEST_F(FileOpsTest, OnAFullDiskAPictureOfAnySizeFailsAsDiskFullWithTheSystemsRea
             while (filler.write(block) == block.size()) {
             }
             filler.close();
-            const Status saved = picture.save(old);
+            const Status saved = picture.save(FolderBoundary(disk), QStringLiteral("Pic.pic"));
             QFile back(old);
             if (!back.open(QIODevice::ReadOnly))
                 return "old file gone";

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace plendra::test {
 namespace {
@@ -250,6 +252,119 @@ TEST_F(FolderBoundaryTest, WhereTheFolderIsNowFollowsTheFolderHeld)
 
     ASSERT_TRUE(QDir(renamed).removeRecursively());
     const auto gone = boundary.where();
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().number, 76);
+    EXPECT_EQ(gone.error().reason, "the project folder was deleted");
+}
+
+// Whether a path a dialog gives lies inside is decided by the folder held, wherever it is now: through
+// the user's own link to it, through a link inside leading back to it, below it without regard to case;
+// not through a link inside that leads out, nor beside it under a name that only begins like its own.
+// Once renamed, its new path is inside and its old path, where another folder now stands, is not.
+TEST_F(FolderBoundaryTest, WhatLiesInsideIsDecidedByTheFolderHeldWhereverItIs)
+{
+    writeFile(chosen(QStringLiteral("Data/x.pic")), "x");
+    ASSERT_TRUE(QDir().mkpath(outside.path()));
+    ASSERT_TRUE(QFile::link(outside.path(), chosen(QStringLiteral("Data/Out"))));
+    ASSERT_TRUE(QFile::link(chosen(), chosen(QStringLiteral("Data/Self"))));
+    writeFile(chosen() + QStringLiteral("x/a.pic"), "beside");
+    const FolderBoundary project(way(), QStringLiteral("the project folder"));
+    ASSERT_TRUE(project.open().ok());
+    struct Case
+    {
+        QString path;
+        const char *stored; // nullptr: outside
+        int error = 0;      // refused though inside
+    };
+    const auto check = [&](const char *when, const std::vector<Case> &cases) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(when) + " " + c.path.toStdString());
+            const Result<std::optional<QString>> stored = project.storedPathOf(c.path);
+            if (c.error) {
+                ASSERT_FALSE(stored.ok());
+                EXPECT_EQ(stored.error().number, c.error);
+                continue;
+            }
+            ASSERT_TRUE(stored.ok()) << stored.error().explained().toStdString();
+            if (!c.stored)
+                EXPECT_FALSE(stored.value().has_value()) << stored.value()->toStdString();
+            else
+                EXPECT_EQ(stored.value(), QString::fromUtf8(c.stored));
+        }
+    };
+    check("held:", {
+                       {chosen(QStringLiteral("Data/x.pic")), "Data\\x.pic"},
+                       {way() + QStringLiteral("/DATA/X.PIC"), "Data\\x.pic"},
+                       {chosen(), ""},
+                       {way() + QStringLiteral("/"), ""},
+                       {chosen(QStringLiteral("Data/../Data/new file.txt")), "Data\\new file.txt"},
+                       {chosen(QStringLiteral("Data/Self/data/x.pic")), "Data\\x.pic"},
+                       {chosen() + QStringLiteral("x/a.pic"), nullptr},
+                       {outside.path() + QStringLiteral("/a.pic"), nullptr},
+                       {chosen(QStringLiteral("Data/Out/a.pic")), nullptr, 75},
+                       {chosen(QStringLiteral("Data/a\\b.pic")), nullptr, 52},
+                   });
+    const QString renamed = QFileInfo(chosen()).absolutePath() + QStringLiteral("/renamed");
+    ASSERT_TRUE(QDir().rename(chosen(), renamed));
+    writeFile(chosen(QStringLiteral("Data/x.pic")), "another folder's");
+    check("renamed:", {
+                          {renamed + QStringLiteral("/Data/x.pic"), "Data\\x.pic"},
+                          {renamed + QStringLiteral("/data"), "Data"},
+                          {chosen(QStringLiteral("Data/x.pic")), nullptr},
+                          {way() + QStringLiteral("/Data/x.pic"), nullptr},
+                      });
+}
+
+// While names are kept, a folder's names are read once: a name made since in another case is not found
+// by a stored name spelled otherwise, its exact spelling is. Another boundary meanwhile, a write through
+// this one, and the end of the keeping all see the folder as it is.
+TEST_F(FolderBoundaryTest, KeptNamesReadEachFolderOnceUntilAWriteOrTheirEnd)
+{
+    writeFile(chosen(QStringLiteral("a.txt")), "a");
+    const FolderBoundary folder(chosen());
+    const QString b = chosen(QStringLiteral("B.txt"));
+    {
+        const FolderBoundary::KeptNames kept(folder);
+        EXPECT_EQ(folder.path(QStringLiteral("b.TXT")).valueOr({}), chosen(QStringLiteral("b.TXT")));
+        writeFile(b, "b");
+        EXPECT_EQ(folder.path(QStringLiteral("b.TXT")).valueOr({}), chosen(QStringLiteral("b.TXT")));
+        EXPECT_EQ(folder.path(QStringLiteral("B.txt")).valueOr({}), b);
+        EXPECT_EQ(folder.readFile(QStringLiteral("B.txt"), 10).valueOr({}), QByteArray("b"));
+        EXPECT_EQ(folder.readFile(QStringLiteral("b.TXT"), 10).error().number, 53);
+        EXPECT_EQ(FolderBoundary(chosen()).path(QStringLiteral("b.TXT")).valueOr({}), b);
+        EXPECT_TRUE(folder.replaceFile(QStringLiteral("c.txt"), "c").ok());
+        EXPECT_EQ(folder.path(QStringLiteral("b.TXT")).valueOr({}), b);
+        writeFile(chosen(QStringLiteral("D.txt")), "d");
+        EXPECT_EQ(folder.path(QStringLiteral("d.TXT")).valueOr({}), chosen(QStringLiteral("d.TXT")));
+    }
+    EXPECT_EQ(folder.path(QStringLiteral("d.TXT")).valueOr({}), chosen(QStringLiteral("D.txt")));
+}
+
+// What a file list shows of a folder: its plain files and its links to plain files inside; no folder,
+// no hidden file, no link leading out or nowhere, no FIFO. The folder held is listed after a rename,
+// and once it is deleted the listing says so.
+TEST_F(FolderBoundaryTest, FilesAreThePlainFilesAndTheLinksToFilesInside)
+{
+    writeFile(chosen(QStringLiteral("Data/a.txt")), "a");
+    writeFile(chosen(QStringLiteral("Data/.hidden")), "h");
+    writeFile(outside.path() + QStringLiteral("/private.txt"), "private");
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.txt"), chosen(QStringLiteral("Data/alias.txt"))));
+    ASSERT_TRUE(
+        QFile::link(outside.path() + QStringLiteral("/private.txt"), chosen(QStringLiteral("Data/out.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("gone"), chosen(QStringLiteral("Data/dangling.txt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chosen(QStringLiteral("Data/pipe"))).constData(), 0600), 0);
+    const FolderBoundary project(chosen(), QStringLiteral("the project folder"));
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(sorted(project.files(QStringLiteral("DATA")).valueOr({})), (QStringList{"a.txt", "alias.txt"}));
+    const QString renamed = QFileInfo(chosen()).absolutePath() + QStringLiteral("/renamed");
+    ASSERT_TRUE(QDir().rename(chosen(), renamed));
+    writeFile(chosen(QStringLiteral("Data/other.txt")), "another folder's");
+    EXPECT_EQ(sorted(project.files(QStringLiteral("data")).valueOr({})), (QStringList{"a.txt", "alias.txt"}));
+    ASSERT_TRUE(QDir(renamed).removeRecursively());
+    const Result<QStringList> gone = project.files(QStringLiteral("data"));
     ASSERT_FALSE(gone.ok());
     EXPECT_EQ(gone.error().number, 76);
     EXPECT_EQ(gone.error().reason, "the project folder was deleted");

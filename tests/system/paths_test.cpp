@@ -1,5 +1,6 @@
 #include "support/appfixture.h"
 #include "system/folderboundary.h"
+#include "system/foldernames.h"
 #include "system/paths.h"
 
 #include <QDir>
@@ -34,12 +35,14 @@ protected:
     QString m_project;
 };
 
+// The one walk of a stored path, from the project held open: each name matched without regard to case,
+// what is not there yet kept as given, ".." applied but never above the project.
 TEST_F(PathsTest, StoredPathsResolveInsideTheProjectWithoutRegardToCase)
 {
     struct Case
     {
         const char *stored;
-        const char *resolved; // under the project folder; nullptr: resolves to nothing
+        const char *resolved; // under the project folder; nullptr: refused
     };
     const Case cases[] = {
         {"DATA\\SYS1 .ESR", "Data/sys1 .esr"},
@@ -50,41 +53,46 @@ TEST_F(PathsTest, StoredPathsResolveInsideTheProjectWithoutRegardToCase)
         {"data\\sub\\..\\SYS1 .ESR", "Data/sys1 .esr"},
         {"DATA\\new file.txt", "Data/new file.txt"}, // not there yet: the rest as given
         {"DATA\\New\\X.TXT", "Data/New/X.TXT"},
-        {"data\\sys1 .esr\\x", "Data/sys1 .esr/x"}, // under a file: kept as given
+        {"data\\sys1 .esr\\x", nullptr}, // below a file: no folder there
         {"data\\", "Data"},
         {"", ""},
         {"..\\outside.txt", nullptr},
         {"data\\..\\..\\outside.txt", nullptr},
         {"new\\..\\..\\outside.txt", nullptr},
         {"..", nullptr},
-        {"C:\\x.txt", nullptr},
-        {"c:x.txt", nullptr},
-        {"\\outside.txt", nullptr},
-        {"/etc/passwd", nullptr},
-        {"\\\\server\\share\\x", nullptr},
+        // The disc's root is the project's: a leading separator starts there, and nothing leaves it.
+        {"\\outside.txt", "outside.txt"},
+        {"/etc/passwd", "etc/passwd"},
+        {"\\\\server\\share\\x", "server/share/x"},
+        // A drive letter is a name there like any other.
+        {"C:\\x.txt", "C:/x.txt"},
+        {"c:x.txt", "c:x.txt"},
     };
+    const FolderBoundary project(m_project, QStringLiteral("the project folder"));
     for (const Case &c : cases) {
-        const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored));
+        const Result<QString> r = project.path(QString::fromUtf8(c.stored));
         if (!c.resolved) {
-            EXPECT_FALSE(r.has_value()) << c.stored << " -> " << r.value_or(QString()).toStdString();
+            EXPECT_FALSE(r.ok()) << c.stored << " -> " << r.valueOr(QString()).toStdString();
             continue;
         }
-        ASSERT_TRUE(r.has_value()) << c.stored;
-        EXPECT_EQ(*r, joinPath(m_project, QString::fromUtf8(c.resolved))) << c.stored;
+        ASSERT_TRUE(r.ok()) << c.stored << ": " << r.error().explained().toStdString();
+        EXPECT_EQ(r.value(), joinPath(m_project, QString::fromUtf8(c.resolved))) << c.stored;
     }
-    EXPECT_TRUE(QFile::exists(*resolveStoredPath(m_project, QStringLiteral("DATA\\SYS1 .ESR"))));
+    EXPECT_TRUE(QFile::exists(project.path(QStringLiteral("DATA\\SYS1 .ESR")).value()));
+    EXPECT_FALSE(QFile::exists(m_project + QStringLiteral("/outside.txt")));
 }
 
 TEST_F(PathsTest, AnExactMatchWinsOverOneInAnotherCase)
 {
     ASSERT_TRUE(QDir().mkpath(m_project + QStringLiteral("/Data/sub")));
     touch(m_project + QStringLiteral("/Data/sub/pic.pic"));
-    EXPECT_EQ(resolveStoredPath(m_project, QStringLiteral("Data\\sub\\pic.pic")),
+    const FolderBoundary project(m_project);
+    EXPECT_EQ(project.path(QStringLiteral("Data\\sub\\pic.pic")).valueOr({}),
               m_project + QStringLiteral("/Data/sub/pic.pic"));
-    EXPECT_EQ(resolveStoredPath(m_project, QStringLiteral("Data\\Sub\\Pic.pic")),
+    EXPECT_EQ(project.path(QStringLiteral("Data\\Sub\\Pic.pic")).valueOr({}),
               m_project + QStringLiteral("/Data/Sub/Pic.pic"));
     // Neither spelled exactly: the first in name order, so the choice never changes between runs.
-    EXPECT_EQ(resolveStoredPath(m_project, QStringLiteral("DATA\\SUB\\PIC.PIC")),
+    EXPECT_EQ(project.path(QStringLiteral("DATA\\SUB\\PIC.PIC")).valueOr({}),
               m_project + QStringLiteral("/Data/Sub/Pic.pic"));
 }
 
@@ -101,7 +109,7 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
     struct Case
     {
         const char *stored;
-        const char *resolved; // under the project folder; nullptr: resolves to nothing
+        const char *resolved; // under the project folder; nullptr: refused
     };
     const Case cases[] = {
         {"data\\OUT\\outside.txt", nullptr}, // read through a linked folder
@@ -113,33 +121,32 @@ TEST_F(PathsTest, LinksAreFollowedOnlyWhileTheyStayInsideTheProject)
         {"data\\in\\pic.pic", "Data/In/Pic.pic"},
         {"data\\in\\new.txt", "Data/In/new.txt"},
         {"data\\PIC.LNK", "Data/pic.lnk"},
-        {"data\\sys1 .esr\\x", "Data/sys1 .esr/x"}, // below a file: nothing there, nor a link
         {"DATA\\IN\\NEW\\Y.TXT", "Data/In/NEW/Y.TXT"},
         // Worked out as text, ".." after a link names a place inside: that place is what is used.
         {"data\\out\\..\\sys1 .esr", "Data/sys1 .esr"},
     };
-    const auto check = [&](const char *when, FolderIndex *index = nullptr) {
+    const FolderBoundary project(m_project);
+    const auto check = [&](const char *when) {
         for (const Case &c : cases) {
-            const std::optional<QString> r = resolveStoredPath(m_project, QString::fromUtf8(c.stored), index);
+            const Result<QString> r = project.path(QString::fromUtf8(c.stored));
             if (!c.resolved) {
-                EXPECT_FALSE(r.has_value())
-                    << when << c.stored << " -> " << r.value_or(QString()).toStdString();
+                EXPECT_FALSE(r.ok()) << when << c.stored << " -> " << r.valueOr(QString()).toStdString();
                 continue;
             }
-            ASSERT_TRUE(r.has_value()) << when << c.stored;
-            EXPECT_EQ(*r, joinPath(m_project, QString::fromUtf8(c.resolved))) << when << c.stored;
+            ASSERT_TRUE(r.ok()) << when << c.stored;
+            EXPECT_EQ(r.value(), joinPath(m_project, QString::fromUtf8(c.resolved))) << when << c.stored;
         }
     };
     check("alone: ");
-    // As a page load asks, with what was found kept: asked again, each gives the same answer.
-    FolderIndex index;
-    check("kept: ", &index);
-    check("kept, again: ", &index);
+    // As a page load asks, with the names of each folder kept: asked again, each gives the same answer.
+    const FolderBoundary::KeptNames kept(project);
+    check("kept: ");
+    check("kept, again: ");
 }
 
-// The open project finds each name of a folder as the resolver does, links and case included: one
-// matcher and one check of where a link leads for both.
-TEST_F(PathsTest, TheProjectFindsNamesAsTheResolverDoes)
+// The open project finds each name of a folder without regard to case, links and case included; a
+// link is followed only where it stays inside.
+TEST_F(PathsTest, TheProjectFindsNamesWithoutRegardToCase)
 {
     const QString data = m_project + QStringLiteral("/Data");
     ASSERT_TRUE(
@@ -150,14 +157,37 @@ TEST_F(PathsTest, TheProjectFindsNamesAsTheResolverDoes)
     touch(data + QStringLiteral("/b.PIC"));
     const FolderBoundary project(m_project, QStringLiteral("the project folder"));
     ASSERT_EQ(project.entries(QStringLiteral("DATA")).value().size(), 7);
-    for (const char *name :
-         {"sys1 .esr", "SYS1 .ESR", "sub", "new.txt", "OUT.TXT", "out.txt", "dangling", "Dangling", "PIC.LNK",
-          "b.pic", "B.PIC", "b.PIC", "", ".", "..", "sub\\pic.pic", "sub/pic.pic"}) {
-        const QString stored = QStringLiteral("data\\") + QString::fromLatin1(name);
-        EXPECT_EQ(project.path(stored).toOptional(), resolveStoredPath(m_project, stored)) << name;
+    const struct
+    {
+        const char *name;
+        const char *found; // below the project; nullptr: refused
+    } cases[] = {
+        {"sys1 .esr", "Data/sys1 .esr"},
+        {"SYS1 .ESR", "Data/sys1 .esr"},
+        {"sub", "Data/Sub"},
+        {"new.txt", "Data/new.txt"},
+        {"OUT.TXT", nullptr},
+        {"out.txt", nullptr},
+        {"dangling", nullptr},
+        {"Dangling", nullptr},
+        {"PIC.LNK", "Data/pic.lnk"},
+        {"b.pic", "Data/B.pic"},
+        {"B.PIC", "Data/B.pic"},
+        {"b.PIC", "Data/b.PIC"},
+        {"", "Data"},
+        {".", "Data"},
+        {"..", ""},
+        {"sub\\pic.pic", "Data/Sub/Pic.pic"},
+        {"sub/pic.pic", "Data/Sub/Pic.pic"},
+    };
+    for (const auto &c : cases) {
+        const Result<QString> found = project.path(QStringLiteral("data\\") + QString::fromLatin1(c.name));
+        if (!c.found)
+            EXPECT_FALSE(found.ok()) << c.name;
+        else
+            EXPECT_EQ(found.valueOr({}), joinPath(m_project, QString::fromLatin1(c.found))) << c.name;
     }
     EXPECT_FALSE(project.path(QStringLiteral("..\\outside.txt")).ok());
-    EXPECT_FALSE(resolveStoredPath(m_project, QStringLiteral("..\\outside.txt")));
 }
 
 TEST_F(PathsTest, AProjectFolderThatIsALinkIsBoundedByItsRealPath)
@@ -167,14 +197,15 @@ TEST_F(PathsTest, AProjectFolderThatIsALinkIsBoundedByItsRealPath)
     // A link inside naming the project by its real path stays inside.
     ASSERT_TRUE(
         QFile::link(m_project + QStringLiteral("/Data/Sub"), m_project + QStringLiteral("/Data/Real")));
-    EXPECT_EQ(resolveStoredPath(linked, QStringLiteral("DATA\\SYS1 .ESR")),
+    const FolderBoundary project(linked);
+    EXPECT_EQ(project.path(QStringLiteral("DATA\\SYS1 .ESR")).valueOr({}),
               linked + QStringLiteral("/Data/sys1 .esr"));
-    EXPECT_EQ(resolveStoredPath(linked, QStringLiteral("data\\real\\pic.pic")),
+    EXPECT_EQ(project.path(QStringLiteral("data\\real\\pic.pic")).valueOr({}),
               linked + QStringLiteral("/Data/Real/Pic.pic"));
-    EXPECT_EQ(resolveStoredPath(linked, QStringLiteral("data\\new.txt")),
+    EXPECT_EQ(project.path(QStringLiteral("data\\new.txt")).valueOr({}),
               linked + QStringLiteral("/Data/new.txt"));
-    EXPECT_EQ(resolveStoredPath(linked, QString()), linked);
-    EXPECT_FALSE(resolveStoredPath(linked, QStringLiteral("..\\outside.txt")).has_value());
+    EXPECT_EQ(project.path(QString()).valueOr({}), linked);
+    EXPECT_FALSE(project.path(QStringLiteral("..\\outside.txt")).ok());
 }
 
 TEST_F(PathsTest, ChosenPathsMayBeAbsoluteAndAreMatchedToo)
@@ -222,38 +253,6 @@ TEST(Paths, JoinNeverDoublesTheSeparator)
     EXPECT_EQ(joinStoredPath(QStringLiteral("data"), QStringLiteral("x.pic")), QStringLiteral("data\\x.pic"));
 }
 
-TEST(Paths, RelativeToProjectOnlyOnASeparatorBoundary)
-{
-    struct Case
-    {
-        const char *folder;
-        const char *path;
-        const char *relative; // nullptr: not inside
-    };
-    const Case cases[] = {
-        {"/p/Proj", "/p/proj/Data/x.pic", "Data\\x.pic"},
-        {"/p/proj/", "/p/proj/a", "a"},
-        {"/p/proj", "/p/proj", ""},
-        // The project folder's own path is taken as the system gives it: "a\b" is one folder's name.
-        {"/a\\b/proj", "/A\\B/PROJ/data/Movie.swf", "data\\Movie.swf"},
-        {"/a\\b/proj", "/a/b/proj/data/Movie.swf", nullptr},
-        {"/p/proj", "/p/proj/data/../x", "x"},
-        {"/p/proj", "/p/project/x", nullptr},
-        {"/p/proj", "/p/proj/../other/x", nullptr},
-        {"/p/proj", "/q/x", nullptr},
-        {"/p/proj", "", nullptr},
-        {"/", "/x/y", "x\\y"},
-    };
-    for (const Case &c : cases) {
-        const std::optional<QString> r =
-            relativeToProject(QString::fromUtf8(c.folder), QString::fromUtf8(c.path));
-        if (!c.relative)
-            EXPECT_FALSE(r.has_value()) << c.folder << " " << c.path;
-        else
-            EXPECT_EQ(r, QString::fromUtf8(c.relative)) << c.folder << " " << c.path;
-    }
-}
-
 TEST(Paths, SplittingDropsEmptyAndDotComponents)
 {
     EXPECT_EQ(splitStoredPath(QStringLiteral("\\a\\\\b/./c/")), (QStringList{"a", "b", "c"}));
@@ -285,7 +284,7 @@ TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const Result<QString> stored = storableFileName(c.name);
-        const Status asItIs = storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/") + c.name);
+        const Status asItIs = storableAsItIs(c.name);
         if (!c.refusal) {
             EXPECT_TRUE(stored.ok());
             EXPECT_TRUE(asItIs.ok());
@@ -310,9 +309,24 @@ TEST(Paths, NamesWithAControlCharacterAreRefusedNamingIt)
 
 // Names the player's system or the disc's file system cannot hold, and a backslash, which a page reads as
 // the step into a folder, are refused with a text naming what is wrong; the check is on the names below
-// the project folder only, as the page keeps them.
+// the project folder only, as the page keeps them: a file picked in the project is refused so too.
 TEST(Paths, NamesTheDiscCannotHoldAreRefusedNamingTheCharacter)
 {
+    QTemporaryDir temp;
+    // Folders above the project are the user's, whatever their names.
+    const QString cd = temp.filePath(QStringLiteral("what?/my:cd"));
+    ASSERT_TRUE(QDir().mkpath(cd + QStringLiteral("/Data")));
+    const FolderBoundary project(cd, QStringLiteral("the project folder"));
+    // A picked file's stored path, or why it cannot be kept: as the pickers take it.
+    const auto picked = [&](const QString &name) -> Status {
+        touch(cd + QStringLiteral("/Data/") + name);
+        const Result<std::optional<QString>> stored =
+            project.storedPathOf(cd + QStringLiteral("/Data/") + name);
+        if (!stored)
+            return stored.error();
+        EXPECT_EQ(stored.value(), QStringLiteral("Data\\") + name);
+        return storableAsItIs(*stored.value());
+    };
     const struct
     {
         const char *name;
@@ -332,7 +346,7 @@ TEST(Paths, NamesTheDiscCannotHoldAreRefusedNamingTheCharacter)
         const QString name = QString::fromUtf8(c.name);
         SCOPED_TRACE(c.name);
         const Result<QString> stored = storableFileName(name);
-        const Status inProject = storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/Data/") + name);
+        const Status inProject = picked(name);
         if (!c.said) {
             EXPECT_EQ(stored.valueOr({}), name);
             EXPECT_TRUE(inProject.ok());
@@ -348,50 +362,11 @@ TEST(Paths, NamesTheDiscCannotHoldAreRefusedNamingTheCharacter)
         ASSERT_FALSE(inProject.ok());
         EXPECT_EQ(inProject.error().description, stored.error().description);
     }
-    // Folders above the project are the user's: only the names a page keeps are checked.
-    EXPECT_TRUE(
-        storableAsItIs(QStringLiteral("/what?/my:cd"), QStringLiteral("/what?/my:cd/Data/clip.avi")).ok());
-    EXPECT_FALSE(storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/sub:1/clip.avi")).ok());
-    EXPECT_FALSE(storableAsItIs(QStringLiteral("/cd"), QStringLiteral("/cd/Data/say \"hi\".avi")).ok());
-}
-
-// Through an index, a folder is read once (a file made since is not seen, nor found without regard to
-// case by a stored name); every lookup not given the index meanwhile, and every one once it is gone,
-// reads the folder afresh.
-TEST(Paths, AFolderIndexReadsEachFolderOnceForItsOwnLookupsOnly)
-{
-    QTemporaryDir project;
-    ASSERT_TRUE(project.isValid());
-    const auto make = [&](const char *name) {
-        QFile file(project.filePath(QLatin1String(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    };
-    const auto sorted = [](QStringList names) {
-        names.sort();
-        return names;
-    };
-    make("a.txt");
-    const QString b = project.filePath(QStringLiteral("B.txt"));
-    {
-        FolderIndex index;
-        EXPECT_EQ(listFiles(project.path(), &index), QStringList{"a.txt"});
-        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT"), &index),
-                  project.filePath(QStringLiteral("b.TXT")));
-        make("B.txt");
-        EXPECT_EQ(listFiles(project.path(), &index), QStringList{"a.txt"});
-        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT"), &index),
-                  project.filePath(QStringLiteral("b.TXT")));
-        EXPECT_EQ(resolveChosenPath(project.filePath(QStringLiteral("b.TXT")), {}, &index),
-                  project.filePath(QStringLiteral("b.TXT")));
-        // The exact name is still looked up on the disk.
-        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("B.txt"), &index), b);
-        // Lookups without the index, while it lives, see the disk as it is.
-        EXPECT_EQ(sorted(listFiles(project.path())), (QStringList{"B.txt", "a.txt"}));
-        EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), b);
-        EXPECT_EQ(resolveChosenPath(project.filePath(QStringLiteral("b.TXT"))), b);
-    }
-    EXPECT_EQ(sorted(listFiles(project.path())), (QStringList{"B.txt", "a.txt"}));
-    EXPECT_EQ(resolveStoredPath(project.path(), QStringLiteral("b.TXT")), b);
+    // Only the names a page keeps are checked.
+    EXPECT_TRUE(picked(QStringLiteral("clip.avi")).ok());
+    EXPECT_TRUE(storableAsItIs(QStringLiteral("Data\\clip.avi")).ok());
+    EXPECT_FALSE(storableAsItIs(QStringLiteral("sub:1\\clip.avi")).ok());
+    EXPECT_FALSE(picked(QStringLiteral("say \"hi\".avi")).ok());
 }
 
 // A file list shows the plain files of a folder, links to plain files included: no folder, no hidden
@@ -405,7 +380,7 @@ TEST(Paths, TheFilesOfAFolderAreItsPlainFiles)
     ASSERT_TRUE(QFile::link(QStringLiteral("a.txt"), folder.filePath(QStringLiteral("alias.txt"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("gone"), folder.filePath(QStringLiteral("dangling.txt"))));
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
-    QStringList files = listFiles(folder.path());
+    QStringList files = folderFiles(folder.path());
     files.sort();
     EXPECT_EQ(files, (QStringList{"a.txt", "alias.txt"}));
 }

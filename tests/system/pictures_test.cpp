@@ -1,6 +1,7 @@
 #include "support/appfixture.h"
 #include "support/picturefiles.h"
 #include "support/processmemory.h"
+#include "system/folderboundary.h"
 #include "system/picture.h"
 
 #include <QBuffer>
@@ -23,6 +24,11 @@ protected:
         return path;
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    // The picture saved as `name` in the test's folder, held open as a project is.
+    Status save(const Picture &picture, const QString &name) const
+    {
+        return picture.save(FolderBoundary(m_dir.path()), name);
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -284,7 +290,7 @@ TEST_F(Pictures, CopiesShareOnePictureObject)
 TEST_F(Pictures, SaveWritesGifJpegAndDrawingsAsBitmapsAndIconsAsTheyCame)
 {
     const Picture gif = Picture::fromData(twoFrameGif()).value();
-    ASSERT_TRUE(gif.save(path(QStringLiteral("g.pic"))).ok());
+    ASSERT_TRUE(save(gif, QStringLiteral("g.pic")).ok());
     const QByteArray saved = readFile(path(QStringLiteral("g.pic")));
     EXPECT_TRUE(saved.startsWith("BM"));
     const Picture back = Picture::load(path(QStringLiteral("g.pic"))).value();
@@ -294,25 +300,25 @@ TEST_F(Pictures, SaveWritesGifJpegAndDrawingsAsBitmapsAndIconsAsTheyCame)
 
     const Picture drawn = Picture::fromImage(filled(4, 4, qRgb(9, 8, 7)));
     EXPECT_EQ(drawn.format(), PictureFormat::Bitmap);
-    ASSERT_TRUE(drawn.save(path(QStringLiteral("d.pic"))).ok());
+    ASSERT_TRUE(save(drawn, QStringLiteral("d.pic")).ok());
     EXPECT_EQ(Picture::load(path(QStringLiteral("d.pic"))).value().image().pixel(3, 3), qRgb(9, 8, 7));
 
     for (const QByteArray &bytes : {iconFile({filled(16, 16, qRgb(1, 1, 1)), filled(32, 32, qRgb(2, 2, 2))}),
                                     iconFile({filled(32, 32, qRgb(3, 3, 3))}, 2, {1, 2})}) {
-        ASSERT_TRUE(Picture::fromData(bytes).value().save(path(QStringLiteral("i.pic"))).ok());
+        ASSERT_TRUE(save(Picture::fromData(bytes).value(), QStringLiteral("i.pic")).ok());
         EXPECT_EQ(readFile(path(QStringLiteral("i.pic"))), bytes);
     }
 }
 
 TEST_F(Pictures, SaveFailuresReportAnErrorAndWriteNothing)
 {
-    const Status empty = Picture().save(path(QStringLiteral("e.pic")));
+    const Status empty = save(Picture(), QStringLiteral("e.pic"));
     ASSERT_FALSE(empty.ok());
     EXPECT_EQ(empty.error().number, 380);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("e.pic"))));
 
     const Picture drawn = Picture::fromImage(filled(2, 2, qRgb(0, 0, 0)));
-    const Status noFolder = drawn.save(path(QStringLiteral("no such folder/x.pic")));
+    const Status noFolder = save(drawn, QStringLiteral("no such folder/x.pic"));
     ASSERT_FALSE(noFolder.ok());
     EXPECT_EQ(noFolder.error().number, 76);
 }

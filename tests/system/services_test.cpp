@@ -229,7 +229,9 @@ protected:
     QString targetFolder() const { return m_to.path(); }
 
     FakePrompts prompts;
-    DesktopShell shell{prompts};
+    FakeDialogs dialogs;
+    ModalLoops loops{prompts, dialogs};
+    DesktopShell shell{loops};
 
 private:
     QTemporaryDir m_from;
@@ -506,22 +508,23 @@ TEST(ShellOpen, TargetsBecomeLocalFilesOrAddresses)
     EXPECT_EQ(url(QString()), QStringLiteral("<none>"));
 }
 
-TEST(WaveSoundPlayer, OnlyWaveFilesThatExistArePlayed)
+TEST(WaveSoundPlayer, OnlyTheBytesOfWaveFilesArePlayed)
 {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("text.wav")), "not a wave file at all");
     WaveSound sound;
-    EXPECT_FALSE(sound.play(dir.filePath(QStringLiteral("missing.wav"))));
-    EXPECT_FALSE(sound.play(dir.filePath(QStringLiteral("text.wav"))));
-    EXPECT_FALSE(sound.play(dir.path()));
+    EXPECT_FALSE(sound.play(QByteArray()));
+    EXPECT_FALSE(sound.play(readFile(dir.filePath(QStringLiteral("text.wav")))));
+    EXPECT_FALSE(sound.play(QByteArray("RIFF")));
 
     // The stock sounds play, or are silently not heard where there is no audio device.
     const QString stock = qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + QStringLiteral("/Sound/enter.wav");
     if (!QFileInfo::exists(stock))
         GTEST_SKIP() << "no program folder";
-    EXPECT_TRUE(sound.play(stock));
-    EXPECT_TRUE(sound.play(stock));
-    EXPECT_TRUE(sound.play(qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + QStringLiteral("/Sound/cross.wav")));
+    EXPECT_TRUE(sound.play(readFile(stock)));
+    EXPECT_TRUE(sound.play(readFile(stock)));
+    EXPECT_TRUE(sound.play(
+        readFile(qEnvironmentVariable("PLENDRA_PROGRAM_DIR") + QStringLiteral("/Sound/cross.wav"))));
 }
 
 // A RIFF wave with one fmt chunk of the given format tag and bits, and `dataBytes` claimed in its data

@@ -1,3 +1,4 @@
+#include "system/foldernames.h"
 #include "system/paths.h"
 #include "toolkit/controlevents.h"
 #include "toolkit/dirlistbox.h"
@@ -112,8 +113,9 @@ TEST_F(FileListFixture, ListsMatchingPlainFilesSortedWithoutRegardToCase)
 }
 
 // Lists read with patterns in turn, more of them than are kept compiled, and back again: each lists
-// what its own pattern matches. Then again with the folders' listings kept in an index, as a page being
-// read keeps them, with a list of another folder read after each with the same pattern.
+// what its own pattern matches. Then again with each folder's files given by the caller, read once and
+// shared by the lists of that folder as a page being read gives them, with a list of another folder
+// read after each with the same pattern.
 TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
 {
     const struct
@@ -135,14 +137,21 @@ TEST_F(FileListFixture, ListsReadWithManyPatternsInTurnEachListTheirOwnMatches)
     ASSERT_TRUE(second.setPath(dir.path()).ok());
     ASSERT_TRUE(sounds.setPath(dir.filePath(QStringLiteral("Sounds"))).ok());
     for (const bool keptListings : {false, true}) {
-        std::optional<FolderIndex> index;
-        if (keptListings)
-            index.emplace();
-        // As a page's record sets it: read once the setting is done, through the index.
+        if (keptListings) {
+            const QStringList inDir = folderFiles(dir.path());
+            const QStringList inSounds = folderFiles(dir.filePath(QStringLiteral("Sounds")));
+            const auto given = [](const QStringList &files) {
+                return [files] { return Result<QStringList>(files); };
+            };
+            ASSERT_TRUE(first.setFolder(dir.path(), given(inDir)).ok());
+            ASSERT_TRUE(second.setFolder(dir.path(), given(inDir)).ok());
+            ASSERT_TRUE(sounds.setFolder(dir.filePath(QStringLiteral("Sounds")), given(inSounds)).ok());
+        }
+        // As a page's record sets it: read once the setting is done.
         const auto setPattern = [&](FileListBox &list, const char *pattern) {
             std::optional<FileListBox::ReadOnce> once;
-            if (index)
-                once.emplace(list, nullptr, &*index);
+            if (keptListings)
+                once.emplace(list);
             list.setPattern(QString::fromLatin1(pattern));
         };
         // One list of the folder reads a pattern, the other the next pattern, and the list of the other
@@ -178,6 +187,52 @@ TEST_F(FileListFixture, PathTakesStoredSeparatorsAndAnyCaseAndRefusesMissingFold
     EXPECT_EQ(missing.error().number, 76);
     EXPECT_EQ(listed(list), QStringList{"x.wav"});
     EXPECT_EQ(pathChanges.count(), 1);
+}
+
+// A list whose caller reads the folder (a folder of the open project) asks the caller at every read:
+// set, refreshed, given another pattern, copied into a new list. A caller that cannot read it leaves the
+// list as it was and says why; once it fails later, the list shows no files.
+TEST_F(FileListFixture, AListGivenItsFilesByItsCallerAsksForThemAtEveryRead)
+{
+    QStringList files{QStringLiteral("b.wav"), QStringLiteral("A.wav"), QStringLiteral("c.TXT")};
+    int asked = 0;
+    bool fails = false;
+    const auto reader = [&]() -> Result<QStringList> {
+        ++asked;
+        if (fails)
+            return Error{75, QStringLiteral("Path/File access error"), {}, QStringLiteral("it leads out")};
+        return files;
+    };
+    FileListBox list;
+    QSignalSpy pathChanges(&list, &FileListBox::PathChange);
+    ASSERT_TRUE(list.setFolder(QStringLiteral("/where/it/is"), reader).ok());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(list.Path(), QStringLiteral("/where/it/is"));
+    EXPECT_EQ(pathChanges.count(), 1);
+    EXPECT_EQ(listed(list), (QStringList{"A.wav", "b.wav", "c.TXT"}));
+    files << QStringLiteral("0.wav");
+    list.setPattern(QStringLiteral("*.wav"));
+    EXPECT_EQ(listed(list), (QStringList{"0.wav", "A.wav", "b.wav"}));
+    FileListBox copy(nullptr, FileListBox::Listing::Later);
+    copy.copySettingsFrom(list);
+    copy.show();
+    EXPECT_EQ(listed(copy), (QStringList{"0.wav", "A.wav", "b.wav"}));
+    EXPECT_EQ(asked, 3);
+
+    fails = true;
+    const Status refused = list.setFolder(QStringLiteral("/elsewhere"), reader);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().reason, QStringLiteral("it leads out"));
+    EXPECT_EQ(list.Path(), QStringLiteral("/where/it/is"));
+    EXPECT_EQ(listed(list), (QStringList{"0.wav", "A.wav", "b.wav"}));
+    list.Refresh();
+    EXPECT_EQ(list.ListCount(), 0);
+    // A folder set by its path is read by the list itself again.
+    ASSERT_TRUE(list.setPath(dir.path()).ok());
+    const int before = asked;
+    list.Refresh();
+    EXPECT_EQ(asked, before);
+    EXPECT_EQ(listed(list), (QStringList{"A.wav", "b.wav"}));
 }
 
 TEST_F(FileListFixture, SettingTheSamePathReadsTheFolderAgain)

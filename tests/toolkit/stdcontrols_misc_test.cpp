@@ -271,6 +271,39 @@ TEST(ListViewItems, ItemsHaveKeysTextsAndIconsAndAClickGivesTheKey)
     EXPECT_EQ(list.ItemCount(), 0);
 }
 
+// The keyboard chooses an item as a click does: each arrow that moves the choice raises ItemClick
+// with the item's key; a key that leaves the choice where it is raises nothing.
+TEST(ListViewItems, AnItemChosenWithTheArrowKeysIsClicked)
+{
+    ListView list;
+    list.setView(1);
+    for (const char *key : {"c1", "c2", "l1"})
+        ASSERT_TRUE(list.AddItem(QString::fromLatin1(key), QString::fromLatin1(key)).ok());
+    list.resize(200, 200);
+    list.show();
+    list.setFocus();
+    QSignalSpy itemClicks(&list, &ListView::ItemClick);
+    const struct
+    {
+        Qt::Key key;
+        const char *clicked; // nullptr: nothing
+    } presses[] = {
+        {Qt::Key_Down, "c1"},    {Qt::Key_Down, "c2"}, {Qt::Key_End, "l1"},
+        {Qt::Key_Down, nullptr}, {Qt::Key_Up, "c2"},   {Qt::Key_A, nullptr},
+    };
+    for (const auto &press : presses) {
+        itemClicks.clear();
+        QTest::keyClick(&list, press.key);
+        if (!press.clicked) {
+            EXPECT_EQ(itemClicks.count(), 0) << press.key;
+            continue;
+        }
+        ASSERT_EQ(itemClicks.count(), 1) << press.clicked;
+        EXPECT_EQ(itemClicks.at(0).at(0).toString(), QString::fromLatin1(press.clicked));
+        EXPECT_EQ(list.SelectedItem()->Key, QString::fromLatin1(press.clicked));
+    }
+}
+
 TEST(ListViewItems, InsertPutsAnItemAtAPositionAndKeysFollowEveryRemoval)
 {
     ListView list;

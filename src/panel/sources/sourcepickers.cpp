@@ -25,8 +25,8 @@ struct SourceCombo
     QString requiredKind;
     ElementLookup lookup;
     const char *filter;
-    // Run after the object's Tag names the file; `chosen` is the path picked in the dialog.
-    void (*extra)(Control &object, const QString &chosen);
+    // Run after the object's Tag names the file, `stored` in `project`.
+    void (*extra)(Control &object, const FolderBoundary &project, const QString &stored);
 };
 
 namespace {
@@ -35,16 +35,21 @@ namespace {
 constexpr int kFromProject = 0;
 constexpr int kCopyIntoData = 1;
 
-void noExtraStep(Control &, const QString &) {}
+void noExtraStep(Control &, const FolderBoundary &, const QString &) {}
 
-void showRichText(Control &object, const QString &chosen)
+void showRichText(Control &object, const FolderBoundary &project, const QString &stored)
 {
-    // A file that cannot be read leaves the view as it was; the Tag names the file all the same.
-    if (auto *view = dynamic_cast<RichTextBox *>(&object))
-        (void)view->setFileName(chosen);
+    // The file the Tag names, read through the project as a page load reads it. One that cannot be
+    // read leaves the view as it was; the Tag names the file all the same.
+    auto *view = dynamic_cast<RichTextBox *>(&object);
+    if (!view)
+        return;
+    const Result<QByteArray> bytes = project.readFile(stored, RichTextBox::kLargestFile);
+    if (bytes && bytes.value().size() <= RichTextBox::kLargestFile)
+        view->showFileBytes(bytes.value());
 }
 
-void htmlFileMode(Control &object, const QString &)
+void htmlFileMode(Control &object, const FolderBoundary &, const QString &)
 {
     object.setToolTipText(QStringLiteral("0"));
 }
@@ -126,10 +131,13 @@ void SourcePickers::pick(const SourceCombo &source)
     if (!element)
         return;
 
-    const QString project = page.Pat.text();
+    // The project is the folder opened, wherever it is now: the dialog opens there, and a file chosen
+    // in it is inside whatever path led there.
+    const bool open = !page.Pat.text().isEmpty();
+    const FolderBoundary &project = page.project();
     CommonDialog &com = m_panel.com;
     if (position == kFromProject)
-        com.InitDir = project;
+        com.InitDir = open ? project.where().valueOr(page.Pat.text()) : QString();
     com.FileName = QString();
     com.Filter = QString::fromLatin1(source.filter);
     if (!com.ShowOpen())
@@ -138,19 +146,24 @@ void SourcePickers::pick(const SourceCombo &source)
 
     QString stored;
     if (position == kFromProject) {
-        const std::optional<QString> below =
-            project.isEmpty() ? std::nullopt : relativeToProject(project, chosen);
-        if (!below || below->isEmpty()) {
+        const Result<std::optional<QString>> below =
+            open ? project.storedPathOf(chosen) : Result<std::optional<QString>>(std::optional<QString>());
+        // A name a page cannot keep is said as such; anything else not in the project is outside it.
+        if (!below && below.error().number == errors::badFileName().number) {
+            (void)m_app.prompts().message(below.error().description);
+            return;
+        }
+        if (!below || !below.value() || below.value()->isEmpty()) {
             (void)m_app.prompts().message(outsideProjectMessage());
             return;
         }
-        stored = toStoredSeparators(*below);
-        if (const Status kept = storableAsItIs(project, chosen); !kept) {
+        stored = *below.value();
+        if (const Status kept = storableAsItIs(stored); !kept) {
             (void)m_app.prompts().message(kept.error().description);
             return;
         }
     } else {
-        const Result<QString> copied = copyIntoData(page.project(), chosen);
+        const Result<QString> copied = copyIntoData(project, chosen);
         if (!copied) {
             (void)m_app.prompts().message(copied.error().description);
             return;
@@ -159,7 +172,7 @@ void SourcePickers::pick(const SourceCombo &source)
     }
     Control &object = *element.value();
     object.setTag(stored);
-    source.extra(object, chosen);
+    source.extra(object, project, stored);
 }
 
 } // namespace plendra

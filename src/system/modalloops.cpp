@@ -1,12 +1,29 @@
-#include "app/modalloops.h"
+#include "system/modalloops.h"
+
+#include "system/desktopdialogs.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QPoint>
 
 #include <utility>
 
 namespace plendra {
 
-namespace {
+// Held for as long as a box, dialog, progress window or menu runs its loop.
+class ModalLoops::Open
+{
+public:
+    explicit Open(ModalLoops &loops) : m_loops(loops) { m_loops.opened(); }
+    ~Open() { m_loops.closed(); }
+    Open(const Open &) = delete;
+    Open &operator=(const Open &) = delete;
 
-class HeldPrompts final : public Prompts
+private:
+    ModalLoops &m_loops;
+};
+
+class ModalLoops::HeldPrompts final : public Prompts
 {
 public:
     HeldPrompts(Prompts &inner, ModalLoops &loops) : m_inner(inner), m_loops(loops) {}
@@ -27,7 +44,7 @@ private:
     ModalLoops &m_loops;
 };
 
-class HeldDialogs final : public CommonDialogs
+class ModalLoops::HeldDialogs final : public CommonDialogs
 {
 public:
     HeldDialogs(CommonDialogs &inner, ModalLoops &loops) : m_inner(inner), m_loops(loops) {}
@@ -64,8 +81,6 @@ private:
     ModalLoops &m_loops;
 };
 
-} // namespace
-
 ModalLoops::ModalLoops(Prompts &prompts, CommonDialogs &dialogs)
     : m_prompts(std::make_unique<HeldPrompts>(prompts, *this)),
       m_dialogs(std::make_unique<HeldDialogs>(dialogs, *this))
@@ -82,12 +97,38 @@ ModalLoops::~ModalLoops()
         delete window.data();
 }
 
-ModalLoops::Open::Open(ModalLoops &loops) : m_loops(loops)
+int ModalLoops::exec(QDialog &dialog)
 {
-    ++m_loops.m_open;
+    keepAboveStayingWindows(dialog);
+    const Open open(*this);
+    return dialog.exec();
 }
 
-ModalLoops::Open::~Open()
+QAction *ModalLoops::exec(QMenu &menu, const QPoint &at)
+{
+    // A pop-up menu lies above every window by itself.
+    const Open open(*this);
+    return menu.exec(at);
+}
+
+void ModalLoops::show(QWidget &window)
+{
+    if (!window.isVisible()) {
+        window.setWindowModality(Qt::ApplicationModal);
+        keepAboveStayingWindows(window);
+    }
+    window.show();
+    window.raise();
+}
+
+ModalLoops::Progress::Progress(ModalLoops &loops, QWidget &window) : m_loops(loops)
+{
+    window.setWindowModality(Qt::ApplicationModal);
+    keepAboveStayingWindows(window);
+    m_loops.opened();
+}
+
+ModalLoops::Progress::~Progress()
 {
     m_loops.closed();
 }

@@ -1,0 +1,44 @@
+#include "toolkit/modalblock.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace plendra {
+
+bool blockedByModal(const QWidget &widget)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        // A modal window that is no widget (a dialog of the desktop's) blocks every window of the program.
+        return QGuiApplication::modalWindow() != nullptr;
+    // Inside it: the modal window itself, its controls, and the windows it owns (a box it asked, a menu
+    // of one of its controls).
+    for (const QWidget *w = &widget; w; w = w->parentWidget())
+        if (w == modal)
+            return false;
+    return true;
+}
+
+bool readerMayAct(const QWidget *widget)
+{
+    return widget && widget->isEnabled() && !blockedByModal(*widget);
+}
+
+void pressForReader(QWidget *widget, std::function<void()> press)
+{
+    if (!readerMayAct(widget))
+        return;
+    QPointer<QWidget> target = widget;
+    QMetaObject::invokeMethod(
+        widget,
+        [target, press = std::move(press)] {
+            // A modal window that opened meanwhile, or the control disabled, stops it as it would a click.
+            if (readerMayAct(target))
+                press();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace plendra
