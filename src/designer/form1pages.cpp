@@ -176,7 +176,7 @@ void Form1::Pat_Change()
     if (!m_lastOpen)
         return;
     // This window edits the project now: it holds the project's lock, and no longer the one before.
-    m_app.projectLock().keepOnly(Pat.text());
+    m_app.projectLock().keepOnly(project());
     // What a save killed half way left beside its file goes, from every folder the program writes in,
     // unless a save is writing it still.
     for (const char *folder : {"", "data", "data\\sound"})

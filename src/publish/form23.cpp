@@ -5,6 +5,7 @@
 #include "publish/iconpatch/exeiconpatcher.h"
 #include "publish/publishpictures.h"
 #include "shell/mdiform1.h"
+#include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QCloseEvent>
@@ -214,7 +215,8 @@ void Form23::StyleButton7_Click()
 
 void Form23::StyleButton5_Click()
 {
-    const bool copied = m_app.shell().copyFolder(m_app.form1().Pat.text(), VarnithBrowseFolder1->Value());
+    // The folder opened, wherever it is now: never what has come to stand at its old path.
+    const bool copied = m_app.shell().copyFolder(m_app.form1().project(), VarnithBrowseFolder1->Value());
     // A failure has been reported by the copy itself; a cancel needs no word.
     if (copied)
         m_app.prompts().message(kCreated, MsgButtons::OK, MsgIcon::Information, kCreated);
@@ -269,8 +271,11 @@ void Form23::StyleButton1_Click()
                                 MsgButtons::OK, MsgIcon::Critical);
         return;
     }
-    // The packer reads this text as it stands, with the Windows separator.
-    m_app.settings().setValue(kExe, kSection, kKey, page.Pat.text() + QLatin1Char('\\'));
+    // The packer reads this text as it stands, with the Windows separator: the text of `Pat` while it
+    // still leads to the folder opened, where that folder is now once it was moved.
+    const Result<QString> now = page.project().where();
+    const QString folder = now && now.value() != page.project().folder() ? now.value() : page.Pat.text();
+    m_app.settings().setValue(kExe, kSection, kKey, folder + QLatin1Char('\\'));
     const QString packer = packerPath();
     if (!m_app.shell().start(packer))
         m_app.prompts().message(QStringLiteral("The packer \"%1\" could not be started.").arg(packer),

@@ -5,10 +5,12 @@
 #include "shell/form4.h"
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
+#include "system/filebatch.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
 #include "toolkit/twips.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace plendra {
@@ -155,14 +157,19 @@ void StartScreenTemplates::copyProgramFiles(const QString &chosen, const QString
     // Into the folder the user chose, and never past a link in it that leads out of it.
     const FolderBoundary into(chosen, QStringLiteral("the folder chosen"));
     const FolderBoundary program(m_app.programFolder());
+    // On the disk together, as the template's own files are.
+    FileBatch batch;
     QStringList failed;
     for (const ProgramFile &file : kProgramFiles) {
         const QString name = QString::fromLatin1(file.source);
         const Status copied =
-            into.copyFile(program, name, joinPath(project, QString::fromLatin1(file.target)));
+            into.copyFile(program, name, joinPath(project, QString::fromLatin1(file.target)), nullptr, &batch);
         if (!copied)
             failed << QStringLiteral("%1 (%2)").arg(name, copied.error().why());
     }
+    QString unplaced;
+    if (const Status placed = batch.finish(&unplaced); !placed)
+        failed << QStringLiteral("%1 (%2)").arg(QFileInfo(unplaced).fileName(), placed.error().why());
     if (failed.isEmpty())
         return;
     // The project still opens: only its test run needs these files, and they can be copied in later.

@@ -1,6 +1,7 @@
 #include "system/desktopshell.h"
 
 #include "system/copyplan.h"
+#include "system/filebatch.h"
 #include "system/fileops.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
@@ -119,50 +120,79 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
         return false;
     }
     const QString sourcePath = source.canonicalFilePath();
-    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
-    const QString target = targetFolder + QLatin1Char('/') + source.fileName();
-    // The copy of a folder into itself would never end; the copy onto itself replaces nothing.
-    const QString resolvedTarget =
-        QFileInfo(targetFolder).exists()
-            ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + source.fileName()
-            : target;
-    if (source.isDir() && isWithinFolder(resolvedTarget, sourcePath)) {
-        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
-                                         "lies inside it.")
-                              .arg(source.fileName()),
+    // What is copied is read from the folder copied, held open from here on: a file is read only where
+    // it lies inside, and only once it is known to be a regular file.
+    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
+                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
+    return copyFrom(origin, source.isDir() ? QString() : QFileInfo(sourcePath).fileName(), source.fileName(),
+                    to);
+}
+
+bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
+{
+    if (to.isEmpty()) {
+        m_prompts.message(
+            QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from.folder()),
+            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    // Every name as it is in the folder held, a backslash in it included. It lands under the name it
+    // has now; a folder deleted meanwhile is no folder to copy.
+    const FolderBoundary origin(from, FolderBoundary::Names::Exact);
+    if (const Result<QString> now = origin.where(); !now) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2")
+                              .arg(QDir::toNativeSeparators(from.folder()), now.error().why()),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    if (!source.isDir() && resolvedTarget == sourcePath)
+    return copyFrom(origin, QString(), QFileInfo(origin.folder()).fileName(), to);
+}
+
+bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
+                            const QString &to)
+{
+    const bool isFolder = file.isEmpty();
+    const QString sourcePath = isFolder ? origin.folder() : joinPath(origin.folder(), file);
+    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
+    const QString target = targetFolder + QLatin1Char('/') + name;
+    // The copy of a folder into itself would never end; the copy onto itself replaces nothing. The
+    // folder copied is taken where it is now.
+    const QString resolvedTarget = QFileInfo(targetFolder).exists()
+                                       ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + name
+                                       : target;
+    const Result<FolderBoundary::Item> held = origin.item(QString());
+    const QString heldPath = held ? held.value().realPath : sourcePath;
+    if (isFolder && isWithinFolder(resolvedTarget, heldPath)) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
+                                         "lies inside it.")
+                              .arg(name),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    if (!isFolder && resolvedTarget == joinPath(heldPath, file))
         return true;
 
     // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
     // itself or nowhere is not followed, and what would go behind it is left out and named.
     const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
-    const QString root = source.fileName();
+    const QString root = name;
     if (const Result<QString> rootPlace = into.path(root); !rootPlace) {
-        m_prompts.message(
-            QStringLiteral("Cannot copy \"%1\": %2").arg(source.fileName(), rootPlace.error().reason),
-            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2").arg(name, rootPlace.error().reason),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    // What is copied is read from the folder copied, held open from here on: a file is read only where
-    // it lies inside, and only once it is known to be a regular file.
-    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
-                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
     CopyPlan plan;
-    if (source.isDir()) {
+    if (isFolder) {
         Result<CopyPlan> planned = planCopy(origin);
         if (!planned) {
-            m_prompts.message(
-                QStringLiteral("Cannot copy \"%1\": %2").arg(source.fileName(), planned.error().why()),
-                MsgButtons::OK, MsgIcon::Critical, errorTitle);
+            m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2").arg(name, planned.error().why()),
+                              MsgButtons::OK, MsgIcon::Critical, errorTitle);
             return false;
         }
         plan = std::move(planned.value());
         findExisting(plan, into, root);
     } else {
-        plan.files.push_back({QFileInfo(sourcePath).fileName(), QString()});
+        plan.files.push_back({file, QString()});
         if (QFileInfo::exists(target))
             plan.existing << QString();
     }
@@ -197,7 +227,7 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     }
 
     // The way to the chosen folder is the user's, links and all.
-    if (!QDir().mkpath(targetFolder) || (source.isDir() && !into.makeFolders(root))) {
+    if (!QDir().mkpath(targetFolder) || (isFolder && !into.makeFolders(root))) {
         m_prompts.message(
             QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)),
             MsgButtons::OK, MsgIcon::Critical, errorTitle);
@@ -206,13 +236,21 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     // A file or folder whose way there passes such a link is named; a link at a file's own name is
     // refused by the copy itself, like any write through a link.
     QStringList notWritten;
+    // The files of one folder come one after another: its way is looked at once for them all (the copy
+    // of each file walks it again, and refuses a link put on it meanwhile).
+    std::optional<QString> reached;
     const auto leaveOut = [&](const QString &relative, bool folder) {
         const QString place = landing(root, relative);
         const qsizetype cut = place.lastIndexOf(QLatin1Char('/'));
-        const Status way = into.reaches(folder ? place : cut < 0 ? QString() : place.left(cut));
-        if (!way)
-            notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place), way.error().reason);
-        return !way;
+        const QString way = folder ? place : cut < 0 ? QString() : place.left(cut);
+        if (!folder && way == reached)
+            return false;
+        const Status reaches = into.reaches(way);
+        if (!reaches)
+            notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place),
+                                                       reaches.error().reason);
+        reached = reaches && !folder ? std::optional<QString>(way) : std::nullopt;
+        return !reaches;
     };
     for (const QString &folder : std::as_const(plan.folders)) {
         if (!leaveOut(folder, true))
@@ -229,6 +267,26 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     // short to show it formats no name at all.
     QElapsedTimer sinceUpdate;
     sinceUpdate.start();
+    // What fails in the target ends the copy.
+    const auto failure = [&](const QString &relative, const Error &error) {
+        progress.cancel();
+        m_prompts.message(
+            QStringLiteral("Cannot copy \"%1\": %2")
+                .arg(QDir::toNativeSeparators(relative.isEmpty() ? sourcePath
+                                                                 : sourcePath + QLatin1Char('/') + relative),
+                     error.why()),
+            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    };
+    // The files copied take their names a batch at a time, all of a batch on the disk first.
+    FileBatch batch;
+    const auto place = [&](bool last) {
+        QString failed;
+        const Status placed = last ? batch.finish(&failed) : batch.place(&failed);
+        return placed || failure(failed.startsWith(target + QLatin1Char('/')) ? failed.mid(target.size() + 1)
+                                                                              : QString(),
+                                 placed.error());
+    };
     int done = 0;
     for (const PlannedFile &file : plan.files) {
         const int value = done++;
@@ -244,30 +302,23 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
             return false;
         if ((!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false))
             continue;
-        // A folder given to copy may hold FIFOs or links to devices: only regular files are read. An
-        // existing target is replaced only once the new file is complete. What fails in the source is
-        // left out and named; what fails in the target ends the copy.
+        // A folder given to copy may hold FIFOs or links to devices: only regular files are read. A
+        // file takes its name only once it is complete. What fails in the source is left out and
+        // named.
         bool sourceFailed = false;
         if (const Status copied =
-                into.copyFile(origin, file.from, landing(root, file.relative), &sourceFailed);
+                into.copyFile(origin, file.from, landing(root, file.relative), &sourceFailed, &batch);
             !copied) {
-            if (sourceFailed) {
-                plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.from),
-                                                             copied.error().why());
-                continue;
-            }
-            progress.cancel();
-            const Error &error = copied.error();
-            m_prompts.message(
-                QStringLiteral("Cannot copy \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(file.relative.isEmpty()
-                                                      ? sourcePath
-                                                      : sourcePath + QLatin1Char('/') + file.relative),
-                         error.why()),
-                MsgButtons::OK, MsgIcon::Critical, errorTitle);
-            return false;
+            if (!sourceFailed)
+                return failure(file.relative, copied.error());
+            plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.from),
+                                                         copied.error().why());
         }
+        if (batch.full() && !place(false))
+            return false;
     }
+    if (!place(true))
+        return false;
     progress.setValue(int(plan.files.size()));
     if (!plan.leftOut.isEmpty() || !notWritten.isEmpty())
         m_prompts.message(leftOutText(plan.leftOut, sourcePath, notWritten, targetFolder), MsgButtons::OK,

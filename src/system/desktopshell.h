@@ -19,8 +19,13 @@ public:
     bool open(const QString &target) override;
     bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
     bool copyFolder(const QString &from, const QString &to) override;
+    bool copyFolder(const FolderBoundary &from, const QString &to) override;
 
 private:
+    // The folder `origin` holds (`file` empty) or its file `file` copied into `to`, where it lands as
+    // `name`.
+    bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name, const QString &to);
+
     Prompts &m_prompts;
     ModalLoops &m_loops;
 };

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -51,13 +52,20 @@ Error openError(int code, const QString &path)
     return error;
 }
 
-// Whether `name` in `folder` is still the file open as `fd`: a cleaner may have taken the name away
-// between its making and the lock.
+// Whether `name` in `folder` is still the file open as `fd`: between the listing and the lock, the
+// temporary may have taken its file's name.
 bool stillNamed(int folder, const QByteArray &name, int fd)
 {
     struct stat named = {}, open = {};
     return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
            named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Whether the file open as `fd` still has a name: only a cleaner takes a temporary's away.
+bool stillLinked(int fd)
+{
+    struct stat st = {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
 }
 
 } // namespace
@@ -82,7 +90,7 @@ FileReplacement::FileReplacement(int folder, const QString &name, const QString 
 FileReplacement::~FileReplacement()
 {
     cancel();
-    if (m_folder >= 0)
+    if (m_folder >= 0 && m_ownsFolder)
         ::close(m_folder);
 }
 
@@ -99,14 +107,26 @@ Status FileReplacement::openFolder()
 
 Status FileReplacement::open()
 {
+    return openTemporary(true);
+}
+
+Status FileReplacement::openNew()
+{
+    return openTemporary(false);
+}
+
+Status FileReplacement::openTemporary(bool replacing)
+{
     cancel();
+    m_new = !replacing;
     if (m_name.isEmpty())
         return errors::pathFileAccess();
     if (Status folder = openFolder(); !folder)
         return folder;
     const QByteArray name = encoded(m_name);
     struct stat old = {};
-    const bool exists = ::fstatat(m_folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    // A new file has no old one to take after: what stands at the name is the rename's to find.
+    const bool exists = replacing && ::fstatat(m_folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists) {
         if (S_ISLNK(old.st_mode))
             return linkAtName(m_path);
@@ -135,7 +155,7 @@ Status FileReplacement::open()
         }
         // The lock tells a cleaner that this temporary file is being written; one that took the name
         // first (and so holds it, or has taken it away) leaves it to the cleaner and tries another.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !stillNamed(m_folder, temporaryName, fd)) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !stillLinked(fd)) {
             ::close(fd);
             continue;
         }
@@ -174,6 +194,47 @@ Status writeAll(int fd, const char *data, qint64 size)
     return {};
 }
 
+Status FileReplacement::copyFrom(int in, qint64 size)
+{
+    if (m_fd < 0)
+        return errors::pathFileAccess();
+    // Copied by the kernel, without passing through this program; where the file system cannot,
+    // nothing was copied yet and the plain way below does it. The copy ends at the end of the file,
+    // or once it holds the size found (one call less per small file).
+    qint64 total = 0;
+    bool copied = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, m_fd, nullptr, 1 << 30, 0);
+        if (n > 0) {
+            copied = true;
+            total += n;
+            if (total == size)
+                return {};
+            continue;
+        }
+        if (n == 0)
+            return {};
+        if (errno == EINTR)
+            continue;
+        if (copied || (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
+            return errorFromSystem(errno);
+        break;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errorFromSystem(errno);
+        }
+        if (n == 0)
+            return {};
+        if (Status written = writeAll(m_fd, buffer, n); !written)
+            return written;
+    }
+}
+
 Status FileReplacement::setPermissions(mode_t permissions)
 {
     if (m_fd < 0)
@@ -185,24 +246,51 @@ Status FileReplacement::commit()
 {
     if (m_fd < 0)
         return errors::pathFileAccess();
-    Status done;
-    if (const int synced = m_sync.syncData(m_fd); synced != 0 && synced != EINVAL)
-        done = errorFromSystem(synced);
-    // rename() replaces whatever stands at the name, a link put there meanwhile included, and never
-    // follows it. The temporary file stays open, and so locked, until it has its name.
-    if (done &&
-        ::renameat(m_folder, encoded(m_temporary).constData(), m_folder, encoded(m_name).constData()) != 0)
-        done = errorFromSystem(errno);
-    if (!done) {
+    if (const int synced = m_sync.syncData(m_fd); synced != 0 && synced != EINVAL) {
         cancel();
-        return done;
+        return errorFromSystem(synced);
+    }
+    if (Status named = takeName(); !named)
+        return named;
+    // Without this a power cut could bring the old file back under the name after "saved", or leave
+    // a new one out.
+    if (const int synced = m_sync.syncFolder(m_folder); synced != 0 && synced != EINVAL)
+        return errorFromSystem(synced);
+    return {};
+}
+
+Status FileReplacement::takeName()
+{
+    if (m_fd < 0)
+        return errors::pathFileAccess();
+    const QByteArray temporary = encoded(m_temporary);
+    const QByteArray name = encoded(m_name);
+    // rename() replaces whatever stands at the name, a link put there meanwhile included, and never
+    // follows it. A new file takes the name only while it is free. The temporary file stays open, and
+    // so locked, until it has its name.
+    int renamed =
+        m_new ? ::renameat2(m_folder, temporary.constData(), m_folder, name.constData(), RENAME_NOREPLACE)
+              : ::renameat(m_folder, temporary.constData(), m_folder, name.constData());
+    // A file system that cannot rename so still links without replacing; the temporary's name goes
+    // after.
+    if (renamed != 0 && m_new && errno == EINVAL) {
+        renamed = ::linkat(m_folder, temporary.constData(), m_folder, name.constData(), 0);
+        if (renamed == 0)
+            ::unlinkat(m_folder, temporary.constData(), 0);
+    }
+    if (renamed != 0) {
+        const int code = errno;
+        cancel();
+        if (code != EEXIST)
+            return errorFromSystem(code);
+        Error taken = errors::fileAlreadyExists();
+        taken.reason =
+            QStringLiteral("%1 was put there while it was written").arg(QDir::toNativeSeparators(m_path));
+        return taken;
     }
     m_temporary.clear();
     ::close(m_fd);
     m_fd = -1;
-    // Without this a power cut could bring the old file back under the name after "saved".
-    if (const int synced = m_sync.syncFolder(m_folder); synced != 0 && synced != EINVAL)
-        return errorFromSystem(synced);
     return {};
 }
 

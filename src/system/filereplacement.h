@@ -1,5 +1,6 @@
 // A file written anew under its name through a temporary file beside it, renamed over the name only
-// once every byte is on the disk, so a crash or a full disk never leaves it half written.
+// once every byte is on the disk, so a crash or a full disk never leaves it half written: a file that
+// replaces another, or a new one.
 #pragma once
 
 #include "system/disksync.h"
@@ -30,8 +31,14 @@ public:
     // name, a folder, a file or folder that cannot be written (the reason says which); 76 the folder
     // is missing; 61 the disk is full.
     Status open();
+    // Makes the temporary file of a new file: the name is taken only while nothing stands there, so a
+    // file put there meanwhile is never replaced (commit fails with 58). Errors as open().
+    Status openNew();
     // Errors: 61 the disk is full, 75 any other failure, the system's words as the reason.
     Status write(const char *data, qint64 size);
+    // The bytes of the open file `in` from where it stands to its end, or until `size` bytes are
+    // written (the size it was found with). Errors as write.
+    Status copyFrom(int in, qint64 size);
     // The permissions the file takes in place of the old file's. Errors as write.
     Status setPermissions(mode_t permissions);
     // The bytes on the disk, the rename, then the folder's new entry on the disk. On failure before
@@ -51,13 +58,20 @@ public:
     static int removeStaleTemporaries(const QString &folder);
 
 private:
+    friend class FileBatch;
+    explicit FileReplacement(const DiskSync &sync) : m_sync(sync) {}
     Status openFolder();
+    Status openTemporary(bool replacing);
+    // The rename (without a sync): the temporary takes the name. On failure it is taken away.
+    Status takeName();
 
     QString m_path;
     QString m_name;
     QString m_temporary; // its name in the folder
     int m_folder = -1;
+    bool m_ownsFolder = true; // false while a batch lends it the folder
     int m_fd = -1;
+    bool m_new = false;
     const DiskSync &m_sync;
 };
 

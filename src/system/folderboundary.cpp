@@ -1,5 +1,6 @@
 #include "system/folderboundary.h"
 
+#include "system/filebatch.h"
 #include "system/fileops.h"
 #include "system/filereplacement.h"
 #include "system/foldernames.h"
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,83 +46,22 @@ FolderBoundary::Kind kindOf(mode_t mode)
 }
 
 // The bytes of the open regular file `in` (as `st` describes it) into `name` of the open folder
-// `folder`. A new file has no old content to keep: it is written in place (and taken away again when
-// the copy fails), which spares a folder of many files the wait for each one to reach the disk. The
-// open itself tells whether the file is new: it makes the file or fails, and follows no link.
-Status copyInto(int in, const struct stat &st, int folder, const QString &name, const QString &path)
+// `folder`, through a temporary file that takes the name once it is whole: a new file (`isNew`) only
+// while the name is still free. With a batch, the name is given when the batch is placed.
+Status copyInto(int in, const struct stat &st, int folder, const QString &name, const QString &path,
+                bool isNew, FileBatch *batch)
 {
-    const QByteArray native = QFile::encodeName(name);
-    const mode_t permissions = st.st_mode & 0777;
-    const int out =
-        ::openat(folder, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (out < 0 && errno != EEXIST)
-        return errorFromSystem(errno);
-    const bool isNew = out >= 0;
-    FileReplacement replacing(folder, name, path);
-    if (!isNew) {
-        if (Status ready = replacing.open(); !ready)
-            return ready;
-    }
-    const auto fail = [&](const Error &error) {
-        if (isNew) {
-            ::close(out);
-            ::unlinkat(folder, native.constData(), 0);
-        } else {
-            replacing.cancel();
-        }
-        return Status(error);
-    };
-    // A new file's bytes are copied by the kernel, without passing through this program; where the
-    // file system cannot, nothing was copied yet and the plain way below does it. The copy ends at
-    // the end of the file, or once it holds the size the open found (one call less per small file).
-    bool copied = false;
-    if (isNew) {
-        qint64 total = 0;
-        for (;;) {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
-            if (n > 0) {
-                copied = true;
-                total += n;
-                if (total == qint64(st.st_size))
-                    break;
-                continue;
-            }
-            if (n == 0) {
-                copied = true;
-            } else if (copied ||
-                       (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)) {
-                return fail(errorFromSystem(errno));
-            }
-            break;
-        }
-    }
-    char buffer[64 * 1024];
-    while (!copied) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errorFromSystem(errno));
-        }
-        if (n == 0)
-            break;
-        const Status written = isNew ? writeAll(out, buffer, n) : replacing.write(buffer, n);
-        if (!written)
-            return fail(written.error());
-    }
-    if (!isNew) {
-        if (Status given = replacing.setPermissions(permissions); !given)
-            return fail(given.error());
-        return replacing.commit();
-    }
-    // Through the open file: no second look-up of the name.
-    if (Status given = setFilePermissions(out, permissions); !given)
-        return fail(given.error());
-    if (::close(out) != 0 && errno != EINTR) {
-        const int code = errno;
-        ::unlinkat(folder, native.constData(), 0);
-        return errorFromSystem(code);
-    }
+    std::unique_ptr<FileReplacement> file =
+        batch ? batch->file(folder, name, path) : std::make_unique<FileReplacement>(folder, name, path);
+    if (Status ready = isNew ? file->openNew() : file->open(); !ready)
+        return ready;
+    if (Status copied = file->copyFrom(in, qint64(st.st_size)); !copied)
+        return copied;
+    if (Status given = file->setPermissions(st.st_mode & 0777); !given)
+        return given;
+    if (!batch)
+        return file->commit();
+    batch->add(std::move(file));
     return {};
 }
 
@@ -147,6 +88,13 @@ FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names
       m_what(what.isEmpty() ? QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(m_folder)) : what),
       m_names(names)
 {
+}
+
+FolderBoundary::FolderBoundary(const FolderBoundary &held, Names names)
+    : m_folder(held.where().valueOr(held.m_folder)), m_what(held.m_what), m_names(names)
+{
+    if (const Result<int> top = held.root())
+        m_root = ::fcntl(top.value(), F_DUPFD_CLOEXEC, 0);
 }
 
 FolderBoundary::~FolderBoundary()
@@ -578,15 +526,14 @@ Status FolderBoundary::makeFolder(const QString &relative) const
     return {};
 }
 
-Status FolderBoundary::copyOpenFile(int in, const struct stat &source, const QString &relative) const
+Status FolderBoundary::copyOpenFile(int in, const struct stat &source, const Place &at,
+                                    FileBatch *batch) const
 {
     const auto written = qScopeGuard([this] { forgetNames(); });
-    const Result<Place> found = placeToWrite(relative);
-    if (!found)
-        return found.error();
-    const Place &at = found.value();
     struct stat there = {};
-    if (::fstatat(at.folder, QFile::encodeName(at.name).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
+    const bool exists =
+        ::fstatat(at.folder, QFile::encodeName(at.name).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists) {
         if (S_ISLNK(there.st_mode))
             return linkAtName(at.path);
         if (S_ISDIR(there.st_mode))
@@ -594,13 +541,14 @@ Status FolderBoundary::copyOpenFile(int in, const struct stat &source, const QSt
         if (there.st_dev == source.st_dev && there.st_ino == source.st_ino)
             return {};
     }
-    return copyInto(in, source, at.folder, at.name, at.path);
+    return copyInto(in, source, at.folder, at.name, at.path, !exists, batch);
 }
 
-Status FolderBoundary::copyFile(const QString &from, const QString &relative) const
+Status FolderBoundary::copyFile(const QString &from, const QString &relative, FileBatch *batch) const
 {
     // Where it goes is known before anything is read.
-    if (const Result<Place> found = placeToWrite(relative); !found)
+    const Result<Place> found = placeToWrite(relative);
+    if (!found)
         return found.error();
     struct stat source = {};
     const Result<int> opened = openUserDescriptor(from, source);
@@ -608,15 +556,16 @@ Status FolderBoundary::copyFile(const QString &from, const QString &relative) co
         return opened.error();
     const int in = opened.value();
     const auto closeIn = qScopeGuard([in] { ::close(in); });
-    return copyOpenFile(in, source, relative);
+    return copyOpenFile(in, source, found.value(), batch);
 }
 
 Status FolderBoundary::copyFile(const FolderBoundary &source, const QString &from, const QString &relative,
-                                bool *sourceFailed) const
+                                bool *sourceFailed, FileBatch *batch) const
 {
     if (sourceFailed)
         *sourceFailed = false;
-    if (const Result<Place> found = placeToWrite(relative); !found)
+    Result<Place> found = placeToWrite(relative);
+    if (!found)
         return found.error();
     struct stat st = {};
     const Result<int> opened = source.openFile(from, st);
@@ -627,7 +576,12 @@ Status FolderBoundary::copyFile(const FolderBoundary &source, const QString &fro
     }
     const int in = opened.value();
     const auto closeIn = qScopeGuard([in] { ::close(in); });
-    return copyOpenFile(in, st, relative);
+    // A read in this very folder walked elsewhere since, and the folder found may be closed: found again.
+    if (&source == this)
+        found = placeToWrite(relative);
+    if (!found)
+        return found.error();
+    return copyOpenFile(in, st, found.value(), batch);
 }
 
 Status FolderBoundary::replaceFile(const QString &relative, const QByteArray &bytes) const

@@ -16,6 +16,8 @@ struct stat;
 
 namespace plendra {
 
+class FileBatch;
+
 // The links on the path to the folder are followed: the user chose that path. The folder itself is
 // opened once (by open(), or at its first use) and held open from then on: everything inside happens in
 // the folder so opened, wherever it is moved meanwhile, and never in whatever comes to stand at its old
@@ -79,6 +81,10 @@ public:
     // `what` names the folder in messages ("the CD folder"); by default its path. An empty `folder` is
     // no folder: everything in it fails with 76.
     explicit FolderBoundary(const QString &folder, const QString &what = {}, Names names = Names::AnyCase);
+    // The folder `held` holds open (opened now when it was not yet), as a boundary of its own that
+    // takes names as `names` says: the same folder, named as `held` names it, given as the path where
+    // it is now.
+    FolderBoundary(const FolderBoundary &held, Names names);
     ~FolderBoundary();
     FolderBoundary(const FolderBoundary &) = delete;
     FolderBoundary &operator=(const FolderBoundary &) = delete;
@@ -142,15 +148,16 @@ public:
     // folder that should hold it is missing.
     Status makeFolder(const QString &relative) const;
     // The file at `from` (a file the user chose, read only if regular, as openUserFile reads) copied to
-    // `relative`: a new file is written in place and taken away again when the copy fails, an existing
-    // one is replaced through FileReplacement; a file copied onto itself is left as it is. Errors as
-    // path, 53 or 75 for the source, 76 a missing folder, 75 a link or a folder at the name, 61 a full
-    // disk.
-    Status copyFile(const QString &from, const QString &relative) const;
+    // `relative` through FileReplacement: an existing file is replaced, a new one takes its name only
+    // while nothing stands there (58 when something was put there meanwhile); a file copied onto itself
+    // is left as it is. With `batch`, the file takes its name when the batch is placed (FileBatch).
+    // Errors as path, 53 or 75 for the source, 76 a missing folder, 75 a link or a folder at the name,
+    // 61 a full disk.
+    Status copyFile(const QString &from, const QString &relative, FileBatch *batch = nullptr) const;
     // The same for the file at `from` inside `source` (this one too), read as readFile reads it.
     // `sourceFailed`, when given, tells whether the source was what could not be read.
     Status copyFile(const FolderBoundary &source, const QString &from, const QString &relative,
-                    bool *sourceFailed = nullptr) const;
+                    bool *sourceFailed = nullptr, FileBatch *batch = nullptr) const;
     // Whether a file can be written at `relative`, as copyFile and replaceFile write it: the folder it
     // lies in is there, and neither a link (wherever it leads) nor a folder stands at the name. Errors:
     // as path; 76 the folder is missing; 75 a folder there, or a link (linkAtName's reason).
@@ -191,7 +198,8 @@ private:
     // The file at `relative` opened for reading once it is known to be a regular file; the caller closes
     // it. `st` gets what it is.
     Result<int> openFile(const QString &relative, struct stat &st) const;
-    Status copyOpenFile(int in, const struct stat &source, const QString &relative) const;
+    // The open file `in` copied to the place `at` (found by placeToWrite).
+    Status copyOpenFile(int in, const struct stat &source, const Place &at, FileBatch *batch) const;
 
     QString m_folder;
     QString m_what;

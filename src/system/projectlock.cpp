@@ -1,8 +1,8 @@
 #include "system/projectlock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -10,6 +10,9 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
 
 namespace plendra {
 
@@ -27,7 +30,53 @@ struct ProjectLock::Held
 {
     std::unique_ptr<QLockFile> lock;
     std::unique_ptr<QLocalServer> server;
+    QString claimedFor; // the path of the claim that took it, cleaned
 };
+
+namespace {
+
+QString hashed(const QString &text)
+{
+    // Short enough that the socket's path stays within the platform's limit.
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+FolderBoundary::Identity identityOf(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+QString identityText(const FolderBoundary::Identity &folder)
+{
+    return QStringLiteral("%1:%2").arg(folder.device).arg(folder.inode);
+}
+
+QString cleaned(const QString &project)
+{
+    return QDir::cleanPath(QFileInfo(project).absoluteFilePath());
+}
+
+// The key of the folder `name` is to be made as in the folder at `parent`, or nothing when that folder
+// cannot be looked at.
+std::optional<QString> madeAsKey(QString parent, const QString &name)
+{
+    QStringList names{name};
+    struct stat st = {};
+    // The nearest folder on the way that is there.
+    while (::stat(QFile::encodeName(parent).constData(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return std::nullopt;
+        const QFileInfo up(parent);
+        if (up.isRoot() || parent.isEmpty())
+            return std::nullopt;
+        names.prepend(up.fileName());
+        parent = up.absolutePath();
+    }
+    return hashed(identityText(identityOf(st)) + QLatin1Char('/') + names.join(QLatin1Char('/')));
+}
+
+} // namespace
 
 ProjectLock::ProjectLock(const QString &folder) : m_folder(folder) {}
 
@@ -41,14 +90,20 @@ QString ProjectLock::defaultFolder()
     return base.isEmpty() ? QString() : base + QStringLiteral("/plendra-projects");
 }
 
+QString ProjectLock::keyOf(const FolderBoundary::Identity &folder)
+{
+    return hashed(identityText(folder));
+}
+
 QString ProjectLock::keyOf(const QString &project)
 {
-    const QFileInfo info(project);
-    QString path = info.canonicalFilePath();
-    if (path.isEmpty()) // not made yet: the path it will have
-        path = QDir::cleanPath(info.absoluteFilePath());
-    // Short enough that the socket's path stays within the platform's limit.
-    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    // The path as given: the system follows its links and its "..".
+    struct stat st = {};
+    if (::stat(QFile::encodeName(project).constData(), &st) == 0)
+        return keyOf(identityOf(st));
+    const QFileInfo path(cleaned(project));
+    // Neither there nor to be made anywhere known: its path stands for it.
+    return madeAsKey(path.absolutePath(), path.fileName()).value_or(hashed(path.filePath()));
 }
 
 QString ProjectLock::serverName(const QString &key) const
@@ -66,29 +121,63 @@ bool ProjectLock::holds(const QString &project) const
     return m_held.count(keyOf(project)) != 0;
 }
 
+QString ProjectLock::lockPath(const QString &key) const
+{
+    return m_folder + QLatin1Char('/') + key + QStringLiteral(".lock");
+}
+
 ProjectLock::Claim ProjectLock::claim(const QString &project, bool askHolder)
 {
     if (m_folder.isEmpty() || project.isEmpty())
         return Claim::Taken;
     const QString key = keyOf(project);
+    const QFileInfo path(cleaned(project));
+    // A folder another instance is making has the key of where it is made until that instance opens it.
+    if (QFileInfo::exists(project)) {
+        if (const std::optional<QString> making = madeAsKey(path.absolutePath(), path.fileName());
+            making && *making != key && heldElsewhere(*making)) {
+            if (askHolder && askHolderToRaise(*making))
+                return Claim::HolderRaised;
+            return Claim::HeldElsewhere;
+        }
+    }
+    return claimKey(key, askHolder, path.filePath());
+}
+
+ProjectLock::Claim ProjectLock::claimKey(const QString &key, bool askHolder, const QString &claimedFor)
+{
     if (m_held.count(key))
         return Claim::Taken;
     // A lock that cannot be made for another reason than a live holder cannot guard the project.
-    if (take(key) != QLockFile::LockFailedError)
+    if (take(key, claimedFor) != QLockFile::LockFailedError)
         return Claim::Taken;
     if (askHolder && askHolderToRaise(key))
         return Claim::HolderRaised;
     // The holder may have ended while it was asked.
-    return take(key) == QLockFile::NoError ? Claim::Taken : Claim::HeldElsewhere;
+    return take(key, claimedFor) == QLockFile::NoError ? Claim::Taken : Claim::HeldElsewhere;
 }
 
-QLockFile::LockError ProjectLock::take(const QString &key)
+bool ProjectLock::heldElsewhere(const QString &key) const
+{
+    if (m_held.count(key))
+        return false;
+    QLockFile probe(lockPath(key));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return probe.error() == QLockFile::LockFailedError;
+}
+
+QLockFile::LockError ProjectLock::take(const QString &key, const QString &claimedFor)
 {
     if (!QDir().mkpath(m_folder))
         return QLockFile::PermissionError;
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     auto held = std::make_unique<Held>();
-    held->lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + key + QStringLiteral(".lock"));
+    held->claimedFor = claimedFor;
+    held->lock = std::make_unique<QLockFile>(lockPath(key));
     // Only an ended holder makes a lock stale, never its age: an editor stays open for days.
     held->lock->setStaleLockTime(0);
     if (!held->lock->tryLock(0))
@@ -156,11 +245,23 @@ bool ProjectLock::askHolderToRaise(const QString &key) const
     return raised;
 }
 
+void ProjectLock::keepOnly(const FolderBoundary &project)
+{
+    if (m_folder.isEmpty())
+        return;
+    const Result<FolderBoundary::Identity> identity = project.identity();
+    keepOnlyKey(identity ? keyOf(identity.value()) : QString());
+}
+
 void ProjectLock::keepOnly(const QString &project)
 {
     if (m_folder.isEmpty())
         return;
-    const QString key = project.isEmpty() ? QString() : keyOf(project);
+    keepOnlyKey(project.isEmpty() ? QString() : keyOf(project));
+}
+
+void ProjectLock::keepOnlyKey(const QString &key)
+{
     for (auto it = m_held.begin(); it != m_held.end();)
         it = it->first == key ? std::next(it) : m_held.erase(it);
     if (!key.isEmpty() && !m_held.count(key))
@@ -172,9 +273,13 @@ void ProjectLock::releaseUnlessOpen(const QString &project)
 {
     if (project.isEmpty())
         return;
+    // What the claim took, though the folder may have been made since and have a key of its own now.
+    const QString claimedFor = cleaned(project);
     const QString key = keyOf(project);
-    if (key != m_open)
-        m_held.erase(key);
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        const bool claimed = it->first == key || it->second->claimedFor == claimedFor;
+        it = claimed && it->first != m_open ? m_held.erase(it) : std::next(it);
+    }
 }
 
 } // namespace plendra

@@ -1,7 +1,10 @@
 // One editor per project: the instance that has a project open holds a lock file for it, keyed by the
-// project's canonical path, in a folder of the user's (never in the project, which is published as it
-// is), and listens on a local socket of the same key for another start that wants the project.
+// project folder's identity (its device and inode, so a move or a rename changes nothing), in a folder
+// of the user's (never in the project, which is published as it is), and listens on a local socket of
+// the same key for another start that wants the project.
 #pragma once
+
+#include "system/folderboundary.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -31,18 +34,24 @@ public:
 
     // The user's runtime folder, or the cache folder where there is none.
     static QString defaultFolder();
-    // The name a project's lock and socket have: a hash of its canonical path.
+    // The name a project's lock and socket have: a hash of the identity of the folder the path reaches
+    // now, wherever from. A folder not made yet has the identity of the folder it is to be made in and
+    // its name (of the nearest one that exists, and the names below it).
     static QString keyOf(const QString &project);
+    static QString keyOf(const FolderBoundary::Identity &folder);
     QString folder() const { return m_folder; }
 
     // Takes the lock of `project` besides the ones held. A lock whose holder has ended (a crash
     // included) is taken over. Where a live instance holds it and `askHolder` is set, that instance is
-    // asked to raise its window. A lock that cannot be made for another reason (an unwritable folder)
-    // does not keep the user from the project: Taken, with nothing held.
+    // asked to raise its window. A folder that exists is held elsewhere too while another instance
+    // holds it as a folder it is making. A lock that cannot be made for another reason (an unwritable
+    // folder) does not keep the user from the project: Taken, with nothing held.
     Claim claim(const QString &project, bool askHolder = false);
     // The project now open: its lock is kept (taken when not yet held), every other one is released.
+    // The lock of the folder held open, keyed again now that it is made.
+    void keepOnly(const FolderBoundary &project);
     void keepOnly(const QString &project);
-    // Releases the lock of `project` unless it is the one of the open project.
+    // Releases the lock claimed for `project` unless it is the one of the open project.
     void releaseUnlessOpen(const QString &project);
     bool holds(const QString &project) const;
 
@@ -52,7 +61,13 @@ signals:
 
 private:
     struct Held;
-    QLockFile::LockError take(const QString &key);
+    void keepOnlyKey(const QString &key);
+    // The claim of one key; `claimedFor` is the path it is released by.
+    Claim claimKey(const QString &key, bool askHolder, const QString &claimedFor);
+    // Whether a live instance holds `key`, not this one.
+    bool heldElsewhere(const QString &key) const;
+    QString lockPath(const QString &key) const;
+    QLockFile::LockError take(const QString &key, const QString &claimedFor = {});
     bool askHolderToRaise(const QString &key) const;
     QString serverName(const QString &key) const;
     void answer(QLocalSocket *socket);

@@ -6,6 +6,8 @@
 
 namespace plendra {
 
+class FolderBoundary;
+
 class Shell
 {
 public:
@@ -24,6 +26,9 @@ public:
     // told at the end which were. False when the copy failed or the user cancelled it; failures are
     // reported to the user.
     virtual bool copyFolder(const QString &from, const QString &to) = 0;
+    // The same for the folder `from` holds open, wherever it is now: it lands under the name it has
+    // now. A folder deleted meanwhile is reported and nothing is copied.
+    virtual bool copyFolder(const FolderBoundary &from, const QString &to) = 0;
 };
 
 } // namespace plendra

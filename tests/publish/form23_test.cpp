@@ -55,7 +55,8 @@ TEST_F(PublishTest, TheOptionButtonsShowTheirFramesBackground)
         // Right of the caption, and the frame just right of the option and just above it.
         const int textEnd = option->fontMetrics().horizontalAdvance(option->Caption()) + 40;
         ASSERT_LT(textEnd, option->width() - 20);
-        const QColor frame = shot.pixelColor(option->mapTo(&d, QPoint(option->width() + 4, option->height() / 2)));
+        const QColor frame =
+            shot.pixelColor(option->mapTo(&d, QPoint(option->width() + 4, option->height() / 2)));
         EXPECT_EQ(shot.pixelColor(option->mapTo(&d, QPoint(option->width() / 2, -3))), frame);
         for (const int x : {textEnd, option->width() - 2})
             for (const int y : {1, option->height() / 2, option->height() - 2})
@@ -220,6 +221,29 @@ TEST_F(PublishTest, PackingGoSavesThePageStoresTheFolderThenStartsThePacker)
     EXPECT_EQ(shownPage(), 6);
 }
 
+// Once the project folder has been moved while open, with another folder put at its old path, the
+// packer is told where the folder opened is now, and the page is saved there; the other folder is not
+// touched.
+TEST_F(PublishTest, PackingGoAfterAMoveHandsOverWhereTheFolderOpenedIsNow)
+{
+    page().Command2_Click(); // an edit not saved yet
+    const QString moved = projectFolder() + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    QDir().mkpath(dataFolder());
+    openPage(2);
+    click(dialog().StyleButton1);
+    // Put back before anything can fail, so the fixture takes away what it made.
+    const bool othersEmpty =
+        QDir(dataFolder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(QDir(projectFolder()).removeRecursively());
+    ASSERT_TRUE(QDir().rename(moved, projectFolder()));
+    EXPECT_EQ(setting("exe"), moved + "\\");
+    EXPECT_EQ(fakes.shell->started, QStringList{dialog().packerPath()});
+    EXPECT_TRUE(othersEmpty);
+    EXPECT_TRUE(readFile(pageFile()).contains("Button(1)"));
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
 TEST_F(PublishTest, PackingGoAfterAFailedSaveSaysWhyAndHandsNothingOver)
 {
     page().Command2_Click();
@@ -245,17 +269,6 @@ TEST_F(PublishTest, APackerThatCannotStartIsReportedWithItsPath)
     EXPECT_EQ(fakes.prompts->shown[0].icon, MsgIcon::Critical);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_EQ(shownPage(), 6);
-}
-
-QMap<QString, QByteArray> treeOf(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), readFile(path));
-    }
-    return files;
 }
 
 TEST_F(PublishTest, FolderGoCopiesTheProjectAsItIsOnDiskAndSaysSoOnlyOnSuccess)

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace plendra::test {
@@ -144,6 +149,84 @@ TEST_F(IconTest, AReadOnlyStubIsReported)
     EXPECT_EQ(readFile(stub), original);
     ASSERT_FALSE(fakes.prompts->shown.empty());
     EXPECT_EQ(fakes.prompts->shown.back().icon, MsgIcon::Critical);
+}
+
+// Lets a writer into a FIFO once a step has not ended for long and someone waits to read from it, so
+// a step that waits for a writer still ends, and tells whether it had to.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &fifo) : m_fifo(QFile::encodeName(fifo))
+    {
+        m_thread = std::thread([this] {
+            std::unique_lock lock(m_mutex);
+            while (!m_done) {
+                if (m_ended.wait_for(lock, std::chrono::seconds(5), [this] { return m_done; }))
+                    break;
+                // Only a reader waiting in its open lets a writer in without waiting itself.
+                const int writer = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer >= 0) {
+                    m_letIn = true;
+                    ::close(writer);
+                }
+            }
+        });
+    }
+    // Whether a reader had to be let in.
+    bool stop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+        return m_letIn;
+    }
+
+private:
+    QByteArray m_fifo;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    bool m_letIn = false;
+    std::thread m_thread;
+};
+
+// A FIFO chosen as the icon, or standing where the stub is, is refused as a file that cannot be opened
+// (1000, naming it), without waiting for a writer that never comes; the stub is kept.
+TEST_F(IconTest, AFifoAsTheIconOrTheStubIsRefusedWithoutWaiting)
+{
+    const QString goodIcon = icon("new.ico", makeIconFile({makeTestImage(32, 7)}));
+    const QString fifoIcon = files.filePath(QStringLiteral("pipe.ico"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoIcon).constData(), 0600), 0);
+    const QString realStub = files.filePath(QStringLiteral("SelfExtract.exe"));
+    const struct
+    {
+        bool stubIsFifo;
+        QString chosen, refused;
+    } cases[] = {{false, fifoIcon, fifoIcon}, {true, goodIcon, stub}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refused.toStdString());
+        fakes.prompts->shown.clear();
+        if (c.stubIsFifo) {
+            ASSERT_TRUE(QFile::rename(stub, realStub));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(stub).constData(), 0600), 0);
+        }
+        FifoWatch watch(c.refused);
+        chooseIcon(c.chosen);
+        EXPECT_FALSE(watch.stop()) << "the open waited for a writer";
+        if (c.stubIsFifo) {
+            ASSERT_TRUE(QFile::remove(stub));
+            ASSERT_TRUE(QFile::rename(realStub, stub));
+        }
+        EXPECT_EQ(readFile(stub), original);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text,
+                  "Failed to open " + c.refused + ". Make sure file is not in use by another program.");
+        EXPECT_EQ(fakes.prompts->shown[0].title, "1000");
+        EXPECT_EQ(fakes.prompts->shown[0].icon, MsgIcon::Critical);
+    }
 }
 
 } // namespace

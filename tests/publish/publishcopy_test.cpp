@@ -1,12 +1,16 @@
 // Publishing to a folder through the desktop's own copy: what it cannot copy, and what someone swaps in
 // while it copies.
 #include "publishtest.h"
+#include "support/childprocess.h"
 #include "support/exchangeloop.h"
 #include "support/permissionsobeyed.h"
+#include "system/desktopshell.h"
+#include "system/filereplacement.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
@@ -44,13 +48,19 @@ protected:
     // "Hard Drive Folder", the folder `target` chosen, "Go".
     void publish(const QString &target)
     {
+        chooseFolder(target);
+        click(desktop.form23().StyleButton5);
+    }
+    // All of it but the last "Go", the dialog drawn.
+    void chooseFolder(const QString &target)
+    {
         real.dialogs->folders.push_back(target);
         Form23 &d = desktop.form23();
         d.show();
         click(d.Option1);
         click(d.StyleButton8);
         click(d.VarnithBrowseFolder1->arrow());
-        click(d.StyleButton5);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     }
     QStringList told() const
     {
@@ -150,6 +160,85 @@ TEST_F(PublishCopyTest, APrivateFileSwappedInWhilePublishingIsNeverCopied)
     std::printf("publish: %d of %d copies held the private file\n", escaped, kRounds);
     RecordProperty("publish", QStringLiteral("%1 of %2").arg(escaped).arg(kRounds).toStdString());
     EXPECT_EQ(readFile(elsewhere.filePath("private.txt")), "private bytes");
+}
+
+// The project folder moved while it is open, and another folder put at its old path: the folder opened
+// is published, under the name it has now, and the other is neither copied nor changed. Once the
+// folder opened is deleted too, the user is told why, nothing is copied and nothing is said to be made.
+TEST_F(PublishCopyTest, TheFolderOpenedIsPublishedWhereverItWasMoved)
+{
+    writeFile(pageFile(), "page one\r\n");
+    writeFile(dataFolder() + "/sound/bg.mp3", "sound");
+    const QString moved = projectFolder() + "-moved";
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    writeFile(projectFolder() + "/Data/sys1 .esr", "another page\r\n");
+    writeFile(projectFolder() + "/Data/other.txt", "other bytes");
+    const auto others = treeOf(projectFolder());
+    const auto project = treeOf(moved);
+    const QString oldName = QFileInfo(projectFolder()).fileName();
+    const QString newName = QFileInfo(moved).fileName();
+
+    const QTemporaryDir target;
+    publish(target.path());
+    EXPECT_EQ(told(), QStringList{"Your Project Created successful"});
+    EXPECT_EQ(treeOf(target.path() + '/' + newName), project);
+    EXPECT_FALSE(QFileInfo::exists(target.path() + '/' + oldName));
+    EXPECT_TRUE(filesHolding(target.path(), "other").isEmpty());
+    EXPECT_EQ(treeOf(projectFolder()), others);
+    EXPECT_EQ(treeOf(moved), project);
+
+    const QTemporaryDir second;
+    ASSERT_TRUE(QDir(moved).removeRecursively());
+    real.prompts->shown.clear();
+    publish(second.path());
+    ASSERT_EQ(real.prompts->shown.size(), 1u) << told().join('\n').toStdString();
+    EXPECT_TRUE(told()[0].startsWith("Cannot copy")) << told()[0].toStdString();
+    EXPECT_TRUE(told()[0].contains("the project folder was deleted")) << told()[0].toStdString();
+    EXPECT_EQ(real.prompts->shown[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(
+        QDir(second.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(treeOf(projectFolder()), others);
+}
+
+// The program killed while it publishes (as by a crash or the power button), half way through a large
+// file: no file of the copy stands under its name with less than all its bytes, and what was being
+// written is left as temporaries that the sweep of stale ones takes away.
+TEST_F(PublishCopyTest, AKillWhilePublishingLeavesNoCutFileUnderItsName)
+{
+    writeFile(pageFile(), "page one\r\n");
+    QByteArray large(64 << 20, 'l');
+    for (qsizetype at = 0; at < large.size(); at += 4096)
+        large[at] = char(at / 4096);
+    writeFile(dataFolder() + "/a large film.avi", large);
+    for (int n = 0; n < 20; ++n)
+        writeFile(dataFolder() + QStringLiteral("/slide%1.bmp").arg(n), QByteArray(3000 + n, 's'));
+    const auto project = treeOf(projectFolder());
+    const QTemporaryDir target;
+    const QString copy = target.path() + '/' + QFileInfo(projectFolder()).fileName();
+    // Some file of the copy's Data has some of its bytes.
+    const auto midway = [&] {
+        const QFileInfoList files =
+            QDir(copy + "/Data").entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo &f) { return f.size() > 0; });
+    };
+    // The dialog is made and drawn before: a child of a program has none of its drawing threads.
+    chooseFolder(target.path());
+    ASSERT_TRUE(killMidway([&] { click(desktop.form23().StyleButton5); }, midway));
+
+    QStringList cut;
+    int temporaries = 0;
+    for (const QFileInfo &file :
+         QDir(copy + "/Data").entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (FileReplacement::isTemporaryName(file.fileName()))
+            ++temporaries;
+        else if (readFile(file.filePath()) != project.value("Data/" + file.fileName()))
+            cut << file.fileName();
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
+    EXPECT_EQ(FileReplacement::removeStaleTemporaries(copy + "/Data"), temporaries);
+    for (const QString &name : QDir(copy + "/Data").entryList(QDir::Files | QDir::Hidden | QDir::System))
+        EXPECT_FALSE(FileReplacement::isTemporaryName(name)) << name.toStdString();
+    EXPECT_EQ(treeOf(projectFolder()), project);
 }
 
 } // namespace

@@ -7,7 +7,10 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 #include <utility>
 
@@ -71,5 +74,17 @@ protected:
     }
     QString pageFile() const { return dataFolder() + QStringLiteral("/sys1 .esr"); }
 };
+
+// Every file below `root` with its bytes, by its place below `root`.
+inline QMap<QString, QByteArray> treeOf(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(root).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
 
 } // namespace plendra::test

@@ -73,6 +73,42 @@ TEST_F(ProjectHoldTest, ASecondStartOnAnOpenProjectRaisesTheFirstAndEnds)
     EXPECT_TRUE(fakes.prompts->shown.empty());
 }
 
+// The project folder renamed while the first instance has it open, and another folder put at its old
+// path: a start in the renamed folder's Data raises the first and ends; a start in the other folder's
+// Data is a start like any other.
+TEST_F(ProjectHoldTest, ASecondStartOnAMovedProjectRaisesTheFirstAndEnds)
+{
+    Form4 &screen = shownStartScreen();
+    fakes.dialogs->files.push_back(dataFolder() + QStringLiteral("/sys1 .esr"));
+    click(screen.StyleButton8);
+    ASSERT_EQ(app().form1().Pat.text(), projectFolder());
+    const QString moved = projectFolder() + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    writeFile(dataFolder() + QStringLiteral("/sys1 .esr"), "");
+    MDIForm1 &main = app().mdiForm1();
+    main.showMinimized();
+    const struct
+    {
+        QString data;
+        bool handedOver;
+    } starts[] = {{dataFolder(), false}, {moved + QStringLiteral("/Data"), true}};
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.data.toStdString());
+        ASSERT_TRUE(QDir::setCurrent(start.data));
+        FakeServices second{};
+        auto secondStart = otherInstance(second);
+        secondStart->start();
+        EXPECT_EQ(secondStart->hasEnded(), start.handedOver);
+        EXPECT_EQ(secondStart->hasForm11(), !start.handedOver);
+        EXPECT_TRUE(second.prompts->shown.empty());
+        EXPECT_EQ(main.isMinimized(), !start.handedOver);
+    }
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    ASSERT_TRUE(QDir(projectFolder()).removeRecursively());
+    ASSERT_TRUE(QDir().rename(moved, projectFolder()));
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
 // A holder that does not answer (hung, or one whose line is gone) is alive all the same: the start tells
 // the user and ends. An ended one is not: the start goes on as usual.
 TEST_F(ProjectHoldTest, AStartOnAProjectHeldByAnUnansweringInstanceTellsTheUser)

@@ -67,6 +67,33 @@ std::optional<QByteArray> runInChild(const std::function<bool()> &prepare,
 
 } // namespace
 
+bool killMidway(const std::function<void()> &step, const std::function<bool()> &midway)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        step();
+        ::_exit(0);
+    }
+    int status = 0;
+    bool killed = false;
+    while (!killed) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child || (ended < 0 && errno != EINTR))
+            return false;
+        if (midway()) {
+            ::kill(child, SIGKILL);
+            killed = true;
+        } else {
+            ::sched_yield();
+        }
+    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 std::optional<QByteArray> runWithFileSizeLimit(qint64 limit, const std::function<QByteArray()> &step)
 {
     return runInChild(

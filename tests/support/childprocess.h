@@ -25,4 +25,9 @@ std::optional<QByteArray> runOnSmallDisk(const QString &folder, qint64 bytes,
 // Runs `step` in a child without root's rights (as "nobody" when the test runs as root).
 std::optional<QByteArray> runUnprivileged(const std::function<QByteArray()> &step);
 
+// Runs `step` in a child and kills it outright (as a crash or a power button would end the program)
+// as soon as `midway` holds, looked at again and again while the child runs. Whether it was killed so:
+// false when the step ended first, or the child could not be made.
+bool killMidway(const std::function<void()> &step, const std::function<bool()> &midway);
+
 } // namespace plendra::test

@@ -1,5 +1,6 @@
 #include "support/fakeservices.h"
 
+#include "system/folderboundary.h"
 #include "system/desktopshell.h"
 
 #include <QDir>
@@ -155,6 +156,11 @@ bool FakeShell::copyFolder(const QString &from, const QString &to)
         }
     }
     return true;
+}
+
+bool FakeShell::copyFolder(const FolderBoundary &from, const QString &to)
+{
+    return copyFolder(from.where().valueOr(from.folder()), to);
 }
 
 QString FakeSettings::value(const QString &app, const QString &section, const QString &key,

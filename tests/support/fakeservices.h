@@ -74,6 +74,8 @@ public:
     bool open(const QString &target) override;
     bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
     bool copyFolder(const QString &from, const QString &to) override;
+    // Recorded and copied as the path where the folder held is now.
+    bool copyFolder(const FolderBoundary &from, const QString &to) override;
 
     QStringList opened;
     QStringList started;

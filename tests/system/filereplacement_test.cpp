@@ -1,5 +1,6 @@
 #include "support/appfixture.h"
 #include "system/disksync.h"
+#include "system/filebatch.h"
 #include "system/fileops.h"
 #include "system/filereplacement.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,6 +135,106 @@ TEST_F(FileReplacementTest, TheFolderIsSyncedAfterTheRename)
     EXPECT_EQ(sync.dataSyncs, 1);
     EXPECT_EQ(sync.syncedFolders, QList<ino_t>{st.st_ino});
     EXPECT_EQ(sync.contentAtFolderSync, "new");
+}
+
+// A new file takes its name only while it is free: a file put there while the new one was written is
+// kept, whether the new file is committed alone or placed with a batch, and nothing is left behind.
+TEST_F(FileReplacementTest, ANewFileNeverReplacesOnePutAtItsNameMeanwhile)
+{
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched);
+        const QString name = path(QStringLiteral("slide.bmp"));
+        QFile::remove(name);
+        auto file = std::make_unique<FileReplacement>(name);
+        ASSERT_TRUE(file->openNew().ok());
+        ASSERT_TRUE(file->write("copied", 6).ok());
+        writeFile(name, "put there meanwhile");
+        QString failed;
+        Status done;
+        if (batched) {
+            FileBatch batch;
+            batch.add(std::move(file));
+            done = batch.finish(&failed);
+        } else {
+            done = file->commit();
+            failed = name;
+        }
+        ASSERT_FALSE(done.ok());
+        EXPECT_EQ(done.error().number, 58);
+        EXPECT_TRUE(done.error().reason.contains(QDir::toNativeSeparators(name)));
+        EXPECT_EQ(failed, name);
+        EXPECT_EQ(readFile(name), "put there meanwhile");
+        EXPECT_TRUE(temporaries().isEmpty());
+    }
+}
+
+// Records the syncs of a batch, and which names the folder shows at its file system's sync.
+class BatchSync final : public DiskSync
+{
+public:
+    explicit BatchSync(QString folder) : m_folder(std::move(folder)) {}
+    int syncData(int) const override
+    {
+        ++dataSyncs;
+        return 0;
+    }
+    int syncFolder(int fd) const override
+    {
+        ++folderSyncs;
+        return DiskSync::syncFolder(fd);
+    }
+    void startData(int fd) const override
+    {
+        ++started;
+        DiskSync::startData(fd);
+    }
+    int syncFileSystem(int fd) const override
+    {
+        ++fileSystemSyncs;
+        namesAtSync = QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        return DiskSync::syncFileSystem(fd);
+    }
+    mutable int dataSyncs = 0, folderSyncs = 0, started = 0, fileSystemSyncs = 0;
+    mutable QStringList namesAtSync;
+
+private:
+    QString m_folder;
+};
+
+// Files placed together, in two folders: each set on its way to the disk as it is added, all of them on
+// the disk with one wait before any takes its name; the entries of each folder once, when the batch is
+// finished.
+TEST_F(FileReplacementTest, ABatchIsOnTheDiskBeforeAnyFileTakesItsName)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("sub")));
+    const BatchSync sync(folder());
+    FileBatch batch(sync);
+    const QStringList names = {"slide0.bmp", "slide1.bmp", "slide2.bmp"};
+    for (const QString &in : {QString(), QStringLiteral("sub/")}) {
+        const int dir = ::open(QFile::encodeName(path(in)).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(dir, 0);
+        for (const QString &name : names) {
+            std::unique_ptr<FileReplacement> file = batch.file(dir, name, path(in + name));
+            ASSERT_TRUE(file->openNew().ok());
+            ASSERT_TRUE(file->write("slide", 5).ok());
+            batch.add(std::move(file));
+        }
+        ::close(dir); // the batch holds the folder itself
+    }
+    EXPECT_FALSE(batch.full());
+    ASSERT_TRUE(batch.place().ok());
+    EXPECT_EQ(sync.started, 6);
+    EXPECT_EQ(sync.fileSystemSyncs, 1);
+    EXPECT_EQ(sync.namesAtSync.size(), 3);
+    for (const QString &name : sync.namesAtSync)
+        EXPECT_TRUE(FileReplacement::isTemporaryName(name)) << name.toStdString();
+    EXPECT_EQ(entries(), names + QStringList{"sub"});
+    EXPECT_EQ(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden), names);
+    EXPECT_EQ(sync.folderSyncs, 0);
+    ASSERT_TRUE(batch.finish().ok());
+    EXPECT_EQ(sync.folderSyncs, 2);
+    EXPECT_EQ(sync.fileSystemSyncs, 1);
+    EXPECT_EQ(sync.dataSyncs, 0);
 }
 
 // Permissions given through an open file: a refusal is a failure with the system's words, not passed over.

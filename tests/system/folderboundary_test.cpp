@@ -1,4 +1,5 @@
 #include "support/appfixture.h"
+#include "support/childprocess.h"
 #include "support/outsidefolder.h"
 #include "system/fileops.h"
 #include "system/filereplacement.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,6 +38,7 @@ protected:
     QString source() const { return m_temp.filePath(QStringLiteral("new.bmp")); }
 
     OutsideFolder outside;
+    QTemporaryDir m_large; // a source too large to be copied in one moment
 
 private:
     QTemporaryDir m_temp;
@@ -189,6 +192,30 @@ TEST_F(FolderBoundaryTest, AFolderMovedOutIsNotWrittenToAgain)
     EXPECT_EQ(readFile(chosen(QStringLiteral("Data/sys1 .esr"))), "page");
     EXPECT_EQ(QDir(elsewhere.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{"first.bmp"});
+}
+
+// A file copied in, the program killed half way through it: nothing stands under its name, and what
+// was written goes with the sweep of stale temporaries. A copy that ends has the file whole, and a file
+// put at its name meanwhile is kept, not replaced.
+TEST_F(FolderBoundaryTest, ANewFileAppearsWholeOrNotAtAll)
+{
+    const QString large = m_large.filePath(QStringLiteral("film.avi"));
+    writeFile(large, QByteArray(64 << 20, 'f'));
+    const FolderBoundary boundary(chosen());
+    const auto midway = [&] {
+        const QFileInfoList files =
+            QDir(chosen(QStringLiteral("Data"))).entryInfoList(QDir::Files | QDir::Hidden);
+        return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo &f) { return f.size() > 0; });
+    };
+    ASSERT_TRUE(killMidway([&] { (void)boundary.copyFile(large, QStringLiteral("Data/film.avi")); }, midway));
+    EXPECT_FALSE(QFileInfo::exists(chosen(QStringLiteral("Data/film.avi"))));
+    EXPECT_EQ(boundary.removeStaleTemporaries(QStringLiteral("Data")), 1);
+    EXPECT_TRUE(QDir(chosen(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    ASSERT_TRUE(boundary.copyFile(large, QStringLiteral("Data/film.avi")).ok());
+    EXPECT_EQ(QFileInfo(chosen(QStringLiteral("Data/film.avi"))).size(), 64 << 20);
+    EXPECT_EQ(QDir(chosen(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"film.avi"});
 }
 
 // The project folder is bounded the same way: a stored path refused is explained by its link.

@@ -109,6 +109,37 @@ TEST_F(ProjectLockTest, WithoutAUsableFolderNothingIsLockedAndNothingRefused)
     EXPECT_FALSE(blocked.holds(project("Trip")));
 }
 
+// A project folder moved or renamed while held is still held, wherever it is reached from; a folder put
+// at its old path is another. A folder not made yet is held as the name in the folder it is made in,
+// however that folder is reached, and stays held once made, until its maker opens it and holds it by
+// its own identity.
+TEST_F(ProjectLockTest, AMovedFolderAndOneBeingMadeStayHeld)
+{
+    ProjectLock first(locks.path()), second(locks.path());
+    first.keepOnly(project("Trip"));
+    ASSERT_TRUE(QDir(projects.path()).rename(QStringLiteral("Trip"), QStringLiteral("Moved")));
+    QDir(projects.path()).mkpath(QStringLiteral("Trip/Data"));
+    EXPECT_EQ(second.claim(project("Moved")), Claim::HeldElsewhere);
+    EXPECT_EQ(second.claim(project("Trip")), Claim::Taken);
+    EXPECT_TRUE(first.holds(project("Moved")));
+
+    ASSERT_TRUE(QFile::link(projects.path(), locks.path() + QStringLiteral("/way")));
+    ASSERT_EQ(first.claim(locks.path() + QStringLiteral("/way/New")), Claim::Taken);
+    EXPECT_EQ(second.claim(project("New")), Claim::HeldElsewhere);
+    ASSERT_TRUE(QDir(projects.path()).mkdir(QStringLiteral("New")));
+    EXPECT_EQ(second.claim(project("New")), Claim::HeldElsewhere);
+    first.keepOnly(project("New"));
+    EXPECT_EQ(second.claim(project("New")), Claim::HeldElsewhere);
+    EXPECT_EQ(second.claim(project("Moved")), Claim::Taken);
+
+    // A claim that made a folder and opened nothing gives back what it took.
+    ASSERT_EQ(second.claim(project("Other")), Claim::Taken);
+    ASSERT_TRUE(QDir(projects.path()).mkdir(QStringLiteral("Other")));
+    second.releaseUnlessOpen(project("Other"));
+    EXPECT_EQ(first.claim(project("Other")), Claim::Taken);
+    EXPECT_EQ(contents("New"), QStringList{});
+}
+
 // The holder as another process: it answers a start, stops answering when stopped, and once killed
 // (as by a crash) its lock is taken over.
 TEST_F(ProjectLockTest, AHungHolderIsReportedAndAKilledOneTakenOver)
