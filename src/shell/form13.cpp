@@ -93,18 +93,25 @@ int Form13::dropItems(const QStringList &paths)
 {
     if (m_folder.isEmpty())
         return 0;
-    // Into the project's folder where it is now; one the project no longer reaches takes nothing.
-    const QString folder =
-        m_inProject ? m_app.form1().project().path(*m_inProject).valueOr(QString()) : m_folder;
-    if (folder.isEmpty())
-        return 0;
+    const FolderBoundary &project = m_app.form1().project();
     int copied = 0;
     for (const QString &path : paths) {
         const QFileInfo info(path);
-        // Dropping an item on its own folder would copy it onto itself.
-        if (!info.exists() || QDir::cleanPath(info.absolutePath()) == folder)
+        if (!info.exists())
             continue;
-        if (m_app.shell().copyFolder(info.absoluteFilePath(), folder))
+        // Dropping an item on its own folder would copy it onto itself. A folder of the project is
+        // written through the folder held open, wherever it is now.
+        if (m_inProject) {
+            const Result<std::optional<QString>> from = project.storedPathOf(info.absolutePath());
+            if (from && from.value() && from.value()->compare(*m_inProject, Qt::CaseInsensitive) == 0)
+                continue;
+            if (m_app.shell().copyFolder(info.absoluteFilePath(), project, *m_inProject))
+                ++copied;
+            continue;
+        }
+        if (QDir::cleanPath(info.absolutePath()) == m_folder)
+            continue;
+        if (m_app.shell().copyFolder(info.absoluteFilePath(), m_folder))
             ++copied;
     }
     return copied;

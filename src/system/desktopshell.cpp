@@ -33,13 +33,18 @@ QString landing(const QString &root, const QString &relative)
 
 // Which planned files the target holds already. Into a folder not there yet nothing can be replaced: no
 // file needs looking for. A file behind a link that leads out is not there for the copy: it is left out.
+bool standsThere(const FolderBoundary &into, const QString &relative)
+{
+    const Result<FolderBoundary::Item> at = into.item(relative);
+    return at && at.value().kind != FolderBoundary::Kind::Missing;
+}
+
 void findExisting(CopyPlan &plan, const FolderBoundary &into, const QString &root)
 {
-    if (!QFileInfo::exists(landing(into.folder(), root)))
+    if (!standsThere(into, root))
         return;
     for (const PlannedFile &file : plan.files) {
-        const Result<QString> at = into.path(landing(root, file.relative));
-        if (at && QFileInfo::exists(at.value()))
+        if (standsThere(into, landing(root, file.relative)))
             plan.existing << file.relative;
     }
 }
@@ -128,6 +133,25 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
                     to);
 }
 
+bool DesktopShell::copyFolder(const QString &from, const FolderBoundary &project, const QString &below)
+{
+    const QFileInfo source(QDir::cleanPath(from));
+    if (from.isEmpty() || !source.exists()) {
+        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from),
+                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        return false;
+    }
+    const QString sourcePath = source.canonicalFilePath();
+    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
+                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
+    // Written through the folder held open, wherever it is now; the names below it as found there.
+    const FolderBoundary into(project, FolderBoundary::Names::Exact);
+    QString way = below;
+    way.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return copyFrom(origin, source.isDir() ? QString() : QFileInfo(sourcePath).fileName(), source.fileName(),
+                    into, way, into.shown(way), QString());
+}
+
 bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
 {
     if (to.isEmpty()) {
@@ -151,14 +175,25 @@ bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
 bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
                             const QString &to)
 {
+    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
+    // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
+    // itself or nowhere is not followed, and what would go behind it is left out and named.
+    const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
+    return copyFrom(origin, file, name, into, QString(), targetFolder, targetFolder);
+}
+
+bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
+                            const FolderBoundary &into, const QString &below, const QString &targetFolder,
+                            const QString &usersWay)
+{
     const bool isFolder = file.isEmpty();
     const QString sourcePath = isFolder ? origin.folder() : joinPath(origin.folder(), file);
-    const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
     const QString target = targetFolder + QLatin1Char('/') + name;
-    // The copy of a folder into itself would never end; the copy onto itself replaces nothing. The
-    // folder copied is taken where it is now.
-    const QString resolvedTarget = QFileInfo(targetFolder).exists()
-                                       ? QFileInfo(targetFolder).canonicalFilePath() + QLatin1Char('/') + name
+    // The copy of a folder into itself would never end; the copy onto itself replaces nothing. Both
+    // folders are taken where they are now.
+    const Result<FolderBoundary::Item> landsIn = into.item(below);
+    const QString resolvedTarget = landsIn && landsIn.value().kind == FolderBoundary::Kind::Folder
+                                       ? landsIn.value().realPath + QLatin1Char('/') + name
                                        : target;
     const Result<FolderBoundary::Item> held = origin.item(QString());
     const QString heldPath = held ? held.value().realPath : sourcePath;
@@ -172,10 +207,7 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     if (!isFolder && resolvedTarget == joinPath(heldPath, file))
         return true;
 
-    // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
-    // itself or nowhere is not followed, and what would go behind it is left out and named.
-    const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
-    const QString root = name;
+    const QString root = below.isEmpty() ? name : below + QLatin1Char('/') + name;
     if (const Result<QString> rootPlace = into.path(root); !rootPlace) {
         m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2").arg(name, rootPlace.error().reason),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
@@ -193,7 +225,7 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
         findExisting(plan, into, root);
     } else {
         plan.files.push_back({file, QString()});
-        if (QFileInfo::exists(target))
+        if (standsThere(into, root))
             plan.existing << QString();
     }
     const auto targetOf = [&](const QString &relative) {
@@ -227,7 +259,9 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     }
 
     // The way to the chosen folder is the user's, links and all.
-    if (!QDir().mkpath(targetFolder) || (isFolder && !into.makeFolders(root))) {
+    const QString madeWay = isFolder ? root : below;
+    if ((!usersWay.isEmpty() && !QDir().mkpath(usersWay)) ||
+        (!madeWay.isEmpty() && !into.makeFolders(madeWay))) {
         m_prompts.message(
             QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)),
             MsgButtons::OK, MsgIcon::Critical, errorTitle);

@@ -20,11 +20,17 @@ public:
     bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
     bool copyFolder(const QString &from, const QString &to) override;
     bool copyFolder(const FolderBoundary &from, const QString &to) override;
+    bool copyFolder(const QString &from, const FolderBoundary &project, const QString &below) override;
 
 private:
     // The folder `origin` holds (`file` empty) or its file `file` copied into `to`, where it lands as
     // `name`.
     bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name, const QString &to);
+    // The same into the folder `below` of `into` (names as they are, "/" between them), shown as
+    // `targetFolder`; `usersWay`, when given, is made first as the system makes a path (links and all).
+    bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
+                  const FolderBoundary &into, const QString &below, const QString &targetFolder,
+                  const QString &usersWay);
 
     Prompts &m_prompts;
     ModalLoops &m_loops;

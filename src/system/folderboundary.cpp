@@ -253,8 +253,11 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
         }
         int next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         // A link there is followed, and what it leads to checked once it is open.
-        if (next < 0 && (errno == ELOOP || errno == ENOTDIR) && isLinkAt(folder, native))
+        bool followed = false;
+        if (next < 0 && (errno == ELOOP || errno == ENOTDIR) && isLinkAt(folder, native)) {
             next = ::openat(folder, native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            followed = true;
+        }
         if (next < 0 && errno == ENOENT && make && !isLinkAt(folder, native)) {
             if (::mkdirat(folder, native.constData(), 0777) != 0 && errno != EEXIST) {
                 const int code = errno;
@@ -280,8 +283,10 @@ Result<FolderBoundary::Walk> FolderBoundary::walk(const QStringList &names, bool
             release();
             return error;
         }
-        // Where it lies once open, not where its name said: a link put there meanwhile is caught too.
-        if (!holds(next)) {
+        // A folder opened without following a link is one of the folder's own, wherever the whole is
+        // moved meanwhile (asking where both lie would race a rename of the whole); one a link led to is
+        // checked where it lies once open, not where its name said.
+        if (followed && !holds(next)) {
             const Error error = linkError(walked, folder, name, 0);
             ::close(next);
             release();

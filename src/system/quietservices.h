@@ -39,6 +39,7 @@ public:
     bool start(const QString &, const QStringList &, const QString &) override { return false; }
     bool copyFolder(const QString &, const QString &) override { return false; }
     bool copyFolder(const FolderBoundary &, const QString &) override { return false; }
+    bool copyFolder(const QString &, const FolderBoundary &, const QString &) override { return false; }
 };
 
 // Every setting reads as its default, and the tip of the day is off so that no window opens over

@@ -29,6 +29,9 @@ public:
     // The same for the folder `from` holds open, wherever it is now: it lands under the name it has
     // now. A folder deleted meanwhile is reported and nothing is copied.
     virtual bool copyFolder(const FolderBoundary &from, const QString &to) = 0;
+    // The folder (or file) `from` copied into the folder `below` (as a page stores it) of the project
+    // `project` holds open, written through the folder held wherever it is now.
+    virtual bool copyFolder(const QString &from, const FolderBoundary &project, const QString &below) = 0;
 };
 
 } // namespace plendra

@@ -5,6 +5,7 @@
 #include "shell/form13.h"
 #include "shell/form20.h"
 #include "shell/form6.h"
+#include "support/exchangeloop.h"
 #include "support/looks.h"
 #include "support/outsidefolder.h"
 #include "system/filereplacement.h"
@@ -194,7 +195,7 @@ TEST_F(DropWindowTest, ADropWritesNothingPastALinkInTheFolderShown)
     EXPECT_EQ(real.form13().dropItems({dropped.path() + "/art", dropped.path() + "/pics"}), 1);
     ASSERT_EQ(desk.prompts->shown.size(), 2u);
     EXPECT_EQ(desk.prompts->shown[0].text,
-              QStringLiteral("Cannot copy \"art\": the link \"art\" leads outside the folder"));
+              QStringLiteral("Cannot copy \"art\": the link \"art\" leads outside the project folder"));
     EXPECT_TRUE(desk.prompts->shown[1].text.contains(
         QStringLiteral("pics/sub/slide1.bmp: the link \"pics/sub\" leads nowhere")))
         << desk.prompts->shown[1].text.toStdString();
@@ -202,6 +203,79 @@ TEST_F(DropWindowTest, ADropWritesNothingPastALinkInTheFolderShown)
     EXPECT_TRUE(QFileInfo(projectFolder() + "/pics/sub").isSymLink());
     EXPECT_FALSE(QFileInfo::exists(outside.path("gone")));
     EXPECT_TRUE(outside.unchanged());
+}
+
+// The project folder renamed while the window shows its Data folder, and another folder put at its old
+// path: what is dropped lands in the project's Data where it is now, through the folder held open, and
+// nothing of it in the other folder.
+TEST_F(DropWindowTest, ADropAfterTheProjectMovedLandsInTheFolderOpened)
+{
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    useDesktopShell(services);
+    App real(std::move(services));
+    real.form1().openProject(projectFolder());
+    Form13 &drop = real.form13();
+    drop.navigate(dataFolder());
+    child::show(drop);
+    QTemporaryDir dropped;
+    writeFile(dropped.path() + "/pics/a.bmp", "A");
+    writeFile(dropped.path() + "/notes.txt", "N");
+    const QString moved = projectFolder() + "-moved";
+    ASSERT_TRUE(QDir().rename(projectFolder(), moved));
+    writeFile(dataFolder() + "/other.txt", "other");
+
+    QMimeData data;
+    data.setUrls(
+        {QUrl::fromLocalFile(dropped.path() + "/pics"), QUrl::fromLocalFile(dropped.path() + "/notes.txt")});
+    QWidget *target = drop.l->viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropEvent);
+
+    EXPECT_TRUE(desk.prompts->shown.empty());
+    EXPECT_EQ(readFile(moved + "/Data/pics/a.bmp"), "A");
+    EXPECT_EQ(readFile(moved + "/Data/notes.txt"), "N");
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"other.txt"});
+    // Dropped on its own folder, a file of the project is not copied onto itself.
+    EXPECT_EQ(drop.dropItems({moved + "/Data/notes.txt"}), 0);
+    EXPECT_EQ(readFile(moved + "/Data/notes.txt"), "N");
+}
+
+// The same while the project folder and another folder trade places again and again: every drop lands
+// in the project's Data, never in the other folder's.
+TEST_F(DropWindowTest, ADropWhileTheProjectTradesPlacesNeverLandsInTheOtherFolder)
+{
+    FakeServices desk{};
+    Services services = makeFakeServices(desk, programFolder());
+    useDesktopShell(services);
+    App real(std::move(services));
+    real.form1().openProject(projectFolder());
+    Form13 &drop = real.form13();
+    drop.navigate(dataFolder());
+    const QString other = projectFolder() + "-other";
+    ASSERT_TRUE(QDir().mkpath(other + "/Data"));
+    if (!ExchangeLoop::available(projectFolder(), other))
+        GTEST_SKIP() << "the system cannot exchange two names";
+    QTemporaryDir dropped;
+    constexpr int kDrops = 200;
+    for (int n = 0; n < kDrops; ++n)
+        writeFile(dropped.path() + QStringLiteral("/drop%1.txt").arg(n), "D");
+    {
+        ExchangeLoop racing(projectFolder(), other);
+        for (int n = 0; n < kDrops; ++n)
+            (void)drop.dropItems({dropped.path() + QStringLiteral("/drop%1.txt").arg(n)});
+        racing.stop();
+    }
+    const QStringList strayed =
+        QDir(other + "/Data").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_TRUE(strayed.isEmpty()) << strayed.size()
+                                   << " in the other folder: " << strayed.join(", ").toStdString();
+    EXPECT_EQ(QDir(dataFolder()).entryList({"drop*.txt"}, QDir::Files).size(), kDrops);
+    for (const auto &shown : desk.prompts->shown)
+        ADD_FAILURE() << shown.text.toStdString();
 }
 
 // A save killed half way left its temporary file beside the page, and another beside the project's

@@ -47,7 +47,15 @@ wait_for() { # seconds command...
 # A window manager, as on a desktop: frames, title bars and stacking are its. It runs once it has named
 # itself on the root window.
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# On a busy machine its first connection is sometimes refused and it ends at once: it is started again,
+# a few times at most.
 if command -v openbox >/dev/null; then
-  openbox >"$home/openbox.log" 2>&1 &
-  wait_for 30 window_manager_runs || { cat "$home/openbox.log"; fail "the window manager did not start"; }
+  wm_settled() { window_manager_runs || ! kill -0 "$wm" 2>/dev/null; }
+  for _ in 1 2 3; do
+    openbox >"$home/openbox.log" 2>&1 &
+    wm=$!
+    wait_for 30 wm_settled
+    window_manager_runs && break
+  done
+  window_manager_runs || { cat "$home/openbox.log"; fail "the window manager did not start"; }
 fi

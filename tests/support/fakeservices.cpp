@@ -1,7 +1,7 @@
 #include "support/fakeservices.h"
 
-#include "system/folderboundary.h"
 #include "system/desktopshell.h"
+#include "system/folderboundary.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -161,6 +161,11 @@ bool FakeShell::copyFolder(const QString &from, const QString &to)
 bool FakeShell::copyFolder(const FolderBoundary &from, const QString &to)
 {
     return copyFolder(from.where().valueOr(from.folder()), to);
+}
+
+bool FakeShell::copyFolder(const QString &from, const FolderBoundary &project, const QString &below)
+{
+    return copyFolder(from, project.path(below).valueOr(project.shown(below)));
 }
 
 QString FakeSettings::value(const QString &app, const QString &section, const QString &key,

@@ -76,6 +76,8 @@ public:
     bool copyFolder(const QString &from, const QString &to) override;
     // Recorded and copied as the path where the folder held is now.
     bool copyFolder(const FolderBoundary &from, const QString &to) override;
+    // Recorded and copied as the path where that folder of the project held is now.
+    bool copyFolder(const QString &from, const FolderBoundary &project, const QString &below) override;
 
     QStringList opened;
     QStringList started;
