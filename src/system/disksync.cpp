@@ -16,12 +16,6 @@ int DiskSync::syncFolder(int fd) const
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-void DiskSync::startData(int fd) const
-{
-    // Only a head start: where the file system cannot, the later sync writes it all.
-    (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
 int DiskSync::syncFileSystem(int fd) const
 {
     return ::syncfs(fd) == 0 ? 0 : errno;

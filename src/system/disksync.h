@@ -14,9 +14,6 @@ public:
     virtual int syncData(int fd) const;
     // The folder's entries on the disk, so a rename in it survives a power cut; 0 or the error number.
     virtual int syncFolder(int fd) const;
-    // Sets the file's bytes on their way to the disk without waiting for them, so that a sync of many
-    // files later finds little left to write.
-    virtual void startData(int fd) const;
     // Everything written to the file system that holds `fd` on the disk: one wait for many files, where
     // a sync of each would wait once for every file. 0 or the error number.
     virtual int syncFileSystem(int fd) const;

@@ -14,7 +14,8 @@ namespace plendra {
 
 namespace {
 
-// One descriptor for each file and for each folder, well inside the smallest usual limit of a process.
+// One descriptor for each file of two batches (one waiting for the disk, one being written) and for each
+// folder, well inside the smallest usual limit of a process.
 constexpr std::size_t kMostFiles = 256;
 constexpr std::size_t kMostFolders = 64;
 
@@ -24,6 +25,10 @@ FileBatch::FileBatch(const DiskSync &sync) : m_sync(sync) {}
 
 FileBatch::~FileBatch()
 {
+    // The folders the wait syncs stay open until it ends.
+    if (m_wait.valid())
+        m_wait.wait();
+    m_waiting.clear();
     m_files.clear();
     for (const Folder &folder : m_folders)
         ::close(folder.fd);
@@ -53,7 +58,6 @@ std::unique_ptr<FileReplacement> FileBatch::file(int folder, const QString &name
 
 void FileBatch::add(std::unique_ptr<FileReplacement> file)
 {
-    m_sync.startData(file->m_fd);
     m_files.push_back(std::move(file));
 }
 
@@ -62,41 +66,74 @@ bool FileBatch::full() const
     return m_files.size() >= kMostFiles || m_folders.size() >= kMostFolders;
 }
 
-Status FileBatch::place(QString *failed)
+void FileBatch::startWait()
 {
-    std::vector<std::unique_ptr<FileReplacement>> files = std::exchange(m_files, {});
+    m_waiting = std::exchange(m_files, {});
+    // Each file system once (a folder copied into may hold another's mount), through a folder the batch
+    // holds open until the wait has ended.
+    std::vector<int> systems;
+    QSet<dev_t> seen;
+    for (const std::unique_ptr<FileReplacement> &file : m_waiting) {
+        if (file->m_ownsFolder)
+            continue;
+        const auto folder = std::find_if(m_folders.cbegin(), m_folders.cend(),
+                                         [&](const Folder &f) { return f.fd == file->m_folder; });
+        if (folder == m_folders.cend() || seen.contains(folder->device))
+            continue;
+        seen.insert(folder->device);
+        systems.push_back(folder->fd);
+    }
+    m_wait = std::async(std::launch::async, [&sync = m_sync, systems = std::move(systems)] {
+        for (const int fd : systems) {
+            if (const int code = sync.syncFileSystem(fd); code != 0 && code != EINVAL)
+                return code;
+        }
+        return 0;
+    });
+}
+
+Status FileBatch::nameWaiting(QString *failed)
+{
+    if (!m_wait.valid())
+        return {};
+    const int code = m_wait.get();
+    std::vector<std::unique_ptr<FileReplacement>> files = std::exchange(m_waiting, {});
     const auto fail = [&](const std::unique_ptr<FileReplacement> &file, const Error &error) {
         if (failed)
             *failed = file->m_path;
         return Status(error);
     };
-    // Each file system once (a folder copied into may hold another's mount).
-    QSet<dev_t> synced;
-    for (const std::unique_ptr<FileReplacement> &file : files) {
-        if (file->m_ownsFolder)
-            continue;
-        const auto folder = std::find_if(m_folders.cbegin(), m_folders.cend(),
-                                         [&](const Folder &f) { return f.fd == file->m_folder; });
-        if (folder == m_folders.cend() || synced.contains(folder->device))
-            continue;
-        synced.insert(folder->device);
-        if (const int code = m_sync.syncFileSystem(folder->fd); code != 0 && code != EINVAL)
-            return fail(file, errorFromSystem(code));
-    }
+    if (code != 0 && !files.empty())
+        return fail(files.front(), errorFromSystem(code));
     for (const std::unique_ptr<FileReplacement> &file : files) {
         // One that could not be lent its folder is committed as it would be alone.
         if (Status named = file->m_ownsFolder ? file->commit() : file->takeName(); !named)
             return fail(file, named.error());
     }
-    files.clear();
-    // Many folders held open are let go: their entries on the disk first.
-    return m_folders.size() >= kMostFolders ? syncFolders() : Status();
+    return {};
+}
+
+Status FileBatch::place(QString *failed)
+{
+    if (Status named = nameWaiting(failed); !named)
+        return named;
+    if (m_files.empty())
+        return {};
+    startWait();
+    if (m_folders.size() < kMostFolders)
+        return {};
+    // Many folders held open are let go: their files named and their entries on the disk first.
+    if (Status named = nameWaiting(failed); !named)
+        return named;
+    return syncFolders();
 }
 
 Status FileBatch::finish(QString *failed)
 {
     if (Status placed = place(failed); !placed)
         return placed;
+    if (Status named = nameWaiting(failed); !named)
+        return named;
     return syncFolders();
 }
 

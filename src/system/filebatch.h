@@ -6,17 +6,19 @@
 #include "system/filereplacement.h"
 #include "system/result.h"
 
+#include <future>
 #include <memory>
 #include <sys/types.h>
 #include <vector>
 
 namespace plendra {
 
-// A sync of each of many small files would wait for the disk once for every file: the batch sets each
-// file's bytes on their way to the disk as it comes, waits once for each file system when it is placed,
-// then gives every file its name; each folder written in has its entries synced once, when the batch
-// is finished. Until placed, each file is only a temporary, locked and known to the stale sweep, so a
-// program killed meanwhile leaves no cut file under a file's name.
+// A sync of each of many small files would wait for the disk once for every file: the batch waits once
+// for each file system, then gives every file its name; each folder written in has its entries synced once,
+// when the batch is finished. The wait for the files placed goes on beside the writing of the next ones (on a
+// thread of its own, which does nothing but that wait): they take their names when the next are placed, or at
+// the finish. Until named, each file is only a temporary, locked and known to the stale sweep, so a program
+// killed meanwhile leaves no cut file under a file's name.
 class FileBatch
 {
 public:
@@ -32,11 +34,12 @@ public:
     void add(std::unique_ptr<FileReplacement> file);
     // Whether it holds as many files as it keeps open at once: time to place them.
     bool full() const;
-    // The bytes of every file added on the disk, then their names. Errors: the first file that could
-    // not take its name, or a sync's (the files not placed are taken away); `failed` gets the path of
-    // the file that failed.
+    // The files placed before now named, once on the disk; then the wait for the bytes of every file
+    // added begun. Errors: the first file that could not take its name, or a sync's (the files not named
+    // are taken away); `failed` gets the path of the file that failed.
     Status place(QString *failed = nullptr);
-    // What is added placed, then the entries of every folder written in on the disk. Errors as place.
+    // Every file added on the disk and named, then the entries of every folder written in on the disk.
+    // Errors as place.
     Status finish(QString *failed = nullptr);
 
 private:
@@ -47,10 +50,17 @@ private:
         int fd;
     };
     Status syncFolders();
+    // The wait for the files of m_files begun, and they kept as waiting.
+    void startWait();
+    // The files waiting named once their wait has ended.
+    Status nameWaiting(QString *failed);
 
     // One descriptor for each folder written in, lent to its files: the first made, the last closed.
     std::vector<Folder> m_folders;
     std::vector<std::unique_ptr<FileReplacement>> m_files;
+    // The files whose wait for the disk goes on, and that wait: 0 or the first sync's error number.
+    std::vector<std::unique_ptr<FileReplacement>> m_waiting;
+    std::future<int> m_wait;
     const DiskSync &m_sync;
 };
 

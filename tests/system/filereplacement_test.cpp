@@ -183,26 +183,21 @@ public:
         ++folderSyncs;
         return DiskSync::syncFolder(fd);
     }
-    void startData(int fd) const override
-    {
-        ++started;
-        DiskSync::startData(fd);
-    }
     int syncFileSystem(int fd) const override
     {
         ++fileSystemSyncs;
         namesAtSync = QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         return DiskSync::syncFileSystem(fd);
     }
-    mutable int dataSyncs = 0, folderSyncs = 0, started = 0, fileSystemSyncs = 0;
+    mutable int dataSyncs = 0, folderSyncs = 0, fileSystemSyncs = 0;
     mutable QStringList namesAtSync;
 
 private:
     QString m_folder;
 };
 
-// Files placed together, in two folders: each set on its way to the disk as it is added, all of them on
-// the disk with one wait before any takes its name; the entries of each folder once, when the batch is
+// Files placed together, in two folders: all of them on the disk with one wait before any takes its
+// name, the wait going on while the copy goes on; the entries of each folder once, when the batch is
 // finished.
 TEST_F(FileReplacementTest, ABatchIsOnTheDiskBeforeAnyFileTakesItsName)
 {
@@ -223,17 +218,18 @@ TEST_F(FileReplacementTest, ABatchIsOnTheDiskBeforeAnyFileTakesItsName)
     }
     EXPECT_FALSE(batch.full());
     ASSERT_TRUE(batch.place().ok());
-    EXPECT_EQ(sync.started, 6);
+    // Named only once the wait has ended, at the latest when the batch is finished.
+    for (const QString &name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(FileReplacement::isTemporaryName(name)) << name.toStdString();
+    EXPECT_EQ(sync.folderSyncs, 0);
+    ASSERT_TRUE(batch.finish().ok());
     EXPECT_EQ(sync.fileSystemSyncs, 1);
     EXPECT_EQ(sync.namesAtSync.size(), 3);
     for (const QString &name : sync.namesAtSync)
         EXPECT_TRUE(FileReplacement::isTemporaryName(name)) << name.toStdString();
     EXPECT_EQ(entries(), names + QStringList{"sub"});
     EXPECT_EQ(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden), names);
-    EXPECT_EQ(sync.folderSyncs, 0);
-    ASSERT_TRUE(batch.finish().ok());
     EXPECT_EQ(sync.folderSyncs, 2);
-    EXPECT_EQ(sync.fileSystemSyncs, 1);
     EXPECT_EQ(sync.dataSyncs, 0);
 }
 
