@@ -5,7 +5,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,11 +14,9 @@ namespace plendra {
 
 namespace {
 
-// A batch's files. While the wait for the files placed before goes on, more are written rather than
-// waited for, up to kMostHeld in all. One descriptor for each file held and for each folder: together
-// well inside the smallest usual limit of a process (1,024).
+// One descriptor for each file of two batches (one waiting for the disk, one being written) and for each
+// folder, well inside the smallest usual limit of a process.
 constexpr std::size_t kMostFiles = 256;
-constexpr std::size_t kMostHeld = 640;
 constexpr std::size_t kMostFolders = 64;
 
 } // namespace
@@ -118,9 +115,6 @@ Status FileBatch::nameWaiting(QString *failed)
 
 Status FileBatch::place(QString *failed)
 {
-    if (m_wait.valid() && m_files.size() + m_waiting.size() < kMostHeld && m_folders.size() < kMostFolders &&
-        m_wait.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return {};
     if (Status named = nameWaiting(failed); !named)
         return named;
     if (m_files.empty())

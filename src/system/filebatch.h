@@ -14,11 +14,10 @@
 namespace plendra {
 
 // A sync of each of many small files would wait for the disk once for every file: the batch waits once
-// for each file system, then gives every file its name; each folder written in has its entries synced
-// once, when the batch is finished. The wait for the files placed goes on beside the writing of the next
-// ones (on a thread of its own, which does nothing but that wait): they take their names when the next
-// are placed once it has ended (until then more are written, up to a bound of files held), or at the
-// finish. Until named, each file is only a temporary, locked and known to the stale sweep, so a program
+// for each file system, then gives every file its name; each folder written in has its entries synced once,
+// when the batch is finished. The wait for the files placed goes on beside the writing of the next ones (on a
+// thread of its own, which does nothing but that wait): they take their names when the next are placed, or at
+// the finish. Until named, each file is only a temporary, locked and known to the stale sweep, so a program
 // killed meanwhile leaves no cut file under a file's name.
 class FileBatch
 {
