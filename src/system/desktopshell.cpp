@@ -118,8 +118,27 @@ bool DesktopShell::start(const QString &program, const QStringList &arguments, c
 
 bool DesktopShell::copyFolder(const QString &from, const QString &to)
 {
+    const QString targetFolder = to.isEmpty() ? QString() : QDir::cleanPath(QDir(to).absolutePath());
+    // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
+    // itself or nowhere is not followed, and what would go behind it is left out and named.
+    const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
+    return copyPath(from, into, QString(), targetFolder, targetFolder);
+}
+
+bool DesktopShell::copyFolder(const QString &from, const FolderBoundary &project, const QString &below)
+{
+    // Written through the folder held open, wherever it is now; the names below it as found there.
+    const FolderBoundary into(project, FolderBoundary::Names::Exact);
+    QString way = below;
+    way.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return copyPath(from, into, way, into.shown(way), QString());
+}
+
+bool DesktopShell::copyPath(const QString &from, const FolderBoundary &into, const QString &below,
+                            const QString &targetFolder, const QString &usersWay)
+{
     const QFileInfo source(QDir::cleanPath(from));
-    if (from.isEmpty() || to.isEmpty() || !source.exists()) {
+    if (from.isEmpty() || targetFolder.isEmpty() || !source.exists()) {
         m_prompts.message(QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
@@ -130,26 +149,7 @@ bool DesktopShell::copyFolder(const QString &from, const QString &to)
     const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
                                 QStringLiteral("the folder"), FolderBoundary::Names::Exact);
     return copyFrom(origin, source.isDir() ? QString() : QFileInfo(sourcePath).fileName(), source.fileName(),
-                    to);
-}
-
-bool DesktopShell::copyFolder(const QString &from, const FolderBoundary &project, const QString &below)
-{
-    const QFileInfo source(QDir::cleanPath(from));
-    if (from.isEmpty() || !source.exists()) {
-        m_prompts.message(QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from),
-                          MsgButtons::OK, MsgIcon::Critical, errorTitle);
-        return false;
-    }
-    const QString sourcePath = source.canonicalFilePath();
-    const FolderBoundary origin(source.isDir() ? sourcePath : QFileInfo(sourcePath).absolutePath(),
-                                QStringLiteral("the folder"), FolderBoundary::Names::Exact);
-    // Written through the folder held open, wherever it is now; the names below it as found there.
-    const FolderBoundary into(project, FolderBoundary::Names::Exact);
-    QString way = below;
-    way.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return copyFrom(origin, source.isDir() ? QString() : QFileInfo(sourcePath).fileName(), source.fileName(),
-                    into, way, into.shown(way), QString());
+                    into, below, targetFolder, usersWay);
 }
 
 bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
@@ -169,17 +169,10 @@ bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    return copyFrom(origin, QString(), QFileInfo(origin.folder()).fileName(), to);
-}
-
-bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
-                            const QString &to)
-{
     const QString targetFolder = QDir::cleanPath(QDir(to).absolutePath());
-    // Everything lands in `to`, the folder the user chose: below it a link that leads out of it, to
-    // itself or nowhere is not followed, and what would go behind it is left out and named.
     const FolderBoundary into(targetFolder, QStringLiteral("the folder"), FolderBoundary::Names::Exact);
-    return copyFrom(origin, file, name, into, QString(), targetFolder, targetFolder);
+    return copyFrom(origin, QString(), QFileInfo(origin.folder()).fileName(), into, QString(), targetFolder,
+                    targetFolder);
 }
 
 bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,

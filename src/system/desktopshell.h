@@ -23,11 +23,12 @@ public:
     bool copyFolder(const QString &from, const FolderBoundary &project, const QString &below) override;
 
 private:
-    // The folder `origin` holds (`file` empty) or its file `file` copied into `to`, where it lands as
-    // `name`.
-    bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name, const QString &to);
-    // The same into the folder `below` of `into` (names as they are, "/" between them), shown as
-    // `targetFolder`; `usersWay`, when given, is made first as the system makes a path (links and all).
+    // The folder or file at `from` copied into the folder `below` of `into`, shown as `targetFolder`;
+    // `usersWay`, when given, is made first as the system makes a path (links and all).
+    bool copyPath(const QString &from, const FolderBoundary &into, const QString &below,
+                  const QString &targetFolder, const QString &usersWay);
+    // The folder `origin` holds (`file` empty) or its file `file` copied, landing as `name`, as copyPath
+    // says.
     bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
                   const FolderBoundary &into, const QString &below, const QString &targetFolder,
                   const QString &usersWay);
