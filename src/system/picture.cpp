@@ -111,7 +111,9 @@ PictureFormat sniffPictureFormat(const QByteArray &b)
         return PictureFormat::Bitmap;
     if (b.size() >= 13 && (b.startsWith("GIF87a") || b.startsWith("GIF89a")))
         return PictureFormat::Gif;
-    if (b.size() >= 4 && quint8(b[0]) == 0xFF && quint8(b[1]) == 0xD8 && quint8(b[2]) == 0xFF)
+    // The decoder passes over stray bytes between the start marker and the first segment's marker, as
+    // it does between segments; the structure check walks them the same way.
+    if (b.size() >= 4 && quint8(b[0]) == 0xFF && quint8(b[1]) == 0xD8 && b.indexOf('\xFF', 2) >= 2)
         return PictureFormat::Jpeg;
     if (b.startsWith("\x89PNG\r\n\x1a\n"))
         return PictureFormat::Png;

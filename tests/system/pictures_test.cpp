@@ -248,6 +248,39 @@ TEST_F(Pictures, PicturesShorterThanTheirHeadersSayReadWithTheirPixels)
     EXPECT_FALSE(Picture::fromData(iconFile({icon}, 1, {}, 65)).ok());
 }
 
+// A JPEG with stray bytes between its start marker and its first segment: the decoder passes over
+// them as it passes over those between segments, so the picture is the one Qt draws. The same bytes
+// before a segment that claims more than the file holds, or before no marker at all, are no picture.
+TEST_F(Pictures, AJpegWithStrayBytesBeforeItsFirstSegmentIsDrawnAsQtDrawsIt)
+{
+    const QByteArray stream = encoded(halves(16, 16, qRgb(255, 0, 0), qRgb(0, 0, 255)), "JPEG");
+    ASSERT_TRUE(stream.startsWith("\xff\xd8\xff"));
+    const QByteArray stray("\x00\x13\x37 stray\xfe", 9);
+    for (const QByteArray &before : {stray.left(1), stray}) {
+        SCOPED_TRACE(before.size());
+        const QByteArray bytes = stream.left(2) + before + stream.mid(2);
+        const QImage qt = QImage::fromData(bytes, "JPEG");
+        ASSERT_FALSE(qt.isNull());
+        ASSERT_EQ(qt.size(), QSize(16, 16));
+        const Result<Picture> r = Picture::load(write(QStringLiteral("stray.pic"), bytes));
+        ASSERT_TRUE(r.ok()) << r.error().number;
+        EXPECT_EQ(r.value().format(), PictureFormat::Jpeg);
+        EXPECT_EQ(r.value().image().convertToFormat(QImage::Format_ARGB32),
+                  qt.convertToFormat(QImage::Format_ARGB32));
+    }
+    const std::pair<const char *, QByteArray> refused[] = {
+        {"a segment claiming more than the file",
+         QByteArray("\xff\xd8", 2) + stray + QByteArray("\xff\xe0\xff\xf0", 4)},
+        {"no marker after the stray bytes", QByteArray("\xff\xd8", 2) + stray + QByteArray(40, '\x01')},
+    };
+    for (const auto &[what, bytes] : refused) {
+        SCOPED_TRACE(what);
+        const Result<Picture> r = Picture::fromData(bytes);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error().number, 481);
+    }
+}
+
 // Each icon entry is judged on its own: one whose bitmap claims more than the file holds is passed over
 // for one that fits.
 TEST_F(Pictures, AnIconEntryThatClaimsMoreThanTheFileHoldsIsPassedOver)
