@@ -2,14 +2,16 @@
 // "***Sepa***" and a parameter. The player reads the same text, so nothing is ever escaped or trimmed.
 #pragma once
 
+#include "system/fieldseparators.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace plendra {
 
-inline const QString kActionSeparator = QStringLiteral("***code***");
-inline const QString kEntrySeparator = QStringLiteral("***Sepa***");
+inline const QString kActionSeparator = separator::kAction;
+inline const QString kEntrySeparator = separator::kEntry;
 
 // One entry cut at its first "***Sepa***": the parameter runs up to a second one, if any. An entry
 // without "***Sepa***" is all code and its parameter counts as empty.

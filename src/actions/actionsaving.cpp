@@ -7,7 +7,9 @@
 #include "designer/kindcodes.h"
 #include "gallery/form29.h"
 #include "panel/form2.h"
+#include "system/fieldseparators.h"
 #include "system/numbers.h"
+#include "toolkit/mediaplayer.h"
 
 #include <QPushButton>
 
@@ -23,6 +25,12 @@ template <typename T> Control *element(const ControlArray<T> &array, const Hidde
 }
 
 } // namespace
+
+const FieldSeparators &ActionSaving::listField(const Control &owner) const
+{
+    // The movie-end list shares its page-file field with the password.
+    return &owner == m_app.form1().mb ? FieldSeparators::movieEndActions() : FieldSeparators::wholeText();
+}
 
 ActionSaving::ActionSaving(Form2 &panel, App &app) : m_panel(panel), m_app(app)
 {
@@ -71,7 +79,7 @@ void ActionSaving::save(Control *owner)
         return;
     if (owner) {
         const std::optional<QString> list = appendActionEntry(owner->Tag(), *entry);
-        if (!list) {
+        if (!list || listField(*owner).heldIn(*list)) {
             refuse();
             return;
         }

@@ -9,6 +9,7 @@ namespace plendra {
 
 class App;
 class Control;
+class FieldSeparators;
 class Form2;
 
 class ActionSaving : public QObject
@@ -36,6 +37,8 @@ private:
     // Appends to the owner's list (nowhere for none), then back to idle describing the list.
     void save(Control *owner);
     void refuse();
+    // The separators of the page-file field the owner's list is written in, besides its own.
+    const FieldSeparators &listField(const Control &owner) const;
 
     Form2 &m_panel;
     App &m_app;

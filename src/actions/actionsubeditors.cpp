@@ -4,8 +4,8 @@
 #include "designer/form1.h"
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
-#include "toolkit/quotedoubling.h"
 #include "toolkit/controlevents.h"
+#include "toolkit/quotedoubling.h"
 
 #include <QRegularExpression>
 
@@ -208,7 +208,7 @@ void ActionSubEditors::butno_Click()
 void ActionSubEditors::abo_Change()
 {
     Form2 &p = m_panel;
-    QuoteDoubling::apply(*p.abo, QuoteDoubling::Caret::AtEnd);
+    QuoteDoubling::apply(*p.abo, QuoteDoubling::Caret::AtEnd, FieldSeparators::wholeText());
     // Only the user's notes while "Show about screen" is laid out reach a tool tip: the panel's own
     // emptying of the box at every selection must not blank the new owner's.
     if (p.Text9.text() != QStringLiteral("13") || !p.abo->isVisibleTo(&p))
@@ -222,12 +222,12 @@ void ActionSubEditors::abo_Change()
 
 void ActionSubEditors::tot_Change()
 {
-    QuoteDoubling::apply(*m_panel.tot, QuoteDoubling::Caret::AtEnd);
+    QuoteDoubling::apply(*m_panel.tot, QuoteDoubling::Caret::AtEnd, FieldSeparators::wholeText());
 }
 
 void ActionSubEditors::Text42_Change()
 {
-    QuoteDoubling::apply(*m_panel.Text42, QuoteDoubling::Caret::WhereTyped);
+    QuoteDoubling::apply(*m_panel.Text42, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText());
 }
 
 } // namespace plendra

@@ -267,7 +267,7 @@ void Form29::tot_Change()
 
 void Form29::Text2_Change()
 {
-    QuoteDoubling::apply(*Text2, QuoteDoubling::Caret::WhereTyped);
+    QuoteDoubling::apply(*Text2, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText());
     if (m_quiet)
         return;
     const std::optional<int> k = menuNumber();

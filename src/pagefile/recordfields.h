@@ -3,6 +3,7 @@
 // not convert gives nothing, so only the step that needs it is skipped.
 #pragma once
 
+#include "system/fieldseparators.h"
 #include "system/numbers.h"
 #include "toolkit/controlarray.h"
 
@@ -12,8 +13,8 @@
 namespace plendra {
 
 // The separator of the values one text field carries, and the one of the page record's field 11.
-inline const QString kSubSeparator = QStringLiteral("**wa**");
-inline const QString kFormSubSeparator = QStringLiteral("##wa##");
+inline const QString kSubSeparator = separator::kSubField;
+inline const QString kFormSubSeparator = separator::kFormSubField;
 
 class RecordFields
 {

@@ -169,7 +169,7 @@ void Form7::showAlignment(int alignment)
 
 void Form7::Text1_Change()
 {
-    QuoteDoubling::apply(*Text1);
+    QuoteDoubling::apply(*Text1, FieldSeparators::wholeText());
     n->setCaption(QString::number(Text1->Text().size()));
 }
 

@@ -248,8 +248,9 @@ void Form8::Check3_Click()
 
 void Form8::Text4_Change()
 {
-    // A rewrite raises this handler again, which passes the name on.
-    if (QuoteDoubling::apply(*Text4))
+    // The name shares its page-file field with other values. A rewrite raises this handler again,
+    // which passes the name on.
+    if (QuoteDoubling::apply(*Text4, FieldSeparators::pageSubField()))
         return;
     m_app.form2().Text7->setText(Text4->Text());
 }

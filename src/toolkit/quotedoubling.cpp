@@ -17,25 +17,36 @@ QString QuoteDoubling::applied(const QString &text)
 
 bool QuoteDoubling::apply(TextBox &box)
 {
+    return apply(box, FieldSeparators::wholeText());
+}
+
+bool QuoteDoubling::apply(TextBox &box, const FieldSeparators &field)
+{
     const bool typing = box.editor() && box.editor()->hasFocus();
-    return apply(box, typing ? Caret::WhereTyped : Caret::AtEnd);
+    return apply(box, typing ? Caret::WhereTyped : Caret::AtEnd, field);
 }
 
 bool QuoteDoubling::apply(TextBox &box, Caret caretPlace)
 {
+    return apply(box, caretPlace, FieldSeparators::wholeText());
+}
+
+bool QuoteDoubling::apply(TextBox &box, Caret caretPlace, const FieldSeparators &field)
+{
     const QString text = box.Text();
-    if (box.quoteCount() == 0) {
+    if (box.quoteCount() == 0 && (field.isEmpty() || !field.heldIn(text, FieldSeparators::Reach::Typed))) {
         // Boxes that keep the caret at the end do so at every change, not only at a rewrite.
         if (caretPlace == Caret::AtEnd && box.SelStart() != int(text.size()))
             (void)box.setSelStart(int(text.size()));
         return false;
     }
-    const int caret = box.SelStart();
     // Each quote before the caret grows by one character.
-    const int shift = int(QStringView(text).left(caret).count(kQuote));
-    const QString doubled = applied(text);
-    box.setText(doubled);
-    (void)box.setSelStart(caretPlace == Caret::AtEnd ? int(doubled.size()) : caret + shift);
+    int caret = box.SelStart();
+    caret += int(QStringView(text).left(caret).count(kQuote));
+    // Apostrophes make no separator, so the quotes go first.
+    const QString kept = field.kept(applied(text), &caret, FieldSeparators::Reach::Typed);
+    box.setText(kept);
+    (void)box.setSelStart(caretPlace == Caret::AtEnd ? int(kept.size()) : caret);
     return true;
 }
 

@@ -64,7 +64,8 @@ void WizardActions::comboClick(int k)
 
 void WizardActions::parameterChange(int k)
 {
-    QuoteDoubling::apply(*m_form.row(k).parameter, QuoteDoubling::Caret::AtEnd);
+    QuoteDoubling::apply(*m_form.row(k).parameter, QuoteDoubling::Caret::AtEnd,
+                         FieldSeparators::actionParameter());
 }
 
 void WizardActions::browseClick(int k)

@@ -1,6 +1,7 @@
 #include "wizard/wizardpagewriter.h"
 
 #include "app/app.h"
+#include "system/fieldseparators.h"
 #include "system/paths.h"
 #include "wizard/form9.h"
 
@@ -21,7 +22,7 @@ WizardPageValues WizardPageWriter::gather() const
         out.toolTip = row.toolTip->Tag();
         out.entry = row.entry->text();
     }
-    values.title = m_form.Text7->Text();
+    values.title = FieldSeparators::pageSubField().kept(m_form.Text7->Text());
     values.pageColour = m_form.bj->BackColor();
     for (HiddenBox *box : m_form.templateBoxes())
         values.boxes.insert(box->name(), box->text());
@@ -32,7 +33,7 @@ void WizardPageWriter::styleClick(const MenuStyle &style)
 {
     for (int k = 1; k <= kWizardRows; ++k) {
         const WizardButtonRow &row = m_form.row(k);
-        row.entry->setText(row.code->text() + row.parameter->Text());
+        row.entry->setText(row.code->text() + FieldSeparators::actionParameter().kept(row.parameter->Text()));
     }
     m_form.fil.setText(composeWizardPage(style, gather()));
 

@@ -13,7 +13,7 @@ WizardRows::WizardRows(Form9 &form, App &app) : m_form(form), m_app(app) {}
 void WizardRows::captionChange(int k)
 {
     const WizardButtonRow &row = m_form.row(k);
-    QuoteDoubling::apply(*row.caption, QuoteDoubling::Caret::AtEnd);
+    QuoteDoubling::apply(*row.caption, QuoteDoubling::Caret::AtEnd, FieldSeparators::wholeText());
     if (!row.caption->Text().isEmpty())
         return;
     if (k == 1) {
@@ -34,7 +34,7 @@ void WizardRows::captionChange(int k)
 
 void WizardRows::Text7_Change()
 {
-    QuoteDoubling::apply(*m_form.Text7, QuoteDoubling::Caret::AtEnd);
+    QuoteDoubling::apply(*m_form.Text7, QuoteDoubling::Caret::AtEnd, FieldSeparators::pageSubField());
 }
 
 void WizardRows::colourClick(StyleButton &swatch)

@@ -256,6 +256,41 @@ TEST_F(SavingActions, TheRefusalNamesEveryWayATextBreaksTheList)
     EXPECT_EQ(splitActionList(owner->Tag()).size(), 3);
 }
 
+// The movie-end list shares its page-file field with the password, joined by "##wa##": a parameter
+// holding it is refused with the same message, the list and the page file left as they were; the
+// same text for any other owner, whose list fills a field of its own, is taken and reads back.
+TEST_F(SavingActions, TheMovieEndListRefusesTheSeparatorOfItsFieldAndOthersKeepIt)
+{
+    const QString refusal = QStringLiteral(
+        "This action cannot be saved: its text must not hold \"***code***\" or \"***Sepa***\", begin "
+        "with \"code***\" (also after one or two \"*\"), nor end in a part of \"***code***\".\r\nPlease "
+        "correct it and save it again.");
+    form.mb->setTag(QStringLiteral("PNT***Sepa***"));
+    const QByteArray page = savePage();
+    for (const char *text : {"a##wa##b", "x##wa#"}) {
+        SCOPED_TRACE(text);
+        fakes.prompts->shown.clear();
+        compose(5, QString::fromLatin1(text));
+        save(panel.StyleButton30);
+        ASSERT_EQ(fakes.prompts->shown.size(), 1u);
+        EXPECT_EQ(fakes.prompts->shown[0].text, refusal);
+        EXPECT_EQ(form.mb->Tag(), QStringLiteral("PNT***Sepa***"));
+        panel.tot->setText(QString());
+        panel.act.setText(QString());
+        panel.visb();
+    }
+    EXPECT_EQ(savePage(), page);
+
+    Control *owner = kOwners[0].setUp(form);
+    compose(5, QStringLiteral("a##wa##b"));
+    save(panel.Command1);
+    EXPECT_EQ(owner->Tag(), QStringLiteral("MessageBox***Sepa***a##wa##b"));
+    (void)savePage();
+    form.LoadOpen();
+    EXPECT_EQ(form.Command1.find(1)->Tag(), QStringLiteral("MessageBox***Sepa***a##wa##b"));
+    EXPECT_EQ(form.mb->Tag(), QStringLiteral("PNT***Sepa***"));
+}
+
 TEST_F(SavingActions, TheMenuItemsListGetsOneWrite)
 {
     Form29 &menu = app().form29();

@@ -297,6 +297,33 @@ TEST_F(MenuEditorTest, DeleteRenameStoreAndAddActOnTheItemShown)
     EXPECT_EQ(item(1, 7).caption, QStringLiteral("f")) << "a new item takes the highest number + 1";
 }
 
+// The menu bar file's text fields are quoted and read whole: a caption typed or given in the input box
+// keeps the page file's separators, its double quotes doubled, and the file reads back what was kept.
+TEST_F(MenuEditorTest, TypedCaptionsKeepWhatTheirFieldsHoldAndReadBack)
+{
+    Form29 &e = enter();
+    const QString typed = QStringLiteral("Top \"x\" **wa** ##wa## ***code*** ***Sepa***");
+    const QString kept = QStringLiteral("Top ''x'' **wa** ##wa## ***code*** ***Sepa***");
+    QWidget *box = e.Text2->editor();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, typed);
+    EXPECT_EQ(e.Text2->Text(), kept);
+    addItem(typed);
+    EXPECT_EQ(item(1, 2).caption, kept);
+    click(e.Command6);
+
+    const std::vector<MenuRecord> records = MenuBarFile::read(file());
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(std::get<MenuItemRecord>(records[0]).caption, kept);
+    EXPECT_EQ(std::get<MenuCaptionRecord>(records[1]).caption, kept);
+    enter();
+    click(e.Command4);
+    EXPECT_EQ(entries(), QStringList{kept});
+    EXPECT_EQ(e.menuBar().menus[0].caption, kept);
+}
+
 struct EdgeCase
 {
     const char *name;

@@ -71,7 +71,7 @@ void ButtonSettings::showHelp(const QString &text)
 void ButtonSettings::Text1_Change()
 {
     // The rewrite raises this handler again, which then finds the doubled text and does the rest.
-    if (QuoteDoubling::apply(*m_panel.Text1, QuoteDoubling::Caret::AtEnd))
+    if (QuoteDoubling::apply(*m_panel.Text1, QuoteDoubling::Caret::AtEnd, FieldSeparators::wholeText()))
         return;
     StyleButton *button = selectedButton();
     if (!button)
@@ -92,7 +92,7 @@ void ButtonSettings::Text1_Click()
 
 void ButtonSettings::Text5_Change()
 {
-    if (QuoteDoubling::apply(*m_panel.Text5, QuoteDoubling::Caret::WhereTyped))
+    if (QuoteDoubling::apply(*m_panel.Text5, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText()))
         return;
     if (StyleButton *button = selectedButton())
         button->setToolTipText(m_panel.Text5->Text());

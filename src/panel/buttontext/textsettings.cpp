@@ -41,7 +41,7 @@ TextSettings::TextSettings(Form2 &panel, App &app) : QObject(&panel), m_panel(pa
 void TextSettings::Text4_Change()
 {
     // The rewrite raises this handler again, which then finds the doubled text and does the rest.
-    if (QuoteDoubling::apply(*m_panel.Text4, QuoteDoubling::Caret::WhereTyped))
+    if (QuoteDoubling::apply(*m_panel.Text4, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText()))
         return;
     Form1 &page = m_app.form1();
     const QString text = m_panel.Text4->Text();
@@ -79,7 +79,7 @@ void TextSettings::Text4_Click()
 
 void TextSettings::Text8_Change()
 {
-    if (QuoteDoubling::apply(*m_panel.Text8, QuoteDoubling::Caret::WhereTyped))
+    if (QuoteDoubling::apply(*m_panel.Text8, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText()))
         return;
     Form1 &page = m_app.form1();
     const std::optional<TextKind> kind = selectedTextKind(page);
@@ -204,7 +204,7 @@ void TextSettings::x_Click()
 
 void TextSettings::inpu_Change()
 {
-    if (QuoteDoubling::apply(*m_panel.inpu, QuoteDoubling::Caret::WhereTyped))
+    if (QuoteDoubling::apply(*m_panel.inpu, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText()))
         return;
     Form1 &page = m_app.form1();
     if (!objectSelected(page))

@@ -5,6 +5,7 @@
 #include "panel/dialogs/fontkinds.h"
 #include "panel/panelcontrols.h"
 #include "shell/mdiform1.h"
+#include "system/fieldseparators.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -77,8 +78,11 @@ void Form18::Form_Load()
     // object changes (not even a link label's style code).
     const std::optional<FontChoice> chosen = m_app.dialogs().chooseFont(w);
     m_chosen = chosen.has_value();
-    if (chosen)
+    if (chosen) {
         w = *chosen;
+        // Every kind keeps its font name beside the size in one field of its record.
+        w.name = FieldSeparators::pageSubField().kept(w.name);
+    }
     Timer1->setEnabled(true);
 }
 

@@ -112,7 +112,7 @@ Scroll *Form25::object() const
 
 void Form25::Text1_Change()
 {
-    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped);
+    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText());
     if (Scroll *s = object())
         s->setCaption(Text1->Text());
 }

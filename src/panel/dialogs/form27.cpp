@@ -248,14 +248,14 @@ void Form27::StyleButton3_Click()
 
 void Form27::Text1_Change()
 {
-    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped);
+    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText());
     if (ShapedButton *b = object())
         b->setCaption(Text1->Text());
 }
 
 void Form27::Text2_Change()
 {
-    QuoteDoubling::apply(*Text2, QuoteDoubling::Caret::WhereTyped);
+    QuoteDoubling::apply(*Text2, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText());
     if (ShapedButton *b = object())
         b->setToolTipText(Text2->Text());
 }

@@ -227,7 +227,7 @@ void Form30::Combo4_Click()
 
 void Form30::Text1_Change()
 {
-    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped);
+    QuoteDoubling::apply(*Text1, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText());
     const QString caption = Text1->Text();
     GradientLabel1->setCaption(caption);
     if (GradientLabel *g = object())

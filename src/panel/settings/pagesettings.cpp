@@ -7,6 +7,7 @@
 #include "panel/settings/settingssteps.h"
 #include "shell/form21.h"
 #include "shell/form8.h"
+#include "system/fieldseparators.h"
 #include "system/picture.h"
 #include "toolkit/colors.h"
 #include "toolkit/controlevents.h"
@@ -186,11 +187,12 @@ void PageSettings::Label33_Click()
 
 void PageSettings::Text7_Change()
 {
-    // The rewrite raises this handler again, which passes the name on.
-    if (QuoteDoubling::apply(*m_panel.Text7, QuoteDoubling::Caret::AtEnd))
+    // The name shares its page-file field with other values. The rewrite raises this handler again,
+    // which passes the name on.
+    if (QuoteDoubling::apply(*m_panel.Text7, QuoteDoubling::Caret::AtEnd, FieldSeparators::pageSubField()))
         return;
     const QString name = m_panel.Text7->Text();
-    m_app.form1().setCaption(name);
+    m_app.form1().setCaption(FieldSeparators::pageSubField().kept(name));
     m_app.form8().Text4->setText(name);
 }
 

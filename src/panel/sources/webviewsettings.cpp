@@ -97,7 +97,7 @@ void WebViewSettings::Text32_Change()
         return;
     }
     // The rewrite raises this change again, which stores the address.
-    if (QuoteDoubling::apply(box, QuoteDoubling::Caret::WhereTyped))
+    if (QuoteDoubling::apply(box, QuoteDoubling::Caret::WhereTyped, FieldSeparators::wholeText()))
         return;
     storeAddress();
     if (box.Text().isEmpty())
