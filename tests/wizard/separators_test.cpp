@@ -13,14 +13,20 @@ class WizardSeparators : public WizardTest
 {
 protected:
     QString cd() const { return folder(QStringLiteral("CD")); }
+    // Keys typed over a box's text: the first replaces it (row 1's caption may never be empty).
+    static void typeOver(TextBox *box, const QString &keys)
+    {
+        box->editor()->setFocus();
+        QTest::keyClick(box->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box->editor(), keys);
+    }
 };
 
 TEST_F(WizardSeparators, TheTitleAndAParameterTypedKeepOutTheSeparatorsOfTheirFields)
 {
     Form9 &w = wizard();
     walkTo(4, cd());
-    erase(w.Text3);
-    type(w.Text3, QStringLiteral("In**wa**stall \"now\""));
+    typeOver(w.Text3, QStringLiteral("In**wa**stall \"now\""));
     choose(w.Combo1, 0);
     const struct
     {
@@ -33,8 +39,7 @@ TEST_F(WizardSeparators, TheTitleAndAParameterTypedKeepOutTheSeparatorsOfTheirFi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        erase(c.box);
-        type(c.box, QString::fromLatin1(c.typed));
+        typeOver(c.box, QString::fromLatin1(c.typed));
         EXPECT_EQ(c.box->Text(), QString::fromLatin1(c.kept));
     }
     click(w.Command1); // "style2"
