@@ -127,6 +127,32 @@ TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItemAsAPressDoes)
     EXPECT_EQ(form.lb.text(), "12");
 }
 
+// The arrow keys walk the list from the object selected, though each step selects an object on the page
+// and the list is filled again: the first Down chooses the first object, each further Down the next, Up
+// goes back, and after a click on an item the keys go on from it.
+TEST_F(ObjectsListTest, TheArrowKeysWalkTheListFromTheObjectSelected)
+{
+    for (int i = 1; i <= 4; ++i)
+        command(QStringLiteral("6"));
+    ASSERT_EQ(keys(), (QStringList{"c1", "c2", "c3", "c4"}));
+    objects.l->setFocus();
+    const auto down = [&](Qt::Key key, const char *expected) {
+        QTest::keyClick(objects.l, key);
+        EXPECT_EQ(form.copy_id.text(), kind::Button);
+        EXPECT_EQ(form.tagg.text(), QString::fromLatin1(expected));
+        EXPECT_EQ(objects.l->SelectedItem()->Key, QStringLiteral("c") + QString::fromLatin1(expected));
+    };
+    ASSERT_FALSE(objects.l->SelectedItem());
+    down(Qt::Key_Down, "1");
+    down(Qt::Key_Down, "2");
+    down(Qt::Key_Down, "3");
+    down(Qt::Key_Up, "2");
+    // An object chosen with the mouse in the list: the keys go on from it.
+    clickItem(QStringLiteral("c4"));
+    ASSERT_EQ(form.tagg.text(), QStringLiteral("4"));
+    down(Qt::Key_Up, "3");
+}
+
 TEST_F(ObjectsListTest, TheButtonsDuplicateAndDeleteTheSelectedObject)
 {
     command(QStringLiteral("6"));
