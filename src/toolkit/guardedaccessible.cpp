@@ -259,8 +259,13 @@ QAccessible::Role GuardedAccessible::role() const
 QAccessible::State GuardedAccessible::state() const
 {
     QAccessibleInterface *face = inner();
-    if (face)
-        return face->state();
+    if (face) {
+        QAccessible::State s = face->state();
+        // One node reads focused, the one with the keys: a list's current row only while its list has them.
+        if (s.focused && face->tableCellInterface() && !(m_owner && m_owner->hasFocus()))
+            s.focused = false;
+        return s;
+    }
     QAccessible::State gone;
     gone.invalid = true;
     return gone;

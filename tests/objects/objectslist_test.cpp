@@ -9,6 +9,7 @@
 #include "toolkit/listview.h"
 #include "toolkit/shape.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -151,6 +152,26 @@ TEST_F(ObjectsListTest, TheArrowKeysWalkTheListFromTheObjectSelected)
     clickItem(QStringLiteral("c4"));
     ASSERT_EQ(form.tagg.text(), QStringLiteral("4"));
     down(Qt::Key_Up, "3");
+}
+
+// A reader is told of one focused node, the one with the keys: the list's current row reads focused only
+// while the list has the focus.
+TEST_F(ObjectsListTest, TheCurrentRowReadsFocusedOnlyWhileTheListHasTheKeys)
+{
+    for (int i = 1; i <= 2; ++i)
+        command(QStringLiteral("6"));
+    clickItem(QStringLiteral("c1"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(objects.l);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    const auto rowFocused = [&] { return list->tableInterface()->cellAt(0, 0)->state().focused; };
+    objects.activateWindow();
+    objects.l->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.l->hasFocus(); }));
+    EXPECT_TRUE(rowFocused());
+    objects.cop->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.cop->hasFocus(); }));
+    EXPECT_FALSE(rowFocused());
 }
 
 TEST_F(ObjectsListTest, TheButtonsDuplicateAndDeleteTheSelectedObject)
