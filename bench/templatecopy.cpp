@@ -141,8 +141,7 @@ void BM_ProjectFromTemplate(benchmark::State &state)
     auto dialogs = std::make_unique<ChosenFolder>();
     ChosenFolder &chooser = *dialogs;
     services.dialogs = std::move(dialogs);
-    services.modalLoops = std::make_unique<ModalLoops>(*services.prompts, *services.dialogs);
-    services.shell = std::make_unique<DesktopShell>(*services.modalLoops);
+    services.makeShell = [](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops); };
     App app(std::move(services));
     for (auto _ : state) {
         state.PauseTiming();

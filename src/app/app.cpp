@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
+#include <utility>
 
 #include <algorithm>
 
@@ -59,10 +60,10 @@ QIcon programIcon(const QString &programFolder)
 
 App::App(Services services)
     : m_services(std::move(services)),
-      m_modalLoops(m_services.modalLoops
-                       ? std::move(m_services.modalLoops)
-                       : std::make_unique<ModalLoops>(*m_services.prompts, *m_services.dialogs))
+      m_modalLoops(std::make_unique<ModalLoops>(*m_services.prompts, *m_services.dialogs))
 {
+    if (m_services.makeShell)
+        m_services.shell = std::exchange(m_services.makeShell, {})(*m_modalLoops);
     // Before the first window: an assistive client may ask for a face as soon as one shows.
     installAccessibleFactory();
     addWindowAccessibleKinds();

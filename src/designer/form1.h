@@ -308,6 +308,9 @@ private:
     void wireBoxes();
     void DrawDragRect();
     void endDrag();
+    // Ends a drag under way with nothing moved or sized: the page's window was blocked by a modal window,
+    // which takes the release that would have ended it.
+    void cancelDrag();
     // Hides the handles and paints at once where they stood (see form1drag.cpp).
     void hideHandlesAndRepaint();
     QRect pointerBounds() const;

@@ -182,6 +182,18 @@ void Form1::Form_MouseUp(int button, int, float, float, QPoint)
     endDrag();
 }
 
+void Form1::cancelDrag()
+{
+    if (m_dragState == 0)
+        return;
+    // As a drag of another button ends: the outline erased, the object where it was with its handles.
+    DrawDragRect();
+    if (Control *ctl = dragControl())
+        m_dragRect.SetRectToCtrl(*ctl);
+    ShowHandles(true);
+    endDrag();
+}
+
 void Form1::endDrag()
 {
     releaseMouse();

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 
 namespace plendra {
 
@@ -257,6 +258,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         return false;
     case QEvent::MouseButtonRelease:
         m_pressTarget = nullptr;
+        return false;
+    case QEvent::WindowBlocked:
+        if (watched == window() || (window()->windowHandle() && watched == window()->windowHandle()))
+            cancelDrag();
         return false;
     default:
         break;

@@ -133,6 +133,8 @@ void Form2::ref()
     listKind(rows, form.Command1, QLatin1StringView("c"), button, captionOf<StyleButton>);
     list.setUpdatesEnabled(false);
     (void)list.ReplaceItems(rows);
+    // The refilled list keeps its place at the object selected, so the arrow keys go on from it.
+    objects.showSelected();
     list.setUpdatesEnabled(true);
 
     const QString count = QString::number(list.ItemCount());

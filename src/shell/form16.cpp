@@ -21,17 +21,19 @@ namespace plendra {
 namespace {
 
 // The kind each key letter names; a key matches one letter only.
+// and the page's box that holds the index of the object of the kind selected.
 const struct
 {
     QChar letter;
     const QString &code;
+    HiddenBox Form1::*index;
 } kListKinds[] = {
-    {QLatin1Char('c'), kind::Button},          {QLatin1Char('l'), kind::Label},
-    {QLatin1Char('o'), kind::Option},          {QLatin1Char('x'), kind::Timer},
-    {QLatin1Char('g'), kind::AnimatedPicture}, {QLatin1Char('t'), kind::TextBox},
-    {QLatin1Char('p'), kind::Picture},         {QLatin1Char('f'), kind::Flash},
-    {QLatin1Char('r'), kind::RichText},        {QLatin1Char('w'), kind::Web},
-    {QLatin1Char('k'), kind::LinkLabel},       {QLatin1Char('z'), kind::FileList},
+    {QLatin1Char('c'), kind::Button, &Form1::tagg},         {QLatin1Char('l'), kind::Label, &Form1::lb},
+    {QLatin1Char('o'), kind::Option, &Form1::opt},          {QLatin1Char('x'), kind::Timer, &Form1::tme},
+    {QLatin1Char('g'), kind::AnimatedPicture, &Form1::gaf}, {QLatin1Char('t'), kind::TextBox, &Form1::txtt},
+    {QLatin1Char('p'), kind::Picture, &Form1::picc},        {QLatin1Char('f'), kind::Flash, &Form1::fas},
+    {QLatin1Char('r'), kind::RichText, &Form1::rtf},        {QLatin1Char('w'), kind::Web, &Form1::webt},
+    {QLatin1Char('k'), kind::LinkLabel, &Form1::tnk},       {QLatin1Char('z'), kind::FileList, &Form1::fle},
 };
 
 QIcon face(const QImage &image)
@@ -110,6 +112,20 @@ void Form16::l_Click()
     for (const auto &kind : kListKinds)
         if (key.front() == kind.letter)
             m_app.form1().selectObject(kind.code, index);
+}
+
+void Form16::showSelected()
+{
+    Form1 &page = m_app.form1();
+    const QString code = page.copy_id.text();
+    for (const auto &kind : kListKinds)
+        if (!code.isEmpty() && kind.code == code) {
+            bool ok = false;
+            const int index = (page.*kind.index).text().toInt(&ok);
+            if (ok)
+                l->setCurrentKey(kind.letter + QString::number(index));
+            return;
+        }
 }
 
 void Form16::closeEvent(QCloseEvent *event)

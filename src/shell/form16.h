@@ -29,6 +29,9 @@ public:
 
     // Selects the object of the list's selected item and outlines it on the page.
     void l_Click();
+    // Makes the item of the object selected on the page the list's current and selected one, clicking
+    // nothing: the arrow keys walk the list from there.
+    void showSelected();
 
 protected:
     // Closing only hides the window.

@@ -14,8 +14,7 @@ Services makeRealServices()
     Services s;
     s.prompts = std::make_unique<DesktopPrompts>();
     s.dialogs = std::make_unique<DesktopDialogs>();
-    s.modalLoops = std::make_unique<ModalLoops>(*s.prompts, *s.dialogs);
-    s.shell = std::make_unique<DesktopShell>(*s.modalLoops);
+    s.makeShell = [](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops); };
     s.settings = std::make_unique<IniSettingsStore>();
     s.registry = std::make_unique<IniClassesRegistry>();
     s.sound = std::make_unique<WaveSound>();

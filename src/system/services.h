@@ -11,19 +11,22 @@
 #include "system/sound.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace plendra {
 
 struct Services
 {
+    // No service here holds another: App makes the one counted way to open boxes, dialogs, progress
+    // windows and menus (`ModalLoops`) over `prompts` and `dialogs` once they are its own, so any seam
+    // may be replaced here before App takes them, and none can be replaced under it.
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<CommonDialogs> dialogs;
-    // The one counted way to open boxes, dialogs, progress windows and menus, over `prompts` and
-    // `dialogs`: made here where a service needs it (the desktop's shell asks and shows its progress
-    // through it), else App makes it.
-    std::unique_ptr<ModalLoops> modalLoops;
+    // A shell of its own; or, for one that asks and shows its progress through the counted way (the
+    // desktop's), how App makes it over that way, in place of `shell`.
     std::unique_ptr<Shell> shell;
+    std::function<std::unique_ptr<Shell>(ModalLoops &)> makeShell;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<ClassesRegistry> registry;
     std::unique_ptr<Sound> sound;

@@ -3,6 +3,7 @@
 #include "toolkit/buttonaccessible.h"
 #include "toolkit/combobox.h"
 #include "toolkit/comboboxaccessible.h"
+#include "toolkit/guardedaccessible.h"
 #include "toolkit/lineeditaccessible.h"
 #include "toolkit/menuaccessible.h"
 #include "toolkit/objectstack.h"
@@ -15,6 +16,7 @@
 #include "toolkit/updownaccessible.h"
 #include "toolkit/usercontrol.h"
 #include "toolkit/usercontrolaccessible.h"
+#include "toolkit/widgetaccessible.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -117,11 +119,10 @@ QAccessibleInterface *faceFromTable(QWidget *widget)
     return nullptr;
 }
 
-QAccessibleInterface *makeInterface(const QString &className, QObject *object)
+// The face a widget would have without its guard: the program's own, else Qt's.
+QAccessibleInterface *plainInterface(const QString &className, QWidget *widget)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
+    QObject *object = widget;
     // Qt asks once for each class of the object's ancestry, most derived first, and takes the first face
     // given: the table answers at the first asking for the whole ancestry, and after it Qt's own faces.
     // A plain container, which Qt would give its plain face once asked for its own class, gets ours, so
@@ -143,6 +144,54 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
     if (QAccessibleInterface *face = faceFromTable(widget))
         return face;
     return containerFace(className, *widget);
+}
+
+// How a face the program made for a widget is let go of: through the base of its kind, whose destructor
+// may be called (Qt's own faces' are not).
+template <class Base> void releaseAs(QAccessibleInterface *face)
+{
+    delete dynamic_cast<Base *>(face);
+}
+
+void (*releaseOf(QAccessibleInterface *face))(QAccessibleInterface *)
+{
+    if (dynamic_cast<WidgetAccessible *>(face))
+        return &releaseAs<WidgetAccessible>;
+    if (dynamic_cast<UserControlAccessible *>(face))
+        return &releaseAs<UserControlAccessible>;
+    if (dynamic_cast<ComboBoxAccessible *>(face))
+        return &releaseAs<ComboBoxAccessible>;
+    return nullptr;
+}
+
+// The widget whose plain face is being made: while it is, the factory answers as it would with no guard,
+// and Qt's own faces answer after it.
+QObject *madePlain = nullptr;
+
+QAccessibleInterface *makeInterface(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (object == madePlain)
+        return plainInterface(className, widget);
+    // Every widget's face is a guard, asked for at the first asking (its most derived class). The face it
+    // stands for is the program's own where it has one, held by the guard alone; else Qt's, made by asking
+    // Qt once more, this time answered without the guard, which goes in Qt's cache beside the guard.
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (QAccessibleInterface *own = plainInterface(className, widget)) {
+        if (void (*release)(QAccessibleInterface *) = releaseOf(own))
+            return guardedWidgetFace(own, widget, release);
+        // A face of a kind not known here goes in Qt's cache, which lets go of it.
+        QAccessible::registerAccessibleInterface(own);
+        return guardedWidgetFace(own, widget, nullptr);
+    }
+    QObject *const outer = madePlain;
+    madePlain = object;
+    QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(object);
+    madePlain = outer;
+    return plain ? guardedWidgetFace(plain, widget, nullptr) : nullptr;
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // one, so the rows may be added in any order and a subclass's row wins over its base's. The toolkit's own
 // kinds (the program's controls, the combo box, the spinner) are rows from the start, and so are Qt's own
 // widgets that take a reader's actions, values or texts (buttons, line edits, text views, tab rows, menu
-// bars and menus), whose faces act only where a click would reach (modalblock.h); the layers above add
+// bars and menus); the layers above add
 // theirs (`addAccessibleKinds`). A plain container (a widget, a frame, a group box, a dialog, a tool bar)
 // gets a face that lists its children as a reader meets them (widgetaccessible.h); any other widget with
 // no row keeps Qt's face. Apart from the table, the place of a widget decides: a page that holds a stack
 // reads its objects from the stack, and an object on a page has one face (its own control's, else one by
 // what it is, `stackedObjectFace`, else the table's), with the page as its parent. A face is made only
-// when a client asks.
+// when a client asks. Every widget's face, ours and Qt's alike, is handed out behind a guard
+// (guardedaccessible.h), which passes on nothing that changes something in a window a modal window blocks:
+// the rule is kept there once, for every face and every node under it.
 #pragma once
 
 #include <QAccessible>

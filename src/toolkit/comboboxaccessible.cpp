@@ -1,7 +1,5 @@
 #include "toolkit/comboboxaccessible.h"
 
-#include "toolkit/modalblock.h"
-
 #include <QAbstractItemView>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -81,7 +79,7 @@ QStringList ComboBoxAccessible::actionNames() const
 
 void ComboBoxAccessible::doAction(const QString &actionName)
 {
-    if ((actionName != showMenuAction() && actionName != pressAction()) || !readerMayAct(combo()))
+    if (actionName != showMenuAction() && actionName != pressAction())
         return;
     if (combo()->view()->isVisible())
         combo()->hidePopup();

@@ -1,7 +1,5 @@
 #include "toolkit/lineeditaccessible.h"
 
-#include "toolkit/modalblock.h"
-
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -23,7 +21,7 @@ bool LineEditAccessible::readable() const
 
 bool LineEditAccessible::writable() const
 {
-    return !edit()->isReadOnly() && readerMayAct(edit());
+    return !edit()->isReadOnly();
 }
 
 void LineEditAccessible::write(const QString &text)
@@ -101,13 +99,13 @@ void LineEditAccessible::addSelection(int startOffset, int endOffset)
 
 void LineEditAccessible::removeSelection(int selectionIndex)
 {
-    if (selectionIndex == 0 && readerMayAct(edit()))
+    if (selectionIndex == 0)
         edit()->deselect();
 }
 
 void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex != 0 || !readerMayAct(edit()))
+    if (selectionIndex != 0)
         return;
     const int last = characterCount();
     const int start = std::clamp(startOffset, 0, last);
@@ -122,8 +120,7 @@ int LineEditAccessible::cursorPosition() const
 
 void LineEditAccessible::setCursorPosition(int position)
 {
-    if (readerMayAct(edit()))
-        edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
+    edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
 }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const
@@ -196,8 +193,6 @@ int LineEditAccessible::offsetAtPoint(const QPoint &point) const
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     // The edit scrolls to its caret: through the end to the start, so as much as fits shows.
-    if (!readerMayAct(edit()))
-        return;
     edit()->setCursorPosition(std::clamp(endIndex, 0, characterCount()));
     edit()->setCursorPosition(std::clamp(startIndex, 0, characterCount()));
 }

@@ -252,6 +252,14 @@ Status ListView::ReplaceItems(const std::vector<ListItem> &items)
     return {};
 }
 
+void ListView::setCurrentKey(const QString &key)
+{
+    const auto held = m_keys.constFind(key);
+    if (held == m_keys.cend())
+        return;
+    setCurrentItem(*held, QItemSelectionModel::ClearAndSelect);
+}
+
 void ListView::keyPressEvent(QKeyEvent *event)
 {
     const QList<QListWidgetItem *> before = selectedItems();

@@ -48,6 +48,8 @@ public:
     std::optional<ListItem> Item(int index) const;
     std::optional<ListItem> Item(const QString &key) const;
     std::optional<ListItem> SelectedItem() const;
+    // Makes the item with the key current and selected, raising no ItemClick; none with it changes nothing.
+    void setCurrentKey(const QString &key);
     // Chooses the item with this key; false when there is none.
     bool selectKey(const QString &key);
 

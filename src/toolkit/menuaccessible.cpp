@@ -110,7 +110,7 @@ public:
 
     void doAction(const QString &actionName) override
     {
-        if (!isValid() || !m_action->isEnabled() || !readerMayAct(m_owner))
+        if (!isValid() || !m_action->isEnabled())
             return;
         if (actionName == pressAction()) {
             QPointer<QAction> action = m_action;

@@ -28,7 +28,7 @@ bool readerMayAct(const QWidget *widget)
 
 void pressForReader(QWidget *widget, std::function<void()> press)
 {
-    if (!readerMayAct(widget))
+    if (!widget)
         return;
     QPointer<QWidget> target = widget;
     QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 // Whether input may reach a widget while a modal window is up. A window a modal window blocks takes none:
-// Qt keeps clicks and keys from it, and the accessible faces ask here before they act for a reader, so an
-// action, a value or a text set through the reader does nothing there either, as a click does.
+// Qt keeps clicks and keys from it, and every face a reader reaches is a guard (guardedaccessible.h) that
+// asks here before it passes on anything that changes something, so an action, a value, a text or a
+// selection set through the reader does nothing there either, as a click does.
 #pragma once
 
 #include <functional>
@@ -15,8 +16,9 @@ bool blockedByModal(const QWidget &widget);
 // A reader may act on the widget now: it is there, enabled, and no modal window blocks its window.
 bool readerMayAct(const QWidget *widget);
 
-// A press for a reader: runs `press` once the reader's call has returned (what it opens would otherwise hold
-// the reader until it closed), and only if the reader may act on the widget both now and then.
+// A press for a reader, which its guard let through: runs `press` once the reader's call has returned (what
+// it opens would otherwise hold the reader until it closed), and only if the reader may still act on the
+// widget then (a modal window opened meanwhile stops it as it would a click).
 void pressForReader(QWidget *widget, std::function<void()> press);
 
 } // namespace plendra

@@ -2,6 +2,9 @@
 
 #include "toolkit/objectstack.h"
 
+#include <QRegion>
+#include <QWidget>
+
 namespace plendra {
 
 PageAccessible::PageAccessible(QWidget *page)
@@ -44,6 +47,24 @@ QAccessibleInterface *PageAccessible::child(int index) const
         }
     }
     return handOut(*s, index);
+}
+
+QAccessibleInterface *PageAccessible::childAt(int x, int y) const
+{
+    const ObjectStack *s = stack();
+    if (!s)
+        return WidgetAccessible::childAt(x, y);
+    const QPoint at(x, y);
+    for (int index = s->readableCount() - 1; index >= 0; --index) {
+        QWidget *w = s->pageWidget(index);
+        if (!w || !w->isVisible())
+            continue;
+        const QPoint local = w->mapFromGlobal(at);
+        if (!w->rect().contains(local) || (!w->mask().isEmpty() && !w->mask().contains(local)))
+            continue;
+        return child(index);
+    }
+    return nullptr;
 }
 
 QAccessibleInterface *PageAccessible::handOut(const ObjectStack &stack, int index) const

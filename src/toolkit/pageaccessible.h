@@ -21,6 +21,9 @@ public:
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
+    // The topmost of the page's widgets shown at the screen point, by the stack's order (Qt's own lookup
+    // would take the first in the list, the bottom one).
+    QAccessibleInterface *childAt(int x, int y) const override;
 
 private:
     ObjectStack *stack() const { return m_stack; }

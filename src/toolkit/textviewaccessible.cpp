@@ -1,7 +1,5 @@
 #include "toolkit/textviewaccessible.h"
 
-#include "toolkit/modalblock.h"
-
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -63,14 +61,9 @@ QScrollBar *TextViewAccessible::verticalScrollBar() const
     return m_rich ? m_rich->verticalScrollBar() : m_plain->verticalScrollBar();
 }
 
-bool TextViewAccessible::mayAct() const
-{
-    return readerMayAct(widget());
-}
-
 bool TextViewAccessible::mayWrite() const
 {
-    return !readOnly() && mayAct();
+    return !readOnly();
 }
 
 QTextCursor TextViewAccessible::span(int start, int end) const
@@ -128,7 +121,7 @@ void TextViewAccessible::addSelection(int startOffset, int endOffset)
 
 void TextViewAccessible::removeSelection(int selectionIndex)
 {
-    if (selectionIndex != 0 || !mayAct())
+    if (selectionIndex != 0)
         return;
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
@@ -137,7 +130,7 @@ void TextViewAccessible::removeSelection(int selectionIndex)
 
 void TextViewAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    if (selectionIndex == 0 && mayAct())
+    if (selectionIndex == 0)
         setTextCursor(span(startOffset, endOffset));
 }
 
@@ -148,8 +141,7 @@ int TextViewAccessible::cursorPosition() const
 
 void TextViewAccessible::setCursorPosition(int position)
 {
-    if (mayAct())
-        setTextCursor(span(position, position));
+    setTextCursor(span(position, position));
 }
 
 QString TextViewAccessible::text(int startOffset, int endOffset) const

@@ -56,8 +56,7 @@ private:
     QScrollBar *verticalScrollBar() const;
     // A cursor on the document over [start, end), both held within it.
     QTextCursor span(int start, int end) const;
-    // A reader may change the caret, the selection or the text now.
-    bool mayAct() const;
+    // The text may be changed (the view is not read-only).
     bool mayWrite() const;
 
     QTextEdit *m_rich = nullptr;

@@ -40,8 +40,7 @@ QVariant UpDownAccessible::currentValue() const
 
 void UpDownAccessible::setCurrentValue(const QVariant &value)
 {
-    if (readerMayAct(spinner()))
-        spinner()->setValue(value.toInt());
+    spinner()->setValue(value.toInt());
 }
 
 QVariant UpDownAccessible::maximumValue() const

@@ -1,5 +1,6 @@
 #include "toolkit/usercontrolaccessible.h"
 
+#include "toolkit/guardedaccessible.h"
 #include "toolkit/modalblock.h"
 #include "toolkit/stackedobjectaccessible.h"
 #include "toolkit/usercontrol.h"
@@ -76,14 +77,14 @@ void UserControlAccessible::doAction(const QString &actionName)
         // otherwise hold the caller (a screen reader) until it is closed, so the reader could not read it.
         QWidget *target = widget();
         pressForReader(target, [target] {
-            auto *face = dynamic_cast<UserControlAccessible *>(QAccessible::queryAccessibleInterface(target));
+            auto *face = dynamic_cast<UserControlAccessible *>(
+                GuardedAccessible::innerOf(QAccessible::queryAccessibleInterface(target)));
             if (face && face->pressable())
                 face->press();
         });
         return;
     }
-    if (readerMayAct(widget()))
-        QAccessibleWidget::doAction(actionName);
+    QAccessibleWidget::doAction(actionName);
 }
 
 QStringList UserControlAccessible::keyBindingsForAction(const QString &actionName) const

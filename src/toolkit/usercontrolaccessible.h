@@ -33,8 +33,9 @@ protected:
     // The name when the host gave the widget none of its own.
     virtual QString name() const { return {}; }
     virtual QString description() const;
-    // Kinds that can be pressed run press() for the Press action, and only while enabled and in a window
-    // no modal window blocks (modalblock.h); the press runs after the action's call has returned.
+    // Kinds that can be pressed run press() for the Press action, which the guard lets through only while
+    // enabled and in a window no modal window blocks (guardedaccessible.h); the press runs after the
+    // action's call has returned.
     virtual bool pressable() const { return false; }
     virtual void press() {}
     // The access key in the form the platform shows it ("Alt+N"); empty when there is none.

@@ -118,12 +118,6 @@ QAccessible::State WidgetAccessible::state() const
     return s;
 }
 
-void WidgetAccessible::doAction(const QString &actionName)
-{
-    if (readerMayAct(widget()))
-        QAccessibleWidget::doAction(actionName);
-}
-
 namespace {
 
 // A group box reads as Qt reads it: by its title, as a grouping (a check box when it can be ticked),

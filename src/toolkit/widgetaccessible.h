@@ -2,8 +2,8 @@
 // rule of where a widget stands in the tree a reader walks: one node per control. A text box reads as its
 // editor alone (the node that carries its text and takes its focus, which Qt reports as focused), standing
 // where the box stands; a page's object stands under the page, whatever layer holds it. A widget whose
-// focus goes to another (a focus proxy) reads neither focusable nor focused itself: the other one does. An
-// action asked of a widget a modal window blocks does nothing (modalblock.h).
+// focus goes to another (a focus proxy) reads neither focusable nor focused itself: the other one does. Each
+// face stands behind its guard (guardedaccessible.h), which keeps a blocked window from a reader.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -33,8 +33,6 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *focusChild() const override;
     QAccessible::State state() const override;
-
-    void doAction(const QString &actionName) override;
 };
 
 // The face of a plain container, where Qt would give its plain face: a widget, a frame, a group box, a

@@ -10,11 +10,15 @@
 #include "panel/form2.h"
 #include "publish/form23.h"
 #include "shell/form10.h"
+#include "shell/form12.h"
+#include "shell/form16.h"
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 #include "toolkit/checkbox.h"
 #include "toolkit/combobox.h"
 #include "toolkit/folderbrowse.h"
+#include "toolkit/listbox.h"
+#include "toolkit/listview.h"
 #include "toolkit/tabstrip.h"
 #include "toolkit/textbox.h"
 #include "toolkit/updown.h"
@@ -23,8 +27,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -235,6 +241,68 @@ TEST_F(ReaderBlocked, AReadersActionOnABlockedWindowDoesNothingAndWorksOnceTheMo
         }
 
         // Nothing blocks it any longer: it works.
+        kind.act();
+        EXPECT_TRUE(QTest::qWaitFor(kind.done)) << "once the modal window has closed";
+        kind.undo();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kind.done(); }));
+    }
+}
+
+// Qt's own faces as the program shows them, behind the same one rule: a row of the page manager's list
+// and of the objects list selected (a reader's Table.addRowSelection), the objects list's scroll bar
+// moved. Nothing changes while a modal window is up; each works
+// once it has closed.
+TEST_F(ReaderBlocked, QtsOwnFacesChangeNothingInABlockedWindowAndWorkOnceTheModalWindowCloses)
+{
+    Form12 &pages = app().form12();
+    Form16 &objects = app().form16();
+    for (QWidget *child : {static_cast<QWidget *>(&pages), static_cast<QWidget *>(&objects)}) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+            frame->show();
+        child->show();
+    }
+    (void)pages.l->AddItem(QStringLiteral("Page1"));
+    (void)pages.l->AddItem(QStringLiteral("Page2"));
+    for (int i = 1; i <= 60; ++i)
+        (void)objects.l->AddItem(QStringLiteral("c%1").arg(i), QStringLiteral("Button(%1)").arg(i));
+    QScrollBar *scroll = objects.l->verticalScrollBar();
+    objects.l->setFixedHeight(120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->maximum() > 0; }));
+    const auto table = [&](QWidget *list) {
+        QAccessibleInterface *face = faceOf(list);
+        EXPECT_NE(face->tableInterface(), nullptr);
+        return face->tableInterface();
+    };
+    const Kind kinds[] = {
+        {"the objects list's row Button(2) selected", [] {}, [&] { (void)table(objects.l)->selectRow(1); },
+         [&] { return objects.l->item(1)->isSelected(); }, [&] { objects.l->clearSelection(); }, false},
+        {"the objects list's scroll bar moved", [] {},
+         [&] {
+             QAccessibleInterface *face = faceOf(scroll);
+             ASSERT_NE(face->valueInterface(), nullptr);
+             face->valueInterface()->setCurrentValue(scroll->maximum());
+         },
+         [&] { return scroll->value() > 0; }, [&] { scroll->setValue(0); }, false},
+        // Last: the page it goes to refills the objects list.
+        {"the page manager's row Page2 selected", [] {}, [&] { (void)table(pages.l)->selectRow(1); },
+         [&] { return pages.l->ListIndex() == 1; },
+         [&] {
+             (void)pages.l->setListIndex(0);
+             page.page.setText(QStringLiteral("1"));
+         },
+         false},
+    };
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        kind.open();
+        ASSERT_FALSE(kind.done()) << "before";
+        modalUp();
+        kind.act();
+        runQueued();
+        EXPECT_FALSE(kind.done()) << "while the modal window is up";
+        modalDown();
+        runQueued();
+        EXPECT_FALSE(kind.done()) << "asked while blocked";
         kind.act();
         EXPECT_TRUE(QTest::qWaitFor(kind.done)) << "once the modal window has closed";
         kind.undo();

@@ -6,6 +6,8 @@
 #include "shell/mdiform1.h"
 #include "support/appfixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -267,6 +269,30 @@ TEST_F(DragTest, MoveDragPlacesTheObjectWhereTheOutlineWas)
         EXPECT_TRUE(form.picHandle.find(i)->Visible());
     // Handle 0 sits half a pixel inside the top-left corner: L - 45 + 8.
     EXPECT_FLOAT_EQ(form.picHandle.find(0)->Left(), 1950 - 45 + 8);
+}
+
+// A modal window opened while the button is held (a reader pressed Publish) takes the release: the drag
+// ends as it opens, the object where it was with its handles, no outline left, and a later release or
+// click on the page moves nothing.
+TEST_F(DragTest, AModalWindowOpenedDuringADragEndsItWithNothingMoved)
+{
+    form.BeginDrag(obj, 1, screen(QPoint(110, 110)));
+    move(QPoint(140, 130), Qt::LeftButton);
+    ASSERT_EQ(form.outlines().size(), 1);
+    QDialog box(&app().mdiForm1());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.dragState() == 0; }));
+    EXPECT_TRUE(form.outlines().isEmpty());
+    box.hide();
+    release(QPoint(140, 130), Qt::LeftButton);
+    move(QPoint(300, 300), Qt::NoButton);
+    EXPECT_TRUE(form.outlines().isEmpty());
+    EXPECT_FLOAT_EQ(obj->Left(), 1500);
+    EXPECT_FLOAT_EQ(obj->Top(), 1500);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(form.picHandle.find(i)->Visible());
 }
 
 TEST_F(DragTest, PressAndReleaseSnapsEdgesToWholePixels)

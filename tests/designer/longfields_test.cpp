@@ -7,8 +7,8 @@
 #include "actions/actiondescriptions.h"
 #include "actions/actionlist.h"
 #include "actions/form24.h"
-#include "panel/dialogs/form30.h"
 #include "controls/buttonlayout.h"
+#include "panel/dialogs/form30.h"
 #include "support/clicks.h"
 
 #include <QLabel>

@@ -119,4 +119,3 @@ TEST_F(ManyObjectsTest, APileOfAsManyObjectsAsAPageHoldsIsPaintedOnTheUsualStack
 
 } // namespace
 } // namespace plendra::test
-

@@ -7,6 +7,7 @@
 #include "designer/kindcodes.h"
 #include "selectiontest.h"
 #include "toolkit/accessiblefactory.h"
+#include "toolkit/guardedaccessible.h"
 #include "toolkit/objectstack.h"
 
 #include <QAccessible>
@@ -258,6 +259,33 @@ TEST_F(ObjectStackTest, APressAShapedObjectLeavesOutReachesTheObjectBeneath)
     EXPECT_EQ(form.lb.text(), QStringLiteral("1"));
 }
 
+// A reader's point lookup names what a press there reaches: the topmost object shown at the point, also
+// where a shaped object leaves a part of its square to what lies beneath, and after the stacking changed.
+TEST_F(ObjectStackTest, AReadersPointLookupNamesTheTopmostObjectShownThere)
+{
+    placeFirstAndLast();
+    const auto readerAt = [this](QPoint at) -> QWidget * {
+        QApplication::processEvents();
+        const QPoint screen = form.mapToGlobal(at);
+        QAccessibleInterface *found = pageFace()->childAt(screen.x(), screen.y());
+        return found && found->object() && found->object()->isWidgetType()
+                   ? static_cast<QWidget *>(found->object())
+                   : nullptr;
+    };
+    EXPECT_EQ(readerAt(overlap), last->widget());
+    last->ZOrder(1);
+    EXPECT_EQ(readerAt(overlap), first->widget());
+    last->ZOrder(0);
+    ShapedButton *shaped = placeAt(form.imageover, 1, 1500, 1500);
+    QWidget *button = shaped->widget();
+    const QPoint leftOut(0, button->height() / 2);
+    ASSERT_FALSE(button->mask().contains(leftOut));
+    EXPECT_EQ(readerAt(button->pos() + button->rect().center()), button);
+    QWidget *beneath = readerAt(button->pos() + leftOut);
+    EXPECT_NE(beneath, button);
+    EXPECT_TRUE(isIn(routedTo(button->pos() + leftOut), beneath));
+}
+
 TEST_F(ObjectStackTest, BringToFrontAndSendToBackStackAcrossThePacking)
 {
     placeFirstAndLast();
@@ -496,13 +524,14 @@ public:
     CacheInserts(const CacheInserts &) = delete;
     CacheInserts &operator=(const CacheInserts &) = delete;
 
-    // The faces taken in for `object`.
+    // The faces taken in for `object` that a reader is handed: its guard (Qt's own face, where the widget
+    // has one, stands behind it in the cache, made once with it).
     int of(const QObject *object) const
     {
         int faces = 0;
         for (QAccessible::Id id : m_ids)
             if (QAccessibleInterface *face = QAccessible::accessibleInterface(id);
-                face && face->object() == object)
+                face && face->object() == object && dynamic_cast<GuardedAccessible *>(face))
                 ++faces;
         return faces;
     }

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QImage>
 #include <QDialog>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>

@@ -9,6 +9,7 @@
 #include "toolkit/listview.h"
 #include "toolkit/shape.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -125,6 +126,52 @@ TEST_F(ObjectsListTest, AClickSelectsTheObjectOfItsItemAsAPressDoes)
     EXPECT_EQ(form.copy_id.text(), kind::Timer);
     EXPECT_EQ(form.dragControl(), element(kind::Timer, 1));
     EXPECT_EQ(form.lb.text(), "12");
+}
+
+// The arrow keys walk the list from the object selected, though each step selects an object on the page
+// and the list is filled again: the first Down chooses the first object, each further Down the next, Up
+// goes back, and after a click on an item the keys go on from it.
+TEST_F(ObjectsListTest, TheArrowKeysWalkTheListFromTheObjectSelected)
+{
+    for (int i = 1; i <= 4; ++i)
+        command(QStringLiteral("6"));
+    ASSERT_EQ(keys(), (QStringList{"c1", "c2", "c3", "c4"}));
+    objects.l->setFocus();
+    const auto down = [&](Qt::Key key, const char *expected) {
+        QTest::keyClick(objects.l, key);
+        EXPECT_EQ(form.copy_id.text(), kind::Button);
+        EXPECT_EQ(form.tagg.text(), QString::fromLatin1(expected));
+        EXPECT_EQ(objects.l->SelectedItem()->Key, QStringLiteral("c") + QString::fromLatin1(expected));
+    };
+    ASSERT_FALSE(objects.l->SelectedItem());
+    down(Qt::Key_Down, "1");
+    down(Qt::Key_Down, "2");
+    down(Qt::Key_Down, "3");
+    down(Qt::Key_Up, "2");
+    // An object chosen with the mouse in the list: the keys go on from it.
+    clickItem(QStringLiteral("c4"));
+    ASSERT_EQ(form.tagg.text(), QStringLiteral("4"));
+    down(Qt::Key_Up, "3");
+}
+
+// A reader is told of one focused node, the one with the keys: the list's current row reads focused only
+// while the list has the focus.
+TEST_F(ObjectsListTest, TheCurrentRowReadsFocusedOnlyWhileTheListHasTheKeys)
+{
+    for (int i = 1; i <= 2; ++i)
+        command(QStringLiteral("6"));
+    clickItem(QStringLiteral("c1"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(objects.l);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    const auto rowFocused = [&] { return list->tableInterface()->cellAt(0, 0)->state().focused; };
+    objects.activateWindow();
+    objects.l->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.l->hasFocus(); }));
+    EXPECT_TRUE(rowFocused());
+    objects.cop->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.cop->hasFocus(); }));
+    EXPECT_FALSE(rowFocused());
 }
 
 TEST_F(ObjectsListTest, TheButtonsDuplicateAndDeleteTheSelectedObject)

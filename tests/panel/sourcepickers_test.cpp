@@ -317,6 +317,51 @@ TEST_F(SourcePickersTest, AfterADeleteTheListsWriteNothing)
     }
 }
 
+// While the Open dialog is up the page behind it may change (a reader reaches it, a step of the program
+// runs): the object the choice began with deleted (the second object moves into its slot) or another
+// object selected. The file chosen then goes to no object.
+TEST_F(SourcePickersTest, AChoiceWhoseObjectWentWhileTheDialogWasUpChangesNoObject)
+{
+    const struct
+    {
+        const char *what;
+        bool deleted;
+    } cases[] = {{"deleted", true}, {"another selected", false}};
+    for (const Source &s : kSources) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.what);
+            Control &object = placeAndSelect(s);
+            Control &second = *(s.combo == &Form2::Combo11   ? static_cast<Control *>(form.Picture2.find(2))
+                                : s.combo == &Form2::Combo12 ? static_cast<Control *>(form.rt.find(2))
+                                                             : static_cast<Control *>(form.web.find(2)));
+            const QString name = QStringLiteral("intro.") + s.extension;
+            writeFile(projectFile("movies/" + name), "{\\rtf1 movie words}");
+            fakes.dialogs->files.push_back(projectFile("movies/" + name));
+            fakes.dialogs->whileOpen = [&](const QString &) {
+                if (c.deleted)
+                    form.t.setText(QStringLiteral("5"));
+                else
+                    press(second);
+            };
+            pick(panel.*s.combo, 0);
+            fakes.dialogs->whileOpen = nullptr;
+            EXPECT_EQ(fakes.dialogs->asked.size(), 1);
+            fakes.dialogs->asked.clear();
+            if (c.deleted) {
+                EXPECT_EQ(object.Tag(), "second"); // the object now in the slot
+            } else {
+                EXPECT_EQ(object.Tag(), "before");
+                EXPECT_EQ(second.Tag(), "second");
+            }
+            for (int i : {1, 2})
+                (void)(s.combo == &Form2::Combo11   ? form.Picture2.unload(i)
+                       : s.combo == &Form2::Combo12 ? form.rt.unload(i)
+                                                    : form.web.unload(i));
+            settle(0);
+        }
+    }
+}
+
 // The Flash list's frame shows for a timer too; it then belongs to no Flash movie.
 // With a timer selected its seconds box takes the Flash list's place; the list, changed all the same
 // (by code), changes no Flash movie.

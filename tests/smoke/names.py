@@ -8,7 +8,8 @@ it shows, by role and by the name the user reads on the screen.
 It checks the states a reader is told as well: a page tab reads focused only while its row of tabs has the
 focus; a text box is one node, the one that carries its editable text (no node of its name and place holds
 it); no nameless node covers the page. And a window a modal window blocks takes no reader's press: with
-Publish up, the main window's "Custom Button" and "New Project" pressed over the bus open nothing.
+Publish up, the main window's "Custom Button" and "New Project" pressed over the bus open nothing, and a
+row of its objects list selected over the bus is not selected (it is once Publish has closed).
 
 Usage: names.py <application name> [<a folder for the wizard's CD>]. The program runs a project; the walk
 drives it over the bus (presses, menu items, typed text) and with the pointer (presses and double-clicks
@@ -416,11 +417,25 @@ def drive(walk):
     main = walk.top_window("frame", "Plendra", ("push button", "Publish your Project"))
     walk.act("Custom Button", "push button", within=main)
     walk.act("New Project", "push button", within=main)
+    # Qt's own faces too: a row of the objects list selected over the bus selects nothing.
+    objects = walk.find("Objects", "list", within=main).queryTable()
+    row = next((r for r in range(objects.nRows) if not objects.isRowSelected(r)), None)
+    if row is not None:
+        objects.addRowSelection(row)
     walk.act("Hard Drive Folder", "radio button", within=publish)
     walk.checked("Hard Drive Folder", "radio button", within=publish)
     walk.none_shown("with Publish up, Custom Button and New Project pressed", ("Buttons",), ("alert",))
+    if row is not None and objects.isRowSelected(row):
+        walk.note("list 'Objects' row %d" % row, "selected over the bus with Publish up")
     walk.act("Go", "push button")
     walk.visit("publish to a folder", "Cancel")
+    if row is not None:
+        objects.addRowSelection(row)
+        deadline = time.monotonic() + WAIT
+        while not objects.isRowSelected(row) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if not objects.isRowSelected(row):
+            walk.note("list 'Objects' row %d" % row, "not selected over the bus once Publish closed")
 
     walk.menu("Help", "Tip of the Day")
     walk.visit("tip of the day", "Close")

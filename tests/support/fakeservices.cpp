@@ -254,8 +254,8 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
 
 void useDesktopShell(Services &services)
 {
-    services.modalLoops = std::make_unique<ModalLoops>(*services.prompts, *services.dialogs);
-    services.shell = std::make_unique<DesktopShell>(*services.modalLoops);
+    services.shell.reset();
+    services.makeShell = [](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops); };
 }
 
 } // namespace plendra::test

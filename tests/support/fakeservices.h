@@ -147,7 +147,7 @@ struct FakeServices
 Services makeFakeServices(FakeServices &out, const QString &programFolder);
 
 // The desktop's own shell in place of the fake: it asks and shows its progress through the one counted
-// way the windows use, over the services' prompts and dialogs as they stand (set them first).
+// way the windows use, which App makes over the services' prompts and dialogs as they stand then.
 void useDesktopShell(Services &services);
 
 } // namespace plendra::test

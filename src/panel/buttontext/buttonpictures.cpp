@@ -5,6 +5,7 @@
 #include "designer/form1.h"
 #include "panel/buttontext/objectpictures.h"
 #include "panel/form2.h"
+#include "panel/heldobject.h"
 #include "panel/selectionguard.h"
 #include "system/folderboundary.h"
 #include "system/numbers.h"
@@ -75,16 +76,20 @@ Stored store(App &app, const QString &chosen, std::initializer_list<std::optiona
 
 void ButtonPictures::StyleButton16_Click()
 {
-    StyleButton *button = selectedButton();
-    if (!button)
+    const HeldObject held(m_app.form1(), lookupButton);
+    if (!selectedButton())
         return;
     const std::optional<QString> chosen = choosePanelPicture(m_panel.com);
-    if (!chosen)
+    if (!chosen || !held.again())
         return;
     m_panel.Text33->setText(*chosen);
     const Stored stored = store(m_app, *chosen,
                                 {objectPictureFile(m_app, m_app.form1().tagg, kNormal),
                                  objectPictureFile(m_app, m_app.form1().tagg, kOver)});
+    // A message of the store may have let the page change too.
+    auto *button = dynamic_cast<StyleButton *>(held.again());
+    if (!button)
+        return;
     if (stored.written >= 1)
         button->setPictureNormal(*stored.picture);
     if (stored.written >= 2)
@@ -93,24 +98,26 @@ void ButtonPictures::StyleButton16_Click()
 
 void ButtonPictures::StyleButton17_Click()
 {
-    StyleButton *button = selectedButton();
-    if (!button)
+    const HeldObject held(m_app.form1(), lookupButton);
+    if (!selectedButton())
         return;
     const std::optional<QString> chosen = choosePanelPicture(m_panel.com);
-    if (!chosen)
+    if (!chosen || !held.again())
         return;
     m_panel.Text34->setText(*chosen);
     const Stored stored = store(m_app, *chosen, {objectPictureFile(m_app, m_app.form1().tagg, kOver)});
-    if (stored.written >= 1)
+    auto *button = dynamic_cast<StyleButton *>(held.again());
+    if (button && stored.written >= 1)
         button->setPictureOver(*stored.picture);
 }
 
 void ButtonPictures::StyleButton5_Click()
 {
+    const HeldObject held(m_app.form1(), lookupButton);
     if (!selectedButton())
         return;
     const std::optional<QString> chosen = choosePanelPicture(m_panel.com);
-    if (!chosen)
+    if (!chosen || !held.again())
         return;
     m_panel.Text13->setText(*chosen);
     const Stored stored = store(m_app, *chosen, {objectPictureFile(m_app, m_app.form1().tagg, kComment)});

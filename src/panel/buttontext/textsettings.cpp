@@ -9,6 +9,7 @@
 #include "panel/dialogs/form18.h"
 #include "panel/form2.h"
 #include "panel/geometry/selectedelement.h"
+#include "panel/heldobject.h"
 #include "panel/selectionguard.h"
 #include "shell/form7.h"
 #include "system/folderboundary.h"
@@ -218,8 +219,11 @@ void TextSettings::StyleButton14_Click()
     Form1 &page = m_app.form1();
     if (!objectSelected(page))
         return;
+    const HeldObject label(page, lookupLabel);
     const std::optional<QString> chosen = choosePanelPicture(m_panel.com);
-    if (!chosen)
+    // The dialog let the page be reached behind it: the file is named for the label the choice began
+    // with, still selected on its page, or not at all.
+    if (!chosen || (label.found() && !label.again()))
         return;
     m_panel.Text11->setText(*chosen);
     // Read as a picture first: a file that is none is not copied.

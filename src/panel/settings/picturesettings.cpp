@@ -6,6 +6,7 @@
 #include "panel/form2.h"
 #include "panel/geometry/geometryfields.h"
 #include "panel/geometry/selectedelement.h"
+#include "panel/heldobject.h"
 #include "panel/selectionguard.h"
 #include "panel/settings/settingssteps.h"
 #include "system/fileops.h"
@@ -77,11 +78,14 @@ void PictureSettings::Command8_Click()
         return;
     const bool still = kind == 0;
     const HiddenBox &indexBox = still ? page.picc : page.gaf;
-    const Result<Control *> element = still ? lookupPicture(page) : lookupAnimated(page);
+    const HeldObject element(page, still ? lookupPicture : lookupAnimated);
     const std::optional<int> index = indexIn(indexBox);
-    if (!element || !index)
+    if (!element.found() || !index)
         return;
     if (!pickFile(m_panel.com, still ? kPictureFilter : kGifFilter))
+        return;
+    // The dialog let the page be reached behind it: the choice goes on only for the object it began with.
+    if (!element.again())
         return;
     const QString chosen = m_panel.com.FileName;
     // Named from the page and index of the click, before anything the steps may run.
@@ -100,7 +104,11 @@ void PictureSettings::Command8_Click()
         report(m_app, copied.error());
         return;
     }
-    Control &object = *element.value();
+    // So may the messages of the steps before.
+    Control *const held = element.again();
+    if (!held)
+        return;
+    Control &object = *held;
     object.setToolTipText(pictureTip(chosen));
     const Result<Picture> picture = Picture::load(chosen);
     if (!picture) {
@@ -143,9 +151,13 @@ void PictureSettings::Command3_Click()
 {
     Form1 &page = m_app.form1();
     const std::optional<int> index = indexIn(page.picc);
-    if (!objectSelected(page) || !index)
+    const HeldObject picture(page, lookupPicture);
+    if (!picture.found() || !index)
         return;
     if (!pickFile(m_panel.com, kPictureFilter))
+        return;
+    // Named for the picture the choice began with, which must still be the one selected.
+    if (!picture.again())
         return;
     const QString chosen = m_panel.com.FileName;
     const QString target = PageContext(page, m_app).objectFileName(*index, QStringLiteral("grpic"));

@@ -5,6 +5,7 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "panel/geometry/selectedelement.h"
+#include "panel/heldobject.h"
 #include "panel/selectionguard.h"
 #include "system/folderboundary.h"
 #include "system/numbers.h"
@@ -127,8 +128,8 @@ void SourcePickers::pick(const SourceCombo &source)
         return;
     if (!source.requiredKind.isEmpty() && !isKind(page.copy_id.text(), source.requiredKind))
         return;
-    const Result<Control *> element = source.lookup(page);
-    if (!element)
+    const HeldObject element(page, source.lookup);
+    if (!element.found())
         return;
 
     // The project is the folder opened, wherever it is now: the dialog opens there, and a file chosen
@@ -170,7 +171,11 @@ void SourcePickers::pick(const SourceCombo &source)
         }
         stored = copied.value();
     }
-    Control &object = *element.value();
+    // The box let the page be reached behind it: only the object the choice began with takes the file.
+    Control *const held = element.again();
+    if (!held)
+        return;
+    Control &object = *held;
     object.setTag(stored);
     source.extra(object, project, stored);
 }
