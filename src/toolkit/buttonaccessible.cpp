@@ -1,6 +1,5 @@
 #include "toolkit/buttonaccessible.h"
 
-#include "toolkit/modalblock.h"
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QCheckBox>
@@ -128,21 +127,17 @@ void ButtonAccessible::doAction(const QString &actionName)
 {
     QAbstractButton *target = button();
     if (actionName == showMenuAction()) {
-        pressForReader(target, [target] {
-            if (auto *push = qobject_cast<QPushButton *>(target); push && push->menu())
-                push->showMenu();
-            else if (auto *tool = qobject_cast<QToolButton *>(target); tool && tool->menu())
-                tool->showMenu();
-        });
+        if (auto *push = qobject_cast<QPushButton *>(target); push && push->menu())
+            push->showMenu();
+        else if (auto *tool = qobject_cast<QToolButton *>(target); tool && tool->menu())
+            tool->showMenu();
     } else if (actionName == pressAction()) {
-        pressForReader(target, [target] {
-            if (auto *push = qobject_cast<QPushButton *>(target); push && push->menu())
-                push->showMenu();
-            else
-                target->click();
-        });
+        if (auto *push = qobject_cast<QPushButton *>(target); push && push->menu())
+            push->showMenu();
+        else
+            target->click();
     } else if (actionName == toggleAction()) {
-        pressForReader(target, [target] { target->toggle(); });
+        target->toggle();
     } else {
         WidgetAccessible::doAction(actionName);
     }

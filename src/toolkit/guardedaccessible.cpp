@@ -330,8 +330,22 @@ QString GuardedAccessible::localizedActionDescription(const QString &name) const
 
 void GuardedAccessible::doAction(const QString &actionName)
 {
-    if (QAccessibleActionInterface *a = actions(); a && mayAct())
-        a->doAction(actionName);
+    if (!actions() || !mayAct())
+        return;
+    // The action runs once the reader's call has returned: a box or dialog it opens would otherwise hold
+    // the reader until it closed. Whatever happened meanwhile (a modal window opened, the control
+    // disabled, the node gone) is looked at again then, as it would stop a click.
+    const QAccessible::Id self = QAccessible::uniqueId(this);
+    QMetaObject::invokeMethod(
+        m_owner.data(),
+        [self, actionName] {
+            auto *guard = dynamic_cast<GuardedAccessible *>(QAccessible::accessibleInterface(self));
+            if (!guard || !guard->mayAct())
+                return;
+            if (QAccessibleActionInterface *a = guard->actions())
+                a->doAction(actionName);
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList GuardedAccessible::keyBindingsForAction(const QString &actionName) const

@@ -1,6 +1,5 @@
 #include "toolkit/menuaccessible.h"
 
-#include "toolkit/modalblock.h"
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QAction>
@@ -113,11 +112,7 @@ public:
         if (!isValid() || !m_action->isEnabled())
             return;
         if (actionName == pressAction()) {
-            QPointer<QAction> action = m_action;
-            pressForReader(m_owner, [action] {
-                if (action && action->isEnabled())
-                    action->trigger();
-            });
+            m_action->trigger();
         } else if (actionName == showMenuAction()) {
             const bool shown = m_action->menu() && m_action->menu()->isVisible();
             if (shown)

@@ -1,7 +1,6 @@
 #include "toolkit/modalblock.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,21 +23,6 @@ bool blockedByModal(const QWidget &widget)
 bool readerMayAct(const QWidget *widget)
 {
     return widget && widget->isEnabled() && !blockedByModal(*widget);
-}
-
-void pressForReader(QWidget *widget, std::function<void()> press)
-{
-    if (!widget)
-        return;
-    QPointer<QWidget> target = widget;
-    QMetaObject::invokeMethod(
-        widget,
-        [target, press = std::move(press)] {
-            // A modal window that opened meanwhile, or the control disabled, stops it as it would a click.
-            if (readerMayAct(target))
-                press();
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace plendra

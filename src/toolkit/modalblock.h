@@ -4,8 +4,6 @@
 // selection set through the reader does nothing there either, as a click does.
 #pragma once
 
-#include <functional>
-
 class QWidget;
 
 namespace plendra {
@@ -15,10 +13,5 @@ bool blockedByModal(const QWidget &widget);
 
 // A reader may act on the widget now: it is there, enabled, and no modal window blocks its window.
 bool readerMayAct(const QWidget *widget);
-
-// A press for a reader, which its guard let through: runs `press` once the reader's call has returned (what
-// it opens would otherwise hold the reader until it closed), and only if the reader may still act on the
-// widget then (a modal window opened meanwhile stops it as it would a click).
-void pressForReader(QWidget *widget, std::function<void()> press);
 
 } // namespace plendra

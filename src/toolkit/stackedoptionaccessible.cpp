@@ -1,6 +1,5 @@
 #include "toolkit/stackedoptionaccessible.h"
 
-#include "toolkit/modalblock.h"
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QAbstractButton>
@@ -57,8 +56,7 @@ void StackedOptionAccessible::doAction(const QString &actionName)
 {
     if (actionName != toggleAction())
         return StackedObjectAccessible::doAction(actionName);
-    QAbstractButton *target = button();
-    pressForReader(target, [target] { target->toggle(); });
+    button()->toggle();
 }
 
 QStringList StackedOptionAccessible::keyBindingsForAction(const QString &actionName) const

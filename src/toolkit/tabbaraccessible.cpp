@@ -1,6 +1,5 @@
 #include "toolkit/tabbaraccessible.h"
 
-#include "toolkit/modalblock.h"
 #include "toolkit/usercontrolaccessible.h"
 
 #include <QKeySequence>
@@ -91,12 +90,8 @@ public:
     {
         if (actionName != pressAction() || !isValid())
             return;
-        QPointer<QTabBar> bar = m_bar;
-        const int index = m_index;
-        pressForReader(bar, [bar, index] {
-            if (index < bar->count() && bar->isTabEnabled(index))
-                bar->setCurrentIndex(index);
-        });
+        if (m_index < m_bar->count() && m_bar->isTabEnabled(m_index))
+            m_bar->setCurrentIndex(m_index);
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }

@@ -1,6 +1,5 @@
 #include "toolkit/updownaccessible.h"
 
-#include "toolkit/modalblock.h"
 #include "toolkit/textbox.h"
 #include "toolkit/updown.h"
 
@@ -70,19 +69,15 @@ void UpDownAccessible::doAction(const QString &actionName)
         UserControlAccessible::doAction(actionName);
         return;
     }
-    // A press on the arrow, as the mouse gives it (what watches the spinner's presses sees it too), once
-    // the call has returned: what a change runs may ask the user something.
+    // A press on the arrow, as the mouse gives it (what watches the spinner's presses sees it too).
     UpDown *target = spinner();
-    pressForReader(target, [target, up] {
-        const QRect r = target->rect();
-        const bool vertical = target->Orientation() == 0;
-        // Vertical: the top half is up; horizontal: the right half is.
-        const QPoint at =
-            vertical
-                ? (up ? QPoint(r.center().x(), r.height() / 4) : QPoint(r.center().x(), r.height() * 3 / 4))
-                : (up ? QPoint(r.width() * 3 / 4, r.center().y()) : QPoint(r.width() / 4, r.center().y()));
-        clickLikeMouse(target, at);
-    });
+    const QRect r = target->rect();
+    const bool vertical = target->Orientation() == 0;
+    // Vertical: the top half is up; horizontal: the right half is.
+    const QPoint at = vertical
+                          ? (up ? QPoint(r.center().x(), r.height() / 4) : QPoint(r.center().x(), r.height() * 3 / 4))
+                          : (up ? QPoint(r.width() * 3 / 4, r.center().y()) : QPoint(r.width() / 4, r.center().y()));
+    clickLikeMouse(target, at);
 }
 
 QStringList UpDownAccessible::keyBindingsForAction(const QString &actionName) const

@@ -1,7 +1,6 @@
 #include "toolkit/usercontrolaccessible.h"
 
 #include "toolkit/guardedaccessible.h"
-#include "toolkit/modalblock.h"
 #include "toolkit/stackedobjectaccessible.h"
 #include "toolkit/usercontrol.h"
 
@@ -71,17 +70,9 @@ void UserControlAccessible::doAction(const QString &actionName)
     if (!hasActions())
         return;
     if (actionName == pressAction()) {
-        if (!pressable())
-            return;
-        // As Qt's own buttons do, the press runs once the call has returned: a dialog it opens would
-        // otherwise hold the caller (a screen reader) until it is closed, so the reader could not read it.
-        QWidget *target = widget();
-        pressForReader(target, [target] {
-            auto *face = dynamic_cast<UserControlAccessible *>(
-                GuardedAccessible::innerOf(QAccessible::queryAccessibleInterface(target)));
-            if (face && face->pressable())
-                face->press();
-        });
+        // The guard runs it once the reader's call has returned (guardedaccessible.h).
+        if (pressable())
+            press();
         return;
     }
     QAccessibleWidget::doAction(actionName);

@@ -1,6 +1,5 @@
 #include "toolkit/widgetaccessible.h"
 
-#include "toolkit/modalblock.h"
 #include "toolkit/objectstack.h"
 #include "toolkit/textbox.h"
 #include "toolkit/usercontrolaccessible.h"
@@ -182,11 +181,8 @@ public:
             WidgetAccessible::doAction(actionName);
             return;
         }
-        QGroupBox *target = box();
-        pressForReader(target, [target] {
-            if (target->isCheckable())
-                target->setChecked(!target->isChecked());
-        });
+        if (box()->isCheckable())
+            box()->setChecked(!box()->isChecked());
     }
 
 private:

@@ -219,7 +219,8 @@ TEST_F(AccessibleTest, StyleButtonShowsFocusAndTheDefaultFlag)
 
     other->setFocus();
     face(b)->actionInterface()->doAction(kFocus);
-    EXPECT_TRUE(b->hasFocus());
+    // Every reader's action runs once its call has returned.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b->hasFocus(); }));
 }
 
 TEST_F(AccessibleTest, StyleButtonAccessKeyIsThePressBinding)
