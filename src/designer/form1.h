@@ -124,7 +124,7 @@ public:
     // project held, and `Pat` shows `shown`. The previous project's page is neither saved nor loaded.
     // Refused, nothing changes: the page shown stays the one edited, and is saved into its own project.
     // What the open came to is also lastOpenStatus().
-    Status openProject(std::shared_ptr<const FolderBoundary> folder, const QString &shown);
+    Status openProject(std::shared_ptr<const FolderBoundary> folder, QString shown);
     // Shows the page and the main window around it.
     void showDesigner();
     // The open project: the folder held open since the open that made it the project, wherever it has

@@ -184,10 +184,11 @@ void Form1::Pat_Change()
         m_projectShown.clear();
         return;
     }
-    openProject(Pat.text());
+    const QString named = Pat.text(); // an open writes `Pat` anew
+    openProject(named);
 }
 
-Status Form1::openProject(std::shared_ptr<const FolderBoundary> folder, const QString &shown)
+Status Form1::openProject(std::shared_ptr<const FolderBoundary> folder, QString shown)
 {
     // The new folder opened and its pages listed first: until both are, nothing of the project open
     // changes.
