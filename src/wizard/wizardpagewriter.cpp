@@ -41,7 +41,9 @@ void WizardPageWriter::styleClick(const MenuStyle &style)
     const std::shared_ptr<const FolderBoundary> held = m_form.cdFolder();
     const FolderBoundary &cd = *held;
     const QString stored = QStringLiteral("data/sys1 .esr");
-    const QString page = cd.path(stored).valueOr(cd.shown(stored));
+    // Named where the folder held is now, for the message only.
+    const QString joined = joinPath(cd.where().valueOr(cd.folder()), stored);
+    const QString page = resolveChosenPath(joined).value_or(joined);
     const Status written = cd.replaceFile(stored, wizardPageBytes(m_form.fil.text()));
     if (!written.ok()) {
         // Nothing was written, so no player and no Finish that would open an old page.
