@@ -32,7 +32,7 @@ void ActionFileSource::fileInProject()
     Form2 &p = m_panel;
     // The project is the folder opened, wherever it is now: the dialog opens there, and a file chosen
     // in it is inside whatever path led there.
-    const bool open = !m_app.form1().Pat.text().isEmpty();
+    const bool open = m_app.form1().hasProject();
     const FolderBoundary &project = m_app.form1().project();
     const QString folder = open ? project.where().valueOr(m_app.form1().Pat.text()) : QString();
     p.com.InitDir = folder;
@@ -84,7 +84,7 @@ void ActionFileSource::copyIntoProject()
     }
     const QString name = storable.value();
     const QString parameter = QStringLiteral("data\\") + name;
-    if (m_app.form1().Pat.text().isEmpty()) {
+    if (!m_app.form1().hasProject()) {
         m_app.prompts().message(QStringLiteral("The file could not be copied: no project folder is open."),
                                 MsgButtons::OK, MsgIcon::Exclamation);
         return;

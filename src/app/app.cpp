@@ -29,6 +29,7 @@
 #include "shell/mdiform1.h"
 #include "shell/projectclaim.h"
 #include "shell/startscreenprojects.h"
+#include "system/folderboundary.h"
 #include "system/modalloops.h"
 #include "system/paths.h"
 #include "system/picture.h"
@@ -594,7 +595,8 @@ void App::endProgram()
 void App::start()
 {
     if (const std::optional<QString> project = StartScreenProjects::projectOfStartFolder()) {
-        switch (projectLock().claim(*project, true)) {
+        // By the identity of the folder it is now; the open that follows holds it as its own.
+        switch (projectLock().claim(FolderBoundary(*project, QStringLiteral("the project folder")), true)) {
         case ProjectLock::Claim::Taken:
             break;
         case ProjectLock::Claim::HolderRaised:

@@ -4,6 +4,7 @@
 #include "designer/dotgrid.h"
 #include "designer/dragoverlay.h"
 #include "designer/elementwiring.h"
+#include "designer/openproject.h"
 #include "designer/selectionsteps.h"
 #include "designer/usercontrol1.h"
 #include "objects/objectkind.h"
@@ -85,6 +86,7 @@ Form1::Form1(App &app, QWidget *parent)
     setAutoFillBackground(true);
     setBackColor(m_backColor);
     m_selectionSteps = std::make_unique<SelectionSteps>(app);
+    m_project = std::make_unique<OpenProject>(app.projectLock());
     stackObjects();
     // For a screen reader. Named once its stack exists: naming can make the page's accessible face, which
     // must be the one that reads the stack.
@@ -227,27 +229,23 @@ void Form1::Text4_Change()
 
 void Form1::openProject(const QString &folder)
 {
-    chb.setText(QStringLiteral("0"));
-    page.assign(QStringLiteral("1"));
-    setTag(QString());
-    v.setText(QStringLiteral("0"));
-    pas.setText(QString());
-    Text6.setText(QStringLiteral("&H00E18C2F&"));
-    ++m_pageLoads;
-    endSelection();
-    // Reopening the folder already open is an open too: its page comes back as its file has it.
-    Pat.assign(QString());
-    Pat.setText(folder);
+    (void)openProject(std::make_shared<const FolderBoundary>(folder, QStringLiteral("the project folder")),
+                      folder);
 }
 
 const FolderBoundary &Form1::project() const
 {
-    // `Pat` written without its handler (a reset before an open) still names the project.
-    if (!m_project || m_projectText != Pat.text()) {
-        m_project = std::make_unique<FolderBoundary>(Pat.text(), QStringLiteral("the project folder"));
-        m_projectText = Pat.text();
-    }
-    return *m_project;
+    return m_project->folder();
+}
+
+std::shared_ptr<const FolderBoundary> Form1::sharedProject() const
+{
+    return m_project->shared();
+}
+
+bool Form1::hasProject() const
+{
+    return m_project->isOpen();
 }
 
 void Form1::showDesigner()
@@ -349,7 +347,7 @@ void Form1::saveFromMailbox()
 {
     m_lastSave = Save();
     // With no project open there is no page to lose: nothing to report.
-    if (!m_lastSave && !Pat.text().isEmpty()) {
+    if (!m_lastSave && hasProject()) {
         m_saveFailureText =
             QStringLiteral("Page %1 not saved: %2").arg(page.text(), m_lastSave.error().explained());
         setStatusPanel(2, m_saveFailureText);

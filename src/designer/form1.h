@@ -37,6 +37,7 @@ class App;
 class DragOverlay;
 class FolderBoundary;
 class ObjectStack;
+class OpenProject;
 class PageFile;
 class SelectionSteps;
 class UserControl1;
@@ -114,16 +115,27 @@ public:
     // Adds a flat button to the page (the main window's flat-button items).
     void addFlatButton();
 
-    // Opens a project folder on a clean start: no unlock carried over from the last project, page 1, the
-    // start values of what a page file may leave unset, nothing selected, the resizer parked; then
-    // writes `Pat`, whose handler opens it. The previous project's page is neither saved nor loaded.
+    // Opens the project at `folder` (a path the user gave), as the next one does.
     void openProject(const QString &folder);
+    // The one open of another project, `folder` held open already (a project made is handed on open):
+    // first its folder and its pages are read; only once they are does anything change, and then all of
+    // it, on a clean start: no unlock carried over from the last project, page 1, the start values of
+    // what a page file may leave unset, nothing selected, the resizer parked, the lists, the lock and the
+    // project held, and `Pat` shows `shown`. The previous project's page is neither saved nor loaded.
+    // Refused, nothing changes: the page shown stays the one edited, and is saved into its own project.
+    // What the open came to is also lastOpenStatus().
+    Status openProject(std::shared_ptr<const FolderBoundary> folder, QString shown);
     // Shows the page and the main window around it.
     void showDesigner();
-    // The open project: the folder `Pat` names, opened when `Pat` was last written and held since, so
-    // that every file read or written in the project is in the folder that was opened, wherever it has
-    // moved (see FolderBoundary). With `Pat` empty there is none, and everything in it fails.
+    // The open project: the folder held open since the open that made it the project, wherever it has
+    // moved (see FolderBoundary); `Pat` only shows where it was opened. With none open there is none,
+    // and everything in it fails.
     const FolderBoundary &project() const;
+    // The same, shared: a holder across a dialog keeps the folder it took, though another project
+    // opens meanwhile.
+    std::shared_ptr<const FolderBoundary> sharedProject() const;
+    // Whether a project is open.
+    bool hasProject() const;
     // Points the hidden page list `File1` at the project's data folder, read through the project: the
     // number of page files it lists is the page count. Errors: the project's (no data folder, a link
     // that leads out, the project folder deleted, with its reason); the list stays as it was.
@@ -371,8 +383,11 @@ private:
     void showObjectMenu();
     bool previewPageKey(QObject *watched, QKeyEvent *event);
     void showProjectIcon();
-    mutable std::unique_ptr<FolderBoundary> m_project;
-    mutable QString m_projectText; // the text of `Pat` it was opened for
+    // The pages of `folder` listed in `File1`; the list stays as it was when they cannot be.
+    Status listPagesOf(const std::shared_ptr<const FolderBoundary> &folder);
+    std::unique_ptr<OpenProject> m_project;
+    QString m_projectShown;        // what `Pat` shows for the project open
+    bool m_showingProject = false; // `Pat` written by an open to show its project: no open of its own
 };
 
 } // namespace plendra

@@ -3,6 +3,7 @@
 #include "designer/form1.h"
 
 #include "app/app.h"
+#include "designer/openproject.h"
 #include "designer/usercontrol1.h"
 #include "gallery/form29.h"
 #include "pagefile/pagefile.h"
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <cmath>
 
@@ -49,16 +51,21 @@ QString pageNumberText(double n)
 
 Status Form1::listPages()
 {
-    const Result<QString> data = project().path(QStringLiteral("data"));
+    return listPagesOf(sharedProject());
+}
+
+Status Form1::listPagesOf(const std::shared_ptr<const FolderBoundary> &folder)
+{
+    const Result<QString> data = folder->path(QStringLiteral("data"));
     if (!data)
         return data.error();
-    return File1->setFolder(data.value(), [this] { return project().files(QStringLiteral("data")); });
+    return File1->setFolder(data.value(), [folder] { return folder->files(QStringLiteral("data")); });
 }
 
 bool Form1::mayLeavePage(const Status &saved)
 {
     // With no project open there is nothing to save, so nothing to lose.
-    if (saved || Pat.text().isEmpty())
+    if (saved || !hasProject())
         return true;
     if (!m_heldBackDigest.isEmpty() && pageFile().holdsBackPage() && pageDigest() == m_heldBackDigest)
         return true;
@@ -83,7 +90,7 @@ void Form1::Form_Load()
     // Every step below stands alone: one that fails is skipped. With no project yet the paths start at
     // the root, as a path without a folder in front would.
     const FolderBoundary root(QDir::rootPath());
-    const FolderBoundary &folder = Pat.text().isEmpty() ? root : project();
+    const FolderBoundary &folder = hasProject() ? project() : root;
     if (auto picture =
             plendra::Picture::load(folder, QStringLiteral("data\\bg") + page.text() + QStringLiteral(".bmp"));
         picture.ok())
@@ -92,7 +99,7 @@ void Form1::Form_Load()
 
     // With no project yet the list usually keeps the working folder: started in a project's data
     // folder, that is the project's pages.
-    if (!Pat.text().isEmpty())
+    if (hasProject())
         (void)listPages();
     else if (const Result<QString> data = root.path(QStringLiteral("data")))
         (void)File1->setPath(data.value());
@@ -130,7 +137,7 @@ void Form1::Form_Load()
 // refuse is skipped without a word.
 void Form1::showProjectIcon()
 {
-    if (Pat.text().isEmpty())
+    if (!hasProject())
         return;
     if (const QIcon shown = plendra::Picture::windowIcon(project(), QStringLiteral("autorun.ico"));
         !shown.isNull())
@@ -167,20 +174,49 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 void Form1::Pat_Change()
 {
-    // The project is the folder opened now: whatever comes to stand at its path later is not it.
-    m_project = std::make_unique<FolderBoundary>(Pat.text(), QStringLiteral("the project folder"));
-    m_projectText = Pat.text();
-    (void)m_project->open();
-    m_lastOpen = listPages();
-    // Without its data folder the project is not opened: lists and page stay as they were.
-    if (!m_lastOpen)
+    // An open writes `Pat` to show its project: that is all there is to it.
+    if (m_showingProject)
         return;
+    // Written from outside, the text names the folder to open; with none, no project is open. A
+    // refused open leaves `Pat` showing the project still open.
+    if (Pat.text().isEmpty()) {
+        m_project->close();
+        m_projectShown.clear();
+        return;
+    }
+    const QString named = Pat.text(); // an open writes `Pat` anew
+    openProject(named);
+}
+
+Status Form1::openProject(std::shared_ptr<const FolderBoundary> folder, QString shown)
+{
+    // The new folder opened and its pages listed first: until both are, nothing of the project open
+    // changes.
+    m_lastOpen = folder->open();
+    if (m_lastOpen)
+        m_lastOpen = listPagesOf(folder);
+    if (!m_lastOpen) {
+        // Without its data folder the project is not opened: lists and page stay as they were.
+        Pat.assign(m_projectShown);
+        return m_lastOpen;
+    }
+    chb.setText(QStringLiteral("0"));
+    page.assign(QStringLiteral("1"));
+    setTag(QString());
+    v.setText(QStringLiteral("0"));
+    pas.setText(QString());
+    Text6.setText(QStringLiteral("&H00E18C2F&"));
+    ++m_pageLoads;
+    endSelection();
     // This window edits the project now: it holds the project's lock, and no longer the one before.
-    m_app.projectLock().keepOnly(project());
-    // What a save killed half way left beside its file goes, from every folder the program writes in,
-    // unless a save is writing it still.
-    for (const char *folder : {"", "data", "data\\sound"})
-        (void)project().removeStaleTemporaries(QString::fromLatin1(folder));
+    m_project->replace(std::move(folder));
+    m_projectShown = shown;
+    {
+        // Written anew even when the text is the same, so that whoever follows `Pat` follows the open.
+        const QScopedValueRollback<bool> showing(m_showingProject, true);
+        Pat.assign(QString());
+        Pat.setText(shown);
+    }
     MDIForm1 &main = m_app.mdiForm1();
     Form2 &panel = m_app.form2();
     Form12 &manager = m_app.form12();
@@ -199,8 +235,7 @@ void Form1::Pat_Change()
         setPicture(picture.value());
     showProjectIcon();
     // The drag-and-drop window follows the project, even while it is hidden.
-    if (!Pat.text().isEmpty())
-        m_app.form13().showProject();
+    m_app.form13().showProject();
 
     if (main.page->ListCount() == 0) {
         (void)main.page->AddItem(QStringLiteral("1"));
@@ -214,6 +249,7 @@ void Form1::Pat_Change()
     // The refilled manager chooses the page shown, as it does at every switch: its Clone and arrows
     // act on the chosen page, and with none chosen the first Clone after an open did nothing.
     manager.followPage();
+    return m_lastOpen;
 }
 
 void Form1::page_Change()
@@ -251,7 +287,7 @@ void Form1::ActiveButton15_Click()
     // the root, as a path without a folder in front would). Nothing is reported when the player does
     // not start.
     const FolderBoundary root(QDir::rootPath());
-    const FolderBoundary &folder = Pat.text().isEmpty() ? root : project();
+    const FolderBoundary &folder = hasProject() ? project() : root;
     const Result<QString> player = folder.path(QStringLiteral("setup.exe"));
     if (!player) {
         m_app.prompts().message(QStringLiteral("The test run does not open %1: %2.")
@@ -267,7 +303,7 @@ void Form1::ActiveButton15_Click()
 
 void Form1::Command6_Click()
 {
-    if (!mayLeavePage(Save()) || Pat.text().isEmpty())
+    if (!mayLeavePage(Save()) || !hasProject())
         return;
     // The pages are counted in the folder opened, wherever it is now. Where they cannot be, nothing of
     // the page changes, and the user is told why.

@@ -84,7 +84,7 @@ void Form1::pic_Click(int Index)
         return;
     // The project's click sound, read through the project; a missing file plays nothing, and the page
     // does not wait for it.
-    if (Pat.text().isEmpty())
+    if (!hasProject())
         return;
     const Result<QByteArray> sound = project().readFile(QStringLiteral("data\\enter.wav"), kLargestSoundFile);
     if (sound && sound.value().size() <= kLargestSoundFile)

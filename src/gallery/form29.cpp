@@ -165,8 +165,8 @@ void Form29::openForProject()
     // wherever it is now, and another folder put at its path is another project.
     const Form1 &page = m_app.form1();
     const FolderBoundary::Identity project =
-        page.Pat.text().isEmpty() ? FolderBoundary::Identity{}
-                                  : page.project().identity().valueOr(FolderBoundary::Identity{});
+        !page.hasProject() ? FolderBoundary::Identity{}
+                           : page.project().identity().valueOr(FolderBoundary::Identity{});
     if (m_project && *m_project == project)
         return;
     if (m_project)
@@ -304,7 +304,7 @@ bool Form29::Command2_Click()
 
 Status Form29::save() const
 {
-    if (m_app.form1().Pat.text().isEmpty())
+    if (!m_app.form1().hasProject())
         return {}; // no project open: nothing to keep
     return m_unread ? Status(fileNotRead()) : MenuBarFile::save(m_app.form1().project(), m_bar);
 }
@@ -319,7 +319,7 @@ void Form29::Command4_Click()
 {
     List1->Clear();
     m_unread = false;
-    if (m_app.form1().Pat.text().isEmpty())
+    if (!m_app.form1().hasProject())
         return;
     const FolderBoundary &project = m_app.form1().project();
     const Result<FolderBoundary::Item> file = project.item(MenuBarFile::kStoredPath);

@@ -13,9 +13,9 @@
 
 namespace plendra {
 
-QString PageContext::projectFolder() const
+bool PageContext::hasProject() const
 {
-    return m_form.Pat.text();
+    return m_form.hasProject();
 }
 
 QString PageContext::pageText() const

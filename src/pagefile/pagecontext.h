@@ -29,9 +29,9 @@ public:
     Form1 &form() const { return m_form; }
     App &app() const { return m_app; }
 
-    // The project folder's text (`Form1.Pat`, empty with no project open) and the page number as text
-    // (`Form1.page`), read afresh on every call, as the readers take them at the moment of reading.
-    QString projectFolder() const;
+    // Whether a project is open, and the page number as text (`Form1.page`), read afresh on every call,
+    // as the readers take them at the moment of reading.
+    bool hasProject() const;
     QString pageText() const;
 
     // The open project, through which every file of the page is read and written.

@@ -83,7 +83,7 @@ QString heldBackKey(const PageContext &page)
 Status PageFile::save()
 {
     const PageContext page(m_form, m_app);
-    if (page.projectFolder().isEmpty())
+    if (!page.hasProject())
         return errors::pathNotFound();
     const FolderBoundary &project = page.project();
     const QString stored = page.pageFileName();
@@ -117,7 +117,7 @@ void PageFile::loadOpen()
     const Result<QString> path = project.path(stored);
     if (!path) {
         // Never read, and never saved over either (the save asks the project too).
-        if (!page.projectFolder().isEmpty()) {
+        if (page.hasProject()) {
             tellUnreadable(page, project.shown(stored), path.error().explained());
             showMainBar();
         }
@@ -245,7 +245,7 @@ void PageFile::tellUnreadable(const PageContext &page, const QString &path, cons
 bool PageFile::holdsBackPage() const
 {
     const PageContext page(m_form, m_app);
-    if (page.projectFolder().isEmpty())
+    if (!page.hasProject())
         return false;
     const Result<QString> path = page.project().path(page.pageFileName());
     return !path || m_unread.contains(heldBackKey(page));

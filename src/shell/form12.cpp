@@ -137,7 +137,7 @@ void Form12::StyleButton4_Click()
         return;
     Form1 &page = m_app.form1();
     const int source = l->ListIndex() + 1;
-    if (source >= 1 && !page.Pat.text().isEmpty())
+    if (source >= 1 && page.hasProject())
         (void)pageclone::copyPageAsNext(page.project(), source);
     refillPageLists();
 }
@@ -153,7 +153,7 @@ void Form12::refillPageLists()
     l->Clear();
     // The designer's file list reads the data folder of the folder opened again, wherever it is now:
     // its count is the new page count.
-    if (page.Pat.text().isEmpty() || !page.listPages())
+    if (!page.hasProject() || !page.listPages())
         page.File1->Refresh();
     const int count = page.File1->ListCount();
     page.maxp.setText(QString::number(count));

@@ -62,7 +62,7 @@ void Form13::navigate(const QString &path)
     // there goes where the project is when it comes.
     const Form1 &page = m_app.form1();
     m_inProject.reset();
-    if (!page.Pat.text().isEmpty())
+    if (page.hasProject())
         m_inProject = page.project().storedPathOf(folder).valueOr(std::nullopt);
     l->setEnabled(true);
     l->setRootIndex(m_model->setRootPath(folder));
@@ -71,7 +71,7 @@ void Form13::navigate(const QString &path)
 void Form13::showProject()
 {
     const Form1 &page = m_app.form1();
-    if (!page.Pat.text().isEmpty())
+    if (page.hasProject())
         navigate(page.project().where().valueOr(page.Pat.text()) + QLatin1Char('/'));
 }
 

@@ -55,7 +55,7 @@ void Form15::Form_Load()
 QString Form15::projectFolder() const
 {
     const Form1 &page = m_app.form1();
-    if (page.Pat.text().isEmpty())
+    if (!page.hasProject())
         return {};
     return page.project().where().valueOr(page.Pat.text());
 }
@@ -65,7 +65,7 @@ void Form15::Dir1_Change()
     // The project is the folder opened, wherever it is now: a folder is inside it by whatever path the
     // list reached it.
     const Form1 &page = m_app.form1();
-    const bool open = !page.Pat.text().isEmpty();
+    const bool open = page.hasProject();
     const Result<std::optional<QString>> relative =
         open ? page.project().storedPathOf(Dir1->Path())
              : Result<std::optional<QString>>(std::optional<QString>());

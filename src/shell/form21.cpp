@@ -56,7 +56,7 @@ const QString kSoundFolder = QStringLiteral("Data\\sound");
 
 std::optional<QString> Form21::soundFolder() const
 {
-    if (m_app.form1().Pat.text().isEmpty())
+    if (!m_app.form1().hasProject())
         return std::nullopt;
     return m_app.form1().project().path(kSoundFolder).toOptional();
 }

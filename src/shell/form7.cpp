@@ -201,7 +201,7 @@ void Form7::Combo1_Click()
 Result<std::optional<QString>> Form7::inProject(const QString &chosen) const
 {
     // Without a project every file is the user's own; the project folder itself is no file of it.
-    if (m_app.form1().Pat.text().isEmpty())
+    if (!m_app.form1().hasProject())
         return std::optional<QString>();
     const Result<std::optional<QString>> stored = m_app.form1().project().storedPathOf(chosen);
     if (stored && stored.value() && stored.value()->isEmpty())

@@ -1,22 +1,32 @@
 #include "shell/projectclaim.h"
 
 #include "app/app.h"
+#include "system/folderboundary.h"
 
 namespace plendra {
 
-ProjectClaim::ProjectClaim(App &app, const QString &project)
-    : m_app(app), m_project(project),
-      m_taken(app.projectLock().claim(project) == ProjectLock::Claim::Taken)
+ProjectClaim::ProjectClaim(App &app, const FolderBoundary &folder)
+    : m_app(app), m_taken(app.projectLock().claim(folder, false, &m_keys) == ProjectLock::Claim::Taken)
+{
+    report();
+}
+
+ProjectClaim::ProjectClaim(App &app, const FolderBoundary &parent, const QString &name)
+    : m_app(app), m_taken(app.projectLock().claimToMake(parent, name, &m_keys) == ProjectLock::Claim::Taken)
+{
+    report();
+}
+
+void ProjectClaim::report()
 {
     if (!m_taken)
-        reportHeldElsewhere(app.prompts());
+        reportHeldElsewhere(m_app.prompts());
 }
 
 ProjectClaim::~ProjectClaim()
 {
-    // Opened, the project is the designer's: its lock stays (see Form1::Pat_Change).
-    if (m_taken)
-        m_app.projectLock().releaseUnlessOpen(m_project);
+    // Opened, the project is the designer's: its lock stays (see OpenProject).
+    m_app.projectLock().releaseUnlessOpen(m_keys);
 }
 
 void ProjectClaim::reportHeldElsewhere(Prompts &prompts)

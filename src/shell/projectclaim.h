@@ -3,17 +3,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace plendra {
 
 class App;
+class FolderBoundary;
 class Prompts;
 
 class ProjectClaim
 {
 public:
-    // Where another instance edits the project, the user is told so and the claim fails.
-    ProjectClaim(App &app, const QString &project);
+    // Where another instance edits the project, the user is told so and the claim fails. The project
+    // held open as `folder`, by its identity.
+    ProjectClaim(App &app, const FolderBoundary &folder);
+    // The project to be made at `name` in the folder `parent` holds open.
+    ProjectClaim(App &app, const FolderBoundary &parent, const QString &name);
     ~ProjectClaim();
     ProjectClaim(const ProjectClaim &) = delete;
     ProjectClaim &operator=(const ProjectClaim &) = delete;
@@ -23,8 +28,10 @@ public:
     static void reportHeldElsewhere(Prompts &prompts);
 
 private:
+    void report();
+
     App &m_app;
-    QString m_project;
+    QStringList m_keys; // the locks it took
     bool m_taken;
 };
 

@@ -6,13 +6,13 @@
 #include "shell/form8.h"
 #include "shell/mdiform1.h"
 #include "shell/projectclaim.h"
-#include "system/fileops.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QToolBar>
+#include <memory>
 
 namespace plendra {
 
@@ -58,16 +58,25 @@ void StartScreenProjects::StyleButton5_Click()
     if (!parent || parent->isEmpty())
         return;
     m_form.t.setText(joinPath(*parent, m_form.Text1->Text()));
-    Command1_Click();
+    makeProject(*parent, m_form.Text1->Text());
 }
 
 void StartScreenProjects::Command1_Click()
 {
+    const QFileInfo target(m_form.t.text());
+    makeProject(target.absolutePath(), target.fileName());
+}
+
+void StartScreenProjects::makeProject(const QString &parent, const QString &name)
+{
     const QString target = m_form.t.text();
-    const ProjectClaim claim(m_app, target);
+    // Made in the folder chosen, held open from here on: the project is made there and handed to the
+    // designer open, never looked up again by its path.
+    const FolderBoundary chosen(parent, QStringLiteral("the folder chosen"));
+    const ProjectClaim claim(m_app, chosen, name);
     if (!claim)
         return;
-    const Status made = makeBlankProject(target);
+    const Status made = makeBlankProject(chosen, name, target);
     if (made || made.error().number != 75)
         return; // any other failure ends the worker without a word
     m_app.prompts().message(QStringLiteral("This folder  (") + target +
@@ -76,18 +85,22 @@ void StartScreenProjects::Command1_Click()
     m_form.t.setText(QString());
 }
 
-Status StartScreenProjects::makeBlankProject(const QString &target)
+Status StartScreenProjects::makeBlankProject(const FolderBoundary &chosen, const QString &name,
+                                             const QString &target)
 {
-    if (Status s = makeFolder(target); !s)
+    if (Status s = chosen.makeFolder(name); !s)
         return s;
     // Below the folder made, everything is made in it, never past a link put there meanwhile.
-    const FolderBoundary made(target, QStringLiteral("the project folder"));
+    const Result<std::shared_ptr<FolderBoundary>> made =
+        chosen.openFolder(name, QStringLiteral("the project folder"));
+    if (!made)
+        return made.error();
     for (const QString &folder : {QStringLiteral("Data"), QStringLiteral("Data/sound")}) {
-        if (Status s = made.makeFolder(folder); !s)
+        if (Status s = made.value()->makeFolder(folder); !s)
             return s;
     }
     Form1 &page = m_app.form1();
-    page.openProject(target);
+    (void)page.openProject(made.value(), target);
     if (!reportFailedOpen(m_app, target))
         return {};
     const FolderBoundary program(m_app.programFolder());
@@ -127,7 +140,11 @@ std::optional<QString> StartScreenProjects::projectOfPageFile(const QString &pag
 
 bool StartScreenProjects::reportFailedOpen(App &app, const QString &folder)
 {
-    const Status &opened = app.form1().lastOpenStatus();
+    return reportFailedOpen(app, folder, app.form1().lastOpenStatus());
+}
+
+bool StartScreenProjects::reportFailedOpen(App &app, const QString &folder, const Status &opened)
+{
     if (opened)
         return true;
     app.prompts().message(QStringLiteral("This project cannot be opened:\n") + folder + QStringLiteral("\n") +
@@ -155,11 +172,13 @@ void StartScreenProjects::StyleButton8_Click()
 
 bool StartScreenProjects::openChosenProject(const QString &folder)
 {
-    const ProjectClaim claim(m_app, folder);
+    // Held open from the claim on: the lock, the pages read and the project edited are one folder.
+    const auto held = std::make_shared<const FolderBoundary>(folder, QStringLiteral("the project folder"));
+    const ProjectClaim claim(m_app, *held);
     if (!claim)
         return false;
     Form1 &page = m_app.form1();
-    page.openProject(folder);
+    (void)page.openProject(held, folder);
     // Without its data folder nothing of the project was read: the start screen stays.
     if (!reportFailedOpen(m_app, folder))
         return false;

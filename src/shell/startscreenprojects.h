@@ -10,6 +10,7 @@
 namespace plendra {
 
 class App;
+class FolderBoundary;
 class Form4;
 
 class StartScreenProjects
@@ -19,8 +20,8 @@ public:
 
     // New Project: asks for the name's parent folder, then runs the worker on the target folder.
     void StyleButton5_Click();
-    // The worker: makes the folders, opens the project, copies the player files and sounds, sets the
-    // blank page's settings and brings up the main window.
+    // The worker, on the folder `Form4.t` names: makes the folders, opens the project, copies the player
+    // files and sounds, sets the blank page's settings and brings up the main window.
     void Command1_Click();
     // Open: a page file in a project's Data folder opens its project.
     void StyleButton8_Click();
@@ -36,9 +37,13 @@ public:
     // After an open: tells the user, naming the folder and the reason, when the designer could not
     // read the project's data folder; whether the project is open.
     static bool reportFailedOpen(App &app, const QString &folder);
+    // The same for an open that came to `opened`.
+    static bool reportFailedOpen(App &app, const QString &folder, const Status &opened);
 
 private:
-    Status makeBlankProject(const QString &target);
+    // The worker on the project `name` in the folder `parent`.
+    void makeProject(const QString &parent, const QString &name);
+    Status makeBlankProject(const FolderBoundary &chosen, const QString &name, const QString &target);
     bool openChosenProject(const QString &folder);
 
     App &m_app;

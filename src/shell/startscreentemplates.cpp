@@ -8,10 +8,12 @@
 #include "system/filebatch.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
+#include "system/result.h"
 #include "toolkit/twips.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 
 namespace plendra {
 
@@ -132,8 +134,11 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
     }
     m_form.t.setText(*chosen);
     const QString project = joinPath(*chosen, folder);
+    // The folder chosen, held open from here on: the template's project is claimed, filled and opened
+    // in it, and handed to the designer open.
+    const FolderBoundary into(*chosen, QStringLiteral("the folder chosen"));
     // Copied over a project another window edits, the template would overwrite its pages.
-    const ProjectClaim claim(m_app, project);
+    const ProjectClaim claim(m_app, into, folder);
     if (!claim)
         return;
     const QString source = FolderBoundary(m_app.programFolder())
@@ -142,28 +147,30 @@ void StartScreenTemplates::copyTemplate(const QString &folder)
     // The shell reports its own failures; a cancelled or failed copy leaves nothing to open.
     if (!m_app.shell().copyFolder(source, *chosen))
         return;
-    copyProgramFiles(*chosen, folder);
+    copyProgramFiles(into, folder);
 
+    // The designer shows the project only once it is open: a refused open leaves the window as it was.
+    const Result<std::shared_ptr<FolderBoundary>> made =
+        into.openFolder(folder, QStringLiteral("the project folder"));
     Form1 &page = m_app.form1();
-    page.showDesigner();
-    page.openProject(project);
-    if (!StartScreenProjects::reportFailedOpen(m_app, project))
+    const Status opened = made ? page.openProject(made.value(), project) : Status(made.error());
+    if (!StartScreenProjects::reportFailedOpen(m_app, project, opened))
         return;
+    page.showDesigner();
     m_app.unloadForm4();
 }
 
-void StartScreenTemplates::copyProgramFiles(const QString &chosen, const QString &project)
+void StartScreenTemplates::copyProgramFiles(const FolderBoundary &into, const QString &project)
 {
     // Into the folder the user chose, and never past a link in it that leads out of it.
-    const FolderBoundary into(chosen, QStringLiteral("the folder chosen"));
     const FolderBoundary program(m_app.programFolder());
     // On the disk together, as the template's own files are.
     FileBatch batch;
     QStringList failed;
     for (const ProgramFile &file : kProgramFiles) {
         const QString name = QString::fromLatin1(file.source);
-        const Status copied =
-            into.copyFile(program, name, joinPath(project, QString::fromLatin1(file.target)), nullptr, &batch);
+        const Status copied = into.copyFile(
+            program, name, joinPath(project, QString::fromLatin1(file.target)), nullptr, &batch);
         if (!copied)
             failed << QStringLiteral("%1 (%2)").arg(name, copied.error().why());
     }

@@ -9,6 +9,7 @@
 namespace plendra {
 
 class App;
+class FolderBoundary;
 class Form4;
 class Label;
 class StyleButton;
@@ -35,8 +36,8 @@ public:
     void copyTemplate(const QString &folder);
 
 private:
-    // The player files and sounds into the project folder `project` of the chosen folder `chosen`.
-    void copyProgramFiles(const QString &chosen, const QString &project);
+    // The player files and sounds into the project folder `project` of the folder chosen, held as `into`.
+    void copyProgramFiles(const FolderBoundary &into, const QString &project);
 
     App &m_app;
     Form4 &m_form;

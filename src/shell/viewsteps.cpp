@@ -77,14 +77,14 @@ void ViewSteps::ActiveButton30_Click()
 QString ViewSteps::projectNow() const
 {
     const Form1 &page = m_app.form1();
-    if (page.Pat.text().isEmpty())
+    if (!page.hasProject())
         return {};
     return page.project().where().valueOr(QString());
 }
 
 void ViewSteps::projectFolder()
 {
-    if (const QString folder = projectNow(); !folder.isEmpty() || m_app.form1().Pat.text().isEmpty())
+    if (const QString folder = projectNow(); !folder.isEmpty() || !m_app.form1().hasProject())
         (void)m_app.shell().open(folder + QLatin1Char('/'));
     child::show(m_app.form13());
 }

@@ -93,8 +93,13 @@ FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names
 FolderBoundary::FolderBoundary(const FolderBoundary &held, Names names)
     : m_folder(held.where().valueOr(held.m_folder)), m_what(held.m_what), m_names(names)
 {
-    if (const Result<int> top = held.root())
-        m_root = ::fcntl(top.value(), F_DUPFD_CLOEXEC, 0);
+    if (const Result<int> top = held.root(); top && (m_root = ::fcntl(top.value(), F_DUPFD_CLOEXEC, 0)) >= 0)
+        m_rootIdentity = held.m_rootIdentity;
+}
+
+FolderBoundary::FolderBoundary(int fd, const Identity &identity, const QString &folder, const QString &what)
+    : m_folder(folder), m_what(what), m_names(Names::AnyCase), m_root(fd), m_rootIdentity(identity)
+{
 }
 
 FolderBoundary::~FolderBoundary()
@@ -147,8 +152,8 @@ Result<QString> FolderBoundary::where() const
     if (::fstat(top.value(), &held) != 0)
         return errorFromSystem(errno);
     const QString real = realPathOf(top.value());
-    // A folder deleted while held keeps no links to it, and the system marks its old path.
-    if (held.st_nlink == 0 || real.isEmpty() || real.endsWith(QLatin1String(" (deleted)"))) {
+    // A folder deleted while held keeps no links to it: what its name says tells nothing.
+    if (held.st_nlink == 0 || real.isEmpty()) {
         Error gone = errors::pathNotFound();
         gone.reason = QStringLiteral("%1 was deleted").arg(m_what);
         return gone;

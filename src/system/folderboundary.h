@@ -82,8 +82,8 @@ public:
     // no folder: everything in it fails with 76.
     explicit FolderBoundary(const QString &folder, const QString &what = {}, Names names = Names::AnyCase);
     // The folder `held` holds open (opened now when it was not yet), as a boundary of its own that
-    // takes names as `names` says: the same folder, named as `held` names it, given as the path where
-    // it is now.
+    // takes names as `names` says: the same folder with the same identity, named as `held` names it,
+    // given as the path where it is now.
     FolderBoundary(const FolderBoundary &held, Names names);
     ~FolderBoundary();
     FolderBoundary(const FolderBoundary &) = delete;
@@ -102,6 +102,18 @@ public:
     Result<QString> where() const;
     // The identity of the folder held open. Errors as open().
     Result<Identity> identity() const;
+    // Where the folder held stands now, told without its path: the identity of the folder that holds
+    // it and its name there. Errors as open(); 76 when no folder holds it under a name (deleted, the
+    // root).
+    struct Standing
+    {
+        Identity parent;
+        QString name;
+    };
+    Result<Standing> standing() const;
+    // The folder `relative` inside, opened now and held by a boundary of its own named `what`: a folder
+    // made inside is handed on open, never opened again by its path. Errors as path; 76 nothing there.
+    Result<std::shared_ptr<FolderBoundary>> openFolder(const QString &relative, const QString &what) const;
 
     // Whether the disk path `path` (absolute, as a dialog gives it) lies inside the folder held open,
     // and if so how a page stores it: the names below the folder as found there (without regard to
@@ -175,6 +187,8 @@ public:
 private:
     struct Place;
     struct Walk;
+    // The folder open as `fd` (taken over), where `folder` is now.
+    FolderBoundary(int fd, const Identity &identity, const QString &folder, const QString &what);
     Result<QStringList> split(const QString &relative) const;
     Result<Walk> walk(const QStringList &names, bool make) const;
     Result<Walk> walkTo(const QString &relative, bool make) const;

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QHash>
 #include <QScopeGuard>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace plendra {
 
@@ -134,6 +136,54 @@ Status FolderBoundary::writable(const QString &relative) const
     if (S_ISDIR(there.st_mode))
         return errors::pathFileAccess();
     return {};
+}
+
+Result<std::shared_ptr<FolderBoundary>> FolderBoundary::openFolder(const QString &relative,
+                                                                   const QString &what) const
+{
+    const Result<QStringList> names = split(relative);
+    if (!names)
+        return names.error();
+    const Result<Walk> way = walk(names.value(), false);
+    if (!way)
+        return way.error();
+    const Walk &at = way.value();
+    if (at.folder < 0)
+        return notThere();
+    // The walk keeps its folder for the next one: the new boundary holds a descriptor of its own.
+    const int fd = ::fcntl(at.folder, F_DUPFD_CLOEXEC, 0);
+    struct stat st = {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const int code = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return errorFromSystem(code);
+    }
+    return std::shared_ptr<FolderBoundary>(
+        new FolderBoundary(fd, Identity{quint64(st.st_dev), quint64(st.st_ino)}, at.path, what));
+}
+
+Result<FolderBoundary::Standing> FolderBoundary::standing() const
+{
+    const Result<int> top = root();
+    if (!top)
+        return top.error();
+    const int up = ::openat(top.value(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (up < 0)
+        return errorFromSystem(errno);
+    const auto closed = qScopeGuard([up] { ::close(up); });
+    struct stat above = {};
+    if (::fstat(up, &above) != 0)
+        return errorFromSystem(errno);
+    // Found among the names above by its identity: a name is only what it is called now.
+    for (const QString &name : folderNames(up).value_or(QStringList())) {
+        struct stat st = {};
+        if (::fstatat(up, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            Identity{quint64(st.st_dev), quint64(st.st_ino)} == m_rootIdentity &&
+            Identity{quint64(above.st_dev), quint64(above.st_ino)} != m_rootIdentity)
+            return Standing{Identity{quint64(above.st_dev), quint64(above.st_ino)}, name};
+    }
+    return notThere();
 }
 
 } // namespace plendra

@@ -269,6 +269,71 @@ void ProjectLock::keepOnlyKey(const QString &key)
     m_open = key;
 }
 
+namespace {
+
+// The key a folder has while it is being made: its parent's identity and its name there.
+QString makingKey(const FolderBoundary::Identity &parent, const QString &name)
+{
+    return hashed(identityText(parent) + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+ProjectLock::Claim ProjectLock::claim(const FolderBoundary &folder, bool askHolder, QStringList *taken)
+{
+    if (m_folder.isEmpty())
+        return Claim::Taken;
+    const Result<FolderBoundary::Identity> identity = folder.identity();
+    // A folder that cannot be opened is not opened for editing either.
+    if (!identity)
+        return Claim::Taken;
+    // Another instance may be making it still: it holds the folder's making key until it opens it.
+    std::optional<QString> making;
+    if (const Result<FolderBoundary::Standing> at = folder.standing())
+        making = makingKey(at.value().parent, at.value().name);
+    return claimFolder(keyOf(identity.value()), making, askHolder, taken);
+}
+
+ProjectLock::Claim ProjectLock::claimToMake(const FolderBoundary &parent, const QString &name,
+                                            QStringList *taken)
+{
+    if (m_folder.isEmpty())
+        return Claim::Taken;
+    const Result<FolderBoundary::Identity> above = parent.identity();
+    if (!above)
+        return Claim::Taken;
+    const QString making = makingKey(above.value(), name);
+    if (const Result<FolderBoundary::Item> there = parent.item(name);
+        there && there.value().kind == FolderBoundary::Kind::Folder)
+        return claimFolder(keyOf(there.value().identity), making, false, taken);
+    const Claim claimed = claimKey(making, false, QString());
+    if (claimed == Claim::Taken && taken && m_held.count(making))
+        *taken << making;
+    return claimed;
+}
+
+ProjectLock::Claim ProjectLock::claimFolder(const QString &key, const std::optional<QString> &making,
+                                            bool askHolder, QStringList *taken)
+{
+    if (making && *making != key && heldElsewhere(*making)) {
+        if (askHolder && askHolderToRaise(*making))
+            return Claim::HolderRaised;
+        return Claim::HeldElsewhere;
+    }
+    const Claim claimed = claimKey(key, askHolder, QString());
+    if (claimed == Claim::Taken && taken && m_held.count(key))
+        *taken << key;
+    return claimed;
+}
+
+void ProjectLock::releaseUnlessOpen(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (key != m_open)
+            m_held.erase(key);
+    }
+}
+
 void ProjectLock::releaseUnlessOpen(const QString &project)
 {
     if (project.isEmpty())

@@ -9,8 +9,10 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -47,12 +49,20 @@ public:
     // holds it as a folder it is making. A lock that cannot be made for another reason (an unwritable
     // folder) does not keep the user from the project: Taken, with nothing held.
     Claim claim(const QString &project, bool askHolder = false);
+    // The same for the project folder held open as `folder`, by its identity. `taken`, when given, gets
+    // the keys claimed, for releaseUnlessOpen.
+    Claim claim(const FolderBoundary &folder, bool askHolder = false, QStringList *taken = nullptr);
+    // The same for a project to be made at `name` in the folder `parent` holds open: by the identity
+    // of the folder standing there already, else by the parent's identity and the name.
+    Claim claimToMake(const FolderBoundary &parent, const QString &name, QStringList *taken = nullptr);
     // The project now open: its lock is kept (taken when not yet held), every other one is released.
     // The lock of the folder held open, keyed again now that it is made.
     void keepOnly(const FolderBoundary &project);
     void keepOnly(const QString &project);
     // Releases the lock claimed for `project` unless it is the one of the open project.
     void releaseUnlessOpen(const QString &project);
+    // Releases the locks of `keys` (as a claim gave them) but the open project's.
+    void releaseUnlessOpen(const QStringList &keys);
     bool holds(const QString &project) const;
 
 signals:
@@ -70,6 +80,9 @@ private:
     QLockFile::LockError take(const QString &key, const QString &claimedFor = {});
     bool askHolderToRaise(const QString &key) const;
     QString serverName(const QString &key) const;
+    // The claim of the folder of `identity`, unless another instance is making it as `making`.
+    Claim claimFolder(const QString &key, const std::optional<QString> &making, bool askHolder,
+                      QStringList *taken);
     void answer(QLocalSocket *socket);
 
     QString m_folder;

@@ -395,23 +395,41 @@ StyleButton *Form9::toolTipButton(int k) const
 
 QString Form9::cdPath(const QString &relative) const
 {
-    const QString joined = joinPath(Pat.text(), toDiskSeparators(relative));
-    return resolveChosenPath(joined).value_or(joined);
+    const std::shared_ptr<const FolderBoundary> cd = cdFolder();
+    return cd->path(relative).valueOr(cd->shown(relative));
 }
 
-FolderBoundary Form9::cdFolder(const QString &folder)
+std::shared_ptr<const FolderBoundary> Form9::cdFolder() const
 {
-    return FolderBoundary(resolveChosenPath(folder).value_or(folder), QStringLiteral("the CD folder"));
+    return m_cd ? m_cd : cdFolder(Pat.text());
 }
 
-void Form9::notePageWritten(const QString &path)
+std::shared_ptr<const FolderBoundary> Form9::cdFolder(const QString &folder)
 {
-    m_writtenPages.insert(QFileInfo(path).absoluteFilePath());
+    return std::make_shared<const FolderBoundary>(resolveChosenPath(folder).value_or(folder),
+                                                  QStringLiteral("the CD folder"));
 }
 
-bool Form9::wrotePage(const QString &path) const
+namespace {
+
+// A page written, told by the folder held (its identity) and its stored path there, in any letter case.
+QString writtenKey(const FolderBoundary &cd, const QString &stored)
 {
-    return m_writtenPages.contains(QFileInfo(path).absoluteFilePath());
+    const FolderBoundary::Identity folder = cd.identity().valueOr(FolderBoundary::Identity{});
+    return QStringLiteral("%1:%2/").arg(folder.device).arg(folder.inode) +
+           splitStoredPath(stored).join(QLatin1Char('/')).toLower();
+}
+
+} // namespace
+
+void Form9::notePageWritten(const FolderBoundary &cd, const QString &stored)
+{
+    m_writtenPages.insert(writtenKey(cd, stored));
+}
+
+bool Form9::wrotePage(const FolderBoundary &cd, const QString &stored) const
+{
+    return m_writtenPages.contains(writtenKey(cd, stored));
 }
 
 void Form9::closeEvent(QCloseEvent *event)

@@ -46,17 +46,20 @@ public:
     StyleButton *toolTipButton(int k) const;
 
     // A path inside the CD folder, `relative` written with "\" or "/" ("Data\sphe.pic"), found without
-    // regard to case; an existing "data" is the "Data" step 2 made. Built from `Pat` as it stands.
+    // regard to case; an existing "data" is the "Data" step 2 made. Where the folder held is now, for
+    // showing or handing to another program.
     QString cdPath(const QString &relative) const;
     // The CD folder `folder` as typed (either separator, any letter case), as the bound of what the
     // wizard writes: nothing goes past a link in it that leads out of it, to itself or nowhere.
-    static FolderBoundary cdFolder(const QString &folder);
-    // `Pat`'s, for the choosers' copies.
-    FolderBoundary cdFolder() const { return cdFolder(Pat.text()); }
-    // Page files this run of the wizard wrote (step 2's copy, the style writers): an existing page 1
-    // among them is overwritten without asking.
-    void notePageWritten(const QString &path);
-    bool wrotePage(const QString &path) const;
+    static std::shared_ptr<const FolderBoundary> cdFolder(const QString &folder);
+    // The CD folder step 2 opened and holds since, wherever it is moved; before step 2, `Pat`'s.
+    std::shared_ptr<const FolderBoundary> cdFolder() const;
+    // Step 2 took `folder`, held open, as the CD folder.
+    void holdCdFolder(std::shared_ptr<const FolderBoundary> folder) { m_cd = std::move(folder); }
+    // Page files this run of the wizard wrote (step 2's copy, the style writers), by the folder held
+    // and the stored path in it: an existing page 1 among them is overwritten without asking.
+    void notePageWritten(const FolderBoundary &cd, const QString &stored);
+    bool wrotePage(const FolderBoundary &cd, const QString &stored) const;
 
     HiddenBox Text1{QStringLiteral("Text1"), QStringLiteral("0")}; // the step number
     HiddenBox Pat{QStringLiteral("Pat"), QStringLiteral("Text2")}; // the CD folder, once step 2 ran
@@ -162,6 +165,7 @@ private:
     App &m_app;
     std::array<WizardButtonRow, kWizardRows> m_rows;
     QSet<QString> m_writtenPages;
+    std::shared_ptr<const FolderBoundary> m_cd;
     std::unique_ptr<WizardSteps> m_steps;
     std::unique_ptr<WizardRows> m_rowHandlers;
     std::unique_ptr<WizardActions> m_actions;

@@ -84,9 +84,9 @@ void WizardActions::browseClick(int k)
         return;
     // The parameter is the file's path below the CD folder; the menu finds nothing outside the disc. A
     // name a page cannot keep is said as such.
-    const FolderBoundary cd = m_form.cdFolder();
+    const std::shared_ptr<const FolderBoundary> cd = m_form.cdFolder();
     const Result<std::optional<QString>> relative =
-        cd.storedPathOf(QFileInfo(com.FileName).absoluteFilePath());
+        cd->storedPathOf(QFileInfo(com.FileName).absoluteFilePath());
     if (!relative && relative.error().number == errors::badFileName().number) {
         m_app.prompts().message(relative.error().description, MsgButtons::OK, MsgIcon::Exclamation,
                                 QStringLiteral("Run File"));

@@ -91,19 +91,19 @@ void WizardAssets::TolvekButton2_Click()
 void WizardAssets::store(const QString &file, const QString &stored)
 {
     // Other failures pass without a word; a link that would take the copy out of the CD folder is named.
-    const FolderBoundary cd = m_form.cdFolder();
-    if (const Result<QString> place = cd.path(stored); !place) {
+    const std::shared_ptr<const FolderBoundary> cd = m_form.cdFolder();
+    if (const Result<QString> place = cd->path(stored); !place) {
         m_app.prompts().message(QStringLiteral("%1 was not stored in the CD Folder: %2.")
                                     .arg(QDir::toNativeSeparators(stored), place.error().reason),
                                 MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("CD Folder"));
         return;
     }
-    (void)cd.copyFile(file, stored);
+    (void)cd->copyFile(file, stored);
 }
 
 void WizardAssets::remove(Image &preview, const QString &stored)
 {
-    (void)m_form.cdFolder().removeFile(stored);
+    (void)m_form.cdFolder()->removeFile(stored);
     preview.setPicture(Picture());
 }
 

@@ -39,9 +39,11 @@ void WizardPageWriter::styleClick(const MenuStyle &style)
 
     // The page goes into the Data folder step 2 made, found whatever its letter case, and never past a
     // link in the CD folder that leads out of it.
-    const FolderBoundary cd = Form9::cdFolder(m_form.t->Value());
+    const std::shared_ptr<const FolderBoundary> held = m_form.cdFolder();
+    const FolderBoundary &cd = *held;
     const QString stored = QStringLiteral("data/sys1 .esr");
-    const QString joined = joinPath(cd.folder(), stored);
+    // Named where the folder held is now, for the message only.
+    const QString joined = joinPath(cd.where().valueOr(cd.folder()), stored);
     const QString page = resolveChosenPath(joined).value_or(joined);
     const Status written = cd.replaceFile(stored, wizardPageBytes(m_form.fil.text()));
     if (!written.ok()) {
@@ -51,7 +53,7 @@ void WizardPageWriter::styleClick(const MenuStyle &style)
                                 MsgButtons::OK, MsgIcon::Critical, QLatin1String(style.caption));
         return;
     }
-    m_form.notePageWritten(page);
+    m_form.notePageWritten(cd, stored);
     (void)m_app.shell().open(m_form.cdPath(QStringLiteral("AUTORUN.exe")));
     m_form.StyleButton1->setEnabled(true);
 }

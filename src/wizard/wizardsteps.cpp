@@ -63,7 +63,7 @@ void WizardSteps::Form_Load()
         {m_form.Image3, "autorun.ico"},
     };
     for (const auto &p : previews) {
-        const Result<Picture> picture = Picture::load(m_form.cdPath(QString::fromLatin1(p.file)));
+        const Result<Picture> picture = Picture::load(*m_form.cdFolder(), QString::fromLatin1(p.file));
         p.preview->setPicture(picture.valueOr(Picture()));
     }
 }
@@ -138,9 +138,12 @@ bool WizardSteps::createCdFolder()
                                 MsgButtons::OK, MsgIcon::Critical, QStringLiteral("CD Folder Not Selected"));
         return false;
     }
-    // The CD folder must exist already (step 1 tells the user to make it); only Data is made here.
+    // The CD folder must exist already (step 1 tells the user to make it); only Data is made here. It is
+    // held open from here on: the wizard writes into the folder opened, wherever it is moved.
     const std::optional<QString> folder = resolveChosenPath(typed);
-    if (!folder || !QFileInfo(*folder).isDir()) {
+    const std::shared_ptr<const FolderBoundary> held =
+        folder ? Form9::cdFolder(*folder) : std::shared_ptr<const FolderBoundary>();
+    if (!held || !held->open()) {
         const QString reason = folder && QFileInfo::exists(*folder)
                                    ? QStringLiteral("it is not a folder")
                                    : QStringLiteral("the folder does not exist");
@@ -149,7 +152,7 @@ bool WizardSteps::createCdFolder()
         return false;
     }
     // Nothing is written past the CD folder: a Data that is a link leading out of it is not used.
-    const FolderBoundary cd = Form9::cdFolder(*folder);
+    const FolderBoundary &cd = *held;
     const QString dataFolder = joinPath(*folder, QStringLiteral("Data"));
     const Result<QString> existingData = cd.path(QStringLiteral("Data"));
     if (!existingData) {
@@ -159,12 +162,15 @@ bool WizardSteps::createCdFolder()
             MsgButtons::OK, MsgIcon::Critical, QStringLiteral("CD Folder"));
         return false;
     }
-    const bool hasData = QFileInfo(existingData.value()).isDir();
+    const bool hasData =
+        cd.item(QStringLiteral("Data")).valueOr(FolderBoundary::Item{}).kind == FolderBoundary::Kind::Folder;
 
     // A page 1 that another project or an earlier run left there is not replaced unasked.
     if (hasData) {
         const Result<QString> page = cd.path(QStringLiteral("Data/") + kPageFile);
-        if (page && QFileInfo::exists(page.value()) && !m_form.wrotePage(page.value())) {
+        const QString stored = QStringLiteral("Data/") + kPageFile;
+        if (page && cd.item(stored).valueOr(FolderBoundary::Item{}).kind != FolderBoundary::Kind::Missing &&
+            !m_form.wrotePage(cd, stored)) {
             if (m_app.prompts().message(
                     QStringLiteral("The folder %1 already holds a menu page (%2).\r\nReplace it by the "
                                    "wizard's page?")
@@ -182,6 +188,7 @@ bool WizardSteps::createCdFolder()
             return false;
         }
     }
+    m_form.holdCdFolder(held);
     m_form.Pat.setText(typed);
     copyPlayerFiles(cd);
     return true;
@@ -206,7 +213,7 @@ void WizardSteps::copyPlayerFiles(const FolderBoundary &cd)
             continue;
         }
         if (splitStoredPath(file.target).last() == kPageFile)
-            m_form.notePageWritten(target);
+            m_form.notePageWritten(cd, file.target);
     }
     if (!failed.isEmpty())
         m_app.prompts().message(QStringLiteral("These files could not be copied into the CD Folder:\r\n") +

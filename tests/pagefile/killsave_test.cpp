@@ -52,9 +52,11 @@ TEST_F(KillSaveTest, ChildSavesInALoop)
     const QString folder = qEnvironmentVariable(kLoopFolder);
     if (folder.isEmpty())
         GTEST_SKIP() << "runs only as the child of KillingASaveLeavesTheOldOrTheNewPage";
-    // Set without opening the project: the page is built here, not loaded from the folder.
-    form().Pat.assign(folder);
-    buildLargePage(QStringLiteral("new page"));
+    // The project opened as the program opens it: its page is the old one the parent wrote, read back
+    // as it was built, so only its version changes from here on.
+    form().openProject(folder);
+    if (!form().lastOpenStatus() || !form().Command1.find(150))
+        return;
     for (bool newer = true;; newer = !newer) {
         setVersion(newer ? QStringLiteral("new page") : QStringLiteral("old"));
         (void)form().Save();

@@ -162,6 +162,28 @@ TEST_F(PublishCopyTest, APrivateFileSwappedInWhilePublishingIsNeverCopied)
     EXPECT_EQ(readFile(elsewhere.filePath("private.txt")), "private bytes");
 }
 
+// A project in a folder named "Tour (deleted)" is no deleted folder: it is published whole, under its
+// name, and so is it once the folder above it was renamed.
+TEST_F(PublishCopyTest, AProjectNamedDeletedIsPublished)
+{
+    const QTemporaryDir above;
+    const QString tour = above.path() + QStringLiteral("/in/Tour (deleted)");
+    writeFile(tour + QStringLiteral("/Data/sys1 .esr"), "page one\r\n");
+    desktop.form1().openProject(tour);
+    ASSERT_TRUE(desktop.form1().lastOpenStatus().ok());
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "after the folder above it is renamed" : "as opened");
+        if (renamed)
+            ASSERT_TRUE(
+                QDir().rename(above.path() + QStringLiteral("/in"), above.path() + QStringLiteral("/out")));
+        const QTemporaryDir target;
+        real.prompts->shown.clear();
+        publish(target.path());
+        EXPECT_EQ(told(), QStringList{"Your Project Created successful"});
+        EXPECT_EQ(readFile(target.path() + QStringLiteral("/Tour (deleted)/Data/sys1 .esr")), "page one\r\n");
+    }
+}
+
 // The project folder moved while it is open, and another folder put at its old path: the folder opened
 // is published, under the name it has now, and the other is neither copied nor changed. Once the
 // folder opened is deleted too, the user is told why, nothing is copied and nothing is said to be made.

@@ -85,8 +85,9 @@ TEST_F(Form15Test, ChosenFoldersGiveTheBoxTextOrOneMessage)
     const Move moves[] = {
         {"one level in", {"Data"}, {}, "Data", 0},
         {"two levels in", {"Data", "sound"}, {}, "Data\\sound", 0},
-        // The project's own path is the system's: another spelling names no folder on this one.
-        {"project in another letter case", {"Data", "sound"}, "/cd1", "", 1},
+        // The project's own path is the system's: another spelling names no folder on this one, so its
+        // open is refused and the project opened before stays.
+        {"project in another letter case", {"Data", "sound"}, "/cd1", "Data\\sound", 0},
         {"project through the user's own link", {"Data", "sound"}, "/Way", "Data\\sound", 0},
         {"the project itself", {"Data", ".."}, {}, "", 1},
         {"its parent", {".."}, {}, "", 1},
@@ -96,6 +97,8 @@ TEST_F(Form15Test, ChosenFoldersGiveTheBoxTextOrOneMessage)
         SCOPED_TRACE(m.name);
         fakes.prompts->shown.clear();
         page().Pat.setText(m.patCase.isEmpty() ? project() : root() + m.patCase);
+        EXPECT_EQ(page().lastOpenStatus().ok(), m.patCase != QStringLiteral("/cd1"));
+        EXPECT_EQ(page().Pat.text(), m.patCase == QStringLiteral("/cd1") ? project() : page().Pat.text());
         Form15 &w = window();
         for (const QString &step : m.path) {
             if (step == QStringLiteral(".."))

@@ -217,7 +217,12 @@ TEST_F(TemplatesTest, TheProjectFolderJoinsTheChosenFolderWithOneSeparator)
         click(screen.StyleButton11);
         settle();
         EXPECT_EQ(fakes.shell->copied.last(), templateFolder(QStringLiteral("good")) + " -> " + c.chosen);
-        EXPECT_EQ(app().form1().Pat.text(), c.project) << c.chosen.toStdString();
+        // Nothing was copied there, so the open is refused, naming the project folder as joined.
+        ASSERT_FALSE(fakes.prompts->shown.empty());
+        EXPECT_TRUE(fakes.prompts->shown.back().text.startsWith(
+            QStringLiteral("This project cannot be opened:\n") + c.project + '\n'))
+            << fakes.prompts->shown.back().text.toStdString();
+        EXPECT_TRUE(app().form1().Pat.text().isEmpty());
     }
 }
 

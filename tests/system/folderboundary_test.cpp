@@ -257,6 +257,42 @@ TEST_F(FolderBoundaryTest, WhereTheFolderIsNowFollowsTheFolderHeld)
     EXPECT_EQ(gone.error().reason, "the project folder was deleted");
 }
 
+// A folder whose name ends in " (deleted)" is no deleted folder: moved, it is where it is now; only its
+// deletion says it was deleted. A boundary made from it holds the same folder, with the same identity,
+// and tells a path inside from one outside as the first does.
+TEST_F(FolderBoundaryTest, AFolderNamedDeletedAndABoundaryMadeFromAnotherAreTheFolderHeld)
+{
+    const QString named = QFileInfo(chosen()).absolutePath() + QStringLiteral("/Tour (deleted)");
+    const QString moved = QFileInfo(chosen()).absolutePath() + QStringLiteral("/Trip (deleted)");
+    ASSERT_TRUE(QDir().rename(chosen(), named));
+    const FolderBoundary held(named, QStringLiteral("the project folder"));
+    ASSERT_TRUE(held.open().ok());
+    ASSERT_TRUE(QDir().rename(named, moved));
+    ASSERT_TRUE(held.where().ok()) << held.where().error().explained().toStdString();
+    EXPECT_EQ(held.where().value(), QFileInfo(moved).canonicalFilePath());
+
+    for (const FolderBoundary::Names names : {FolderBoundary::Names::Exact, FolderBoundary::Names::AnyCase}) {
+        const FolderBoundary copy(held, names);
+        ASSERT_TRUE(copy.identity().ok());
+        EXPECT_EQ(copy.identity().value(), held.identity().value());
+        ASSERT_TRUE(copy.where().ok());
+        EXPECT_EQ(copy.where().value(), QFileInfo(moved).canonicalFilePath());
+        const Result<std::optional<QString>> inside =
+            copy.storedPathOf(moved + QStringLiteral("/Data/slides"));
+        ASSERT_TRUE(inside.ok()) << inside.error().explained().toStdString();
+        ASSERT_TRUE(inside.value().has_value());
+        EXPECT_EQ(inside.value()->toLower(), QStringLiteral("data\\slides"));
+        const Result<std::optional<QString>> beside = copy.storedPathOf(source());
+        ASSERT_TRUE(beside.ok());
+        EXPECT_FALSE(beside.value().has_value());
+    }
+
+    ASSERT_TRUE(QDir(moved).removeRecursively());
+    const auto gone = held.where();
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.error().reason, "the project folder was deleted");
+}
+
 // Whether a path a dialog gives lies inside is decided by the folder held, wherever it is now: through
 // the user's own link to it, through a link inside leading back to it, below it without regard to case;
 // not through a link inside that leads out, nor beside it under a name that only begins like its own.

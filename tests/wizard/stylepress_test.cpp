@@ -55,6 +55,26 @@ TEST_F(StylePress, WritesTheWorkedExampleStartsThePlayerOnceAndEnablesNext)
     EXPECT_TRUE(fakes.prompts->shown.empty());
 }
 
+// The CD folder renamed while the wizard is up, and another folder made at its old path: the page goes
+// into the folder step 2 took, where it is now, and the player started is that folder's; the folder at
+// the old path is left as it was.
+TEST_F(StylePress, ACdFolderRenamedWhileTheWizardIsUpIsWrittenWhereItIsNow)
+{
+    Form9 &w = atButtons();
+    const QString moved = cd() + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(cd(), moved));
+    ASSERT_TRUE(QDir().mkpath(cd() + QStringLiteral("/Data")));
+    writeFile(pageFile(), "another folder's page");
+
+    click(w.Command1); // style2
+    EXPECT_EQ(readFile(pageFile()), "another folder's page");
+    EXPECT_EQ(readFile(moved + QStringLiteral("/Data/sys1 .esr")),
+              wizardPageBytes(
+                  composeWizardPage(*menuStyle(QStringLiteral("style2")), WizardPageValues::startState())));
+    EXPECT_EQ(fakes.shell->opened, QStringList{moved + QStringLiteral("/AUTORUN.exe")});
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
 TEST_F(StylePress, LastStyleWinsAndTheSameStyleTwiceWritesTheSameBytes)
 {
     Form9 &w = atButtons();

@@ -17,7 +17,7 @@ std::optional<QString> objectPictureFile(App &app, const HiddenBox &indexBox, co
     if (!index)
         return std::nullopt;
     const PageContext page(app.form1(), app);
-    if (page.projectFolder().isEmpty())
+    if (!page.hasProject())
         return std::nullopt;
     return page.objectFileName(index.value(), suffix);
 }

@@ -14,6 +14,7 @@
 #include "toolkit/controlevents.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace plendra {
 
@@ -133,9 +134,10 @@ void SourcePickers::pick(const SourceCombo &source)
         return;
 
     // The project is the folder opened, wherever it is now: the dialog opens there, and a file chosen
-    // in it is inside whatever path led there.
-    const bool open = !page.Pat.text().isEmpty();
-    const FolderBoundary &project = page.project();
+    // in it is inside whatever path led there. Held here, it stays that folder across the dialog.
+    const bool open = page.hasProject();
+    const std::shared_ptr<const FolderBoundary> held = page.sharedProject();
+    const FolderBoundary &project = *held;
     CommonDialog &com = m_panel.com;
     if (position == kFromProject)
         com.InitDir = open ? project.where().valueOr(page.Pat.text()) : QString();
