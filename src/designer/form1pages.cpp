@@ -177,10 +177,9 @@ void Form1::Pat_Change()
         return;
     // This window edits the project now: it holds the project's lock, and no longer the one before.
     m_app.projectLock().keepOnly(project());
-    // What a save killed half way left beside its file goes, from every folder the program writes in,
+    // What a save or a copy killed half way left beside its file goes, from every folder of the project,
     // unless a save is writing it still.
-    for (const char *folder : {"", "data", "data\\sound"})
-        (void)project().removeStaleTemporaries(QString::fromLatin1(folder));
+    (void)project().removeStaleTemporariesEverywhere();
     MDIForm1 &main = m_app.mdiForm1();
     Form2 &panel = m_app.form2();
     Form12 &manager = m_app.form12();
