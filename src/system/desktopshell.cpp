@@ -322,7 +322,8 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     QProgressDialog progress(QStringLiteral("Copying..."), QStringLiteral("Cancel"), 0,
                              int(plan.files.size()) * steps, QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
-    progress.setMinimumDuration(1000);
+    // Up once the copy has run a second at most.
+    progress.setMinimumDuration(std::min(progress.minimumDuration(), 1000));
     const ModalLoops::Progress shown(m_loops, progress);
     // Once the window shows, each update of it also handles the pending events (a click on Cancel
     // among them), which cost several times a small file's copy: it is updated a few dozen times a
@@ -347,7 +348,12 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     // throughout.
     const auto live = [&](qint64 copied, qint64 size) {
         if (sinceUpdate.hasExpired(30)) {
-            update(done * steps + (size > 0 ? int(std::min(copied, size) * steps / size) : 0));
+            // Short of the end: the bar at its maximum would close the window before the copy ends.
+            const int within = size > 0 ? int(std::min(copied, size) * steps / size) : 0;
+            if (progress.maximum() > 0)
+                update(std::min(done * steps + within, progress.maximum() - 1));
+            else
+                sinceUpdate.start();
             QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
                                                                  : QEventLoop::ExcludeUserInputEvents);
         }
