@@ -2,9 +2,12 @@
 #pragma once
 
 #include "publishtest.h"
+#include "support/fakeservices.h"
 #include "system/desktopshell.h"
+#include "toolkit/folderbrowse.h"
 
 #include <QStringList>
+#include <QToolButton>
 
 namespace plendra::test {
 
