@@ -295,6 +295,7 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     // The files of one folder come one after another: its way is looked at once for them all (the copy
     // of each file walks it again, and refuses a link put on it meanwhile).
     std::optional<QString> reached;
+    std::optional<Error> stopped;
     const auto leaveOut = [&](const QString &relative, bool folder) {
         const QString place = landing(root, relative);
         const qsizetype cut = place.lastIndexOf(QLatin1Char('/'));
@@ -302,7 +303,10 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
         if (!folder && way == reached)
             return false;
         const Status reaches = into.reaches(way);
-        if (!reaches)
+        // Out of descriptors, the copy itself can go no further: it stops with that reason.
+        if (!reaches && outOfDescriptors(reaches.error()))
+            stopped = reaches.error();
+        else if (!reaches)
             notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place),
                                                        reaches.error().reason);
         reached = reaches && !folder ? std::optional<QString>(way) : std::nullopt;
@@ -391,6 +395,8 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
             return false;
         const bool skipped =
             (!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false);
+        if (stopped)
+            return failure(file.relative, *stopped);
         // A folder given to copy may hold FIFOs or links to devices: only regular files are read. A
         // file takes its name only once it is complete. What fails in the source is left out and
         // named.
