@@ -169,6 +169,8 @@ Status FileBatch::finish(QString *failed)
 Status FileBatch::syncFolders()
 {
     const std::vector<Folder> folders = std::exchange(m_folders, {});
+    if (folders.empty())
+        return {};
     std::future<int> wait = std::async(std::launch::async, [&sync = m_sync, &folders] {
         int first = 0;
         for (const Folder &folder : folders) {
