@@ -326,8 +326,6 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     QProgressDialog progress(QStringLiteral("Copying..."), QStringLiteral("Cancel"), 0,
                              int(plan.files.size()) * steps, QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
-    // Up once the copy has run a second at most.
-    progress.setMinimumDuration(std::min(progress.minimumDuration(), 1000));
     const ModalLoops::Progress shown(m_loops, progress);
     // Once the window shows, each update of it also handles the pending events (a click on Cancel
     // among them), which cost several times a small file's copy: it is updated a few dozen times a
@@ -338,8 +336,15 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     const PlannedFile *current = nullptr;
     const PlannedFile *named = nullptr;
     int done = 0;
+    // Up once the copy has run a second, whatever the window would estimate by itself.
+    QElapsedTimer running;
+    running.start();
     const auto update = [&](int value) {
         progress.setValue(value);
+        if (!progress.isVisible() && running.hasExpired(1000))
+            progress.show();
+        else if (progress.isVisible())
+            QCoreApplication::processEvents();
         if (progress.isVisible() && current && named != current) {
             progress.setLabelText(
                 QStringLiteral("Copying \"%1\"").arg(QFileInfo(targetOf(current->relative)).fileName()));
