@@ -25,10 +25,9 @@ void OpenProject::replace(std::shared_ptr<const FolderBoundary> opened)
     m_folder = std::move(opened);
     m_open = true;
     m_lock.keepOnly(*m_folder);
-    // What a save killed half way left beside its file goes, from every folder the program writes in,
+    // What a save or a copy killed half way left beside its file goes, from every folder of the project,
     // unless a save is writing it still.
-    for (const char *folder : {"", "data", "data\\sound"})
-        (void)m_folder->removeStaleTemporaries(QString::fromLatin1(folder));
+    (void)m_folder->removeStaleTemporariesEverywhere();
 }
 
 void OpenProject::close()

@@ -7,15 +7,18 @@
 #include "system/paths.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace plendra {
@@ -47,6 +50,26 @@ void findExisting(CopyPlan &plan, const FolderBoundary &into, const QString &roo
         if (standsThere(into, landing(root, file.relative)))
             plan.existing << file.relative;
     }
+}
+
+// Whether the folder `below` of `into` (shown as `targetFolder`), where a copy lands, is the folder held as
+// `origin` or lies inside it. A target not made yet is looked for from the deepest folder of its way there.
+bool landsWithin(const FolderBoundary &origin, const FolderBoundary &into, const QString &below,
+                 const QString &targetFolder)
+{
+    // What stands at the folder held itself, looked at now.
+    const Result<FolderBoundary::Item> held = origin.item(QString());
+    if (!held || held.value().kind != FolderBoundary::Kind::Folder)
+        return false;
+    const FolderBoundary::Identity source = held.value().identity;
+    if (into.open())
+        return into.liesWithin(below, source).valueOr(false);
+    QString made = targetFolder;
+    while (!made.isEmpty() && !QFileInfo(made).isDir()) {
+        const QString up = QFileInfo(made).path();
+        made = up == made ? QString() : up;
+    }
+    return !made.isEmpty() && FolderBoundary(made).liesWithin({}, source).valueOr(false);
 }
 
 // At most a screenful of names.
@@ -138,7 +161,11 @@ bool DesktopShell::copyPath(const QString &from, const FolderBoundary &into, con
                             const QString &targetFolder, const QString &usersWay)
 {
     const QFileInfo source(QDir::cleanPath(from));
-    if (from.isEmpty() || targetFolder.isEmpty() || !source.exists()) {
+    if (targetFolder.isEmpty() && !from.isEmpty()) {
+        noTarget(from);
+        return false;
+    }
+    if (from.isEmpty() || !source.exists()) {
         m_prompts.message(QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
@@ -155,9 +182,7 @@ bool DesktopShell::copyPath(const QString &from, const FolderBoundary &into, con
 bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
 {
     if (to.isEmpty()) {
-        m_prompts.message(
-            QStringLiteral("Cannot copy \"%1\": the file or folder does not exist.").arg(from.folder()),
-            MsgButtons::OK, MsgIcon::Critical, errorTitle);
+        noTarget(QDir::toNativeSeparators(from.where().valueOr(from.folder())));
         return false;
     }
     // Every name as it is in the folder held, a backslash in it included. It lands under the name it
@@ -175,6 +200,12 @@ bool DesktopShell::copyFolder(const FolderBoundary &from, const QString &to)
                     targetFolder);
 }
 
+void DesktopShell::noTarget(const QString &from)
+{
+    m_prompts.message(QStringLiteral("Cannot copy \"%1\": no folder to copy into was given.").arg(from),
+                      MsgButtons::OK, MsgIcon::Critical, errorTitle);
+}
+
 bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,
                             const FolderBoundary &into, const QString &below, const QString &targetFolder,
                             const QString &usersWay)
@@ -182,25 +213,23 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     const bool isFolder = file.isEmpty();
     const QString sourcePath = isFolder ? origin.folder() : joinPath(origin.folder(), file);
     const QString target = targetFolder + QLatin1Char('/') + name;
-    // The copy of a folder into itself would never end; the copy onto itself replaces nothing. Both
-    // folders are taken where they are now.
-    const Result<FolderBoundary::Item> landsIn = into.item(below);
-    const QString resolvedTarget = landsIn && landsIn.value().kind == FolderBoundary::Kind::Folder
-                                       ? landsIn.value().realPath + QLatin1Char('/') + name
-                                       : target;
-    const Result<FolderBoundary::Item> held = origin.item(QString());
-    const QString heldPath = held ? held.value().realPath : sourcePath;
-    if (isFolder && isWithinFolder(resolvedTarget, heldPath)) {
+    // The copy of a folder into itself would never end; the copy onto itself replaces nothing. Both are
+    // told by what the folders and files are, wherever they are now and whatever path names them.
+    if (isFolder && landsWithin(origin, into, below, targetFolder)) {
         m_prompts.message(QStringLiteral("Cannot copy \"%1\": the destination folder is the source folder or "
                                          "lies inside it.")
                               .arg(name),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
         return false;
     }
-    if (!isFolder && resolvedTarget == joinPath(heldPath, file))
-        return true;
-
     const QString root = below.isEmpty() ? name : below + QLatin1Char('/') + name;
+    if (!isFolder) {
+        const Result<FolderBoundary::Item> read = origin.item(file);
+        const Result<FolderBoundary::Item> there = into.item(root);
+        if (read && there && there.value().kind == FolderBoundary::Kind::File &&
+            there.value().identity == read.value().identity)
+            return true;
+    }
     if (const Result<QString> rootPlace = into.path(root); !rootPlace) {
         m_prompts.message(QStringLiteral("Cannot copy \"%1\": %2").arg(name, rootPlace.error().reason),
                           MsgButtons::OK, MsgIcon::Critical, errorTitle);
@@ -266,6 +295,7 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     // The files of one folder come one after another: its way is looked at once for them all (the copy
     // of each file walks it again, and refuses a link put on it meanwhile).
     std::optional<QString> reached;
+    std::optional<Error> stopped;
     const auto leaveOut = [&](const QString &relative, bool folder) {
         const QString place = landing(root, relative);
         const qsizetype cut = place.lastIndexOf(QLatin1Char('/'));
@@ -273,19 +303,28 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
         if (!folder && way == reached)
             return false;
         const Status reaches = into.reaches(way);
-        if (!reaches)
+        // Out of descriptors, the copy itself can go no further: it stops with that reason.
+        if (!reaches && outOfDescriptors(reaches.error()))
+            stopped = reaches.error();
+        else if (!reaches)
             notWritten << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place),
                                                        reaches.error().reason);
         reached = reaches && !folder ? std::optional<QString>(way) : std::nullopt;
         return !reaches;
     };
+    // What a copy killed before left in the folders written into goes before any file takes its name
+    // there, unless a running copy writes it still.
+    (void)into.removeStaleTemporaries(madeWay);
     for (const QString &folder : std::as_const(plan.folders)) {
-        if (!leaveOut(folder, true))
-            (void)into.makeFolders(landing(root, folder));
+        if (!leaveOut(folder, true) && into.makeFolders(landing(root, folder)))
+            (void)into.removeStaleTemporaries(landing(root, folder));
     }
 
+    // Each file counts as many steps of the bar as the files leave room for: the bar moves within a
+    // large file.
+    const int steps = int(std::clamp<qsizetype>(INT_MAX / (plan.files.size() + 1), 1, 1000));
     QProgressDialog progress(QStringLiteral("Copying..."), QStringLiteral("Cancel"), 0,
-                             int(plan.files.size()), QApplication::activeWindow());
+                             int(plan.files.size()) * steps, QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Copying..."));
     const ModalLoops::Progress shown(m_loops, progress);
     // Once the window shows, each update of it also handles the pending events (a click on Cancel
@@ -294,8 +333,45 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     // short to show it formats no name at all.
     QElapsedTimer sinceUpdate;
     sinceUpdate.start();
-    // What fails in the target ends the copy.
+    const PlannedFile *current = nullptr;
+    const PlannedFile *named = nullptr;
+    int done = 0;
+    // Up once the copy has run a second, whatever the window would estimate by itself.
+    QElapsedTimer running;
+    running.start();
+    const auto update = [&](int value) {
+        progress.setValue(value);
+        if (!progress.isVisible() && running.hasExpired(1000))
+            progress.show();
+        else if (progress.isVisible())
+            QCoreApplication::processEvents();
+        if (progress.isVisible() && current && named != current) {
+            progress.setLabelText(
+                QStringLiteral("Copying \"%1\"").arg(QFileInfo(targetOf(current->relative)).fileName()));
+            named = current;
+        }
+        sinceUpdate.start();
+    };
+    // Within a large file and while the disk is waited for, the window lives: its timers and paint, and
+    // once it shows the click on Cancel. Until then no input is taken: the main window is blocked
+    // throughout.
+    const auto live = [&](qint64 copied, qint64 size) {
+        if (sinceUpdate.hasExpired(30)) {
+            // Short of the end: the bar at its maximum would close the window before the copy ends.
+            const int within = size > 0 ? int(std::min(copied, size) * steps / size) : 0;
+            if (progress.maximum() > 0)
+                update(std::min(done * steps + within, progress.maximum() - 1));
+            else
+                sinceUpdate.start();
+            QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                                 : QEventLoop::ExcludeUserInputEvents);
+        }
+        return !progress.wasCanceled();
+    };
+    // What fails in the target ends the copy; a cancel needs no word.
     const auto failure = [&](const QString &relative, const Error &error) {
+        if (progress.wasCanceled())
+            return false;
         progress.cancel();
         m_prompts.message(
             QStringLiteral("Cannot copy \"%1\": %2")
@@ -307,46 +383,45 @@ bool DesktopShell::copyFrom(const FolderBoundary &origin, const QString &file, c
     };
     // The files copied take their names a batch at a time, all of a batch on the disk first.
     FileBatch batch;
+    batch.setPulse(live);
     const auto place = [&](bool last) {
         QString failed;
         const Status placed = last ? batch.finish(&failed) : batch.place(&failed);
-        return placed || failure(failed.startsWith(target + QLatin1Char('/')) ? failed.mid(target.size() + 1)
-                                                                              : QString(),
-                                 placed.error());
+        return (placed && !progress.wasCanceled()) ||
+               failure(failed.startsWith(target + QLatin1Char('/')) ? failed.mid(target.size() + 1)
+                                                                    : QString(),
+                       placed ? Error() : placed.error());
     };
-    int done = 0;
     for (const PlannedFile &file : plan.files) {
-        const int value = done++;
-        if (!progress.isVisible() || sinceUpdate.hasExpired(30)) {
-            progress.setValue(value);
-            if (progress.isVisible()) {
-                progress.setLabelText(
-                    QStringLiteral("Copying \"%1\"").arg(QFileInfo(targetOf(file.relative)).fileName()));
-                sinceUpdate.start();
-            }
-        }
+        current = &file;
+        if (!progress.isVisible() || sinceUpdate.hasExpired(30))
+            update(done * steps);
         if (progress.wasCanceled())
             return false;
-        if ((!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false))
-            continue;
+        const bool skipped =
+            (!replace && plan.existing.contains(file.relative)) || leaveOut(file.relative, false);
+        if (stopped)
+            return failure(file.relative, *stopped);
         // A folder given to copy may hold FIFOs or links to devices: only regular files are read. A
         // file takes its name only once it is complete. What fails in the source is left out and
         // named.
         bool sourceFailed = false;
-        if (const Status copied =
-                into.copyFile(origin, file.from, landing(root, file.relative), &sourceFailed, &batch);
+        if (const Status copied = skipped ? Status()
+                                          : into.copyFile(origin, file.from, landing(root, file.relative),
+                                                          &sourceFailed, &batch);
             !copied) {
             if (!sourceFailed)
                 return failure(file.relative, copied.error());
             plan.leftOut << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file.from),
                                                          copied.error().why());
         }
+        ++done;
         if (batch.full() && !place(false))
             return false;
     }
     if (!place(true))
         return false;
-    progress.setValue(int(plan.files.size()));
+    progress.setValue(progress.maximum());
     if (!plan.leftOut.isEmpty() || !notWritten.isEmpty())
         m_prompts.message(leftOutText(plan.leftOut, sourcePath, notWritten, targetFolder), MsgButtons::OK,
                           MsgIcon::Exclamation);

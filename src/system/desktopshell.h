@@ -27,6 +27,8 @@ private:
     // `usersWay`, when given, is made first as the system makes a path (links and all).
     bool copyPath(const QString &from, const FolderBoundary &into, const QString &below,
                   const QString &targetFolder, const QString &usersWay);
+    // Says no folder to copy `from` into was given.
+    void noTarget(const QString &from);
     // The folder `origin` holds (`file` empty) or its file `file` copied, landing as `name`, as copyPath
     // says.
     bool copyFrom(const FolderBoundary &origin, const QString &file, const QString &name,

@@ -5,7 +5,9 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -15,19 +17,40 @@ namespace plendra {
 namespace {
 
 // One descriptor for each file of two batches (one waiting for the disk, one being written) and for each
-// folder, well inside the smallest usual limit of a process.
-constexpr std::size_t kMostFiles = 256;
-constexpr std::size_t kMostFolders = 64;
+// folder, well inside the process's limit on open files, with room left for what else the program holds.
+struct Bounds
+{
+    std::size_t files;
+    std::size_t folders;
+};
+
+Bounds bounds()
+{
+    constexpr std::size_t kMostFiles = 256;
+    constexpr std::size_t kMostFolders = 64;
+    constexpr rlim_t kKept = 128;
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return {kMostFiles, kMostFolders};
+    const rlim_t room = limit.rlim_cur > kKept + 32 ? limit.rlim_cur - kKept : 32;
+    return {std::clamp<std::size_t>(std::size_t(room / 3), 8, kMostFiles),
+            std::clamp<std::size_t>(std::size_t(room / 12), 2, kMostFolders)};
+}
 
 } // namespace
 
-FileBatch::FileBatch(const DiskSync &sync) : m_sync(sync) {}
+FileBatch::FileBatch(const DiskSync &sync) : m_sync(sync)
+{
+    const Bounds most = bounds();
+    m_mostFiles = most.files;
+    m_mostFolders = most.folders;
+}
 
 FileBatch::~FileBatch()
 {
     // The folders the wait syncs stay open until it ends.
     if (m_wait.valid())
-        m_wait.wait();
+        (void)waitFor(m_wait);
     m_waiting.clear();
     m_files.clear();
     for (const Folder &folder : m_folders)
@@ -37,14 +60,19 @@ FileBatch::~FileBatch()
 std::unique_ptr<FileReplacement> FileBatch::file(int folder, const QString &name, const QString &path)
 {
     struct stat st = {};
+    const auto alone = [&] {
+        auto file = std::make_unique<FileReplacement>(folder, name, path, m_sync);
+        file->setPulse(m_pulse);
+        return file;
+    };
     if (::fstat(folder, &st) != 0)
-        return std::make_unique<FileReplacement>(folder, name, path, m_sync);
+        return alone();
     const auto same = [&](const Folder &f) { return f.device == st.st_dev && f.inode == st.st_ino; };
     auto known = std::find_if(m_folders.begin(), m_folders.end(), same);
     if (known == m_folders.end()) {
         const int held = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
         if (held < 0)
-            return std::make_unique<FileReplacement>(folder, name, path, m_sync);
+            return alone();
         m_folders.push_back({st.st_dev, st.st_ino, held});
         known = std::prev(m_folders.end());
     }
@@ -53,6 +81,7 @@ std::unique_ptr<FileReplacement> FileBatch::file(int folder, const QString &name
     lent->m_name = name;
     lent->m_folder = known->fd;
     lent->m_ownsFolder = false;
+    lent->setPulse(m_pulse);
     return lent;
 }
 
@@ -63,7 +92,7 @@ void FileBatch::add(std::unique_ptr<FileReplacement> file)
 
 bool FileBatch::full() const
 {
-    return m_files.size() >= kMostFiles || m_folders.size() >= kMostFolders;
+    return m_files.size() >= m_mostFiles || m_folders.size() >= m_mostFolders;
 }
 
 void FileBatch::startWait()
@@ -96,7 +125,7 @@ Status FileBatch::nameWaiting(QString *failed)
 {
     if (!m_wait.valid())
         return {};
-    const int code = m_wait.get();
+    const int code = waitFor(m_wait);
     std::vector<std::unique_ptr<FileReplacement>> files = std::exchange(m_waiting, {});
     const auto fail = [&](const std::unique_ptr<FileReplacement> &file, const Error &error) {
         if (failed)
@@ -120,7 +149,7 @@ Status FileBatch::place(QString *failed)
     if (m_files.empty())
         return {};
     startWait();
-    if (m_folders.size() < kMostFolders)
+    if (m_folders.size() < m_mostFolders)
         return {};
     // Many folders held open are let go: their files named and their entries on the disk first.
     if (Status named = nameWaiting(failed); !named)
@@ -139,13 +168,31 @@ Status FileBatch::finish(QString *failed)
 
 Status FileBatch::syncFolders()
 {
-    Status done;
-    for (const Folder &folder : std::exchange(m_folders, {})) {
-        if (const int code = m_sync.syncFolder(folder.fd); done && code != 0 && code != EINVAL)
-            done = errorFromSystem(code);
+    const std::vector<Folder> folders = std::exchange(m_folders, {});
+    if (folders.empty())
+        return {};
+    std::future<int> wait = std::async(std::launch::async, [&sync = m_sync, &folders] {
+        int first = 0;
+        for (const Folder &folder : folders) {
+            if (const int code = sync.syncFolder(folder.fd); first == 0 && code != 0 && code != EINVAL)
+                first = code;
+        }
+        return first;
+    });
+    const int code = waitFor(wait);
+    for (const Folder &folder : folders)
         ::close(folder.fd);
+    return code == 0 ? Status() : Status(errorFromSystem(code));
+}
+
+int FileBatch::waitFor(std::future<int> &wait) const
+{
+    using namespace std::chrono_literals;
+    if (m_pulse) {
+        while (wait.wait_for(5ms) != std::future_status::ready)
+            (void)m_pulse(0, 0);
     }
-    return done;
+    return wait.get();
 }
 
 } // namespace plendra

@@ -6,6 +6,7 @@
 #include "system/filereplacement.h"
 #include "system/result.h"
 
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <sys/types.h>
@@ -17,8 +18,9 @@ namespace plendra {
 // for each file system, then gives every file its name; each folder written in has its entries synced once,
 // when the batch is finished. The wait for the files placed goes on beside the writing of the next ones (on a
 // thread of its own, which does nothing but that wait): they take their names when the next are placed, or at
-// the finish. Until named, each file is only a temporary, locked and known to the stale sweep, so a program
-// killed meanwhile leaves no cut file under a file's name.
+// the finish. Every wait for the disk, the folders' included, is on such a thread, and the pulse runs while
+// the caller waits for it: a caller's window lives throughout. Until named, each file is only a temporary,
+// locked and known to the stale sweep, so a program killed meanwhile leaves no cut file under a file's name.
 class FileBatch
 {
 public:
@@ -26,6 +28,11 @@ public:
     ~FileBatch(); // files not placed are taken away
     FileBatch(const FileBatch &) = delete;
     FileBatch &operator=(const FileBatch &) = delete;
+
+    // Run every few milliseconds while the batch waits for the disk (with nothing copied of a file: 0, 0),
+    // and between the steps of each file's copy; what it returns ends a file's copy only (the waits go
+    // on to their end, bounded by the disk).
+    void setPulse(FileReplacement::Pulse pulse) { m_pulse = std::move(pulse); }
 
     // A replacement of `name` in the folder open as `folder` (`path` naming it in messages) to be
     // written, then added; the batch lends it the folder.
@@ -50,6 +57,8 @@ private:
         int fd;
     };
     Status syncFolders();
+    // The result of `wait`, the pulse run until it is there.
+    int waitFor(std::future<int> &wait) const;
     // The wait for the files of m_files begun, and they kept as waiting.
     void startWait();
     // The files waiting named once their wait has ended.
@@ -61,6 +70,9 @@ private:
     // The files whose wait for the disk goes on, and that wait: 0 or the first sync's error number.
     std::vector<std::unique_ptr<FileReplacement>> m_waiting;
     std::future<int> m_wait;
+    FileReplacement::Pulse m_pulse;
+    std::size_t m_mostFiles;
+    std::size_t m_mostFolders;
     const DiskSync &m_sync;
 };
 

@@ -62,6 +62,11 @@ Error errorFromSystem(int code)
     return error;
 }
 
+bool outOfDescriptors(const Error &error)
+{
+    return error.reason == errorFromSystem(EMFILE).reason || error.reason == errorFromSystem(ENFILE).reason;
+}
+
 Status makeFolder(const QString &path)
 {
     if (path.isEmpty())

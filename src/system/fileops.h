@@ -20,6 +20,9 @@ Error linkAtName(const QString &path);
 // The error of a failed system call: 61 for a full disk (or quota), 75 otherwise, the system's words
 // as the reason.
 Error errorFromSystem(int code);
+// Whether `error` says the process, or the system, has no more files it may open: the failure of what
+// opens them, never of the file it opens.
+bool outOfDescriptors(const Error &error);
 
 // Makes the last level of `path` only. Errors: 75 it exists already (as a folder or a file),
 // 76 its parent folder is missing, 75 any other failure.

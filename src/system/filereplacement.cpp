@@ -194,20 +194,43 @@ Status writeAll(int fd, const char *data, qint64 size)
     return {};
 }
 
+QString FileReplacement::canceledReason()
+{
+    return QStringLiteral("the copy was canceled");
+}
+
 Status FileReplacement::copyFrom(int in, qint64 size)
 {
     if (m_fd < 0)
         return errors::pathFileAccess();
+    // A step of a few megabytes takes milliseconds: between steps the caller's window lives, however
+    // large the file.
+    constexpr qint64 kStep = qint64(8) << 20;
+    qint64 total = 0;
+    qint64 sinceStep = 0;
+    const auto stepDone = [&](qint64 n) {
+        total += n;
+        sinceStep += n;
+        if (sinceStep < kStep || !m_pulse)
+            return true;
+        sinceStep = 0;
+        return m_pulse(total, size);
+    };
+    const auto canceled = [] {
+        Error error = errors::pathFileAccess();
+        error.reason = canceledReason();
+        return Status(error);
+    };
     // Copied by the kernel, without passing through this program; where the file system cannot,
     // nothing was copied yet and the plain way below does it. The copy ends at the end of the file,
     // or once it holds the size found (one call less per small file).
-    qint64 total = 0;
     bool copied = false;
     for (;;) {
-        const ssize_t n = ::copy_file_range(in, nullptr, m_fd, nullptr, 1 << 30, 0);
+        const ssize_t n = ::copy_file_range(in, nullptr, m_fd, nullptr, std::size_t(kStep), 0);
         if (n > 0) {
             copied = true;
-            total += n;
+            if (!stepDone(n))
+                return canceled();
             if (total == size)
                 return {};
             continue;
@@ -232,6 +255,8 @@ Status FileReplacement::copyFrom(int in, qint64 size)
             return {};
         if (Status written = writeAll(m_fd, buffer, n); !written)
             return written;
+        if (!stepDone(n))
+            return canceled();
     }
 }
 

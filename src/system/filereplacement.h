@@ -7,6 +7,7 @@
 #include "system/result.h"
 
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 namespace plendra {
@@ -36,9 +37,15 @@ public:
     Status openNew();
     // Errors: 61 the disk is full, 75 any other failure, the system's words as the reason.
     Status write(const char *data, qint64 size);
+    // Run between the steps of a copy (a few megabytes each), with the bytes copied so far and the size
+    // the file was found with: the caller lets its window live there. False ends the copy.
+    using Pulse = std::function<bool(qint64 copied, qint64 size)>;
+    void setPulse(Pulse pulse) { m_pulse = std::move(pulse); }
     // The bytes of the open file `in` from where it stands to its end, or until `size` bytes are
-    // written (the size it was found with). Errors as write.
+    // written (the size it was found with), the pulse run between steps. Errors as write; 75 with
+    // reason canceledReason() when the pulse ended it.
     Status copyFrom(int in, qint64 size);
+    static QString canceledReason();
     // The permissions the file takes in place of the old file's. Errors as write.
     Status setPermissions(mode_t permissions);
     // The bytes on the disk, the rename, then the folder's new entry on the disk. On failure before
@@ -72,6 +79,7 @@ private:
     bool m_ownsFolder = true; // false while a batch lends it the folder
     int m_fd = -1;
     bool m_new = false;
+    Pulse m_pulse;
     const DiskSync &m_sync;
 };
 

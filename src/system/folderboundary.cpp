@@ -65,6 +65,58 @@ Status copyInto(int in, const struct stat &st, int folder, const QString &name, 
     return {};
 }
 
+// Whether the folder open as `fd` is `folder` or lies inside it: each folder above it in turn, up to the
+// top of the file system (the folder that is its own parent).
+bool folderLiesWithin(int fd, const FolderBoundary::Identity &folder)
+{
+    constexpr int kDeepest = 4096;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    int at = -1;
+    bool within = false;
+    for (int depth = 0; depth < kDeepest; ++depth) {
+        if (FolderBoundary::Identity{quint64(st.st_dev), quint64(st.st_ino)} == folder) {
+            within = true;
+            break;
+        }
+        const int up = ::openat(at < 0 ? fd : at, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat above = {};
+        const bool climbed = up >= 0 && ::fstat(up, &above) == 0;
+        if (at >= 0)
+            ::close(at);
+        at = up;
+        if (!climbed || (above.st_dev == st.st_dev && above.st_ino == st.st_ino))
+            break;
+        st = above;
+    }
+    if (at >= 0)
+        ::close(at);
+    return within;
+}
+
+// The stale temporaries of the folder open as `folder` and of every folder below it, none reached through a
+// link. One descriptor for each level walked down; `folders` counts the folders swept, bounded.
+int sweepBelow(int folder, int depth, int &folders)
+{
+    constexpr int kDeepest = 64;
+    constexpr int kMostFolders = 20000;
+    int removed = FileReplacement::removeStaleTemporaries(folder);
+    if (++folders >= kMostFolders || depth >= kDeepest)
+        return removed;
+    for (const QString &name : folderNames(folder).value_or(QStringList())) {
+        const int below = ::openat(folder, QFile::encodeName(name).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (below < 0)
+            continue;
+        removed += sweepBelow(below, depth + 1, folders);
+        ::close(below);
+        if (folders >= kMostFolders)
+            break;
+    }
+    return removed;
+}
+
 } // namespace
 
 struct FolderBoundary::Walk
@@ -580,8 +632,9 @@ Status FolderBoundary::copyFile(const FolderBoundary &source, const QString &fro
     struct stat st = {};
     const Result<int> opened = source.openFile(from, st);
     if (!opened) {
+        // Out of descriptors, the copy itself can go no further: no failure of the file read.
         if (sourceFailed)
-            *sourceFailed = true;
+            *sourceFailed = !outOfDescriptors(opened.error());
         return opened.error();
     }
     const int in = opened.value();
@@ -639,6 +692,35 @@ int FolderBoundary::removeStaleTemporaries(const QString &relative) const
     if (!way || way.value().folder < 0)
         return 0;
     return FileReplacement::removeStaleTemporaries(way.value().folder);
+}
+
+Result<bool> FolderBoundary::liesWithin(const QString &relative, const Identity &folder) const
+{
+    Result<QStringList> names = split(relative);
+    if (!names)
+        return names.error();
+    if (const Result<int> top = root(); !top)
+        return top.error();
+    for (;;) {
+        const Result<Walk> way = walk(names.value(), false);
+        if (!way)
+            return way.error();
+        if (way.value().folder >= 0)
+            return folderLiesWithin(way.value().folder, folder);
+        if (names.value().isEmpty())
+            return false;
+        names.value().removeLast();
+    }
+}
+
+int FolderBoundary::removeStaleTemporariesEverywhere() const
+{
+    const auto written = qScopeGuard([this] { forgetNames(); });
+    const Result<int> top = root();
+    if (!top)
+        return 0;
+    int folders = 0;
+    return sweepBelow(top.value(), 0, folders);
 }
 
 } // namespace plendra

@@ -114,6 +114,10 @@ public:
     // The folder `relative` inside, opened now and held by a boundary of its own named `what`: a folder
     // made inside is handed on open, never opened again by its path. Errors as path; 76 nothing there.
     Result<std::shared_ptr<FolderBoundary>> openFolder(const QString &relative, const QString &what) const;
+    // Whether the folder `relative` (the deepest of its folders there, while the rest is not made yet) is
+    // the folder `folder` or lies inside it: decided by what each folder above it is, wherever either was
+    // moved and however a path names them. Errors as path, and as open().
+    Result<bool> liesWithin(const QString &relative, const Identity &folder) const;
 
     // Whether the disk path `path` (absolute, as a dialog gives it) lies inside the folder held open,
     // and if so how a page stores it: the names below the folder as found there (without regard to
@@ -183,6 +187,10 @@ public:
     // Takes away the temporary files of the folder `relative` that no running replacement holds:
     // those a program killed while it wrote left behind. How many were taken.
     int removeStaleTemporaries(const QString &relative = {}) const;
+    // The same in the folder held and every folder below it, reached without following a link (a link
+    // leads to a folder swept where it is, or to one that is not this folder's); so deep and so many
+    // folders at most that a folder tree made to hold the sweep up cannot. How many were taken.
+    int removeStaleTemporariesEverywhere() const;
 
 private:
     struct Place;

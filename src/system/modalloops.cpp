@@ -121,16 +121,33 @@ void ModalLoops::show(QWidget &window)
     window.raise();
 }
 
-ModalLoops::Progress::Progress(ModalLoops &loops, QWidget &window) : m_loops(loops)
+namespace {
+
+QPointer<QWidget> &progressHeld()
+{
+    static QPointer<QWidget> held;
+    return held;
+}
+
+} // namespace
+
+ModalLoops::Progress::Progress(ModalLoops &loops, QWidget &window) : m_loops(loops), m_before(progressHeld())
 {
     window.setWindowModality(Qt::ApplicationModal);
     keepAboveStayingWindows(window);
     m_loops.opened();
+    progressHeld() = &window;
 }
 
 ModalLoops::Progress::~Progress()
 {
+    progressHeld() = m_before;
     m_loops.closed();
+}
+
+QWidget *ModalLoops::heldProgress()
+{
+    return progressHeld();
 }
 
 // Qt carries out a deferred deletion in the first event loop that runs at its level, which may be the

@@ -1,5 +1,7 @@
 #include "toolkit/modalblock.h"
 
+#include "system/modalloops.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +11,9 @@ namespace plendra {
 bool blockedByModal(const QWidget &widget)
 {
     QWidget *modal = QApplication::activeModalWidget();
+    // A progress window blocks from the start of its step, before it shows; once shown, as any modal window.
+    if (QWidget *progress = ModalLoops::heldProgress(); !modal && progress && !progress->isVisible())
+        modal = progress;
     if (!modal)
         // A modal window that is no widget (a dialog of the desktop's) blocks every window of the program.
         return QGuiApplication::modalWindow() != nullptr;

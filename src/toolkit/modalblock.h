@@ -8,7 +8,8 @@ class QWidget;
 
 namespace plendra {
 
-// A modal window is active and the widget's window is neither it nor one inside it.
+// A modal window is active, or a progress window is held (shown or not yet), and the widget's window is
+// neither it nor one inside it.
 bool blockedByModal(const QWidget &widget);
 
 // A reader may act on the widget now: it is there, enabled, and no modal window blocks its window.

@@ -1,6 +1,6 @@
 // Publishing to a folder through the desktop's own copy: what it cannot copy, and what someone swaps in
 // while it copies.
-#include "publishtest.h"
+#include "publishcopytest.h"
 #include "support/childprocess.h"
 #include "support/exchangeloop.h"
 #include "support/permissionsobeyed.h"
@@ -33,46 +33,6 @@ QStringList filesHolding(const QString &root, const QByteArray &text)
     }
     return found;
 }
-
-class PublishCopyTest : public PublishTest
-{
-protected:
-    PublishCopyTest() : desktop(desktopServices()) { desktop.form1().Pat.setText(projectFolder()); }
-
-    Services desktopServices()
-    {
-        Services services = makeFakeServices(real, programFolder());
-        useDesktopShell(services);
-        return services;
-    }
-    // "Hard Drive Folder", the folder `target` chosen, "Go".
-    void publish(const QString &target)
-    {
-        chooseFolder(target);
-        click(desktop.form23().StyleButton5);
-    }
-    // All of it but the last "Go", the dialog drawn.
-    void chooseFolder(const QString &target)
-    {
-        real.dialogs->folders.push_back(target);
-        Form23 &d = desktop.form23();
-        d.show();
-        click(d.Option1);
-        click(d.StyleButton8);
-        click(d.VarnithBrowseFolder1->arrow());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    }
-    QStringList told() const
-    {
-        QStringList texts;
-        for (const PromptRecord &prompt : real.prompts->shown)
-            texts << prompt.text;
-        return texts;
-    }
-
-    FakeServices real{};
-    App desktop;
-};
 
 // A folder that cannot be read, a FIFO and a socket in the project: each is left out and named, with
 // why, before the project is said to be made; everything else is copied. Root reads any folder, so the
@@ -223,8 +183,9 @@ TEST_F(PublishCopyTest, TheFolderOpenedIsPublishedWhereverItWasMoved)
 }
 
 // The program killed while it publishes (as by a crash or the power button), half way through a large
-// file: no file of the copy stands under its name with less than all its bytes, and what was being
-// written is left as temporaries that the sweep of stale ones takes away.
+// file: no file of the copy stands under its name with less than all its bytes. Published whole again into
+// the same folder, the copy takes away what the killed one left: no temporary anywhere in the target. A
+// temporary a killed save left in the project itself is no file of it, and is not copied.
 TEST_F(PublishCopyTest, AKillWhilePublishingLeavesNoCutFileUnderItsName)
 {
     writeFile(pageFile(), "page one\r\n");
@@ -235,6 +196,9 @@ TEST_F(PublishCopyTest, AKillWhilePublishingLeavesNoCutFileUnderItsName)
     for (int n = 0; n < 20; ++n)
         writeFile(dataFolder() + QStringLiteral("/slide%1.bmp").arg(n), QByteArray(3000 + n, 's'));
     const auto project = treeOf(projectFolder());
+    const QString stale = ".plendra-abcdefghijkl.tmp";
+    ASSERT_TRUE(FileReplacement::isTemporaryName(stale));
+    writeFile(dataFolder() + "/sound/" + stale, "half a save");
     const QTemporaryDir target;
     const QString copy = target.path() + '/' + QFileInfo(projectFolder()).fileName();
     // Some file of the copy's Data has some of its bytes.
@@ -248,19 +212,28 @@ TEST_F(PublishCopyTest, AKillWhilePublishingLeavesNoCutFileUnderItsName)
     ASSERT_TRUE(killMidway([&] { click(desktop.form23().StyleButton5); }, midway));
 
     QStringList cut;
-    int temporaries = 0;
     for (const QFileInfo &file :
          QDir(copy + "/Data").entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (FileReplacement::isTemporaryName(file.fileName()))
-            ++temporaries;
-        else if (readFile(file.filePath()) != project.value("Data/" + file.fileName()))
+        if (!FileReplacement::isTemporaryName(file.fileName()) &&
+            readFile(file.filePath()) != project.value("Data/" + file.fileName()))
             cut << file.fileName();
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
-    EXPECT_EQ(FileReplacement::removeStaleTemporaries(copy + "/Data"), temporaries);
-    for (const QString &name : QDir(copy + "/Data").entryList(QDir::Files | QDir::Hidden | QDir::System))
-        EXPECT_FALSE(FileReplacement::isTemporaryName(name)) << name.toStdString();
-    EXPECT_EQ(treeOf(projectFolder()), project);
+
+    // Whole now, every file replaced.
+    click(desktop.form23().StyleButton5);
+    EXPECT_EQ(told().last(), "Your Project Created successful");
+    QStringList left;
+    QDirIterator all(target.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+    while (all.hasNext()) {
+        all.next();
+        if (FileReplacement::isTemporaryName(all.fileName()))
+            left << all.filePath();
+    }
+    EXPECT_TRUE(left.isEmpty()) << left.join('\n').toStdString();
+    EXPECT_EQ(treeOf(copy), project);
+    EXPECT_EQ(readFile(dataFolder() + "/sound/" + stale), "half a save");
 }
 
 } // namespace

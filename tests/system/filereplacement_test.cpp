@@ -3,6 +3,7 @@
 #include "system/filebatch.h"
 #include "system/fileops.h"
 #include "system/filereplacement.h"
+#include "system/folderboundary.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,39 @@ TEST_F(FileReplacementTest, StaleTemporariesGoAndOnesBeingWrittenStay)
     EXPECT_EQ(readFile(path(QStringLiteral("sys1 .esr"))), "new page");
     EXPECT_EQ(entries(), (QStringList{".hidden", "sys1 .esr", "sys1 .esr.Ab12Cd", "x.tmp"}));
     EXPECT_EQ(FileReplacement::removeStaleTemporaries(folder()), 0);
+}
+
+// The sweep of a whole folder held: every folder below it, however deep, loses its stale temporaries; one a
+// running replacement writes stays, a user's file stays, and a folder reached only through a link is not
+// swept there (it is not the folder's own).
+TEST_F(FileReplacementTest, TheSweepOfAFolderReachesEveryFolderBelowItButNoneThroughALink)
+{
+    const QString stale = QStringLiteral(".plendra-abcdefghijkl.tmp");
+    const QStringList below = {QStringLiteral("Data"), QStringLiteral("Data/sound"),
+                               QStringLiteral("Data/pictures/a/b/c"), QStringLiteral("Docs")};
+    for (const QString &at : below) {
+        writeFile(path(at + '/' + stale), "half a file");
+        writeFile(path(at + QStringLiteral("/x.tmp")), "the user's");
+    }
+    writeFile(path(stale), "half a file");
+    const QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath(stale), "another's");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), path(QStringLiteral("Data/outside"))));
+    writeFile(path(QStringLiteral("Docs/readme.txt")), "old");
+    FileReplacement running(path(QStringLiteral("Docs/readme.txt")));
+    ASSERT_TRUE(running.open().ok());
+
+    const FolderBoundary held(folder(), {}, FolderBoundary::Names::Exact);
+    EXPECT_EQ(held.removeStaleTemporariesEverywhere(), int(below.size()) + 1);
+    for (const QString &at : below) {
+        EXPECT_FALSE(QFileInfo::exists(path(at + '/' + stale))) << at.toStdString();
+        EXPECT_EQ(readFile(path(at + QStringLiteral("/x.tmp"))), "the user's");
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(stale)));
+    EXPECT_EQ(readFile(elsewhere.filePath(stale)), "another's");
+    ASSERT_TRUE(running.write("new", 3).ok());
+    ASSERT_TRUE(running.commit().ok());
+    EXPECT_EQ(readFile(path(QStringLiteral("Docs/readme.txt"))), "new");
 }
 
 // Records what is synced, and how the folder's entry stood at the folder's sync.
