@@ -264,7 +264,7 @@ void Form23::StyleButton1_Click()
 {
     Form1 &page = m_app.form1();
     page.t.setText(QStringLiteral("3"));
-    if (!page.Pat.text().isEmpty() && !page.lastSaveStatus()) {
+    if (page.hasProject() && !page.lastSaveStatus()) {
         m_app.prompts().message(QStringLiteral("Page %1 could not be saved: %2\n\nThe project was not handed "
                                                "to the packer.")
                                     .arg(page.page.text(), page.lastSaveStatus().error().explained()),

@@ -136,8 +136,8 @@ void SourcePickers::pick(const SourceCombo &source)
     // The project is the folder opened, wherever it is now: the dialog opens there, and a file chosen
     // in it is inside whatever path led there. Held here, it stays that folder across the dialog.
     const bool open = page.hasProject();
-    const std::shared_ptr<const FolderBoundary> held = page.sharedProject();
-    const FolderBoundary &project = *held;
+    const std::shared_ptr<const FolderBoundary> heldProject = page.sharedProject();
+    const FolderBoundary &project = *heldProject;
     CommonDialog &com = m_panel.com;
     if (position == kFromProject)
         com.InitDir = open ? project.where().valueOr(page.Pat.text()) : QString();
