@@ -2,8 +2,11 @@
 
 #include "toolkit/modalblock.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHash>
+#include <QLabel>
 #include <QWindow>
 
 namespace plendra {
@@ -32,6 +35,94 @@ void dropStaleNodeGuards()
         if (QAccessible::accessibleInterface(guardId))
             QAccessible::deleteAccessibleInterface(guardId);
     }
+}
+
+// A label's text as a name: without the marks of its shortcut ("&&" stands for "&").
+QString withoutShortcutMarks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+                out += text.at(++i);
+            continue;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+// The grid among `layout` and the layouts it holds that places `widget` itself.
+QGridLayout *gridPlacing(QLayout *layout, QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout); grid && grid->indexOf(widget) >= 0)
+        return grid;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QGridLayout *grid = gridPlacing(layout->itemAt(i)->layout(), widget))
+            return grid;
+    return nullptr;
+}
+
+// The text of the label that heads `widget`'s column in a grid, the nearest above it (a font chooser's
+// size list, under its size field, under "Size").
+QString columnHeadingOf(QWidget *widget)
+{
+    QWidget *parent = widget->parentWidget();
+    QGridLayout *grid = parent ? gridPlacing(parent->layout(), widget) : nullptr;
+    if (!grid)
+        return {};
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+    for (int above = row - 1; above >= 0; --above)
+        if (QLayoutItem *item = grid->itemAtPosition(above, column))
+            if (auto *label = qobject_cast<QLabel *>(item->widget()))
+                return withoutShortcutMarks(label->text());
+    return {};
+}
+
+// The text of the label that names `widget`: the label whose buddy it is, or whose buddy is the widget
+// that takes its keys (a font chooser's text field stands for its list).
+QString labelTextOf(QWidget *widget)
+{
+    for (QWidget *named : {widget, widget->focusProxy()}) {
+        if (!named || !named->parentWidget())
+            continue;
+        for (QLabel *label : named->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == named)
+                return withoutShortcutMarks(label->text());
+    }
+    return columnHeadingOf(widget);
+}
+
+// Whether `keys`, a widget under `container`, is a node of the tree under `container`'s node, each
+// node a child its parent counts (a spinner's own edit is not).
+bool isNodeUnder(QWidget *keys, QWidget *container)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(keys);
+    for (int depth = 0; node && depth < 30; ++depth) {
+        QAccessibleInterface *up = node->parent();
+        if (!up || up->indexOfChild(node) < 0)
+            return false;
+        if (up->object() == container)
+            return true;
+        node = up;
+    }
+    return false;
+}
+
+// Qt reads a widget focused when the keys went to its focus proxy (a message box's row of buttons, a
+// font chooser's text field standing for its list): a widget reads focused only where it holds the keys
+// itself, or where what holds them is a part of it no reader meets as a node (a spinner's own edit). The
+// current item of what holds them (a list's row, a row of tabs' tab) reads focused with it.
+bool holdsTheKeys(QWidget *widget)
+{
+    QWidget *keys = QApplication::focusWidget();
+    if (keys == widget)
+        return true;
+    return widget->isAncestorOf(keys) && !isNodeUnder(keys, widget);
 }
 
 } // namespace
@@ -235,7 +326,15 @@ int GuardedAccessible::indexOfChild(const QAccessibleInterface *child) const
 QString GuardedAccessible::text(QAccessible::Text t) const
 {
     QAccessibleInterface *face = inner();
-    return face ? face->text(t) : QString();
+    if (!face)
+        return {};
+    QString text = face->text(t);
+    // A control with no name of its own is named by its label, whatever face it has.
+    if (t == QAccessible::Name && text.isEmpty())
+        if (QObject *object = face->object();
+            object && object->isWidgetType() && !qobject_cast<QLabel *>(object))
+            text = labelTextOf(static_cast<QWidget *>(object));
+    return text;
 }
 
 void GuardedAccessible::setText(QAccessible::Text t, const QString &text)
@@ -264,6 +363,8 @@ QAccessible::State GuardedAccessible::state() const
         // One node reads focused, the one with the keys: a list's current row only while its list has them.
         if (s.focused && face->tableCellInterface() && !(m_owner && m_owner->hasFocus()))
             s.focused = false;
+        if (QObject *object = face->object(); s.focused && object && object->isWidgetType())
+            s.focused = holdsTheKeys(static_cast<QWidget *>(object));
         return s;
     }
     QAccessible::State gone;
