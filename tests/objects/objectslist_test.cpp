@@ -176,6 +176,32 @@ TEST_F(ObjectsListTest, DownWalksEveryKindOfTheListWithTheKeysLeftInTheList)
     }
 }
 
+// An object pressed on the page, then the list given the keys with Tab: Down goes on from that object,
+// not from the row the list showed before.
+TEST_F(ObjectsListTest, TheKeysComingToTheListStartFromTheObjectPressedOnThePage)
+{
+    for (int i = 1; i <= 4; ++i)
+        command(QStringLiteral("6"));
+    objects.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&objects));
+    clickItem(QStringLiteral("c1"));
+    objects.cop->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.cop->hasFocus(); }));
+    QWidget *second = form.Command1.find(2)->widget();
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
+    ASSERT_EQ(form.tagg.text(), "2");
+    // The keys come back to the list as the keyboard brings them, from the window's own buttons.
+    objects.cop->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.cop->hasFocus(); }));
+    for (int tabs = 0; QApplication::focusWidget() != objects.l; ++tabs) {
+        ASSERT_LT(tabs, 10) << "Tab never reached the list";
+        QTest::keyClick(objects.windowHandle(), Qt::Key_Tab);
+    }
+    QTest::keyClick(objects.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(form.tagg.text(), "3");
+    EXPECT_EQ(objects.l->SelectedItem()->Key, QStringLiteral("c3"));
+}
+
 // A reader is told of one focused node, the one with the keys: the list's current row reads focused only
 // while the list has the focus.
 TEST_F(ObjectsListTest, TheCurrentRowReadsFocusedOnlyWhileTheListHasTheKeys)
