@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
@@ -113,6 +114,33 @@ void Form1::stackObjects()
     m_stack = new ObjectStack(*this);
     for (const ObjectKind *kind : objectKinds())
         kind->stackElements(*this, *m_stack);
+    m_stack->setReaderNames([this](const QWidget &widget) { return readerNameOf(widget); });
+}
+
+// An object with no caption or text is read by its kind and number ("Hot Spot 2", "Shape 1"), the page's
+// player, graphic text and handles by what they are, as the toolbar names them: a point of the page never
+// answers a nameless node.
+QString Form1::readerNameOf(const QWidget &widget) const
+{
+    if (&widget == mb)
+        return QStringLiteral("Windows Player");
+    if (&widget == gr)
+        return QStringLiteral("Graphic Text");
+    const auto *control = dynamic_cast<const Control *>(&widget);
+    if (!control)
+        return {};
+    if (control->Name() == QLatin1String("picHandle"))
+        return QStringLiteral("Sizing Handle");
+    static const QHash<QString, const ObjectKind *> byArray = [] {
+        QHash<QString, const ObjectKind *> kinds;
+        for (const ObjectKind *kind : objectKinds())
+            kinds.insert(kind->arrayName, kind);
+        return kinds;
+    }();
+    const ObjectKind *kind = byArray.value(control->Name());
+    if (!kind || kind->readerWord.isEmpty() || control->Index() < 1)
+        return {};
+    return kind->readerWord + QLatin1Char(' ') + QString::number(control->Index());
 }
 
 ObjectStack &Form1::objectStack() const

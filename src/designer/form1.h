@@ -316,6 +316,7 @@ protected:
 private:
     void buildPage();
     void stackObjects();
+    QString readerNameOf(const QWidget &widget) const;
     void runCommand(const QString &name, void (Form1::*command)());
     void wireBoxes();
     void DrawDragRect();

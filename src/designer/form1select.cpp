@@ -14,8 +14,11 @@
 #include "toolkit/keys.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace plendra {
@@ -88,6 +91,13 @@ void Form1::selectObject(const QString &kindCode, int index)
         {kind::Web, &Form1::web_MouseDown},
         {kind::FileList, &Form1::File_MouseDown},
     };
+    // A selection made from a list leaves the keys where they are, though a press on the object would
+    // give them to the page: the arrow keys go on walking the list.
+    const QPointer<QWidget> keys = QApplication::focusWidget();
+    const QScopeGuard keysKept([&keys] {
+        if (keys && QApplication::focusWidget() != keys)
+            keys->setFocus(Qt::OtherFocusReason);
+    });
     m_selectingWithoutPress = true;
     if (kindCode == kind::LinkLabel) {
         lnk_Click(index); // a link label is selected by its click

@@ -7,6 +7,7 @@
 #include "shell/objecticons.h"
 #include "toolkit/imagelist.h"
 #include "toolkit/label.h"
+#include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
 
 #include <QBitmap>
@@ -94,6 +95,8 @@ Form16::Form16(App &app, QWidget *parent)
     connect(cop, &QPushButton::clicked, this, [this] { m_app.form1().t.setText(QStringLiteral("4")); });
     connect(del, &QPushButton::clicked, this, [this] { m_app.form1().t.setText(QStringLiteral("5")); });
     connect(l, &ListView::ItemClick, this, [this](const QString &) { l_Click(); });
+    // The object may have been chosen on the page since: the keys start from it when they come to the list.
+    connect(l->events(), &ControlEvents::GotFocus, this, [this] { showSelected(); });
 }
 
 void Form16::l_Click()

@@ -1,6 +1,7 @@
 #include "toolkit/guardedaccessible.h"
 
 #include "toolkit/modalblock.h"
+#include "toolkit/widgetaccessible.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -329,11 +330,16 @@ QString GuardedAccessible::text(QAccessible::Text t) const
     if (!face)
         return {};
     QString text = face->text(t);
-    // A control with no name of its own is named by its label, whatever face it has.
+    // A control with no name of its own is named by its label, whatever face it has; a widget of a page,
+    // by what the page calls it.
     if (t == QAccessible::Name && text.isEmpty())
-        if (QObject *object = face->object();
-            object && object->isWidgetType() && !qobject_cast<QLabel *>(object))
-            text = labelTextOf(static_cast<QWidget *>(object));
+        if (QObject *object = face->object(); object && object->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(object);
+            if (!qobject_cast<QLabel *>(object))
+                text = labelTextOf(widget);
+            if (text.isEmpty())
+                text = pageReaderName(*widget);
+        }
     return text;
 }
 

@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QWindow;
@@ -88,6 +89,14 @@ public:
     // pending at once.
     void holdMasks();
     void releaseMasks();
+
+    // What a reader calls a widget of the page that has no name of its own: the page says, as it knows
+    // what each of its widgets is.
+    void setReaderNames(std::function<QString(const QWidget &)> names) { m_readerNames = std::move(names); }
+    QString readerNameOf(const QWidget &widget) const
+    {
+        return m_readerNames ? m_readerNames(widget) : QString();
+    }
 
     // The layers it packs its objects in: what the benchmarks' figures and the tests of the packing
     // rest on.
@@ -165,6 +174,7 @@ private:
     bool m_posted = false;
     bool m_masksEnabled = true;
     QPointer<QWindow> m_window; // where presses come in, watched to make what is pending first
+    std::function<QString(const QWidget &)> m_readerNames;
 };
 
 } // namespace plendra

@@ -15,6 +15,9 @@ namespace plendra {
 QWidget *readerNode(QWidget *child);
 // The control a reader's node stands for: a text box for its editor, else the node itself.
 QWidget *controlOfNode(QWidget *node);
+// What a reader calls a widget of a page (an object, a control of the page, a handle) that has no name of
+// its own, as the page names it; empty for any other widget.
+QString pageReaderName(QWidget &node);
 // The face of the node `widget` stands under.
 QAccessibleInterface *readerParentFace(const QWidget &widget);
 // The widgets a reader meets under `widget`, in Qt's order: its children that Qt reads (no windows, menus

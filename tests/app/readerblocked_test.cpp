@@ -27,6 +27,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -268,6 +269,9 @@ TEST_F(ReaderBlocked, QtsOwnFacesChangeNothingInABlockedWindowAndWorkOnceTheModa
     QScrollBar *scroll = objects.l->verticalScrollBar();
     objects.l->setFixedHeight(120);
     ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->maximum() > 0; }));
+    const auto frameOf = [](QWidget &child) { return qobject_cast<QMdiSubWindow *>(child.parentWidget()); };
+    ASSERT_NE(frameOf(pages), nullptr);
+    ASSERT_NE(frameOf(objects), nullptr);
     const auto table = [&](QWidget *list) {
         QAccessibleInterface *face = faceOf(list);
         EXPECT_NE(face->tableInterface(), nullptr);
@@ -283,6 +287,16 @@ TEST_F(ReaderBlocked, QtsOwnFacesChangeNothingInABlockedWindowAndWorkOnceTheModa
              face->valueInterface()->setCurrentValue(scroll->maximum());
          },
          [&] { return scroll->value() > 0; }, [&] { scroll->setValue(0); }, false},
+        // The MDI area's windows offer one action, the focus, which makes the window the active one.
+        {"the MDI area's window Page manager given the focus",
+         [&] {
+             main.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+             main.mdiArea()->setActiveSubWindow(frameOf(objects));
+         },
+         [&] { act(faceOf(frameOf(pages)), QAccessibleActionInterface::setFocusAction()); },
+         [&] { return main.mdiArea()->activeSubWindow() == frameOf(pages); },
+         [&] { main.mdiArea()->setActiveSubWindow(frameOf(objects)); }, false},
         // Last: the page it goes to refills the objects list.
         {"the page manager's row Page2 selected", [] {}, [&] { (void)table(pages.l)->selectRow(1); },
          [&] { return pages.l->ListIndex() == 1; },

@@ -286,6 +286,41 @@ TEST_F(ObjectStackTest, AReadersPointLookupNamesTheTopmostObjectShownThere)
     EXPECT_TRUE(isIn(routedTo(button->pos() + leftOut), beneath));
 }
 
+// Whatever a point of the page answers a reader has a name: an object with a caption or text reads it,
+// one without reads its kind and number, and the page's own player and graphic text what they are.
+TEST_F(ObjectStackTest, EveryPointOfThePageAnswersANamedNode)
+{
+    Label *hotSpot = placeAt(form.Label1, 1, 1500, 1500);
+    hotSpot->setCaption(QString());
+    Label *captioned = placeAt(form.Label1, 2, 1500, 3000);
+    captioned->setCaption(QStringLiteral("Welcome"));
+    Control *shape = placeAt(form.Shaper1, 1, 4500, 1500);
+    Control *empty = placeAt(form.txt, 1, 4500, 3000);
+    form.mb->show();
+    (void)form.mb->Move(0, 0, 1500, 450);
+    form.gr->show();
+    (void)form.gr->Move(0, 4500, 1500, 450);
+    QApplication::processEvents();
+    const auto nameAt = [this](QPoint at) {
+        const QPoint screen = form.mapToGlobal(at);
+        QAccessibleInterface *found = pageFace()->childAt(screen.x(), screen.y());
+        return found ? found->text(QAccessible::Name) : QStringLiteral("(nothing)");
+    };
+    const auto middle = [](const QWidget *w) { return w->geometry().center(); };
+    EXPECT_EQ(nameAt(middle(hotSpot->widget())), "Hot Spot 1");
+    EXPECT_EQ(nameAt(middle(captioned->widget())), "Welcome");
+    EXPECT_EQ(nameAt(middle(shape->widget())), "Shape 1");
+    EXPECT_EQ(nameAt(middle(empty->widget())), "Text Box 1");
+    EXPECT_EQ(nameAt(middle(form.mb)), "Windows Player");
+    EXPECT_EQ(nameAt(middle(form.gr)), "Graphic Text");
+    for (int x = 2; x < form.width(); x += 17)
+        for (int y = 2; y < form.height(); y += 13) {
+            const QPoint screen = form.mapToGlobal(QPoint(x, y));
+            if (QAccessibleInterface *found = pageFace()->childAt(screen.x(), screen.y()))
+                EXPECT_FALSE(found->text(QAccessible::Name).isEmpty()) << x << "," << y;
+        }
+}
+
 TEST_F(ObjectStackTest, BringToFrontAndSendToBackStackAcrossThePacking)
 {
     placeFirstAndLast();

@@ -10,6 +10,7 @@
 #include "toolkit/shape.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -152,6 +153,53 @@ TEST_F(ObjectsListTest, TheArrowKeysWalkTheListFromTheObjectSelected)
     clickItem(QStringLiteral("c4"));
     ASSERT_EQ(form.tagg.text(), QStringLiteral("4"));
     down(Qt::Key_Up, "3");
+}
+
+// The keys go where the platform sends them, to the widget with the focus: an object of each listed kind
+// on the page, the first row clicked, each Down selects the next object of the list, whatever kind the
+// one before was (a rich-text view selected from the list leaves the keys in the list, not on the page).
+TEST_F(ObjectsListTest, DownWalksEveryKindOfTheListWithTheKeysLeftInTheList)
+{
+    for (const char *code : {"6", "7", "44", "13", "61", "2", "62", "8", "73", "54", "31", "17", "6.5"})
+        command(QString::fromLatin1(code));
+    const QStringList listed = keys();
+    ASSERT_EQ(listed.size(), 13);
+    objects.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&objects));
+    clickItem(listed.first());
+    for (int row = 1; row < listed.size(); ++row) {
+        SCOPED_TRACE(listed[row - 1].toStdString() + " selected, then Down");
+        QTest::keyClick(objects.windowHandle(), Qt::Key_Down);
+        ASSERT_TRUE(objects.l->SelectedItem());
+        EXPECT_EQ(objects.l->SelectedItem()->Key, listed[row]);
+        EXPECT_EQ(QApplication::focusWidget(), objects.l);
+    }
+}
+
+// An object pressed on the page, then the list given the keys with Tab: Down goes on from that object,
+// not from the row the list showed before.
+TEST_F(ObjectsListTest, TheKeysComingToTheListStartFromTheObjectPressedOnThePage)
+{
+    for (int i = 1; i <= 4; ++i)
+        command(QStringLiteral("6"));
+    objects.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&objects));
+    clickItem(QStringLiteral("c1"));
+    objects.cop->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.cop->hasFocus(); }));
+    QWidget *second = form.Command1.find(2)->widget();
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
+    ASSERT_EQ(form.tagg.text(), "2");
+    // The keys come back to the list as the keyboard brings them, from the window's own buttons.
+    objects.cop->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return objects.cop->hasFocus(); }));
+    for (int tabs = 0; QApplication::focusWidget() != objects.l; ++tabs) {
+        ASSERT_LT(tabs, 10) << "Tab never reached the list";
+        QTest::keyClick(objects.windowHandle(), Qt::Key_Tab);
+    }
+    QTest::keyClick(objects.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(form.tagg.text(), "3");
+    EXPECT_EQ(objects.l->SelectedItem()->Key, QStringLiteral("c3"));
 }
 
 // A reader is told of one focused node, the one with the keys: the list's current row reads focused only

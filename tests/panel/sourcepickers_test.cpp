@@ -3,10 +3,20 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "panel/sources/sourcepickers.h"
+#include "shell/form12.h"
+#include "shell/mdiform1.h"
+#include "system/desktopdialogs.h"
+#include "toolkit/listbox.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -434,6 +444,78 @@ TEST_F(SourcePickersTest, ARichTextPickedInsideAMovedProjectIsInsideAndShown)
     EXPECT_EQ(view.Tag(), "Texts\\news.rtf");
     EXPECT_EQ(view.toPlainText(), "the project's news");
     QDir(moved).removeRecursively();
+}
+
+// The user's sequence: a project of two pages with "a.rtf" in it, a rich-text view put on page 1 with its
+// tool and selected, and its list's "File on CD (Project folder)", which opens the real Open dialog. A
+// screen reader then selects the row "Page2" of the page manager: behind the dialog nothing happens, the
+// page stays 1, and the file chosen in the dialog goes to page 1's view.
+TEST_F(SourcePickersTest, APageAReaderChoosesUnderTheOpenDialogStaysUnchosenAndPageOnesViewTakesTheFile)
+{
+    writeFile(projectFile("a.rtf"), "{\\rtf1 the chosen words}");
+    form.t.setText(QStringLiteral("3"));  // page 1 saved
+    form.t.setText(QStringLiteral("12")); // Add New Page
+    ASSERT_EQ(form.page.text(), "2");
+    Form12 &pages = app().form12();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(pages.parentWidget()))
+        frame->show();
+    pages.show();
+    ASSERT_EQ(pages.l->ListCount(), 2);
+    ListBox &rows = *pages.l;
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {}, rows.visualItemRect(rows.item(0)).center());
+    ASSERT_EQ(form.page.text(), "1");
+
+    MDIForm1 &main = app().mdiForm1();
+    main.Picture1->show();
+    clickOn(*main.button(QStringLiteral("StyleButton9"))); // Insert RTF Tool
+    RichTextBox *view = form.rt.find(1);
+    ASSERT_NE(view, nullptr);
+    press(*view);
+    ASSERT_EQ(form.copy_id.text(), kind::RichText);
+
+    DesktopDialogs desktop;
+    fakes.dialogs->realFileChooser = &desktop;
+    bool readerAsked = false;
+    QString pageUnderDialog;
+    auto *timer = new QTimer(&panel);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&rows);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->tableInterface(), nullptr);
+        readerAsked = true;
+        (void)list->tableInterface()->selectRow(1);
+        // What the reader's call queued has run, and the event loop has turned.
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(20);
+        pageUnderDialog = form.page.text();
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->insert(QStringLiteral("a.rtf"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTimer::singleShot(0, dialog, [dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    });
+    timer->start();
+    pick(panel.Combo12, 0); // File on CD (Project folder)
+    fakes.dialogs->realFileChooser = nullptr;
+
+    ASSERT_TRUE(readerAsked);
+    EXPECT_EQ(pageUnderDialog, "1");
+    EXPECT_EQ(form.page.text(), "1");
+    EXPECT_EQ(rows.ListIndex(), 0);
+    ASSERT_EQ(form.rt.find(1), view);
+    EXPECT_EQ(view->Tag(), "a.rtf");
+    EXPECT_EQ(view->toPlainText(), "the chosen words");
+    EXPECT_TRUE(fakes.prompts->shown.empty()) << fakes.prompts->shown[0].text.toStdString();
 }
 
 } // namespace

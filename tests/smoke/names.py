@@ -5,9 +5,11 @@ or that is named by the program's inner name of a control or group ("Frame3"); a
 read as a frame, a dialog or an alert; and a window that lacks one of the controls the table below says
 it shows, by role and by the name the user reads on the screen.
 
-It checks the states a reader is told as well: a page tab reads focused only while its row of tabs has the
+It checks the states a reader is told as well: one node reads focused, the one that has the keys (a list or
+a row of tabs together with its current entry); a page tab reads focused only while its row of tabs has the
 focus; a text box is one node, the one that carries its editable text (no node of its name and place holds
-it); no nameless node covers the page. And a window a modal window blocks takes no reader's press: with
+it); no nameless node covers the page, and a point of the page names the topmost object shown there. A
+question box and the font chooser are walked too. And a window a modal window blocks takes no reader's press: with
 Publish up, the main window's "Custom Button" and "New Project" pressed over the bus open nothing, and a
 row of its objects list selected over the bus is not selected (it is once Publish has closed).
 
@@ -26,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pyatspi  # noqa: E402
-from atspi import find_app, matching, middle, nodes  # noqa: E402
+from atspi import LEAVES as LISTS, find_app, matching, middle, nodes  # noqa: E402
 
 INNER = re.compile(
     r"^(Frame|Text|Combo|Command|Label|Picture|Image|Option|Check|StyleButton|ActiveButton|TolvekButton)\d+$")
@@ -88,7 +90,13 @@ WINDOWS = {
         ("push button", "Information"), ("text", "Project Name"), ("push button", "New Project"),
         ("push button", "Open Project"), ("push button", "Minimize"), ("push button", "Exit")]),
     "wizard": ("frame", "Plendra  wizard 2", [("push button", "Next")]),
+    "font chooser": ("dialog", "Select Font", [("push button", "Cancel"), ("push button", "OK")]),
 }
+# The question a new project asks while a page is open; its title is the step's.
+QUESTION = ("alert", [("push button", "Yes"), ("push button", "No"), ("push button", "Cancel")])
+# Where a point lookup is tried: the page's corner, where each new object lands, and a grid over it.
+CORNER = (8, 8)
+GRID = (8, 6)
 
 # Each tool that puts an object on the page, with what the panel shows once the object is selected: its
 # caption, and a control of that kind's rows where the caption alone does not change.
@@ -137,6 +145,21 @@ def extents(node):
     return tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
 
 
+def answer_at(node, at):
+    try:
+        return node.queryComponent().getAccessibleAtPoint(at[0], at[1], pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return None
+
+
+def same(a, b):
+    """The same node, by what a reader reads of it."""
+    try:
+        return (a.getRoleName(), a.name, extents(a)) == (b.getRoleName(), b.name, extents(b))
+    except Exception:
+        return False
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=False)
 
@@ -159,6 +182,7 @@ class Walk:
                     self.note(path(window), "%s; reads as a %s, not a window" % (stage, window.getRoleName()))
             except Exception:
                 continue
+        focused = []
         for node in nodes(self.app, into_page=False):
             try:
                 state = node.getState()
@@ -169,8 +193,36 @@ class Walk:
             interactive = state.contains(pyatspi.STATE_FOCUSABLE) or bool(names)
             if (interactive and not name) or INNER.match(name):
                 self.note(path(node), "%s; actions %s" % (stage, names))
+            if state.contains(pyatspi.STATE_FOCUSED):
+                focused.append(node)
+            focused += self.focused_entries(node)
             self.audit_states(node, state, stage)
+        self.audit_focus(focused, stage)
         self.audit_page(stage)
+
+    @staticmethod
+    def focused_entries(node):
+        """The entries of a list that read focused: the walk goes into no list."""
+        try:
+            if node.getRoleName() not in LISTS:
+                return []
+            return [entry for entry in list(node)[:300]
+                    if entry is not None and entry.getState().contains(pyatspi.STATE_FOCUSED)]
+        except Exception:  # a node gone while walking
+            return []
+
+    def audit_focus(self, focused, stage):
+        """Notes more than one node read focused: only the one with the keys is, and with a list or a row
+        of tabs, its current entry beside it."""
+        try:
+            holders = [node for node in focused
+                       if not (node.parent is not None and node.parent.getRoleName() in LISTS + ("page tab list",)
+                               and any(same(node.parent, other) for other in focused))]
+            if len(holders) > 1:
+                self.note("focus: " + " + ".join(sorted(path(node) for node in holders)),
+                          "%s; %d nodes read focused" % (stage, len(holders)))
+        except Exception:  # a node gone while walking
+            pass
 
     def audit_states(self, node, state, stage):
         """Notes a state a reader is told falsely: a tab focused beside the real focus, a control read as
@@ -190,7 +242,8 @@ class Walk:
             pass
 
     def audit_page(self, stage):
-        """Notes a nameless node that covers the whole page: the page's children are what it shows."""
+        """Notes a nameless node that covers the whole page, or that a point of the page answers: the
+        page's children are what it shows."""
         page = next(matching(self.app, "filler", "Page"), None)
         if page is None:
             return
@@ -200,8 +253,44 @@ class Walk:
                 if (child.getState().contains(pyatspi.STATE_SHOWING) and not (child.name or "").strip() and
                         extents(child) == whole):
                     self.note(path(child), "%s; a nameless node covering the page" % stage)
+            x, y, w, h = whole
+            columns, rows = GRID
+            for i in range(columns):
+                for j in range(rows):
+                    at = (x + (2 * i + 1) * w // (2 * columns), y + (2 * j + 1) * h // (2 * rows))
+                    answer = answer_at(page, at)
+                    if answer is not None and not same(answer, page) and not (answer.name or "").strip():
+                        self.note("page point %s: %s" % (at, path(answer)), "%s; answered, nameless" % stage)
         except Exception:
             pass
+
+    def audit_corner(self, stage):
+        """The page's corner, where the newest object lies on top of the others: the lookup at that point
+        answers the topmost child shown there, by the page's order of its children, bottom to top."""
+        page = self.find("Page", "filler")
+        x, y, _, _ = extents(page)
+        at = (x + CORNER[0], y + CORNER[1])
+        top = None
+        for child in page:
+            try:
+                cx, cy, cw, ch = extents(child)
+                if child.getState().contains(pyatspi.STATE_SHOWING) and cx <= at[0] < cx + cw and cy <= at[1] < cy + ch:
+                    top = child
+            except Exception:
+                continue
+        # The lookup goes down to the deepest node there: an entry of a list, say. Its object is the
+        # page's child it lies in.
+        answer = answer_at(page, at)
+        held = answer
+        try:
+            while held is not None and held.parent is not None and not same(held.parent, page):
+                held = held.parent
+        except Exception:
+            held = None
+        if top is None or held is None or not same(held, top) or not (held.name or "").strip():
+            self.note("page corner", "%s; the lookup answers %s, the topmost there is %s" % (
+                stage, path(answer) if answer is not None else "nothing",
+                path(top) if top is not None else "nothing"))
 
     def find(self, name, role=None, within=None, timeout=WAIT):
         deadline = time.monotonic() + timeout
@@ -280,6 +369,20 @@ class Walk:
             time.sleep(0.1)
         raise LookupError("no shown window %r%s" % (title, " holding %s %r" % holding if holding else ""))
 
+    def top_window_of_role(self, role, controls):
+        """The shown window of that role, whatever its title, with its controls."""
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            for window in list(self.app):
+                try:
+                    if window.getRoleName() == role and window.getState().contains(pyatspi.STATE_SHOWING) and all(
+                            next(matching(window, r, n), None) is not None for r, n in controls):
+                        return window
+                except Exception:
+                    continue
+            time.sleep(0.1)
+        raise LookupError("no shown %s holding %s" % (role, controls))
+
     def act(self, name, role=None, action=None, within=None):
         node = self.find(name, role, within)
         obj, names = actions(node)
@@ -355,6 +458,7 @@ def drive(walk):
     for tool, panel, control in TOOLS:
         walk.add(tool, panel, control)
         walk.audit("selected after " + tool)
+        walk.audit_corner("after " + tool)
         if tool == "Insert File List Tool":
             walk.act("Select Folder", "push button")
             walk.visit("folder chooser")
@@ -363,7 +467,10 @@ def drive(walk):
             walk.visit("shape")
         elif tool == "Insert  Scroll Text":
             walk.press_page(clicks=2)
-            walk.visit("scrolling text")
+            scrolling = walk.window("scrolling text")
+            walk.act(" FONT", "push button", within=scrolling)
+            walk.visit("font chooser", "Cancel")
+            walk.close("scrolling text")
         elif tool == "Insert Gradient Label":
             # The dialog shows the label's caption: one of the user's, not the "Text1" it starts with.
             walk.press_page(clicks=2)
@@ -445,7 +552,9 @@ def drive(walk):
     # The start screen, and the wizard behind its access code.
     # By its shortcut, as the keyboard gives it.
     walk.keys_to("Plendra", "ctrl+n")
-    walk.act("No", "push button")
+    question = walk.top_window_of_role(*QUESTION)
+    walk.audit("the question of a new project")
+    walk.act("No", "push button", within=question)
     start = walk.window("start screen")
     walk.type_into("Project Name", "gently tug on rope now 7316", within=start)
     walk.act("Wizard", "push button")
