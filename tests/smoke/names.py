@@ -152,6 +152,13 @@ def answer_at(node, at):
         return None
 
 
+def still_focused(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:  # gone
+        return False
+
+
 def same(a, b):
     """The same node, by what a reader reads of it."""
     try:
@@ -218,6 +225,12 @@ class Walk:
             holders = [node for node in focused
                        if not (node.parent is not None and node.parent.getRoleName() in LISTS + ("page tab list",)
                                and any(same(node.parent, other) for other in focused))]
+            # The states are read one node at a time while the focus may still be moving (a window just
+            # shown takes it): more than one is a lie only if it stays so.
+            deadline = time.monotonic() + 3
+            while len(holders) > 1 and time.monotonic() < deadline:
+                time.sleep(0.1)
+                holders = [node for node in holders if still_focused(node)]
             if len(holders) > 1:
                 self.note("focus: " + " + ".join(sorted(path(node) for node in holders)),
                           "%s; %d nodes read focused" % (stage, len(holders)))
