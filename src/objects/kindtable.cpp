@@ -145,13 +145,22 @@ std::vector<std::unique_ptr<ObjectKind>> buildKinds()
     kinds.push_back(objectKind(kind::RichText, "rt", &Form1::rt, &Form1::rtf, &carry::richText,
                                &duplicate::richText, true));
     // Named as the tools that add them are.
-    const std::pair<const QString &, const char *> words[] = {
-        {kind::Button, "Button"},         {kind::Gradient, "Gradient Label"}, {kind::PictureButton, "Custom Button"},
-        {kind::FileList, "File List"},    {kind::Label, "Hot Spot"},          {kind::Shape, "Shape"},
-        {kind::ScrollText, "Scroll Text"}, {kind::Option, "Option Button"},   {kind::LinkLabel, "Label Linke"},
-        {kind::Picture, "Picture"},       {kind::AnimatedPicture, "Gif image"}, {kind::TextBox, "Text Box"},
-        {kind::Flash, "Flash"},           {kind::Timer, "Timer"},             {kind::Web, "Web"},
-        {kind::RichText, "RTF"}};
+    const std::pair<const QString &, const char *> words[] = {{kind::Button, "Button"},
+                                                              {kind::Gradient, "Gradient Label"},
+                                                              {kind::PictureButton, "Custom Button"},
+                                                              {kind::FileList, "File List"},
+                                                              {kind::Label, "Hot Spot"},
+                                                              {kind::Shape, "Shape"},
+                                                              {kind::ScrollText, "Scroll Text"},
+                                                              {kind::Option, "Option Button"},
+                                                              {kind::LinkLabel, "Label Linke"},
+                                                              {kind::Picture, "Picture"},
+                                                              {kind::AnimatedPicture, "Gif image"},
+                                                              {kind::TextBox, "Text Box"},
+                                                              {kind::Flash, "Flash"},
+                                                              {kind::Timer, "Timer"},
+                                                              {kind::Web, "Web"},
+                                                              {kind::RichText, "RTF"}};
     for (const auto &k : kinds)
         for (const auto &[code, word] : words)
             if (k->code == code)

@@ -37,8 +37,8 @@ class ObjectKind
 public:
     virtual ~ObjectKind() = default;
 
-    QString code;      // the text of `Form1.copy_id` for this kind
-    QString arrayName; // "Command1", "Label1"...
+    QString code;       // the text of `Form1.copy_id` for this kind
+    QString arrayName;  // "Command1", "Label1"...
     QString readerWord; // what a reader calls an element with no name of its own, before its number
     HiddenBox Form1::*indexBox = nullptr;
     bool parkOnDuplicate = true; // duplicate parks and hides the mover

@@ -5,9 +5,9 @@
 #include "designer/kindcodes.h"
 #include "panel/form2.h"
 #include "shell/objecticons.h"
+#include "toolkit/controlevents.h"
 #include "toolkit/imagelist.h"
 #include "toolkit/label.h"
-#include "toolkit/controlevents.h"
 #include "toolkit/listview.h"
 
 #include <QBitmap>

@@ -6,22 +6,22 @@
 #include "shell/form12.h"
 #include "shell/mdiform1.h"
 #include "system/desktopdialogs.h"
-#include "toolkit/listbox.h"
 #include "system/folderboundary.h"
 #include "system/paths.h"
+#include "toolkit/listbox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
