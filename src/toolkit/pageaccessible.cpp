@@ -12,15 +12,6 @@ PageAccessible::PageAccessible(QWidget *page)
 {
 }
 
-QString pageReaderName(QWidget &node)
-{
-    QWidget *widget = controlOfNode(&node);
-    const ObjectStack *stack = ObjectStack::of(*widget);
-    if (!stack && widget->parentWidget())
-        stack = ObjectStack::ofPage(*widget->parentWidget());
-    return stack ? stack->readerNameOf(*widget) : QString();
-}
-
 int PageAccessible::childCount() const
 {
     const ObjectStack *s = stack();

@@ -39,6 +39,15 @@ QWidget *controlOfNode(QWidget *node)
     return node;
 }
 
+QString pageReaderName(QWidget &node)
+{
+    QWidget *widget = controlOfNode(&node);
+    const ObjectStack *stack = ObjectStack::of(*widget);
+    if (!stack && widget->parentWidget())
+        stack = ObjectStack::ofPage(*widget->parentWidget());
+    return stack ? stack->readerNameOf(*widget) : QString();
+}
+
 QAccessibleInterface *readerParentFace(const QWidget &widget)
 {
     const QWidget *standIn = &widget;

@@ -71,6 +71,23 @@ void act(QAccessibleInterface *face, const QString &action)
     face->actionInterface()->doAction(action);
 }
 
+struct Kind
+{
+    const char *what;
+    // Shows the window the target stands in, as the program does.
+    std::function<void()> open;
+    // The reader's action, value or text through the accessibility interfaces.
+    std::function<void()> act;
+    // The action's effect is there.
+    std::function<bool()> done;
+    // Puts back what the action did.
+    std::function<void()> undo;
+    // The action runs once the reader's call has returned.
+    bool queued;
+    // A press asked has run its course, whatever it did (Qt's own button shows itself down, then clicks).
+    std::function<bool()> settled = [] { return true; };
+};
+
 class ReaderBlocked : public AppFixture
 {
 protected:
@@ -100,6 +117,42 @@ protected:
         QTest::mouseClick(about.Command1, Qt::LeftButton, {}, about.Command1->rect().center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !about.isVisible(); }));
     }
+    // One kind: asked while a modal window is up, it does nothing, then or once the window has closed; a
+    // queued one asked freely does nothing when a modal window opened before it ran; then it works.
+    void check(const Kind &kind)
+    {
+        SCOPED_TRACE(kind.what);
+        kind.open();
+        ASSERT_FALSE(kind.done()) << "before";
+
+        // Asked while blocked: nothing, neither now nor once the window has closed.
+        modalUp();
+        kind.act();
+        runQueued();
+        EXPECT_FALSE(kind.done()) << "while the modal window is up";
+        modalDown();
+        runQueued();
+        ASSERT_TRUE(QTest::qWaitFor(kind.settled));
+        EXPECT_FALSE(kind.done()) << "asked while blocked, run once the modal window had closed";
+
+        if (kind.queued) {
+            // Asked freely, run while blocked: nothing.
+            kind.act();
+            modalUp();
+            runQueued();
+            ASSERT_TRUE(QTest::qWaitFor(kind.settled));
+            EXPECT_FALSE(kind.done()) << "asked freely, run while the modal window is up";
+            modalDown();
+            runQueued();
+            EXPECT_FALSE(kind.done()) << "asked freely, blocked when it ran";
+        }
+
+        // Nothing blocks it any longer: it works.
+        kind.act();
+        EXPECT_TRUE(QTest::qWaitFor(kind.done)) << "once the modal window has closed";
+        kind.undo();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kind.done(); }));
+    }
     // What the event loop runs next: a press queued by a reader's call.
     static void runQueued() { QCoreApplication::sendPostedEvents(); }
 
@@ -107,23 +160,6 @@ protected:
     Form2 &panel;
     Form1 &page;
     QStringList commands;
-};
-
-struct Kind
-{
-    const char *what;
-    // Shows the window the target stands in, as the program does.
-    std::function<void()> open;
-    // The reader's action, value or text through the accessibility interfaces.
-    std::function<void()> act;
-    // The action's effect is there.
-    std::function<bool()> done;
-    // Puts back what the action did.
-    std::function<void()> undo;
-    // The action runs once the reader's call has returned.
-    bool queued;
-    // A press asked has run its course, whatever it did (Qt's own button shows itself down, then clicks).
-    std::function<bool()> settled = [] { return true; };
 };
 
 TEST_F(ReaderBlocked, AReadersActionOnABlockedWindowDoesNothingAndWorksOnceTheModalWindowCloses)
@@ -214,44 +250,13 @@ TEST_F(ReaderBlocked, AReadersActionOnABlockedWindowDoesNothingAndWorksOnceTheMo
          [&] { return main.page->view()->isVisible(); }, [&] { main.page->hidePopup(); }, false},
     };
     (void)panel.Text7->setSelStart(0);
-    for (const Kind &kind : kinds) {
-        SCOPED_TRACE(kind.what);
-        kind.open();
-        ASSERT_FALSE(kind.done()) << "before";
-
-        // Asked while blocked: nothing, neither now nor once the window has closed.
-        modalUp();
-        kind.act();
-        runQueued();
-        EXPECT_FALSE(kind.done()) << "while the modal window is up";
-        modalDown();
-        runQueued();
-        ASSERT_TRUE(QTest::qWaitFor(kind.settled));
-        EXPECT_FALSE(kind.done()) << "asked while blocked, run once the modal window had closed";
-
-        if (kind.queued) {
-            // Asked freely, run while blocked: nothing.
-            kind.act();
-            modalUp();
-            runQueued();
-            ASSERT_TRUE(QTest::qWaitFor(kind.settled));
-            EXPECT_FALSE(kind.done()) << "asked freely, run while the modal window is up";
-            modalDown();
-            runQueued();
-            EXPECT_FALSE(kind.done()) << "asked freely, blocked when it ran";
-        }
-
-        // Nothing blocks it any longer: it works.
-        kind.act();
-        EXPECT_TRUE(QTest::qWaitFor(kind.done)) << "once the modal window has closed";
-        kind.undo();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !kind.done(); }));
-    }
+    for (const Kind &kind : kinds)
+        check(kind);
 }
 
 // Qt's own faces as the program shows them, behind the same one rule: a row of the page manager's list
 // and of the objects list selected (a reader's Table.addRowSelection), the objects list's scroll bar
-// moved. Nothing changes while a modal window is up; each works
+// moved, a window of the MDI area given the focus. Nothing changes while a modal window is up; each works
 // once it has closed.
 TEST_F(ReaderBlocked, QtsOwnFacesChangeNothingInABlockedWindowAndWorkOnceTheModalWindowCloses)
 {
@@ -306,22 +311,8 @@ TEST_F(ReaderBlocked, QtsOwnFacesChangeNothingInABlockedWindowAndWorkOnceTheModa
          },
          false},
     };
-    for (const Kind &kind : kinds) {
-        SCOPED_TRACE(kind.what);
-        kind.open();
-        ASSERT_FALSE(kind.done()) << "before";
-        modalUp();
-        kind.act();
-        runQueued();
-        EXPECT_FALSE(kind.done()) << "while the modal window is up";
-        modalDown();
-        runQueued();
-        EXPECT_FALSE(kind.done()) << "asked while blocked";
-        kind.act();
-        EXPECT_TRUE(QTest::qWaitFor(kind.done)) << "once the modal window has closed";
-        kind.undo();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !kind.done(); }));
-    }
+    for (const Kind &kind : kinds)
+        check(kind);
 }
 
 // With Publish up, the main window's Custom Button and New Project pressed through the reader open
