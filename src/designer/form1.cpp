@@ -118,14 +118,16 @@ void Form1::stackObjects()
 }
 
 // An object with no caption or text is read by its kind and number ("Hot Spot 2", "Shape 1"), the page's
-// player, graphic text and handles by what they are, as the toolbar names them: a point of the page never
-// answers a nameless node.
+// player and graphic text as the toolbar names them, the selection outline and the handles by what they
+// are: a point of the page never answers a nameless node.
 QString Form1::readerNameOf(const QWidget &widget) const
 {
     if (&widget == mb)
         return QStringLiteral("Windows Player");
     if (&widget == gr)
         return QStringLiteral("Graphic Text");
+    if (&widget == Shape1)
+        return QStringLiteral("Selection Outline");
     const auto *control = dynamic_cast<const Control *>(&widget);
     if (!control)
         return {};

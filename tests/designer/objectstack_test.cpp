@@ -287,7 +287,8 @@ TEST_F(ObjectStackTest, AReadersPointLookupNamesTheTopmostObjectShownThere)
 }
 
 // Whatever a point of the page answers a reader has a name: an object with a caption or text reads it,
-// one without reads its kind and number, and the page's own player and graphic text what they are.
+// one without reads its kind and number, and the page's own player, graphic text and selection outline
+// what they are.
 TEST_F(ObjectStackTest, EveryPointOfThePageAnswersANamedNode)
 {
     Label *hotSpot = placeAt(form.Label1, 1, 1500, 1500);
@@ -300,6 +301,8 @@ TEST_F(ObjectStackTest, EveryPointOfThePageAnswersANamedNode)
     (void)form.mb->Move(0, 0, 1500, 450);
     form.gr->show();
     (void)form.gr->Move(0, 4500, 1500, 450);
+    form.Shape1->show();
+    (void)form.Shape1->Move(7500, 1500, 1500, 1500);
     QApplication::processEvents();
     const auto nameAt = [this](QPoint at) {
         const QPoint screen = form.mapToGlobal(at);
@@ -313,6 +316,7 @@ TEST_F(ObjectStackTest, EveryPointOfThePageAnswersANamedNode)
     EXPECT_EQ(nameAt(middle(empty->widget())), "Text Box 1");
     EXPECT_EQ(nameAt(middle(form.mb)), "Windows Player");
     EXPECT_EQ(nameAt(middle(form.gr)), "Graphic Text");
+    EXPECT_EQ(nameAt(middle(form.Shape1)), "Selection Outline");
     for (int x = 2; x < form.width(); x += 17)
         for (int y = 2; y < form.height(); y += 13) {
             const QPoint screen = form.mapToGlobal(QPoint(x, y));
