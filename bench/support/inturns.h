@@ -15,7 +15,7 @@ namespace plendra::bench {
 // `sizes[i]` and returns the milliseconds it took. The sizes go from the smallest in one round and from
 // the largest in the next. Reported: "ms_<size>", the median of each size's turns, and for each size
 // and the next smaller one "ratio_<size>_<smaller>", the median over the rounds of their ratio within
-// the round.
+// the round, and "ratio_max_<size>_<smaller>", the largest of them (the worst round).
 template <typename Turn> void inTurns(benchmark::State &state, const std::vector<int> &sizes, Turn turn)
 {
     const size_t n = sizes.size();
@@ -46,9 +46,11 @@ template <typename Turn> void inTurns(benchmark::State &state, const std::vector
     };
     for (size_t i = 0; i < n; ++i) {
         state.counters["ms_" + std::to_string(sizes[i])] = median(ms[i]);
-        if (i > 0)
-            state.counters["ratio_" + std::to_string(sizes[i]) + "_" + std::to_string(sizes[i - 1])] =
-                median(ratios[i]);
+        if (i > 0) {
+            const std::string pair = std::to_string(sizes[i]) + "_" + std::to_string(sizes[i - 1]);
+            state.counters["ratio_" + pair] = median(ratios[i]);
+            state.counters["ratio_max_" + pair] = *std::max_element(ratios[i].begin(), ratios[i].end());
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/guardedaccessible.h"
 #include "toolkit/lineeditaccessible.h"
 #include "toolkit/menuaccessible.h"
+#include "toolkit/modalblock.h"
 #include "toolkit/objectstack.h"
 #include "toolkit/pageaccessible.h"
 #include "toolkit/stackedobjectaccessible.h"
@@ -183,9 +184,13 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
     if (QAccessibleInterface *own = plainInterface(className, widget)) {
         if (void (*release)(QAccessibleInterface *) = releaseOf(own))
             return guardedWidgetFace(own, widget, release);
-        // A face of a kind not known here goes in Qt's cache, which lets go of it.
-        QAccessible::registerAccessibleInterface(own);
-        return guardedWidgetFace(own, widget, nullptr);
+        // A face of a kind the guard cannot let go of would have to stand in Qt's cache beside the guard,
+        // a second face of the widget there: it is let go of at once, through the cache (the one place
+        // its destructor may be called from, while the widget has no face there yet), and the widget
+        // reads with Qt's face.
+        qWarning("plendra: an accessible face of an unknown kind for %s is not used",
+                 widget->metaObject()->className());
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(own));
     }
     QObject *const outer = madePlain;
     madePlain = object;
@@ -199,6 +204,8 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 void installAccessibleFactory()
 {
     static const bool installed = [] {
+        // The guards ask Qt's record of blocked windows, kept from before the first window shows.
+        watchModalBlocks();
         QAccessible::installFactory(makeInterface);
         return true;
     }();

@@ -3,6 +3,7 @@
 #include "toolkit/modalblock.h"
 #include "toolkit/widgetaccessible.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -136,24 +137,26 @@ GuardedAccessible::~GuardedAccessible()
 {
     if (m_held)
         m_release(m_held);
-    // As the program closes Qt lets go of every face itself.
-    if (!m_ownsInner || m_inner == 0 || QCoreApplication::closingDown())
-        return;
-    if (QAccessible::accessibleInterface(m_inner))
-        QAccessible::deleteAccessibleInterface(m_inner);
 }
 
 QAccessibleInterface *guardedWidgetFace(QAccessibleInterface *face, QWidget *widget,
                                         void (*release)(QAccessibleInterface *))
 {
+    GuardedAccessible *guard = nullptr;
     if (release) {
-        auto *guard = new GuardedAccessible(0, widget);
+        guard = new GuardedAccessible(0, widget);
         guard->m_held = face;
         guard->m_release = release;
-        return guard;
+    } else {
+        // Qt's own face: Qt put it in its cache under the widget as it made it, and the guard goes there
+        // under the widget too, the one way to stand for a face only Qt can make. Qt's cache keeps every
+        // face of a widget and gives back the one put in last, the guard; when the widget goes it lets go
+        // of each of them once, so the guard leaves the face to it. (A build of Qt that checks its cache
+        // says so of the second face; no face the program makes goes there beside its guard.)
+        guard = new GuardedAccessible(QAccessible::uniqueId(face), widget);
     }
-    auto *guard = new GuardedAccessible(QAccessible::uniqueId(face), widget);
-    guard->m_ownsInner = true;
+    if (const auto *own = dynamic_cast<const WidgetAccessible *>(face))
+        guard->m_handsWidgetFaces = own->handsWidgetFaces();
     return guard;
 }
 
@@ -199,7 +202,12 @@ QAccessibleInterface *GuardedAccessible::inner() const
 
 bool GuardedAccessible::mayAct() const
 {
-    return isValid() && readerMayAct(m_owner.data());
+    if (!isValid() || !readerMayAct(m_owner.data()))
+        return false;
+    // An item of a menu bar or a menu is reached only where it shows in its owner.
+    if (const auto *action = qobject_cast<const QAction *>(object()))
+        return action->isVisible() && action->isEnabled();
+    return true;
 }
 
 QAccessibleInterface *GuardedAccessible::guarded(QAccessibleInterface *face) const
@@ -303,7 +311,10 @@ QAccessibleInterface *GuardedAccessible::parent() const
 QAccessibleInterface *GuardedAccessible::child(int index) const
 {
     QAccessibleInterface *face = inner();
-    return face ? guarded(face->child(index)) : nullptr;
+    if (!face)
+        return nullptr;
+    QAccessibleInterface *node = face->child(index);
+    return m_handsWidgetFaces ? node : guarded(node);
 }
 
 int GuardedAccessible::childCount() const
@@ -317,6 +328,8 @@ int GuardedAccessible::indexOfChild(const QAccessibleInterface *child) const
     QAccessibleInterface *face = inner();
     if (!face || !child)
         return -1;
+    if (m_handsWidgetFaces)
+        return face->indexOfChild(child);
     // A widget's node is known by its guard, the face handed out for it; any other node by its own face
     // (Qt's lists know their rows by what they are).
     if (QObject *object = child->object(); object && object->isWidgetType())
@@ -409,9 +422,13 @@ void *GuardedAccessible::interface_cast(QAccessible::InterfaceType t)
         return static_cast<QAccessibleTableInterface *>(this);
     case QAccessible::TableCellInterface:
         return static_cast<QAccessibleTableCellInterface *>(this);
-    default:
+    case QAccessible::ImageInterface:
+    case QAccessible::HyperlinkInterface:
         // What only reads (an image, a link) is the face's own.
         return own;
+    default:
+        // An interface not known here could change something past the guard: a reader gets none.
+        return nullptr;
     }
 }
 

@@ -145,16 +145,17 @@ private:
     void (*m_release)(QAccessibleInterface *) = nullptr;
     QAccessible::Id m_inner = 0;
     QPointer<QWidget> m_owner;
-    // The guard stands for a widget's face in Qt's cache, which it lets go of with itself.
-    bool m_ownsInner = false;
+    // The face stood for hands out widgets' faces only, guards already (a page's objects): they are
+    // handed on and known back without a look at them, so a walk costs the same on any page.
+    bool m_handsWidgetFaces = false;
 
     friend QAccessibleInterface *guardedWidgetFace(QAccessibleInterface *face, QWidget *widget,
                                                    void (*release)(QAccessibleInterface *));
 };
 
-// The guard a widget's face is cached as, which lets go of `face` with itself: `face` is either in no
-// cache (the guard holds it, and lets go of it with `release`) or, with no `release`, in Qt's cache under
-// the widget.
+// The guard a widget's face is cached as: `face` is either in no cache (the guard holds it, and lets go of
+// it with `release`) or, with no `release`, Qt's own face, in Qt's cache under the widget beside the
+// guard, and let go of by the cache with the widget.
 QAccessibleInterface *guardedWidgetFace(QAccessibleInterface *face, QWidget *widget,
                                         void (*release)(QAccessibleInterface *));
 

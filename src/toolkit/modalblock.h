@@ -1,18 +1,23 @@
-// Whether input may reach a widget while a modal window is up. A window a modal window blocks takes none:
-// Qt keeps clicks and keys from it, and every face a reader reaches is a guard (guardedaccessible.h) that
-// asks here before it passes on anything that changes something, so an action, a value, a text or a
-// selection set through the reader does nothing there either, as a click does.
+// Whether input may reach a widget: a reader acts by the pointer's rule. A click reaches a control only
+// where it is shown, enabled, and in a window no modal window blocks, and every face a reader reaches is a
+// guard (guardedaccessible.h) that asks here before it passes on anything that changes something, so an
+// action, a value, a text or a selection set through the reader does nothing elsewhere either.
 #pragma once
 
 class QWidget;
 
 namespace plendra {
 
-// A modal window is active, or a progress window is held (shown or not yet), and the widget's window is
-// neither it nor one inside it.
+// Starts keeping Qt's own record of which windows a modal window blocks (the blocked and unblocked
+// events Qt sends every window it blocks or frees). Made once, before the first window shows; safe to
+// call again.
+void watchModalBlocks();
+
+// Qt has told the widget's window that a modal window blocks it, and not yet that it is free.
 bool blockedByModal(const QWidget &widget);
 
-// A reader may act on the widget now: it is there, enabled, and no modal window blocks its window.
+// A reader may act on the widget now: it is there, enabled, it and its window are shown, and no modal
+// window blocks that window. A menu that is not open stands where the item that opens it stands.
 bool readerMayAct(const QWidget *widget);
 
 } // namespace plendra

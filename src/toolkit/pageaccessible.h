@@ -24,6 +24,8 @@ public:
     // The topmost of the page's widgets shown at the screen point, by the stack's order (Qt's own lookup
     // would take the first in the list, the bottom one).
     QAccessibleInterface *childAt(int x, int y) const override;
+    // Its objects', controls' and handles' faces, each asked of Qt's cache by its widget.
+    bool handsWidgetFaces() const override { return true; }
 
 private:
     ObjectStack *stack() const { return m_stack; }

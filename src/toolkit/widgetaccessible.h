@@ -36,6 +36,10 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *focusChild() const override;
     QAccessible::State state() const override;
+
+    // Every child this face hands out is a widget's own face as Qt's cache holds it (a guard), so its
+    // guard hands them on unread and knows them back as they are.
+    virtual bool handsWidgetFaces() const { return false; }
 };
 
 // The face of a plain container, where Qt would give its plain face: a widget, a frame, a group box, a

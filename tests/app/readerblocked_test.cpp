@@ -204,6 +204,10 @@ TEST_F(ReaderBlocked, AReadersActionOnABlockedWindowDoesNothingAndWorksOnceTheMo
          [&] {
              QTest::mouseClick(main.button(QStringLiteral("StyleButton19")), Qt::LeftButton);
              ASSERT_TRUE(QTest::qWaitForWindowExposed(&publish));
+             // On the folder page, where the arrow shows.
+             QTest::mouseClick(publish.Option1, Qt::LeftButton, {}, QPoint(6, publish.Option1->height() / 2));
+             QTest::mouseClick(publish.StyleButton8, Qt::LeftButton);
+             ASSERT_TRUE(publish.VarnithBrowseFolder1->arrow()->isVisible());
          },
          [&] {
              act(faceOf(publish.VarnithBrowseFolder1->arrow()), QAccessibleActionInterface::pressAction());
@@ -211,7 +215,7 @@ TEST_F(ReaderBlocked, AReadersActionOnABlockedWindowDoesNothingAndWorksOnceTheMo
          [&] { return fakes.dialogs->asked.size() == 1; },
          [&] {
              fakes.dialogs->asked.clear();
-             publish.hide();
+             publish.hideAndReset();
          },
          true},
         {"a menu item: Object > Add Button", [] {},
