@@ -1,6 +1,7 @@
 // The guard every face stands behind acts by the pointer's rule: a reader's press reaches a control only
-// where a click could, shown, enabled and in a window Qt holds free of a modal window, also a window shown
-// while the modal one is up; a menu not open is reached through the item that opens it. An interface the
+// where a click could, shown, enabled and in a window Qt holds free of a modal window (a window shown while
+// the modal one is up is blocked too, one beside a dialog modal to another window is not); a menu not open
+// is reached through the item that opens it. An interface the
 // guard does not know is refused, so a face that answers one Qt adds later is never reached past it.
 #include "toolkit/accessiblefactory.h"
 #include "toolkit/guardedaccessible.h"
@@ -81,13 +82,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    // Waits for Qt's own button to click after its press (it shows itself down first).
-    bool clicked(int times)
-    {
-        return QTest::qWaitFor([&] { return pressed == times; });
-    }
-    // A press refused leaves the button as it was: Qt's own shows itself down at once when pressed.
-    static bool untouched(const QPushButton &b) { return !b.isDown(); }
+    // The buttons' clicks so far: a press runs its click as the reader's call returns (`press`).
+    bool clicked(int times) const { return pressed == times; }
 
     QWidget window;
     QPushButton button{QStringLiteral("Shown")};
@@ -99,7 +95,7 @@ TEST_F(ReaderPointerRule, AHiddenControlTakesNoPressAShownOneDoes)
 {
     EXPECT_FALSE(readerMayAct(&hidden));
     press(&hidden);
-    EXPECT_TRUE(untouched(hidden));
+    EXPECT_TRUE(clicked(0));
     // Hidden with its window too.
     QWidget other;
     QPushButton inside(QStringLiteral("Inside"), &other);
@@ -111,7 +107,7 @@ TEST_F(ReaderPointerRule, AHiddenControlTakesNoPressAShownOneDoes)
     EXPECT_EQ(pressed, 1);
 }
 
-TEST_F(ReaderPointerRule, AWindowQtHoldsBlockedTakesNoPressAlsoOneShownUnderTheModalWindow)
+TEST_F(ReaderPointerRule, AWindowIsBlockedAsQtHoldsIt)
 {
     QDialog modal;
     modal.setWindowModality(Qt::ApplicationModal);
@@ -120,7 +116,7 @@ TEST_F(ReaderPointerRule, AWindowQtHoldsBlockedTakesNoPressAlsoOneShownUnderTheM
     EXPECT_TRUE(blockedByModal(button));
     EXPECT_FALSE(blockedByModal(modal));
     press(&button);
-    EXPECT_TRUE(untouched(button));
+    EXPECT_TRUE(clicked(0));
 
     // A window first shown while the modal one is up is blocked from its first moment.
     QWidget later;
@@ -130,13 +126,31 @@ TEST_F(ReaderPointerRule, AWindowQtHoldsBlockedTakesNoPressAlsoOneShownUnderTheM
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
     EXPECT_TRUE(blockedByModal(late));
     press(&late);
-    EXPECT_TRUE(untouched(late));
+    EXPECT_TRUE(clicked(0));
 
     modal.hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !blockedByModal(button) && !blockedByModal(late); }));
     press(&late);
     EXPECT_TRUE(clicked(1));
     EXPECT_EQ(pressed, 1);
+
+    // A dialog modal to its window blocks that window alone, as Qt holds it: a window beside it still
+    // takes the pointer's clicks, and a reader's presses.
+    QWidget other;
+    QPushButton free(QStringLiteral("Free"), &other);
+    QObject::connect(&free, &QPushButton::clicked, [this] { ++pressed; });
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QDialog owned(&window);
+    owned.setWindowModality(Qt::WindowModal);
+    owned.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owned));
+    EXPECT_TRUE(blockedByModal(button));
+    press(&button);
+    EXPECT_TRUE(clicked(1));
+    EXPECT_FALSE(blockedByModal(free));
+    press(&free);
+    EXPECT_TRUE(clicked(2));
 }
 
 TEST_F(ReaderPointerRule, AMenuNotOpenIsReachedThroughTheItemThatOpensIt)
