@@ -74,13 +74,27 @@ class Walk:
         while True:
             for node in (nodes if shown else every_node)(within or self.app):
                 try:
-                    if node.name == name and node.getRoleName() == role:
+                    if (name is None or node.name == name) and node.getRoleName() == role:
                         return node
                 except Exception:
                     continue
             if time.monotonic() > deadline:
                 raise LookupError("no %s %s %r" % ("shown" if shown else "", role, name))
             time.sleep(0.1)
+
+    def window_holding(self, role, control):
+        """The shown window of that role that holds a shown control (role, name)."""
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            for window in list(self.app):
+                try:
+                    if window.getRoleName() == role and showing(window) and any(
+                            n.getRoleName() == control[0] and n.name == control[1] for n in nodes(window)):
+                        return window
+                except Exception:
+                    continue
+            time.sleep(0.1)
+        raise LookupError("no shown %s holding %s" % (role, control))
 
     def hidden(self, name, role, within=None):
         """Every node of that name and role that is not shown: what the pointer cannot reach."""
@@ -147,14 +161,12 @@ def drive_open(walk):
     # The start screen, by New Project answered No, and its Open Project choosing the project's page.
     xdotool("search", "--onlyvisible", "--name", "^Plendra$", "windowactivate", "--sync")
     xdotool("key", "ctrl+n")
-    question = walk.find("Plendra", "alert")
+    question = walk.find(None, "alert")
     walk.act("No", "push button", within=question)
-    start = walk.find("Open Project", "push button")
-    start_frame = start.parent
-    while start_frame is not None and start_frame.getRoleName() != "frame":
-        start_frame = start_frame.parent
+    start_frame = walk.window_holding("frame", ("push button", "Information"))
+    start = walk.find("Open Project", "push button", within=start_frame)
     press(start)
-    dialog = walk.find("Open Project", "dialog")
+    dialog = walk.find(None, "dialog")
     name = next(n for n in every_node(dialog) if n.getRoleName() == "text" and showing(n))
     name.queryEditableText().setTextContents(walk.page_file)
     walk.act("Open", "push button", within=dialog)
@@ -235,6 +247,9 @@ def main():
             drive_locked(walk, sys.argv[4])
     except LookupError as missing:
         print("the walk could not go on: %s" % missing)
+        return 1
+    except Exception as gone:  # the program no longer answers on the bus: it ended
+        print("the walk could not go on, the program no longer answers: %r" % gone)
         return 1
     for fault in walk.faults:
         print("FAULT: " + fault)
