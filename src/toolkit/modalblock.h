@@ -13,7 +13,8 @@ namespace plendra {
 // call again.
 void watchModalBlocks();
 
-// Qt has told the widget's window that a modal window blocks it, and not yet that it is free.
+// Qt has told the widget's window that a modal window blocks it, and not yet that it is free; or a progress
+// window is held and not shown yet, and the widget is outside it (ModalLoops::heldProgress).
 bool blockedByModal(const QWidget &widget);
 
 // A reader may act on the widget now: it is there, enabled, it and its window are shown, and no modal

@@ -257,8 +257,11 @@ TEST_F(AccessibleTest, StyleButtonPressIsAMouseClick)
         QStringList mouseLog, pressLog;
         record(byMouse, mouseLog);
         record(byPress, pressLog);
-        for (StyleButton *b : {byMouse, byPress})
+        for (StyleButton *b : {byMouse, byPress}) {
             b->setCheckBoxBehaviour(checkBox);
+            // Made on a window already shown in the second round: a child stays hidden until shown.
+            b->show();
+        }
         show();
         QTest::mouseClick(byMouse, Qt::LeftButton, {}, byMouse->rect().center());
         press(byPress);
