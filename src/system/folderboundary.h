@@ -90,8 +90,6 @@ public:
     // of that name in another case stand beside it (a project's data folder, decided once when it
     // opens). Names as `held` takes them; a boundary made from this one keeps the choice.
     FolderBoundary(const FolderBoundary &held, const QString &inside);
-    // The folder a first name of any case leads to (see above); empty when none is chosen.
-    const QString &chosenFolder() const { return m_chosen; }
     ~FolderBoundary();
     FolderBoundary(const FolderBoundary &) = delete;
     FolderBoundary &operator=(const FolderBoundary &) = delete;

@@ -102,7 +102,7 @@ TEST_P(MenuEditorOpenTest, TheEditorFollowsTheOpenAndSavesNoOtherProjectsMenus)
         break;
     }
     ASSERT_EQ(page.Pat.text(), other());
-    EXPECT_EQ(entries(), c.menusOfItsOwn ? QStringList{QStringLiteral("B item")} : QStringList());
+    EXPECT_EQ(entries().join('|').toStdString(), c.menusOfItsOwn ? "B item" : "");
 
     click(editor().Command6);
     EXPECT_FALSE(menusOfOther().contains("A item")) << menusOfOther().toStdString();

@@ -170,12 +170,12 @@ TEST_P(ProjectOpensWholeTest, StartsFromItsOwnFileAndTheDefaults)
     openA();
     QTemporaryDir where;
     const QByteArray saved = pageRecords(readFile(openAndSave(app(), fakes, c, where.path())));
-    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(saved.toStdString(), expected.toStdString());
     for (const char *value : kValuesOfA)
         EXPECT_FALSE(saved.contains(value)) << value << "\n" << saved.toStdString();
     EXPECT_EQ(!page().Picture().isNull(), freshPicture);
     EXPECT_EQ(app().form2().Check4->Value(), freshFullScreen);
-    EXPECT_EQ(app().form2().Text7->Text(), freshTitle);
+    EXPECT_EQ(app().form2().Text7->Text().toStdString(), freshTitle.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ProjectOpensWholeTest, ::testing::ValuesIn(kCases),
