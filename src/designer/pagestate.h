@@ -28,8 +28,9 @@ struct PageState
     QString caption;
     QString captionExtra;
     OleColor backColor = systemColor(SysButtonFace);
-    float width = 6225;
-    float height = 4560;
+    // A page of 640 x 480 pixels where its file gives no size.
+    float width = 9600;
+    float height = 7200;
     QString windowMode = QStringLiteral("0");
     QString movieEndActions;
     QString password;
