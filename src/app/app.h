@@ -140,6 +140,7 @@ public:
     Form23 &form23(); // publish dialog
     Form28 &form28(); // button gallery
     Form29 &form29(); // menu bar editor, a child of the main window
+    bool hasForm29() const { return m_form29 != nullptr; }
     // The wizard runs before the main window exists, and may run without ever opening the editor.
     bool hasForm7() const { return m_form7 != nullptr; }
     bool hasMDIForm1() const { return m_mdiForm1 != nullptr; }

@@ -9,6 +9,8 @@
 #include "controls/shaper.h"
 #include "controls/stylebutton.h"
 #include "designer/crect.h"
+#include "designer/pagestate.h"
+#include "system/folderboundary.h"
 #include "toolkit/control.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/filelistbox.h"
@@ -35,7 +37,6 @@ namespace plendra {
 
 class App;
 class DragOverlay;
-class FolderBoundary;
 class ObjectStack;
 class OpenProject;
 class PageFile;
@@ -122,9 +123,11 @@ public:
     // it, on a clean start: no unlock carried over from the last project, page 1, the start values of
     // what a page file may leave unset, nothing selected, the resizer parked, the lists, the lock and the
     // project held, and `Pat` shows `shown`. The previous project's page is neither saved nor loaded.
-    // Refused, nothing changes: the page shown stays the one edited, and is saved into its own project.
-    // What the open came to is also lastOpenStatus().
-    Status openProject(std::shared_ptr<const FolderBoundary> folder, QString shown);
+    // Its data folder is decided here, once (datafolder.h): the one reached `through`, when the project
+    // was reached through one. Refused, nothing changes: the page shown stays the one edited, and is
+    // saved into its own project. What the open came to is also lastOpenStatus().
+    Status openProject(std::shared_ptr<const FolderBoundary> folder, QString shown,
+                       const std::optional<FolderBoundary::Identity> &through = std::nullopt);
     // Shows the page and the main window around it.
     void showDesigner();
     // The open project: the folder held open since the open that made it the project, wherever it has
@@ -165,6 +168,10 @@ public:
     void setPicture(const plendra::Picture &picture);
     int DrawWidth() const { return m_drawWidth; }
     void setDrawWidth(int width) { m_drawWidth = width; }
+    // All of the page's own settings at once (pagestate.h): taken for the page writer, and given whole
+    // where the page starts anew, the properties panel's title and window mode following.
+    PageState pageState() const;
+    void setPageState(const PageState &state);
 
     // The page file (src/pagefile): Save writes the page shown to the file of the number in `page`
     // and says whether it did; LoadOpen rebuilds the page from that file; Picpath loads a picture

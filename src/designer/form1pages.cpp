@@ -3,6 +3,7 @@
 #include "designer/form1.h"
 
 #include "app/app.h"
+#include "designer/datafolder.h"
 #include "designer/openproject.h"
 #include "designer/usercontrol1.h"
 #include "gallery/form29.h"
@@ -188,24 +189,25 @@ void Form1::Pat_Change()
     openProject(named);
 }
 
-Status Form1::openProject(std::shared_ptr<const FolderBoundary> folder, QString shown)
+Status Form1::openProject(std::shared_ptr<const FolderBoundary> folder, QString shown,
+                          const std::optional<FolderBoundary::Identity> &through)
 {
-    // The new folder opened and its pages listed first: until both are, nothing of the project open
-    // changes.
+    // The new folder opened, its data folder decided and its pages listed first: until all are,
+    // nothing of the project open changes.
     m_lastOpen = folder->open();
-    if (m_lastOpen)
+    if (m_lastOpen) {
+        folder = withDataFolder(std::move(folder), through);
         m_lastOpen = listPagesOf(folder);
+    }
     if (!m_lastOpen) {
         // Without its data folder the project is not opened: lists and page stay as they were.
         Pat.assign(m_projectShown);
         return m_lastOpen;
     }
-    chb.setText(QStringLiteral("0"));
+    // The new project's page 1 is read over the page as it starts, whole: nothing of the page before
+    // stays where the file leaves a setting out, or cannot be read.
     page.assign(QStringLiteral("1"));
-    setTag(QString());
-    v.setText(QStringLiteral("0"));
-    pas.setText(QString());
-    Text6.setText(QStringLiteral("&H00E18C2F&"));
+    setPageState(PageState());
     ++m_pageLoads;
     endSelection();
     // This window edits the project now: it holds the project's lock, and no longer the one before.
@@ -236,6 +238,9 @@ Status Form1::openProject(std::shared_ptr<const FolderBoundary> folder, QString 
     showProjectIcon();
     // The drag-and-drop window follows the project, even while it is hidden.
     m_app.form13().showProject();
+    // So does the menu bar editor: whatever opened this project, its menus are this project's.
+    if (m_app.hasForm29())
+        m_app.form29().followOpen();
 
     if (main.page->ListCount() == 0) {
         (void)main.page->AddItem(QStringLiteral("1"));

@@ -184,6 +184,12 @@ void Form29::showForProject()
     m_view->swap(true);
 }
 
+void Form29::followOpen()
+{
+    if (child::isShown(*this))
+        openForProject();
+}
+
 void Form29::Command1_Click()
 {
     const std::optional<int> k = menuNumber();

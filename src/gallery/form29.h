@@ -47,6 +47,10 @@ public:
     void openForProject();
     // The same, then shows the editor as the main window's active child, its menus in the main bar.
     void showForProject();
+    // Another project was opened: an editor shown (in menu-bar mode) is brought to it at once, so its
+    // save never writes the menus of the project before into this one; a hidden one reads it when it
+    // next shows.
+    void followOpen();
 
     const MenuBar &menuBar() const { return m_bar; }
     MenuBarView &view() const { return *m_view; }

@@ -11,41 +11,41 @@
 
 namespace plendra {
 
-void PageRecords::writeLabel3(SeqWriter &w, const Form1 &f)
+void PageRecords::writeLabel3(SeqWriter &w, const PageState &s)
 {
     w.writeText(QStringLiteral("Label3"))
-        .writeNumber(f.gr->Height())
-        .writeNumber(f.gr->Width())
-        .writeNumber(f.Label3->Left())
-        .writeNumber(f.Label3->Top())
-        .writeNumber(f.Label3->Height())
-        .writeNumber(f.Label3->Width())
-        .writeNumber(f.mb->Width())
-        .writeText(f.Tag())
-        .writeNumber(f.mb->Left())
-        .writeNumber(f.mb->Top())
-        .writeNumber(f.gr->Width())
-        .writeColor(f.Label3->ForeColor())
-        .writeJoined(kSubSeparator, f.Text6.text(), wholePointsValue(f.Label3->FontSize()))
+        .writeNumber(s.graphic.height)
+        .writeNumber(s.graphic.width)
+        .writeNumber(s.comment.left)
+        .writeNumber(s.comment.top)
+        .writeNumber(s.comment.height)
+        .writeNumber(s.comment.width)
+        .writeNumber(s.player.width)
+        .writeText(s.loadActions)
+        .writeNumber(s.player.left)
+        .writeNumber(s.player.top)
+        .writeNumber(s.graphic.width)
+        .writeColor(s.commentColor)
+        .writeJoined(kSubSeparator, s.playerBar, wholePointsValue(s.commentFontSize))
         .endRecord();
 }
 
-void PageRecords::writeForm(SeqWriter &w, const Form1 &f)
+void PageRecords::writeForm(SeqWriter &w, const PageState &s)
 {
     // Sub-fields 3 and 4 of field 2 are reserved and stay empty.
     w.writeText(QStringLiteral("Form"))
-        .writeJoined(kSubSeparator, f.Caption(), f.Text5.text(), QStringView(), QStringView())
-        .writeColor(f.BackColor())
-        .writeNumber(f.gr->Top())
-        .writeNumber(f.gr->Left())
-        .writeNumber(f.Height())
-        .writeNumber(f.Width())
-        .writeNumber(f.mb->Height())
-        .writeNumber(f.gr->Height())
-        .writeText(f.Text1.text())
-        .writeJoined(kFormSubSeparator, f.mb->Tag(), f.pas.text())
-        .writeText(f.v.text())
-        .writeJoined(QStringView(), f.Text2.text(), f.DrawWidth())
+        .writeJoined(kSubSeparator, s.caption, s.captionExtra, QStringView(), QStringView())
+        .writeColor(s.backColor)
+        .writeNumber(s.graphic.top)
+        .writeNumber(s.graphic.left)
+        .writeNumber(s.height)
+        .writeNumber(s.width)
+        .writeNumber(s.player.height)
+        .writeNumber(s.graphic.height)
+        .writeText(s.windowMode)
+        .writeJoined(kFormSubSeparator, s.movieEndActions, s.password)
+        .writeText(s.startMovie)
+        .writeJoined(QStringView(), s.titleBarMode, s.drawWidth)
         .writeEmpty()
         .endRecordWithComma();
 }
@@ -104,22 +104,10 @@ void PageRecords::readForm(const PageContext &page, RecordFields &r)
         window->show();
     f.show();
 
-    // The window-mode boxes follow the code; their handlers may write it back on the way, so each
-    // test reads it afresh.
+    // The window-mode boxes follow the code.
     if (const auto mode = r.text(10))
         f.Text1.setText(*mode);
-    const struct
-    {
-        double code;
-        int fullScreen, coverDesktop;
-    } modes[] = {{2, 1, 0}, {0, 0, 0}, {5, 0, 1}, {6, 1, 1}};
-    for (const auto &m : modes) {
-        const Result<double> code = parseDouble(f.Text1.text());
-        if (!code.ok() || code.value() != m.code)
-            continue;
-        (void)panel.Check4->setValue(m.fullScreen);
-        (void)panel.Check6->setValue(m.coverDesktop);
-    }
+    PageState::showWindowMode(page.app());
 
     // The actions may be many: their part is taken out of the record after the password is read.
     const auto password = r.part(11, 2, kFormSubSeparator);

@@ -4,6 +4,7 @@
 // title-bar mode). Reading "Form" may lock the designer behind the project password.
 #pragma once
 
+#include "designer/pagestate.h"
 #include "pagefile/pagecontext.h"
 #include "pagefile/recordfields.h"
 #include "system/seqwriter.h"
@@ -13,9 +14,11 @@ namespace plendra {
 class PageRecords
 {
 public:
-    static void writeLabel3(SeqWriter &writer, const Form1 &form);
+    // Both from the page's settings as one value, so that everything they write is a setting an open
+    // starts anew.
+    static void writeLabel3(SeqWriter &writer, const PageState &page);
     // Ends with a comma instead of a line end: the last record of the file.
-    static void writeForm(SeqWriter &writer, const Form1 &form);
+    static void writeForm(SeqWriter &writer, const PageState &page);
 
     static void readLabel3(const PageContext &page, RecordFields &record);
     static void readForm(const PageContext &page, RecordFields &record);

@@ -57,8 +57,9 @@ void writePage(SeqWriter &w, Form1 &f)
     for (const auto &[kind, write] : recordKinds())
         for (const int index : kind->indexes(f))
             write(w, *kind->find(f, index));
-    PageRecords::writeLabel3(w, f);
-    PageRecords::writeForm(w, f);
+    const PageState settings = f.pageState();
+    PageRecords::writeLabel3(w, settings);
+    PageRecords::writeForm(w, settings);
 }
 
 } // namespace

@@ -166,11 +166,11 @@ void StartScreenProjects::StyleButton8_Click()
                                 MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    if (openChosenProject(*project))
+    if (openChosenProject(*project, QFileInfo(*chosen).absolutePath()))
         m_form.hide();
 }
 
-bool StartScreenProjects::openChosenProject(const QString &folder)
+bool StartScreenProjects::openChosenProject(const QString &folder, const QString &dataFolder)
 {
     // Held open from the claim on: the lock, the pages read and the project edited are one folder.
     const auto held = std::make_shared<const FolderBoundary>(folder, QStringLiteral("the project folder"));
@@ -178,7 +178,9 @@ bool StartScreenProjects::openChosenProject(const QString &folder)
     if (!claim)
         return false;
     Form1 &page = m_app.form1();
-    (void)page.openProject(held, folder);
+    // Its data folder is the one it was reached through, known by what it is, not by its name.
+    const Result<FolderBoundary::Identity> through = FolderBoundary(dataFolder).identity();
+    (void)page.openProject(held, folder, through ? std::optional(through.value()) : std::nullopt);
     // Without its data folder nothing of the project was read: the start screen stays.
     if (!reportFailedOpen(m_app, folder))
         return false;
@@ -204,7 +206,8 @@ std::optional<QString> StartScreenProjects::projectOfStartFolder()
 
 void StartScreenProjects::openAtStart()
 {
-    if (const std::optional<QString> project = projectOfStartFolder(); project && openChosenProject(*project))
+    if (const std::optional<QString> project = projectOfStartFolder();
+        project && openChosenProject(*project, QDir::currentPath()))
         m_app.unloadForm4();
 }
 

@@ -44,7 +44,8 @@ private:
     // The worker on the project `name` in the folder `parent`.
     void makeProject(const QString &parent, const QString &name);
     Status makeBlankProject(const FolderBoundary &chosen, const QString &name, const QString &target);
-    bool openChosenProject(const QString &folder);
+    // Opens `folder`, reached through its data folder `dataFolder` (the page file's, the working one).
+    bool openChosenProject(const QString &folder, const QString &dataFolder);
 
     App &m_app;
     Form4 &m_form;

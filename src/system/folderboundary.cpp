@@ -143,10 +143,17 @@ FolderBoundary::FolderBoundary(const QString &folder, const QString &what, Names
 }
 
 FolderBoundary::FolderBoundary(const FolderBoundary &held, Names names)
-    : m_folder(held.where().valueOr(held.m_folder)), m_what(held.m_what), m_names(names)
+    : m_folder(held.where().valueOr(held.m_folder)), m_what(held.m_what), m_names(names),
+      m_chosen(names == Names::AnyCase ? held.m_chosen : QString())
 {
     if (const Result<int> top = held.root(); top && (m_root = ::fcntl(top.value(), F_DUPFD_CLOEXEC, 0)) >= 0)
         m_rootIdentity = held.m_rootIdentity;
+}
+
+FolderBoundary::FolderBoundary(const FolderBoundary &held, const QString &inside)
+    : FolderBoundary(held, held.m_names)
+{
+    m_chosen = inside;
 }
 
 FolderBoundary::FolderBoundary(int fd, const Identity &identity, const QString &folder, const QString &what)
@@ -386,6 +393,10 @@ Result<QStringList> FolderBoundary::split(const QString &relative) const
             names.removeLast();
         }
     }
+    // Whatever case a stored path gives the chosen folder's name, it means that folder.
+    if (!m_chosen.isEmpty() && !names.isEmpty() && names.first() != m_chosen &&
+        names.first().compare(m_chosen, Qt::CaseInsensitive) == 0)
+        names.first() = m_chosen;
     return names;
 }
 

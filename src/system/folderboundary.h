@@ -85,6 +85,11 @@ public:
     // takes names as `names` says: the same folder with the same identity, named as `held` names it,
     // given as the path where it is now.
     FolderBoundary(const FolderBoundary &held, Names names);
+    // The folder `held` holds open, as a boundary of its own in which a path's first name spelt as
+    // `inside` in any letter case always leads to the folder `inside` right inside it, whatever folders
+    // of that name in another case stand beside it (a project's data folder, decided once when it
+    // opens). Names as `held` takes them; a boundary made from this one keeps the choice.
+    FolderBoundary(const FolderBoundary &held, const QString &inside);
     ~FolderBoundary();
     FolderBoundary(const FolderBoundary &) = delete;
     FolderBoundary &operator=(const FolderBoundary &) = delete;
@@ -226,6 +231,7 @@ private:
     QString m_folder;
     QString m_what;
     Names m_names;
+    QString m_chosen; // the folder right inside that a first name of any case leads to
     mutable int m_root = -1;
     mutable Identity m_rootIdentity; // of the folder held, once open
     // The folder walked to last, kept open while it stays where it was found: a copy writes the files
