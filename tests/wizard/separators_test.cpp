@@ -2,6 +2,7 @@
 // joins values with "**wa**", a row's parameter into its button's action entry; each keeps out the
 // separators of its field, so the page the wizard writes loads in the designer as it was kept.
 #include "designer/form1.h"
+#include "toolkit/label.h"
 #include "wizardtest.h"
 
 #include <QTest>
@@ -54,6 +55,30 @@ TEST_F(WizardSeparators, TheTitleAndAParameterTypedKeepOutTheSeparatorsOfTheirFi
     ASSERT_NE(page.Command1.find(1), nullptr);
     EXPECT_EQ(page.Command1.find(1)->Tag(), "EXE***Sepa***setup.exe");
     EXPECT_EQ(page.Command1.find(1)->Caption(), "In**wa**stall ''now''");
+}
+
+// The title fills its field of the page record alone and the title label's caption whole: an ending
+// that only a following "**wa**" would turn into a separator reads back as typed, in both.
+TEST_F(WizardSeparators, ATitleEndingInPartOfASeparatorReadsBackWhole)
+{
+    Form9 &w = wizard();
+    walkTo(4, cd());
+    typeOver(w.Text3, QStringLiteral("Start"));
+    Form1 &page = app().form1();
+    for (const char *title : {"Demo**wa", "Demo**", "Demo**wa*"}) {
+        SCOPED_TRACE(title);
+        typeOver(w.Text7, QString::fromLatin1(title));
+        QTest::keyClick(w.Text7->editor(), Qt::Key_Tab);
+        EXPECT_EQ(w.Text7->Text(), QString::fromLatin1(title));
+        click(w.Command1); // "style2", whose title label is the label 2
+        ASSERT_TRUE(fakes.prompts->shown.empty()) << fakes.prompts->shown.front().text.toStdString();
+        page.Pat.setText(cd());
+        page.page.setText(QStringLiteral("1"));
+        page.LoadOpen();
+        EXPECT_EQ(page.Caption(), QString::fromLatin1(title));
+        ASSERT_NE(page.Label1.find(2), nullptr);
+        EXPECT_EQ(page.Label1.find(2)->Caption(), QStringLiteral(" ") + QString::fromLatin1(title));
+    }
 }
 
 } // namespace
