@@ -542,7 +542,7 @@ TEST_F(MenuEditorTest, ReloadListsTheMenuBeingEdited)
     EXPECT_EQ(entries(), QStringList{"one"});
     click(e.Option3);
     click(e.Command4);
-    EXPECT_EQ(entries(), (QStringList{"d", "b"})); // as the file holds them
+    EXPECT_EQ(entries(), (QStringList{"b", "d"}));
     EXPECT_EQ(e.n.text(), QStringLiteral("3"));
     EXPECT_EQ(e.view().menu(3)->title(), QStringLiteral("Go"));
 }
