@@ -63,12 +63,16 @@ std::optional<QString> ActionSaving::composed() const
     return entry;
 }
 
-void ActionSaving::refuse()
+void ActionSaving::refuse(Breaks what)
 {
+    const QString why =
+        what == Breaks::ActionList
+            ? QStringLiteral(
+                  "its text must not hold \"***code***\" or \"***Sepa***\", begin with \"code***\" "
+                  "(also after one or two \"*\"), nor end in a part of \"***code***\"")
+            : QStringLiteral("its text must not hold \"##wa##\", nor end in \"##wa\" or \"##wa#\"");
     m_app.prompts().message(
-        QStringLiteral("This action cannot be saved: its text must not hold \"***code***\" or "
-                       "\"***Sepa***\", begin with \"code***\" (also after one or two \"*\"), nor end "
-                       "in a part of \"***code***\".\r\nPlease correct it and save it again."),
+        QStringLiteral("This action cannot be saved: %1.\r\nPlease correct it and save it again.").arg(why),
         MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -80,7 +84,7 @@ void ActionSaving::save(Control *owner)
     if (owner) {
         const std::optional<QString> list = appendActionEntry(owner->Tag(), *entry);
         if (!list || listField(*owner).heldIn(*list)) {
-            refuse();
+            refuse(list ? Breaks::MovieEndField : Breaks::ActionList);
             return;
         }
         owner->setTag(*list);
@@ -149,7 +153,7 @@ void ActionSaving::StyleButton33_Click()
     Form29 &menu = m_app.form29();
     const std::optional<QString> list = appendActionEntry(menu.tot.text(), *entry);
     if (!list) {
-        refuse();
+        refuse(Breaks::ActionList);
         return;
     }
     menu.tot.setText(*list); // one write: the editor stores it into its selected item

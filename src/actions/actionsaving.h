@@ -36,7 +36,10 @@ private:
     std::optional<QString> composed() const;
     // Appends to the owner's list (nowhere for none), then back to idle describing the list.
     void save(Control *owner);
-    void refuse();
+    // What a refused text would break: the action list itself, or the page-file field the movie-end
+    // list shares with the password. Each is named with its own separator.
+    enum class Breaks { ActionList, MovieEndField };
+    void refuse(Breaks what);
     // The separators of the page-file field the owner's list is written in, besides its own.
     const FieldSeparators &listField(const Control &owner) const;
 

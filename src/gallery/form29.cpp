@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolBar>
+#include <set>
 
 namespace plendra {
 
@@ -133,15 +134,25 @@ MenuItem *Form29::item(int k, int number)
     return found == items.end() ? nullptr : &found->second;
 }
 
-void Form29::listMenu(int k)
+void Form29::listMenu(int k, const std::vector<MenuRecord> &read)
 {
     List1->Clear();
-    for (const auto &[number, held] : m_bar.menus[size_t(k - 1)].items) {
-        if (held.caption == MenuBar::kDeleted)
-            continue;
-        (void)List1->AddItem(held.caption);
+    const auto &items = m_bar.menus[size_t(k - 1)].items;
+    std::set<int> listed;
+    const auto list = [&](int number) {
+        const auto found = items.find(number);
+        if (found == items.end() || found->second.caption == MenuBar::kDeleted ||
+            !listed.insert(number).second)
+            return;
+        (void)List1->AddItem(found->second.caption);
         (void)List1->setItemData(List1->NewIndex(), number);
+    };
+    for (const MenuRecord &record : read) {
+        if (const auto *named = std::get_if<MenuItemRecord>(&record); named && named->menu == k)
+            list(named->number);
     }
+    for (const auto &[number, held] : items)
+        list(number);
 }
 
 void Form29::designState()
@@ -345,10 +356,11 @@ void Form29::Command4_Click()
             MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    MenuBarFile::apply(m_bar, MenuBarFile::read(bytes.value()));
+    const std::vector<MenuRecord> records = MenuBarFile::read(bytes.value());
+    MenuBarFile::apply(m_bar, records);
     m_view->rebuild(m_bar);
     if (const std::optional<int> k = menuNumber())
-        listMenu(*k);
+        listMenu(*k, records);
 }
 
 void Form29::Command6_Click()

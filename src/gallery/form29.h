@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace plendra {
 
@@ -77,8 +78,10 @@ private:
     // The item the selected entry stands for; nothing without a selection.
     std::optional<int> selectedNumber() const;
     MenuItem *item(int k, int number);
-    // The menu's items that a save and a re-read would list: not deleted, by number.
-    void listMenu(int k);
+    // The menu's items that are not deleted, each once: those the records just read name in the order
+    // they name them (a Reload shows the file as it is), then the others by number, the order a save
+    // writes and a re-read lists.
+    void listMenu(int k, const std::vector<MenuRecord> &read = {});
     void designState();
     // Writes the menu bar file of the open project (nothing to do with none open).
     Status save() const;

@@ -15,6 +15,7 @@
 #include "shell/mdiform1.h"
 #include "shell/projectsteps.h"
 #include "shell/viewsteps.h"
+#include "toolkit/textbox.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,12 +56,17 @@ void MainCommands::build()
     const Step pageManager = [&view] { view.showPageManager(); };
     const Step flatButton = [this] { m_app.form1().addFlatButton(); };
     const Step panel = [this] { child::show(m_app.form2()); };
+    // The shortcut leaves the focus where it was: the box typed in shows what is saved.
+    const Step save = [this] {
+        TextBox::endTypingAtFocus();
+        m_app.form1().t.setText(QStringLiteral("3"));
+    };
 
     addMenu(m_main.filee, "filee", "&File",
             {{"neww", "New Project", "Ctrl+N", [&project] { project.newOrOpen(QStringLiteral("Malvora")); }},
              {"Openn", "Open Project", "Ctrl+O", openPrompt},
              {},
-             {"savee", "Save", "Ctrl+S", code("3")},
+             {"savee", "Save", "Ctrl+S", save},
              {},
              {"testt", "Test", "F5", code("9")},
              {},
@@ -132,7 +138,7 @@ void MainCommands::build()
             {"ActiveButton20", "New Project",
              [&project] { project.newOrOpen(QStringLiteral("Plendra"), true); }, "New Project"},
             {"ActiveButton18", "Open Project", openPrompt, "Open Project"},
-            {"ActiveButton19", "Save Project", code("3"), "Save Project"},
+            {"ActiveButton19", "Save Project", save, "Save Project"},
             {"ActiveButton21", "Colne Object", code("4"), "Copy Object"},
             {"ActiveButton22", "Delete Object", code("5"), "Delete Object"},
             {"ActiveButton25", "previous Page", [&project] { project.ActiveButton25_Click(); }, nullptr},

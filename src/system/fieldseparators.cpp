@@ -18,6 +18,12 @@ const FieldSeparators &FieldSeparators::pageSubField()
     return field;
 }
 
+const FieldSeparators &FieldSeparators::lonePageSubField()
+{
+    static const FieldSeparators field({{separator::kSubField, QString(), QString()}});
+    return field;
+}
+
 const FieldSeparators &FieldSeparators::movieEndActions()
 {
     static const FieldSeparators field({{separator::kFormSubField, QString(), separator::kFormSubField}});

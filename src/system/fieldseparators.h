@@ -27,6 +27,9 @@ public:
     // A value joined with others by "**wa**" in one field of a page record (the project name, a font
     // name); the reader finds each part from where the one before it ended.
     static const FieldSeparators &pageSubField();
+    // A value written alone into a page-file field its reader splits at "**wa**" (the wizard's page
+    // title): nothing follows it, so only a separator it holds whole would cut it.
+    static const FieldSeparators &lonePageSubField();
     // The movie-end action list, joined with the password by "##wa##".
     static const FieldSeparators &movieEndActions();
     // An action's parameter: after its code and "***Sepa***", and before the "***code***" of a next

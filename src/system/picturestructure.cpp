@@ -151,6 +151,17 @@ bool bitmapFits(QByteArrayView b)
     return within(b, l->pixels, pixels);
 }
 
+// Whether the image whose descriptor starts at `offset` covers the screen as the reader takes it: a
+// screen side of 0 is the image's own.
+bool gifImageCoversScreen(QByteArrayView b, qsizetype offset)
+{
+    const int left = le16(b, offset + 1), top = le16(b, offset + 3);
+    const int width = le16(b, offset + 5), height = le16(b, offset + 7);
+    const int screenWidth = le16(b, 6) != 0 ? le16(b, 6) : left + width;
+    const int screenHeight = le16(b, 8) != 0 ? le16(b, 8) : top + height;
+    return left == 0 && top == 0 && width >= screenWidth && height >= screenHeight;
+}
+
 // Skips a GIF's data sub-blocks (each a length byte and that many bytes, ended by an empty one); the
 // offset after them, or nothing when they run past the end.
 std::optional<qsizetype> gifBlocksEnd(QByteArrayView b, qsizetype offset)
@@ -167,13 +178,19 @@ std::optional<qsizetype> gifBlocksEnd(QByteArrayView b, qsizetype offset)
     }
 }
 
-// The colour tables, extensions and data blocks up to the end of the first image, the one shown.
+// The colour tables, extensions and data blocks up to the end of the first image, the one shown. The
+// image reader draws some files from pixels it never set, different at every load; those are refused
+// as no picture: an LZW code size outside 2 to 8, and a first image with a colour table of its own
+// that leaves part of the screen to a background or transparent colour, which the reader looks up in
+// that table before it has read it.
 bool gifFits(QByteArrayView b)
 {
     constexpr qsizetype header = 13;
     if (!within(b, 0, header))
         return false;
     const auto colorTable = [](quint8 flags) { return flags & 0x80 ? quint64(3) << ((flags & 7) + 1) : 0; };
+    const bool screenColor = quint8(b[10]) & 0x80; // the background colour is looked up only then
+    bool transparent = false;
     qsizetype offset = header;
     if (!within(b, quint64(offset), colorTable(quint8(b[10]))))
         return false;
@@ -181,6 +198,10 @@ bool gifFits(QByteArrayView b)
     while (offset < b.size()) {
         const quint8 introducer = quint8(b[offset]);
         if (introducer == 0x21) {
+            // A graphic control block shorter than its transparency byte leaves the reader's old one.
+            if (within(b, quint64(offset), 3) && quint8(b[offset + 1]) == 0xF9)
+                transparent = transparent || quint8(b[offset + 2]) < 4 ||
+                              (within(b, quint64(offset), 4) && (quint8(b[offset + 3]) & 1));
             const std::optional<qsizetype> end = gifBlocksEnd(b, offset + 2);
             if (!end)
                 return false;
@@ -189,9 +210,15 @@ bool gifFits(QByteArrayView b)
             constexpr qsizetype descriptor = 10;
             if (!within(b, quint64(offset), descriptor + 1))
                 return false;
-            const quint64 table = colorTable(quint8(b[offset + 9]));
+            const quint8 flags = quint8(b[offset + 9]);
+            const quint64 table = colorTable(flags);
             // The table, then the code size byte and the data.
             if (!within(b, quint64(offset) + descriptor, table + 1))
+                return false;
+            const quint8 codeSize = quint8(b[offset + descriptor + qsizetype(table)]);
+            if (codeSize < 2 || codeSize > 8)
+                return false;
+            if (table != 0 && (screenColor || transparent) && !gifImageCoversScreen(b, offset))
                 return false;
             return gifBlocksEnd(b, offset + descriptor + qsizetype(table) + 1).has_value();
         } else {

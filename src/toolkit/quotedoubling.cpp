@@ -33,6 +33,8 @@ bool QuoteDoubling::apply(TextBox &box, Caret caretPlace)
 
 bool QuoteDoubling::apply(TextBox &box, Caret caretPlace, const FieldSeparators &field)
 {
+    // The box ends its typing by the field it is cleaned for here, so the two never differ.
+    box.setStoredIn(field);
     const QString text = box.Text();
     if (box.quoteCount() == 0 && (field.isEmpty() || !field.heldIn(text, FieldSeparators::Reach::Typed))) {
         // Boxes that keep the caret at the end do so at every change, not only at a rewrite.

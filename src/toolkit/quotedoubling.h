@@ -31,7 +31,8 @@ public:
     // The same for a box written in a field with separators of its own: each one the field's reader
     // would find is removed (the caret moved back by what went before it). A separator's beginning at
     // the end of the text stays for the keys that may follow: whoever stores the text takes it as
-    // its field keeps it (FieldSeparators::kept).
+    // its field keeps it (FieldSeparators::kept), and so does the box once its typing ends
+    // (TextBox::setStoredIn).
     static bool apply(TextBox &box, Caret caret, const FieldSeparators &field);
     static bool apply(TextBox &box, const FieldSeparators &field);
 };

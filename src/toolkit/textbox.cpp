@@ -1,7 +1,10 @@
 #include "toolkit/textbox.h"
 
+#include "system/fieldseparators.h"
 #include "toolkit/controlevents.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -153,8 +156,10 @@ void TextBox::buildEditor(const QString &text)
     } else {
         m_line = new QLineEdit(this);
         connect(m_line, &QLineEdit::textChanged, this, &TextBox::editorTextChanged);
+        connect(m_line, &QLineEdit::returnPressed, this, &TextBox::endTyping);
         events()->watch(m_line);
     }
+    editor()->installEventFilter(this);
     QWidget *e = editor();
     e->setGeometry(rect());
     nameEditor();
@@ -168,6 +173,34 @@ void TextBox::buildEditor(const QString &text)
     applyEditorSettings();
     setEditorText(text);
     forgetChange();
+}
+
+void TextBox::endTyping()
+{
+    if (!m_storedIn || m_storedIn->isEmpty())
+        return;
+    const QString text = Text();
+    if (const QString kept = m_storedIn->kept(text); kept != text)
+        setText(kept);
+}
+
+void TextBox::endTypingAtFocus()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto *box = qobject_cast<TextBox *>(w)) {
+            box->endTyping();
+            return;
+        }
+    }
+}
+
+bool TextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // The focus leaving the box ends the typing, but not for the box's own context menu.
+    if (watched == editor() && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        endTyping();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TextBox::applyEditorSettings()
@@ -213,7 +246,14 @@ void TextBox::applyPasswordChar()
     m_line->setEchoMode(QLineEdit::Password);
 }
 
-TextBox::~TextBox() = default;
+TextBox::~TextBox()
+{
+    // The editor outlives this part of the box: the focus it loses as the window goes ends no typing.
+    if (QWidget *e = editor()) {
+        e->disconnect(this);
+        e->removeEventFilter(this);
+    }
+}
 
 QString TextBox::Text() const
 {

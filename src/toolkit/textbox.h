@@ -16,6 +16,8 @@ class QStyle;
 
 namespace plendra {
 
+class FieldSeparators;
+
 class TextBox : public QWidget, public Control, public ControlLook
 {
     Q_OBJECT
@@ -69,6 +71,16 @@ public:
     const QString &ExpectedInputText() const { return m_expectedInput; }
     void setExpectedInputText(const QString &text) { m_expectedInput = text; }
 
+    // The field of a file the text is written in (set by QuoteDoubling, which cleans the text as it is
+    // typed). Typing may leave a separator's beginning at the end for the keys that follow; once the
+    // typing ends (the focus leaves the box, Enter, or endTyping) the box shows the text as its field
+    // keeps it, and Change passes that on.
+    void setStoredIn(const FieldSeparators &field) { m_storedIn = &field; }
+    void endTyping();
+    // Ends the typing in the box that holds the keyboard focus, if any: for a command that stores
+    // what the boxes hold without taking the focus from them (Save by its shortcut).
+    static void endTypingAtFocus();
+
     // The editing widget inside the box (a line edit or a plain-text edit).
     QWidget *editor() const;
 
@@ -84,6 +96,7 @@ protected:
     PLENDRA_LOOK_EVENTS(QWidget)
     void twipsGeometryChanged() override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void nameEditor();
@@ -126,6 +139,7 @@ private:
     bool m_lineSeparators = false;
     bool m_replacingAll = false;
     QString m_expectedInput;
+    const FieldSeparators *m_storedIn = nullptr;
     QString m_passwordChar;
     // The style that gives the line edit the password character. A widget does not own its style; the
     // line edit, deleted after it, falls back to the application's.

@@ -22,7 +22,7 @@ WizardPageValues WizardPageWriter::gather() const
         out.toolTip = row.toolTip->Tag();
         out.entry = row.entry->text();
     }
-    values.title = FieldSeparators::pageSubField().kept(m_form.Text7->Text());
+    values.title = FieldSeparators::lonePageSubField().kept(m_form.Text7->Text());
     values.pageColour = m_form.bj->BackColor();
     for (HiddenBox *box : m_form.templateBoxes())
         values.boxes.insert(box->name(), box->text());

@@ -34,7 +34,9 @@ void WizardRows::captionChange(int k)
 
 void WizardRows::Text7_Change()
 {
-    QuoteDoubling::apply(*m_form.Text7, QuoteDoubling::Caret::AtEnd, FieldSeparators::pageSubField());
+    // The title fills the page record's field alone: nothing after it can join its ending into a
+    // separator.
+    QuoteDoubling::apply(*m_form.Text7, QuoteDoubling::Caret::AtEnd, FieldSeparators::lonePageSubField());
 }
 
 void WizardRows::colourClick(StyleButton &swatch)

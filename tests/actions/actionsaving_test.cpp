@@ -257,17 +257,17 @@ TEST_F(SavingActions, TheRefusalNamesEveryWayATextBreaksTheList)
 }
 
 // The movie-end list shares its page-file field with the password, joined by "##wa##": a parameter
-// holding it is refused with the same message, the list and the page file left as they were; the
-// same text for any other owner, whose list fills a field of its own, is taken and reads back.
+// holding it, or ending where the separator after the list would complete it, is refused with a
+// message that names that separator, the list and the page file left as they were; the same text for
+// any other owner, whose list fills a field of its own, is taken and reads back.
 TEST_F(SavingActions, TheMovieEndListRefusesTheSeparatorOfItsFieldAndOthersKeepIt)
 {
     const QString refusal = QStringLiteral(
-        "This action cannot be saved: its text must not hold \"***code***\" or \"***Sepa***\", begin "
-        "with \"code***\" (also after one or two \"*\"), nor end in a part of \"***code***\".\r\nPlease "
-        "correct it and save it again.");
+        "This action cannot be saved: its text must not hold \"##wa##\", nor end in \"##wa\" or "
+        "\"##wa#\".\r\nPlease correct it and save it again.");
     form.mb->setTag(QStringLiteral("PNT***Sepa***"));
     const QByteArray page = savePage();
-    for (const char *text : {"a##wa##b", "x##wa#"}) {
+    for (const char *text : {"a##wa##b", "x##wa#", "x##wa", "x##wa##y"}) {
         SCOPED_TRACE(text);
         fakes.prompts->shown.clear();
         compose(5, QString::fromLatin1(text));

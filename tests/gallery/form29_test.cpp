@@ -547,6 +547,32 @@ TEST_F(MenuEditorTest, ReloadListsTheMenuBeingEdited)
     EXPECT_EQ(e.view().menu(3)->title(), QStringLiteral("Go"));
 }
 
+// A Reload shows the menu as its file holds it, each entry still standing for its own item; the list a
+// menu button makes after its save goes by number, as the save writes them.
+TEST_F(MenuEditorTest, ReloadListsTheItemsInFileOrder)
+{
+    writeFile(dataFolder() + QStringLiteral("/Menu.mnu"),
+              "\"menu1\",4,\"D\",\"\"\r\n\"menu1\",2,\"B\",\"\"\r\n\"menu1\",3,\"C\",\"\"\r\n");
+    Form29 &e = enter();
+    EXPECT_EQ(entries(), (QStringList{"D", "B", "C"}));
+    addItem(QStringLiteral("E"));
+    click(e.Command4);
+    EXPECT_EQ(entries(), (QStringList{"D", "B", "C", "E"})) << "an item the file lacks comes after";
+
+    select(0);
+    click(e.Command3);
+    EXPECT_EQ(item(1, 4).caption, QStringLiteral("Deleted"));
+    fakes.prompts->inputs.push_back(QStringLiteral("b2"));
+    select(1);
+    doubleClickAt(*e.List1, entryPoint(1));
+    EXPECT_EQ(item(1, 2).caption, QStringLiteral("b2"));
+    EXPECT_EQ(item(1, 3).caption, QStringLiteral("C"));
+
+    click(e.Option2);
+    click(e.Option1);
+    EXPECT_EQ(entries(), (QStringList{"b2", "C", "E"}));
+}
+
 TEST_F(MenuEditorTest, ASecondProjectGetsItsOwnMenus)
 {
     Form29 &e = enter();

@@ -15,6 +15,7 @@
 #include "panel/dialogs/form30.h"
 #include "shell/form7.h"
 #include "shell/form8.h"
+#include "shell/mdiform1.h"
 #include "toolkit/label.h"
 #include "toolkit/optionbutton.h"
 #include "toolkit/picturebox.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace plendra::test {
 namespace {
@@ -50,14 +52,44 @@ public: // the rows' steps take the fixture
     using DialogTest::placeAt;
     using DialogTest::press;
 
-    // The keys typed over all of a box's text.
-    static void typeOver(TextBox &box, const QString &keys)
+    // The keys typed over all of a box's text; with `endWithTab` the user then leaves the box with Tab,
+    // and `shownAfterTyping` is what the box shows then.
+    void typeOver(TextBox &box, const QString &keys)
     {
         QWidget *editor = box.editor();
+        if (endWithTab) {
+            // The user's click into the box makes its window the active one.
+            box.window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box.window()));
+        }
         editor->setFocus();
         // The first key replaces the selection: an emptied address box would fill itself again.
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, keys);
+        if (!endWithTab)
+            return;
+        EXPECT_TRUE(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_FALSE(editor->hasFocus());
+        shownAfterTyping = box.Text();
+    }
+    bool endWithTab = false;
+    QString shownAfterTyping;
+
+    // The panel in the main window, active, as the program shows it: the keys reach its boxes and the
+    // main window's shortcuts.
+    void showInMainWindow()
+    {
+        MDIForm1 &main = app().mdiForm1();
+        main.show();
+        app().showPanelAtRight();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    QString pageFile() const
+    {
+        return QString::fromLatin1(readFile(dataFolder() + QStringLiteral("/sys1 .esr")));
     }
 
     void saveAndLoad()
@@ -204,6 +236,7 @@ const Row kRows[] = {
          w->show();
          w->setToolTipText(QStringLiteral("0"));
          t.press(*w);
+         t.clickOn(*t.panel.Option3); // an internet site: the address box shows
          t.typeOver(*t.panel.Text32, keys);
      },
      [](Separators &t) { return t.form.web.find(1)->Tag(); }, &kWhole},
@@ -267,6 +300,75 @@ INSTANTIATE_TEST_SUITE_P(Fields, EachBox, ::testing::ValuesIn(kRows),
                                      name += *c;
                              return name;
                          });
+
+// Endings that may still become a separator with the keys that follow, or with what the file writes
+// after the value.
+const char *const kEndings[] = {"**", "**w", "**wa", "**wa*", "#", "##wa", "***Sep", "***cod"};
+
+class EachBoxEnding : public Separators, public ::testing::WithParamInterface<std::tuple<Row, const char *>>
+{
+};
+
+// Once the user leaves the box, it shows what is kept: the page's caption where the box names it, the
+// page file and the page loaded again all hold what the box shows.
+TEST_P(EachBoxEnding, ShowsWhatIsStoredOnceTheTypingEnds)
+{
+    const auto &[row, ending] = GetParam();
+    const bool projectName = row.expected == &kSubField;
+    endWithTab = true;
+    row.type(*this, QStringLiteral("Menu") + QLatin1String(ending));
+    const QString shown = shownAfterTyping;
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("Menu")));
+    if (projectName) {
+        EXPECT_EQ(form.Caption(), shown);
+        EXPECT_EQ(panel.Text7->Text(), shown);
+        EXPECT_EQ(app().form8().Text4->Text(), shown);
+    }
+    saveAndLoad();
+    const QString file = pageFile();
+    if (projectName)
+        EXPECT_TRUE(file.contains(QStringLiteral("\"Form\",\"") + shown + QStringLiteral("**wa**")))
+            << file.toStdString();
+    else
+        EXPECT_TRUE(file.contains(shown)) << file.toStdString();
+    EXPECT_EQ(row.readBack(*this).toStdString(), shown.toStdString());
+    EXPECT_TRUE(fakes.prompts->shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EachBoxEnding,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kEndings)),
+                         [](const ::testing::TestParamInfo<std::tuple<Row, const char *>> &info) {
+                             std::string name;
+                             for (const char *c = std::get<0>(info.param).field; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             name += "_ending" + std::to_string(info.index % std::size(kEndings));
+                             return name;
+                         });
+
+// Enter ends the typing as leaving the box does, and so does Save by its shortcut, which leaves the
+// focus in the box.
+TEST_F(Separators, EnterAndSaveEndTheTypingOfTheProjectName)
+{
+    showInMainWindow();
+
+    typeOver(*panel.Text7, QStringLiteral("Menu**wa"));
+    EXPECT_EQ(panel.Text7->Text(), "Menu**wa");
+    QTest::keyClick(panel.Text7->editor(), Qt::Key_Return);
+    EXPECT_EQ(panel.Text7->Text(), "Menu");
+    EXPECT_EQ(app().form8().Text4->Text(), "Menu");
+    EXPECT_EQ(form.Caption(), "Menu");
+
+    typeOver(*panel.Text7, QStringLiteral("Ab**wa*"));
+    ASSERT_TRUE(panel.Text7->editor()->hasFocus());
+    QTest::keyClick(panel.Text7->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(panel.Text7->editor()->hasFocus());
+    EXPECT_EQ(panel.Text7->Text(), "Ab");
+    EXPECT_TRUE(pageFile().contains(QStringLiteral("\"Form\",\"Ab**wa**")));
+    form.LoadOpen();
+    EXPECT_EQ(panel.Text7->Text(), "Ab");
+    EXPECT_EQ(form.Caption(), "Ab");
+}
 
 // A second save writes what the load read: the name stays whole from then on.
 TEST_F(Separators, TheProjectNameTypedIsTheNameAtEveryLaterLoad)
