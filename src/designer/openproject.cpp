@@ -27,11 +27,15 @@ void OpenProject::replace(std::shared_ptr<const FolderBoundary> opened)
     m_lock.keepOnly(*m_folder);
     // What a save or a copy killed half way left beside its file goes, from every folder of the project,
     // unless a save is writing it still.
-    (void)m_folder->removeStaleTemporariesEverywhere();
+    auto swept = std::make_shared<const FolderBoundary>(*m_folder, FolderBoundary::Names::Exact);
+    m_sweep = std::jthread([swept = std::move(swept)](const std::stop_token &stop) {
+        (void)swept->removeStaleTemporariesEverywhere([&stop] { return stop.stop_requested(); });
+    });
 }
 
 void OpenProject::close()
 {
+    m_sweep = {};
     m_folder = noFolder();
     m_open = false;
     m_lock.keepOnly(QString());

@@ -11,9 +11,6 @@ namespace plendra {
 bool blockedByModal(const QWidget &widget)
 {
     QWidget *modal = QApplication::activeModalWidget();
-    // A progress window blocks from the start of its step, before it shows; once shown, as any modal window.
-    if (QWidget *progress = ModalLoops::heldProgress(); !modal && progress && !progress->isVisible())
-        modal = progress;
     if (!modal)
         // A modal window that is no widget (a dialog of the desktop's) blocks every window of the program.
         return QGuiApplication::modalWindow() != nullptr;

@@ -252,10 +252,10 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
     return s;
 }
 
-void useDesktopShell(Services &services)
+void useDesktopShell(Services &services, const DiskSync &sync)
 {
     services.shell.reset();
-    services.makeShell = [](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops); };
+    services.makeShell = [&sync](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops, sync); };
 }
 
 } // namespace plendra::test
