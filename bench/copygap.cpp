@@ -1,6 +1,7 @@
 // The window's thread during a folder copy of 2 GB (one file of 2 GB, written sparse, and a few small
-// ones): the longest time between two turns of its event loop, measured by a timer that fires at every
-// turn. Goal: under 100 ms throughout, the progress window up and its bar moving.
+// ones): the longest time between two of its events, measured by a timer asked every 10 ms (one that
+// fired at every turn would keep the thread busy itself, and a busy machine would then hold it back
+// for its share of time). Goal: under 100 ms throughout, the progress window up and its bar moving.
 #include "system/desktopshell.h"
 #include "system/modalloops.h"
 #include "system/quietservices.h"
@@ -51,7 +52,8 @@ void BM_CopyTwoGigabytes(benchmark::State &state)
         const QTemporaryDir target(QDir::currentPath() + QStringLiteral("/copygap-XXXXXX"));
         QElapsedTimer sinceTurn;
         QTimer everyTurn;
-        everyTurn.setInterval(0);
+        everyTurn.setInterval(10);
+        everyTurn.setTimerType(Qt::PreciseTimer);
         QObject::connect(&everyTurn, &QTimer::timeout, [&] {
             if (sinceTurn.isValid())
                 longest = std::max(longest, sinceTurn.nsecsElapsed());
