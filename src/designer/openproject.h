@@ -31,13 +31,15 @@ public:
     // `opened`, held open and its pages read, is the project now: its lock is kept and every other one
     // released, and the temporaries a killed save left beside its files go, swept on a thread of its own
     // through a descriptor of its own (a project of many folders takes a while); the open does not wait
-    // for it, and a save going on meanwhile keeps its own temporary locked. Another open, or the end of
-    // this, stops the sweep between two folders.
+    // for it, and a save going on meanwhile keeps its own temporary locked. Another open or a close stops
+    // the sweep between two folders without waiting for it; the end of this waits for it to stop.
     void replace(std::shared_ptr<const FolderBoundary> opened);
     // No project is open any more, and no lock is held for one.
     void close();
 
 private:
+    void stopSweep();
+
     ProjectLock &m_lock;
     std::shared_ptr<const FolderBoundary> m_folder;
     bool m_open = false;
