@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace plendra {
@@ -33,6 +34,13 @@ bool CopyProgress::run(const std::function<bool(CopyTalk &)> &work)
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec();
+    if (!worker->isFinished()) {
+        // Left from outside (the program quits): the copy is ended as a cancel would end it.
+        m_canceled = true;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_abandoned = true;
+        m_answered.notify_all();
+    }
     worker->wait();
     m_ended = true;
     m_showTimer.stop();
@@ -45,10 +53,22 @@ bool CopyProgress::run(const std::function<bool(CopyTalk &)> &work)
 MsgResult CopyProgress::ask(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                             bool ends)
 {
-    MsgResult answer = MsgResult::Cancel;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_abandoned)
+        return MsgResult::Cancel;
+    std::optional<MsgResult> answer;
     QMetaObject::invokeMethod(
-        this, [&] { answer = askNow(text, buttons, icon, title, ends); }, Qt::BlockingQueuedConnection);
-    return answer;
+        this,
+        [=, this, &answer] {
+            const MsgResult given = askNow(text, buttons, icon, title, ends);
+            const std::lock_guard<std::mutex> answered(m_mutex);
+            answer = given;
+            m_answered.notify_all();
+        },
+        Qt::QueuedConnection);
+    // A loop left before the copy ended (the program quits) answers no more: the copy ends.
+    m_answered.wait(lock, [&] { return answer.has_value() || m_abandoned; });
+    return answer.value_or(MsgResult::Cancel);
 }
 
 MsgResult CopyProgress::askNow(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,

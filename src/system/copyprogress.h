@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,9 @@ private:
     int m_maximum = 0;
     QString m_file;
     bool m_posted = false;
+    // Questions asked and answered, or no more answered once the loop was left before the copy ended.
+    std::condition_variable m_answered;
+    bool m_abandoned = false;
 
     std::unique_ptr<QProgressDialog> m_window;
     QProgressBar *m_bar = nullptr; // the window's own
