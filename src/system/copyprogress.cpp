@@ -101,8 +101,12 @@ void CopyProgress::progress(int value, int maximum, const QString &file)
     m_value = value;
     m_maximum = maximum;
     m_file = file;
-    if (std::exchange(m_posted, true))
+    // A few dozen times a second at most: a call for every small file would take the processor from
+    // the copy. The latest report is shown with the next.
+    if (m_posted || (m_sincePost.isValid() && !m_sincePost.hasExpired(30)))
         return;
+    m_posted = true;
+    m_sincePost.start();
     QMetaObject::invokeMethod(
         this, [this] { applyProgress(); }, Qt::QueuedConnection);
 }

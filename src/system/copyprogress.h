@@ -63,6 +63,7 @@ private:
     int m_maximum = 0;
     QString m_file;
     bool m_posted = false;
+    QElapsedTimer m_sincePost;
     // Questions asked and answered, or no more answered once the loop was left before the copy ended.
     std::condition_variable m_answered;
     bool m_abandoned = false;
