@@ -1,6 +1,7 @@
 // Opening files and addresses with the desktop's default programs, starting programs, copying folders.
 #pragma once
 
+#include "system/disksync.h"
 #include "system/modalloops.h"
 #include "system/shell.h"
 
@@ -13,8 +14,11 @@ class DesktopShell final : public Shell
 {
 public:
     // Replace questions and copy failures are asked and reported, and the copy's progress is shown,
-    // through `loops`, which outlives this.
-    explicit DesktopShell(ModalLoops &loops) : m_prompts(loops.prompts()), m_loops(loops) {}
+    // through `loops`; a copy's files reach the disk through `sync`. Both outlive this.
+    explicit DesktopShell(ModalLoops &loops, const DiskSync &sync = DiskSync::system())
+        : m_prompts(loops.prompts()), m_loops(loops), m_sync(sync)
+    {
+    }
 
     bool open(const QString &target) override;
     bool start(const QString &program, const QStringList &arguments, const QString &workingDir) override;
@@ -37,6 +41,7 @@ private:
 
     Prompts &m_prompts;
     ModalLoops &m_loops;
+    const DiskSync &m_sync;
 };
 
 // What open() hands to the desktop: an existing file or folder as a local file, an address with a

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -46,11 +49,17 @@ FileBatch::FileBatch(const DiskSync &sync) : m_sync(sync)
     m_mostFolders = most.folders;
 }
 
+// The end of a wait for the disk, shared by the thread that waits and the batch, which may have gone.
+struct FileBatch::Wait
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    int code = 0;
+};
+
 FileBatch::~FileBatch()
 {
-    // The folders the wait syncs stay open until it ends.
-    if (m_wait.valid())
-        (void)waitFor(m_wait);
     m_waiting.clear();
     m_files.clear();
     for (const Folder &folder : m_folders)
@@ -98,8 +107,8 @@ bool FileBatch::full() const
 void FileBatch::startWait()
 {
     m_waiting = std::exchange(m_files, {});
-    // Each file system once (a folder copied into may hold another's mount), through a folder the batch
-    // holds open until the wait has ended.
+    // Each file system once (a folder copied into may hold another's mount), through a descriptor of the
+    // wait's own.
     std::vector<int> systems;
     QSet<dev_t> seen;
     for (const std::unique_ptr<FileReplacement> &file : m_waiting) {
@@ -109,23 +118,27 @@ void FileBatch::startWait()
                                          [&](const Folder &f) { return f.fd == file->m_folder; });
         if (folder == m_folders.cend() || seen.contains(folder->device))
             continue;
-        seen.insert(folder->device);
-        systems.push_back(folder->fd);
-    }
-    m_wait = std::async(std::launch::async, [&sync = m_sync, systems = std::move(systems)] {
-        for (const int fd : systems) {
-            if (const int code = sync.syncFileSystem(fd); code != 0 && code != EINVAL)
-                return code;
+        if (const int held = ::fcntl(folder->fd, F_DUPFD_CLOEXEC, 0); held >= 0) {
+            seen.insert(folder->device);
+            systems.push_back(held);
         }
-        return 0;
-    });
+    }
+    m_wait = startWaiting(
+        [&sync = m_sync](const std::vector<int> &fds) {
+            for (const int fd : fds) {
+                if (const int code = sync.syncFileSystem(fd); code != 0 && code != EINVAL)
+                    return code;
+            }
+            return 0;
+        },
+        std::move(systems));
 }
 
 Status FileBatch::nameWaiting(QString *failed)
 {
-    if (!m_wait.valid())
+    if (!m_wait)
         return {};
-    const int code = waitFor(m_wait);
+    const int code = waitFor(std::exchange(m_wait, {}));
     std::vector<std::unique_ptr<FileReplacement>> files = std::exchange(m_waiting, {});
     const auto fail = [&](const std::unique_ptr<FileReplacement> &file, const Error &error) {
         if (failed)
@@ -133,7 +146,7 @@ Status FileBatch::nameWaiting(QString *failed)
         return Status(error);
     };
     if (code != 0 && !files.empty())
-        return fail(files.front(), errorFromSystem(code));
+        return fail(files.front(), code == ECANCELED ? FileReplacement::canceled() : errorFromSystem(code));
     for (const std::unique_ptr<FileReplacement> &file : files) {
         // One that could not be lent its folder is committed as it would be alone.
         if (Status named = file->m_ownsFolder ? file->commit() : file->takeName(); !named)
@@ -171,28 +184,60 @@ Status FileBatch::syncFolders()
     const std::vector<Folder> folders = std::exchange(m_folders, {});
     if (folders.empty())
         return {};
-    std::future<int> wait = std::async(std::launch::async, [&sync = m_sync, &folders] {
-        int first = 0;
-        for (const Folder &folder : folders) {
-            if (const int code = sync.syncFolder(folder.fd); first == 0 && code != 0 && code != EINVAL)
-                first = code;
-        }
-        return first;
-    });
-    const int code = waitFor(wait);
-    for (const Folder &folder : folders)
+    // The wait syncs descriptors of its own, so the folders go now whatever it takes.
+    std::vector<int> fds;
+    for (const Folder &folder : folders) {
+        if (const int held = ::fcntl(folder.fd, F_DUPFD_CLOEXEC, 0); held >= 0)
+            fds.push_back(held);
         ::close(folder.fd);
+    }
+    const int code = waitFor(startWaiting(
+        [&sync = m_sync](const std::vector<int> &held) {
+            int first = 0;
+            for (const int fd : held) {
+                if (const int code = sync.syncFolder(fd); first == 0 && code != 0 && code != EINVAL)
+                    first = code;
+            }
+            return first;
+        },
+        std::move(fds)));
+    if (code == ECANCELED)
+        return Status(FileReplacement::canceled());
     return code == 0 ? Status() : Status(errorFromSystem(code));
 }
 
-int FileBatch::waitFor(std::future<int> &wait) const
+std::shared_ptr<FileBatch::Wait> FileBatch::startWaiting(std::function<int(const std::vector<int> &)> work,
+                                                         std::vector<int> fds)
+{
+    auto wait = std::make_shared<Wait>();
+    std::thread([wait, work = std::move(work), fds = std::move(fds)] {
+        const int code = work(fds);
+        for (const int fd : fds)
+            ::close(fd);
+        {
+            const std::lock_guard<std::mutex> lock(wait->mutex);
+            wait->code = code;
+            wait->done = true;
+        }
+        wait->ended.notify_all();
+    }).detach();
+    return wait;
+}
+
+int FileBatch::waitFor(const std::shared_ptr<Wait> &wait) const
 {
     using namespace std::chrono_literals;
-    if (m_pulse) {
-        while (wait.wait_for(5ms) != std::future_status::ready)
-            (void)m_pulse(0, 0);
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    while (!wait->ended.wait_for(lock, 5ms, [&] { return wait->done; })) {
+        if (!m_pulse)
+            continue;
+        lock.unlock();
+        const bool goOn = m_pulse(0, 0);
+        lock.lock();
+        if (!goOn && !wait->done)
+            return ECANCELED;
     }
-    return wait.get();
+    return wait->code;
 }
 
 } // namespace plendra

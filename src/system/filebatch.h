@@ -7,7 +7,7 @@
 #include "system/result.h"
 
 #include <cstddef>
-#include <future>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 #include <vector>
@@ -18,20 +18,21 @@ namespace plendra {
 // for each file system, then gives every file its name; each folder written in has its entries synced once,
 // when the batch is finished. The wait for the files placed goes on beside the writing of the next ones (on a
 // thread of its own, which does nothing but that wait): they take their names when the next are placed, or at
-// the finish. Every wait for the disk, the folders' included, is on such a thread, and the pulse runs while
-// the caller waits for it: a caller's window lives throughout. Until named, each file is only a temporary,
-// locked and known to the stale sweep, so a program killed meanwhile leaves no cut file under a file's name.
+// the finish. Every wait for the disk, the folders' included, is on such a thread with descriptors of its
+// own, and the pulse runs while the caller waits for it: a pulse that says stop leaves the wait to end by
+// itself, and the files not named go. Until named, each file is only a temporary, locked and known to the
+// stale sweep, so a program killed meanwhile leaves no cut file under a file's name.
 class FileBatch
 {
 public:
     explicit FileBatch(const DiskSync &sync = DiskSync::system());
-    ~FileBatch(); // files not placed are taken away
+    ~FileBatch(); // files not placed are taken away, at once: a wait for the disk ends by itself
     FileBatch(const FileBatch &) = delete;
     FileBatch &operator=(const FileBatch &) = delete;
 
     // Run every few milliseconds while the batch waits for the disk (with nothing copied of a file: 0, 0),
-    // and between the steps of each file's copy; what it returns ends a file's copy only (the waits go
-    // on to their end, bounded by the disk).
+    // and between the steps of each file's copy; false ends that copy, or that wait with the error
+    // FileReplacement::canceled().
     void setPulse(FileReplacement::Pulse pulse) { m_pulse = std::move(pulse); }
 
     // A replacement of `name` in the folder open as `folder` (`path` naming it in messages) to be
@@ -56,9 +57,13 @@ private:
         ino_t inode;
         int fd;
     };
+    struct Wait;
     Status syncFolders();
-    // The result of `wait`, the pulse run until it is there.
-    int waitFor(std::future<int> &wait) const;
+    // `work` run on a thread of its own, which closes `fds` once it has ended.
+    static std::shared_ptr<Wait> startWaiting(std::function<int(const std::vector<int> &)> work,
+                                              std::vector<int> fds);
+    // The result of `wait`, the pulse run until it is there; ECANCELED once the pulse says stop.
+    int waitFor(const std::shared_ptr<Wait> &wait) const;
     // The wait for the files of m_files begun, and they kept as waiting.
     void startWait();
     // The files waiting named once their wait has ended.
@@ -69,7 +74,7 @@ private:
     std::vector<std::unique_ptr<FileReplacement>> m_files;
     // The files whose wait for the disk goes on, and that wait: 0 or the first sync's error number.
     std::vector<std::unique_ptr<FileReplacement>> m_waiting;
-    std::future<int> m_wait;
+    std::shared_ptr<Wait> m_wait;
     FileReplacement::Pulse m_pulse;
     std::size_t m_mostFiles;
     std::size_t m_mostFolders;

@@ -199,6 +199,13 @@ QString FileReplacement::canceledReason()
     return QStringLiteral("the copy was canceled");
 }
 
+Error FileReplacement::canceled()
+{
+    Error error = errors::pathFileAccess();
+    error.reason = canceledReason();
+    return error;
+}
+
 Status FileReplacement::copyFrom(int in, qint64 size)
 {
     if (m_fd < 0)
@@ -216,11 +223,6 @@ Status FileReplacement::copyFrom(int in, qint64 size)
         sinceStep = 0;
         return m_pulse(total, size);
     };
-    const auto canceled = [] {
-        Error error = errors::pathFileAccess();
-        error.reason = canceledReason();
-        return Status(error);
-    };
     // Copied by the kernel, without passing through this program; where the file system cannot,
     // nothing was copied yet and the plain way below does it. The copy ends at the end of the file,
     // or once it holds the size found (one call less per small file).
@@ -230,7 +232,7 @@ Status FileReplacement::copyFrom(int in, qint64 size)
         if (n > 0) {
             copied = true;
             if (!stepDone(n))
-                return canceled();
+                return Status(canceled());
             if (total == size)
                 return {};
             continue;
@@ -256,7 +258,7 @@ Status FileReplacement::copyFrom(int in, qint64 size)
         if (Status written = writeAll(m_fd, buffer, n); !written)
             return written;
         if (!stepDone(n))
-            return canceled();
+            return Status(canceled());
     }
 }
 
@@ -355,13 +357,16 @@ int FileReplacement::removeStaleTemporaries(const QString &folder)
 
 int FileReplacement::removeStaleTemporaries(int dir)
 {
-    QList<QByteArray> names;
-    for (const QString &name : folderNames(dir).value_or(QStringList())) {
-        if (isTemporaryName(name))
-            names << encoded(name);
-    }
+    return removeStaleTemporaries(dir, folderNames(dir).value_or(QStringList()));
+}
+
+int FileReplacement::removeStaleTemporaries(int dir, const QStringList &names)
+{
     int removed = 0;
-    for (const QByteArray &name : std::as_const(names)) {
+    for (const QString &found : names) {
+        if (!isTemporaryName(found))
+            continue;
+        const QByteArray name = encoded(found);
         const int fd =
             ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)

@@ -7,6 +7,7 @@
 #include "system/result.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <sys/types.h>
 
@@ -46,6 +47,8 @@ public:
     // reason canceledReason() when the pulse ended it.
     Status copyFrom(int in, qint64 size);
     static QString canceledReason();
+    // The error of a copy the pulse ended.
+    static Error canceled();
     // The permissions the file takes in place of the old file's. Errors as write.
     Status setPermissions(mode_t permissions);
     // The bytes on the disk, the rename, then the folder's new entry on the disk. On failure before
@@ -61,6 +64,8 @@ public:
     // (each running one holds a lock on its own): those left by a program killed while it wrote. How
     // many were taken.
     static int removeStaleTemporaries(int folder);
+    // The same, of the names `names` read from it.
+    static int removeStaleTemporaries(int folder, const QStringList &names);
     // The same for the folder at `folder`.
     static int removeStaleTemporaries(const QString &folder);
 

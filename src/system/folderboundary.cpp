@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,22 +97,56 @@ bool folderLiesWithin(int fd, const FolderBoundary::Identity &folder)
     return within;
 }
 
+// The names of the folder open as `folder`, and which of them are folders (as they stand: a link is none),
+// in one listing: the entry's own type where the file system gives it, else asked.
+bool listFolder(int folder, QStringList &names, QList<QByteArray> &folders)
+{
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR *listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0)
+            ::close(copy);
+        return false;
+    }
+    ::rewinddir(listing);
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        names << QFile::decodeName(name);
+        struct stat st = {};
+        if (entry->d_type == DT_DIR ||
+            (entry->d_type == DT_UNKNOWN && ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISDIR(st.st_mode)))
+            folders << QByteArray(name);
+    }
+    ::closedir(listing);
+    return true;
+}
+
 // The stale temporaries of the folder open as `folder` and of every folder below it, none reached through a
-// link. One descriptor for each level walked down; `folders` counts the folders swept, bounded.
-int sweepBelow(int folder, int depth, int &folders)
+// link, each folder listed once. One descriptor for each level walked down; `folders` counts the folders
+// swept, bounded; `stop` ends the sweep between folders.
+int sweepBelow(int folder, int depth, int &folders, const std::function<bool()> &stop)
 {
     constexpr int kDeepest = 64;
     constexpr int kMostFolders = 20000;
-    int removed = FileReplacement::removeStaleTemporaries(folder);
+    QStringList names;
+    QList<QByteArray> below;
+    if (!listFolder(folder, names, below))
+        return 0;
+    int removed = FileReplacement::removeStaleTemporaries(folder, names);
     if (++folders >= kMostFolders || depth >= kDeepest)
         return removed;
-    for (const QString &name : folderNames(folder).value_or(QStringList())) {
-        const int below = ::openat(folder, QFile::encodeName(name).constData(),
-                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (below < 0)
+    for (const QByteArray &name : std::as_const(below)) {
+        if (stop && stop())
+            break;
+        const int inside =
+            ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (inside < 0)
             continue;
-        removed += sweepBelow(below, depth + 1, folders);
-        ::close(below);
+        removed += sweepBelow(inside, depth + 1, folders, stop);
+        ::close(inside);
         if (folders >= kMostFolders)
             break;
     }
@@ -724,14 +760,14 @@ Result<bool> FolderBoundary::liesWithin(const QString &relative, const Identity 
     }
 }
 
-int FolderBoundary::removeStaleTemporariesEverywhere() const
+int FolderBoundary::removeStaleTemporariesEverywhere(const std::function<bool()> &stop) const
 {
     const auto written = qScopeGuard([this] { forgetNames(); });
     const Result<int> top = root();
     if (!top)
         return 0;
     int folders = 0;
-    return sweepBelow(top.value(), 0, folders);
+    return sweepBelow(top.value(), 0, folders, stop);
 }
 
 } // namespace plendra

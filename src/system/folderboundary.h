@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -194,8 +195,9 @@ public:
     int removeStaleTemporaries(const QString &relative = {}) const;
     // The same in the folder held and every folder below it, reached without following a link (a link
     // leads to a folder swept where it is, or to one that is not this folder's); so deep and so many
-    // folders at most that a folder tree made to hold the sweep up cannot. How many were taken.
-    int removeStaleTemporariesEverywhere() const;
+    // folders at most that a folder tree made to hold the sweep up cannot. Each folder is listed once;
+    // `stop`, when given, is asked between folders and ends the sweep. How many were taken.
+    int removeStaleTemporariesEverywhere(const std::function<bool()> &stop = {}) const;
 
 private:
     struct Place;

@@ -1,6 +1,7 @@
 #include "system/freedesktop.h"
 
 #include "system/fileops.h"
+#include "system/openfilelimit.h"
 #include "system/picture.h"
 
 #include <QBuffer>
@@ -48,8 +49,11 @@ void runIfInstalled(const QString &tool, const QString &folder)
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(path, {folder});
-    if (process.waitForStarted() && !process.waitForFinished(20000))
+    if (startingAProgram([&] {
+            process.start(path, {folder});
+            return process.waitForStarted();
+        }) &&
+        !process.waitForFinished(20000))
         process.kill();
 }
 

@@ -121,33 +121,20 @@ void ModalLoops::show(QWidget &window)
     window.raise();
 }
 
-namespace {
-
-QPointer<QWidget> &progressHeld()
+ModalLoops::Progress::Progress(ModalLoops &loops) : m_loops(loops)
 {
-    static QPointer<QWidget> held;
-    return held;
-}
-
-} // namespace
-
-ModalLoops::Progress::Progress(ModalLoops &loops, QWidget &window) : m_loops(loops), m_before(progressHeld())
-{
-    window.setWindowModality(Qt::ApplicationModal);
-    keepAboveStayingWindows(window);
     m_loops.opened();
-    progressHeld() = &window;
 }
 
 ModalLoops::Progress::~Progress()
 {
-    progressHeld() = m_before;
     m_loops.closed();
 }
 
-QWidget *ModalLoops::heldProgress()
+void ModalLoops::Progress::prepare(QWidget &window)
 {
-    return progressHeld();
+    window.setWindowModality(Qt::ApplicationModal);
+    keepAboveStayingWindows(window);
 }
 
 // Qt carries out a deferred deletion in the first event loop that runs at its level, which may be the

@@ -45,25 +45,22 @@ public:
     // A window already shown keeps its modality and is only raised.
     void show(QWidget &window);
 
-    // A window that shows how far a long step of its opener has come: each update of it runs the pending
-    // events. Made before the window shows: the window is modal above the staying windows, and counted
-    // for as long as this is held. Until it shows, the step lets events run but no input; a reader's
-    // action is kept from every other window all along (heldProgress).
+    // A long step of its opener, done elsewhere while the opener waits in a loop of its own from the
+    // step's first moment: counted for as long as this is held.
     class Progress
     {
     public:
-        Progress(ModalLoops &loops, QWidget &window);
+        explicit Progress(ModalLoops &loops);
         ~Progress();
         Progress(const Progress &) = delete;
         Progress &operator=(const Progress &) = delete;
 
+        // Makes `window`, which shows how far a step has come, modal above the staying windows.
+        static void prepare(QWidget &window);
+
     private:
         ModalLoops &m_loops;
-        QPointer<QWidget> m_before; // the one held when this was made
     };
-
-    // The progress window held now, shown or not yet: the window a reader may still act on.
-    static QWidget *heldProgress();
 
     // Hides the window at once and deletes it once control is back in the event loop with no box or
     // dialog open: never inside a box's loop, also where a handler unloads first and asks after.

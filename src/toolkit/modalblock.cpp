@@ -1,7 +1,5 @@
 #include "toolkit/modalblock.h"
 
-#include "system/modalloops.h"
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -75,14 +73,6 @@ void watchModalBlocks()
 
 bool blockedByModal(const QWidget &widget)
 {
-    // A progress window held but not shown yet: its step lets events run while no window is modal, so
-    // Qt has blocked nothing; until it shows, every window but it is kept from a reader.
-    if (QWidget *progress = ModalLoops::heldProgress(); progress && !progress->isVisible()) {
-        for (const QWidget *w = &widget; w; w = w->parentWidget())
-            if (w == progress)
-                return false;
-        return true;
-    }
     const QWindow *handle = widget.window()->windowHandle();
     return handle && handle->property(kBlocked).toBool();
 }

@@ -13,8 +13,9 @@ namespace plendra {
 // call again.
 void watchModalBlocks();
 
-// Qt has told the widget's window that a modal window blocks it, and not yet that it is free; or a progress
-// window is held and not shown yet, and the widget is outside it (ModalLoops::heldProgress).
+// Qt has told the widget's window that a modal window blocks it, and not yet that it is free. A long step
+// (a folder copy) disables the windows that could take input from its first moment, before any window is
+// modal, so no special case is needed for a progress window not shown yet.
 bool blockedByModal(const QWidget &widget);
 
 // A reader may act on the widget now: it is there, enabled, it and its window are shown, and no modal

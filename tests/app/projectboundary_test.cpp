@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <sys/file.h>
 
 namespace plendra::test {
@@ -90,7 +91,8 @@ TEST_F(ProjectBoundaryTest, AProjectMovedWhileOpenIsSavedWhereItIsNow)
 }
 
 // Temporary files a save killed half way left in every folder the program writes in (the project
-// folder, Data and its sound folder) go when the project opens; one a running save holds stays.
+// folder, Data and its sound folder) go once the project has opened (swept beside the designer, which does
+// not wait for it); one a running save holds stays.
 TEST_F(ProjectBoundaryTest, StaleTemporariesGoFromEveryFolderTheProgramWritesIn)
 {
     const QString stale = QStringLiteral(".plendra-abcdefghijkl.tmp");
@@ -110,7 +112,8 @@ TEST_F(ProjectBoundaryTest, StaleTemporariesGoFromEveryFolderTheProgramWritesIn)
     form.openProject(projectFolder());
     ASSERT_TRUE(form.lastOpenStatus().ok());
     for (const QString &folder : folders)
-        EXPECT_FALSE(QFileInfo::exists(folder + '/' + stale)) << folder.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder + '/' + stale); }))
+            << folder.toStdString();
     EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("/sound/") + held));
 }
 

@@ -113,7 +113,8 @@ TEST_F(PublishCopyTest, APrivateFileSwappedInWhilePublishingIsNeverCopied)
         escaped += leaked.isEmpty() ? 0 : 1;
         EXPECT_EQ(readFile(copy + "/Data/inside.txt"), "kept bytes");
         EXPECT_FALSE(QFileInfo(copy + "/Data/inside.txt").isSymLink());
-        EXPECT_EQ(readFile(copy + "/Data/sys1 .esr"), "page one\r\n");
+        // The page as it stands: the program's timers run while it publishes, auto-save's too.
+        EXPECT_EQ(readFile(copy + "/Data/sys1 .esr"), readFile(pageFile()));
         ASSERT_FALSE(real.prompts->shown.empty());
         EXPECT_EQ(real.prompts->shown.back().text, "Your Project Created successful");
     }

@@ -14,12 +14,16 @@ namespace plendra::test {
 class PublishCopyTest : public PublishTest
 {
 protected:
-    PublishCopyTest() : desktop(desktopServices()) { desktop.form1().Pat.setText(projectFolder()); }
+    // The copy's files reach the disk through `sync`, which outlives every copy's wait for it.
+    explicit PublishCopyTest(const DiskSync &sync = DiskSync::system()) : desktop(desktopServices(sync))
+    {
+        desktop.form1().Pat.setText(projectFolder());
+    }
 
-    Services desktopServices()
+    Services desktopServices(const DiskSync &sync)
     {
         Services services = makeFakeServices(real, programFolder());
-        useDesktopShell(services);
+        useDesktopShell(services, sync);
         return services;
     }
     // "Hard Drive Folder", the folder `target` chosen, "Go".

@@ -279,7 +279,7 @@ TEST_F(DropWindowTest, ADropWhileTheProjectTradesPlacesNeverLandsInTheOtherFolde
 }
 
 // A save killed half way left its temporary file beside the page, and another beside the project's
-// files: opening the project takes them away, but not one a save is writing. The window never lists a
+// files: once the project has opened they go, but not one a save is writing. The window never lists a
 // temporary file, nor any other hidden one.
 TEST_F(DropWindowTest, StaleTemporariesGoWhenTheProjectOpensAndAreNeverListed)
 {
@@ -302,8 +302,9 @@ TEST_F(DropWindowTest, StaleTemporariesGoWhenTheProjectOpensAndAreNeverListed)
     ASSERT_EQ(beingWritten.size(), 1);
 
     openProject();
-    EXPECT_EQ(temporaries(dataFolder()), beingWritten);
-    EXPECT_TRUE(temporaries(projectFolder()).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return temporaries(projectFolder()).isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return temporaries(dataFolder()) == beingWritten; }))
+        << temporaries(dataFolder()).join(' ').toStdString();
 
     Form13 &drop = app().form13();
     child::show(drop);

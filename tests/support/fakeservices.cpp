@@ -1,5 +1,7 @@
 #include "support/fakeservices.h"
 
+#include "support/appfixture.h"
+
 #include "system/desktopshell.h"
 #include "system/folderboundary.h"
 
@@ -252,10 +254,12 @@ Services makeFakeServices(FakeServices &out, const QString &programFolder)
     return s;
 }
 
-void useDesktopShell(Services &services)
+void useDesktopShell(Services &services, const DiskSync &sync)
 {
+    // Its copies wait in a loop of their own: an end of the program an earlier test left is cleared.
+    clearEndOfProgram();
     services.shell.reset();
-    services.makeShell = [](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops); };
+    services.makeShell = [&sync](ModalLoops &loops) { return std::make_unique<DesktopShell>(loops, sync); };
 }
 
 } // namespace plendra::test

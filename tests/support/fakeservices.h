@@ -1,6 +1,7 @@
 // Fake services for tests: prompts and dialogs answer from a script, the rest record what they are asked.
 #pragma once
 
+#include "system/disksync.h"
 #include "system/services.h"
 
 #include <QMap>
@@ -147,7 +148,8 @@ struct FakeServices
 Services makeFakeServices(FakeServices &out, const QString &programFolder);
 
 // The desktop's own shell in place of the fake: it asks and shows its progress through the one counted
-// way the windows use, which App makes over the services' prompts and dialogs as they stand then.
-void useDesktopShell(Services &services);
+// way the windows use, which App makes over the services' prompts and dialogs as they stand then. Its
+// copies reach the disk through `sync`, which outlives them.
+void useDesktopShell(Services &services, const DiskSync &sync = DiskSync::system());
 
 } // namespace plendra::test
